@@ -1,0 +1,19 @@
+#pragma once
+// The formulas. Each guards its inputs with one "> 0" test and gives 0 when it fails;
+// a result that is not a finite number also gives 0, so no field ever shows "inf" or "nan".
+
+#include "engine/cap_units.h"
+
+namespace cap {
+
+double ChargeTime(const CalcInputs& in);
+double DischargeTime(const CalcInputs& in);
+
+double SeriesCount(double moduleVolt, double cellVolt);
+double ParallelCount(double moduleCap, double cellCap, double series);
+double ModuleEsr(double cellEsr, double series, double parallel);
+
+double ServiceLife(double baseLife, double ratedTemp, double ambientTemp, double k,
+                   double ratedRipple, double actualRipple);
+
+} // namespace cap

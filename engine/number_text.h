@@ -1,0 +1,20 @@
+#pragma once
+// The only conversions between field texts and numbers. They never depend on the
+// machine's locale: the decimal mark is always ".".
+
+#include <string>
+#include <string_view>
+
+namespace cap {
+
+// Reads the number that the text begins with, blanks, tabs and line feeds ignored
+// wherever they stand; 0 when the text begins with no number. Never fails.
+double ParseNumber(std::string_view text);
+
+// General form with 15 significant digits, trailing zeros dropped ("2.7", "1E+15").
+std::string NumberText(double value);
+
+// Fixed decimals as given by a pattern "#0." followed by N "0" characters.
+std::string FormatFixed(double value, std::string_view pattern);
+
+} // namespace cap

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that capcalc needs to build, run and test.
+# As root it runs apt-get itself; otherwise it prints the one line to run.
+set -euo pipefail
+
+packages=(
+    build-essential cmake ninja-build pkg-config git
+    qt6-base-dev qt6-webengine-dev libqt6sql6-odbc libgl-dev
+    qtkeychain-qt6-dev
+    tdsodbc unixodbc freetds-bin
+    libsqlite3-dev sqlite3
+    libbenchmark-dev
+    fonts-noto-cjk
+    xvfb xauth
+    dbus dbus-daemon gnome-keyring
+    locales
+    clang libclang-rt-14-dev
+    hyperfine
+)
+
+missing=()
+for p in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+        missing+=("$p")
+    fi
+done
+
+if ((${#missing[@]})); then
+    if [ "$(id -u)" -eq 0 ]; then
+        export DEBIAN_FRONTEND=noninteractive
+        apt-get update -qq
+        apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    else
+        echo "capcalc needs these packages; run:" >&2
+        echo "  sudo apt-get install -y ${missing[*]}" >&2
+        exit 1
+    fi
+fi
+
+# The number tests also run under a locale whose decimal mark is a comma.
+if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
+    if [ "$(id -u)" -eq 0 ]; then
+        sed -i 's/^# *\(de_DE.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+        grep -q '^de_DE.UTF-8 UTF-8' /etc/locale.gen || echo 'de_DE.UTF-8 UTF-8' >>/etc/locale.gen
+        locale-gen >/dev/null
+    else
+        echo "note: no de_DE.UTF-8 locale; the comma-locale test will be skipped" >&2
+    fi
+fi
