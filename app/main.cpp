@@ -1,0 +1,56 @@
+// capcalc: the capacitor selection calculator. It takes no arguments of its own; Qt's own
+// (such as -platform) are passed through.
+
+#include "app/settings.h"
+#include "webpanel/webengine_setup.h"
+#include "window/form1.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QtGlobal>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+bool PlatformGivenOnCommandLine(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Without a display Qt aborts with a long message; one line saying what is missing helps
+// more. Only the X11 and Wayland platforms need one.
+bool DisplayMissing(int argc, char** argv) {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_ANDROID)
+    return qEnvironmentVariableIsEmpty("DISPLAY") &&
+           qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+           qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
+           !PlatformGivenOnCommandLine(argc, argv);
+#else
+    Q_UNUSED(argc);
+    Q_UNUSED(argv);
+    return false;
+#endif
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (DisplayMissing(argc, argv)) {
+        std::fputs("capcalc: no display found (set DISPLAY, or run under Xvfb)\n", stderr);
+        return 1;
+    }
+    PrepareWebEngine();
+    QApplication app(argc, argv);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon/capcalc.png")));
+
+    const AppSettings settings = LoadSettings();
+    Form1 window(settings);
+    window.show();
+    return QApplication::exec();
+}

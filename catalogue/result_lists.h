@@ -1,0 +1,52 @@
+#pragma once
+// ResultLists: the ten parallel lists that show the parts of a lookup, row k of each list
+// belonging to the same part, and SelectRow, the rule that keeps them on one row.
+//
+// Each list's row handling is the window's: it runs the list's own step and then calls
+// SelectRow. Moving a list to another row runs that list's handling at once, nested, so a
+// choice in one list reaches all ten; a list already on the row, or without it, is left
+// alone, which ends the chain.
+
+#include "catalogue/catalogue_record.h"
+
+#include <QList>
+
+#include <array>
+
+class QComboBox;
+
+class ResultLists {
+public:
+    struct Lists {
+        QComboBox* cmbC;
+        QComboBox* cmbV_c;
+        QComboBox* cmbType;
+        QComboBox* cmbSup;
+        QComboBox* cmbEsr;
+        QComboBox* cmbSize;
+        QComboBox* cmbID;
+        QComboBox* cmbIo;
+        QComboBox* cmbLo;
+        QComboBox* cmbTo;
+    };
+
+    explicit ResultLists(const Lists& lists);
+
+    // Empties every list, items and edit text; chooses no row and raises no handling.
+    void clear();
+    // Adds one item per part to each list, in the records' order; chooses no row and
+    // raises no handling.
+    void fill(const QList<CatalogueRecord>& records);
+    // Moves each list to row 0, in list order; the first move runs the whole chain.
+    void chooseFirstRow();
+    // Moves every other result list to row; a list whose row changes runs its own handling
+    // before the next list is moved.
+    void SelectRow(const QComboBox* list, int row);
+
+    // cmbC, cmbV_c, cmbType, cmbSup, cmbEsr, cmbSize, cmbID, cmbIo, cmbLo, cmbTo.
+    const std::array<QComboBox*, 10>& lists() const { return m_lists; }
+
+private:
+    Lists m_named;
+    std::array<QComboBox*, 10> m_lists;
+};

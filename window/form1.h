@@ -1,0 +1,106 @@
+#pragma once
+// Form1, the calculator's one window.
+//
+// How a field change reaches the results:
+//
+//   key typed in an input field ─┐
+//   pick-list copies into field ─┼─► QLineEdit::textChanged ─► inputField_Change
+//   result-list row copies ──────┘                                   │
+//                                                                    ▼
+//   opC click ─► ChooseUnit, unit labels ──────────────────► Recalculate (engine)
+//   Option1 click ─► ChooseMode: F6, F3 shown/hidden ──────►   reads field texts and
+//   Command1 click ────────────────────────────────────────►   writes results through
+//                                                              WidgetFieldStore
+//                                                                    │ setText
+//                                                                    ▼
+//                      txtCt / txtfdt textChanged ─► ShowMinutes ─► lbcdt / lbfdt
+//
+// Every write the program makes runs the same handling as the user's edit, at once and
+// nested inside the write: QLineEdit::textChanged fires for both, and so do
+// QButtonGroup::idToggled and QComboBox::currentIndexChanged. Only the pass writes result
+// fields, and none of them runs the pass again.
+//
+// A row chosen in an overlay list copies into its field (as above) and then moves the other
+// result lists to that row (ResultLists::SelectRow), each copying into its own field; a row
+// of cmbType also sends the web panel to the part's page.
+//
+// The handlings are named after control and event, and split by concern:
+//   form1_controls.cpp   the controls, their places and design texts
+//   form1_inputs.cpp     the input chain: field changes, unit and mode, the minutes labels
+//   form1_picklists.cpp  the overlay pick-lists and the two lists of their own
+//   form1_startup.cpp    Load, Resize and the title timer
+
+#include "app/settings.h"
+#include "catalogue/result_lists.h"
+#include "engine/recalculation.h"
+#include "window/form1_controls.h"
+#include "window/widget_field_store.h"
+
+#include <QWidget>
+
+class QLineEdit;
+class QPushButton;
+class QLabel;
+
+class Form1 : public QWidget {
+    Q_OBJECT
+
+public:
+    // Creates the controls in their design state and runs the start-up sequence; the window
+    // is then ready to be shown.
+    explicit Form1(const AppSettings& settings, QWidget* parent = nullptr);
+    ~Form1() override;
+
+    Form1(const Form1&) = delete;
+    Form1& operator=(const Form1&) = delete;
+
+    // The catalogue lookup connects to this button's clicked() and works on these.
+    QPushButton* lookupButton() const { return m_c.Command2; }
+    ResultLists& resultLists() { return m_resultLists; }
+    WebPanel* webPanel() const { return m_c.Web1; }
+    const AppSettings& settings() const { return m_settings; }
+    // What the last pass read: the lookup queries its Cap, Volt and UnitName.
+    const cap::CalcInputs& calcInputs() const { return m_calculator.inputs(); }
+
+signals:
+    // After every recalculation pass.
+    void recalculated();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // The input chain.
+    void connectInputChain();
+    void inputField_Change();
+    void txtCt_Change();
+    void txtfdt_Change();
+    void opC_Click(int index);
+    void Option1_Click(int index);
+    void Command1_Click();
+    void Recalculate();
+    void ChooseMode(int index);
+    static void ShowMinutes(const QLineEdit* timeField, QLabel* label);
+
+    // The pick-lists.
+    void createPickLists();
+    void cmbType_Click(int row);
+    void cmbType_Change();
+    void cmbID_Click(int row);
+    void showPartPage();
+
+    // Start-up, resize and title.
+    void Form_Load();
+    void Form_Resize();
+    void Timer1_Timer();
+    void sizeWebPanel();
+    void centreOnScreen();
+
+    AppSettings m_settings;
+    Form1Controls m_c;
+    WidgetFieldStore m_fields;
+    cap::Calculator m_calculator;
+    ResultLists m_resultLists;
+    bool m_shownOnce = false;
+};

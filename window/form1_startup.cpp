@@ -1,0 +1,69 @@
+// The window's own events: the start-up sequence (Load), the resize rule of the web panel
+// and the title timer.
+
+#include "window/form1.h"
+
+#include "webpanel/twips.h"
+#include "webpanel/web_panel.h"
+
+#include <QRadioButton>
+#include <QScreen>
+#include <QTimer>
+
+void Form1::Form_Load() {
+    sizeWebPanel();
+    // The unit comes first: its pass runs while no mode is selected, that is in module
+    // mode, and fills the hidden module results; the mode's pass then gives the cell's.
+    m_c.opC[1]->setChecked(true);
+    if (!m_c.Timer1->isActive()) {
+        m_c.Timer1->start();
+    }
+    centreOnScreen();
+    m_c.Option1[0]->setChecked(true);
+    // Last, so that the page is asked for with every field in its final state.
+    m_c.Web1->showStartPage();
+}
+
+void Form1::Form_Resize() {
+    sizeWebPanel();
+}
+
+void Form1::Timer1_Timer() {
+    QString title = m_settings.AppTitle;
+    if (!m_settings.ContactText.isEmpty()) {
+        title += QLatin1Char(' ') + m_settings.ContactText;
+    }
+    setWindowTitle(title);
+}
+
+// The rule works on the window's outer size, frame and title bar included.
+void Form1::sizeWebPanel() {
+    const QRect outer = frameGeometry();
+    m_c.Web1->applySizingRule(PixelsToTwips(outer.width()), PixelsToTwips(outer.height()));
+}
+
+// On the whole screen, task bars included; halves in single precision, as twips.
+void Form1::centreOnScreen() {
+    const QScreen* s = screen();
+    if (!s) {
+        return;
+    }
+    const QRect screenArea = s->geometry();
+    const QRect outer = frameGeometry();
+    const float top = (PixelsToTwips(screenArea.height()) - PixelsToTwips(outer.height())) / 2.0f;
+    const float left = (PixelsToTwips(screenArea.width()) - PixelsToTwips(outer.width())) / 2.0f;
+    move(screenArea.x() + TwipsToPixels(left), screenArea.y() + TwipsToPixels(top));
+}
+
+void Form1::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    Form_Resize();
+}
+
+void Form1::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!m_shownOnce) {
+        m_shownOnce = true;
+        sizeWebPanel();
+    }
+}

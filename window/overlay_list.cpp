@@ -1,0 +1,92 @@
+#include "window/overlay_list.h"
+
+#include "engine/number_text.h"
+
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace {
+
+// The focus moving between controls of the window, as opposed to a drop-down or a context
+// menu taking it for a moment, or another window becoming active.
+bool MovesWithinWindow(const QFocusEvent& event) {
+    return event.reason() != Qt::PopupFocusReason && event.reason() != Qt::ActiveWindowFocusReason;
+}
+
+bool IsEnter(const QKeyEvent& event) {
+    return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+}
+
+} // namespace
+
+OverlayList::OverlayList(QLineEdit* field, QComboBox* list, Behaviour behaviour, QObject* parent)
+    : QObject(parent), m_field(field), m_list(list), m_behaviour(behaviour) {
+    // An editable QComboBox is the focus proxy of its line edit: focus and key events reach
+    // the box itself.
+    m_field->installEventFilter(this);
+    m_list->installEventFilter(this);
+    // textEdited comes from the user's edits only; choosing a row sets the text without it.
+    connect(m_list->lineEdit(), &QLineEdit::textEdited, this, &OverlayList::list_Change);
+    connect(m_list, &QComboBox::currentIndexChanged, this, &OverlayList::list_Click);
+}
+
+void OverlayList::CopyListToField() {
+    const QString text = m_list->currentText();
+    if (m_behaviour.copyForm == CopyForm::Text) {
+        m_field->setText(text);
+        return;
+    }
+    m_field->setText(QString::fromStdString(cap::NumberText(cap::ParseNumber(text.toStdString()))));
+}
+
+bool OverlayList::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_field && event->type() == QEvent::FocusIn) {
+        if (MovesWithinWindow(static_cast<const QFocusEvent&>(*event))) {
+            field_GotFocus();
+        }
+    } else if (watched == m_list && event->type() == QEvent::FocusOut) {
+        if (MovesWithinWindow(static_cast<const QFocusEvent&>(*event))) {
+            list_LostFocus();
+        }
+    } else if (watched == m_list && event->type() == QEvent::KeyPress) {
+        if (IsEnter(static_cast<const QKeyEvent&>(*event))) {
+            list_KeyDown_Enter();
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void OverlayList::field_GotFocus() {
+    m_list->raise();
+    m_list->show();
+}
+
+void OverlayList::list_Change() {
+    CopyListToField();
+}
+
+void OverlayList::list_KeyDown_Enter() {
+    CopyListToField();
+    m_list->hide();
+}
+
+void OverlayList::list_LostFocus() {
+    if (m_behaviour.leavingCopies) {
+        CopyListToField();
+    }
+    m_list->hide();
+}
+
+void OverlayList::list_Click(int row) {
+    if (row < 0) {
+        return; // the list lost its rows: no row was chosen
+    }
+    CopyListToField();
+    if (m_behaviour.pickCloses) {
+        m_list->hide();
+    }
+    emit rowChosen(m_list, row);
+}

@@ -1,0 +1,54 @@
+#pragma once
+// OverlayList: a cell field with the hidden editable list that opens over it.
+//
+// The list opens when its field gains the focus and leaves the focus in the field. Typing
+// into the list, Enter, picking a row and (for most pairs) leaving the list write the list's
+// text into the field with CopyListToField; the field's own change handling then runs.
+
+#include <QObject>
+
+class QComboBox;
+class QEvent;
+class QLineEdit;
+
+class OverlayList : public QObject {
+    Q_OBJECT
+
+public:
+    enum class CopyForm {
+        Number, // the field gets NumberText(ParseNumber(list text))
+        Text,   // the field gets the list text as it stands
+    };
+
+    struct Behaviour {
+        CopyForm copyForm;
+        bool leavingCopies; // leaving the list copies before it closes
+        bool pickCloses;    // choosing a row closes the list
+    };
+
+    OverlayList(QLineEdit* field, QComboBox* list, Behaviour behaviour, QObject* parent);
+
+    QLineEdit* field() const { return m_field; }
+    QComboBox* list() const { return m_list; }
+
+    void CopyListToField();
+
+signals:
+    // A row of the list was chosen and the list's own step has run; the row rule of the
+    // result lists comes next.
+    void rowChosen(QComboBox* list, int row);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void field_GotFocus();
+    void list_Change();
+    void list_KeyDown_Enter();
+    void list_LostFocus();
+    void list_Click(int row);
+
+    QLineEdit* m_field;
+    QComboBox* m_list;
+    Behaviour m_behaviour;
+};
