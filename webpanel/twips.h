@@ -6,17 +6,14 @@
 
 constexpr int kTwipsPerPixel = 15;
 
-constexpr int TwipsToPixels(int twips)
-{
+constexpr int TwipsToPixels(int twips) {
     return twips / kTwipsPerPixel;
 }
 
-inline float PixelsToTwips(int pixels)
-{
+inline float PixelsToTwips(int pixels) {
     return static_cast<float>(pixels) * kTwipsPerPixel;
 }
 
-inline int TwipsToPixels(float twips)
-{
+inline int TwipsToPixels(float twips) {
     return static_cast<int>(std::lround(twips / kTwipsPerPixel));
 }

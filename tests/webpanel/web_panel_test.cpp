@@ -1,0 +1,261 @@
+// The panel Web1 in a live engine: the requests that reach the site, the sizing rule,
+// links that ask for a new window, and that it keeps nothing on disk.
+
+#include "address_cases.h"
+#include "http_recorder.h"
+#include "webengine_test_environment.h"
+#include "webpanel/twips.h"
+#include "webpanel/web_panel.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QDirIterator>
+#include <QScopeGuard>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWebEnginePage>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+constexpr int kLoadTimeoutMs = 20000;
+
+// The panel's design place and size in its window.
+constexpr int kPanelLeftTwips = 0;
+constexpr int kPanelTopTwips = 6120;
+constexpr int kPanelWidthTwips = 4455;
+constexpr int kPanelHeightTwips = 2415;
+
+QString RequestLine(const QString& pathAndQuery) {
+    return QStringLiteral("GET ") + pathAndQuery + QStringLiteral(" HTTP/1.1");
+}
+
+} // namespace
+
+// Stands in for the user's own browser: QDesktopServices hands it the addresses it
+// would open.
+class BrowserStandIn : public QObject {
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public slots:
+    void openUrl(const QUrl& url) { opened.append(url); }
+};
+
+class WebPanelTest : public QObject {
+    Q_OBJECT
+
+public:
+    explicit WebPanelTest(QString homePath) : m_homePath(std::move(homePath)) {}
+
+private slots:
+    void init();
+    void cleanup();
+
+    void requestReachesSite_data();
+    void requestReachesSite();
+    void noHostLoadsNothing();
+    void eachNavigationSendsOneRequest();
+
+    void sizingRule_data();
+    void sizingRule();
+
+    void newWindowOpensInBrowser_data();
+    void newWindowOpensInBrowser();
+
+    void keepsNothingOnDisk();
+
+private:
+    bool loadAndWait(const std::function<void()>& navigate);
+
+    QString m_homePath;
+    std::unique_ptr<HttpRecorder> m_site;
+    std::unique_ptr<QWidget> m_window;
+    WebPanel* m_panel = nullptr;
+};
+
+void WebPanelTest::init() {
+    m_site = std::make_unique<HttpRecorder>();
+    QVERIFY(m_site->isListening());
+    m_window = std::make_unique<QWidget>();
+    m_window->resize(541, 624);
+    m_panel = new WebPanel(m_site->hostAndPort(), m_window.get());
+    m_panel->setGeometry(TwipsToPixels(kPanelLeftTwips), TwipsToPixels(kPanelTopTwips),
+                         TwipsToPixels(kPanelWidthTwips), TwipsToPixels(kPanelHeightTwips));
+    m_window->show();
+}
+
+void WebPanelTest::cleanup() {
+    m_window.reset();
+    m_site.reset();
+    m_panel = nullptr;
+}
+
+bool WebPanelTest::loadAndWait(const std::function<void()>& navigate) {
+    QSignalSpy loaded(m_panel, &QWebEngineView::loadFinished);
+    navigate();
+    return loaded.wait(kLoadTimeoutMs);
+}
+
+void WebPanelTest::requestReachesSite_data() {
+    AddAddressColumns();
+    AddAddressRows();
+}
+
+void WebPanelTest::requestReachesSite() {
+    QFETCH(Page, page);
+    QFETCH(QString, id);
+    QFETCH(QString, type);
+    QFETCH(QString, pathAndQuery);
+
+    ShowPage(*m_panel, page, id, type);
+
+    QVERIFY(m_site->waitForRequests(1, kLoadTimeoutMs));
+    QCOMPARE(m_site->requestLines(), QStringList{RequestLine(pathAndQuery)});
+}
+
+// Without a host the engine would read "html" or "cap" from the path as the host.
+void WebPanelTest::noHostLoadsNothing() {
+    WebPanel panel(QString(), m_window.get());
+    QSignalSpy loaded(&panel, &QWebEngineView::loadFinished);
+
+    panel.showStartPage();
+    QVERIFY(loaded.wait(kLoadTimeoutMs));
+    panel.showPartPage(QStringLiteral("7"), QStringLiteral("A&B"));
+    QVERIFY(loaded.wait(kLoadTimeoutMs));
+
+    QCOMPARE(panel.url().host(), QString());
+}
+
+// Typing a word into the model list sends one request a keystroke; the panel ends on the
+// page of the whole word.
+void WebPanelTest::eachNavigationSendsOneRequest() {
+    const QString word = QStringLiteral("SC2R7");
+    QStringList expected;
+    for (qsizetype length = 1; length <= word.size(); ++length) {
+        m_panel->showPartPage(QString(), word.left(length));
+        expected << RequestLine("/cap/viewcap.asp?id=&type=" + word.left(length));
+        QVERIFY(m_site->waitForRequests(static_cast<int>(length), kLoadTimeoutMs));
+    }
+    QCOMPARE(m_site->requestLines(), expected);
+    QTRY_COMPARE_WITH_TIMEOUT(m_panel->url(), PartPageUrl(m_site->hostAndPort(), "", word),
+                              kLoadTimeoutMs);
+}
+
+void WebPanelTest::sizingRule_data() {
+    QTest::addColumn<int>("panelLeftTwips");
+    QTest::addColumn<QList<QSizeF>>("windowOuterSizesTwips");
+    QTest::addColumn<QSize>("expectedPixels");
+
+    const QSize designPanel(TwipsToPixels(kPanelWidthTwips), TwipsToPixels(kPanelHeightTwips));
+
+    // (8355 - 200) / 15 = 543.7 and (9915 - 6120 - 500) / 15 = 219.7 pixels.
+    QTest::newRow("design window") << 0 << QList<QSizeF>{{8355, 9915}} << QSize(544, 220);
+    QTest::newRow("panel further right is narrower")
+        << 450 << QList<QSizeF>{{8355, 9915}} << QSize(514, 220);
+    QTest::newRow("window lower than panel top plus 500 keeps the height")
+        << 0 << QList<QSizeF>{{8355, 6600}} << QSize(544, designPanel.height());
+    QTest::newRow("window exactly panel top plus 500 gives no height")
+        << 0 << QList<QSizeF>{{8355, 6620}} << QSize(544, 0);
+    QTest::newRow("window narrower than 200 keeps the width")
+        << 0 << QList<QSizeF>{{150, 9915}} << QSize(designPanel.width(), 220);
+    QTest::newRow("window too small both ways keeps both")
+        << 0 << QList<QSizeF>{{100, 100}} << designPanel;
+    // (9000 - 200) / 15 = 586.7 and (10000 - 6620) / 15 = 225.3 pixels.
+    QTest::newRow("growing again applies the new size")
+        << 0 << QList<QSizeF>{{8355, 6000}, {9000, 10000}} << QSize(587, 225);
+    QTest::newRow("fractions of a twip count")
+        << 0 << QList<QSizeF>{{8207.6F, 6657.6F}} << QSize(534, 3);
+}
+
+void WebPanelTest::sizingRule() {
+    QFETCH(int, panelLeftTwips);
+    QFETCH(QList<QSizeF>, windowOuterSizesTwips);
+    QFETCH(QSize, expectedPixels);
+
+    m_panel->move(TwipsToPixels(panelLeftTwips), m_panel->y());
+    for (const QSizeF& outer : windowOuterSizesTwips) {
+        m_panel->applySizingRule(static_cast<float>(outer.width()),
+                                 static_cast<float>(outer.height()));
+    }
+    QCOMPARE(m_panel->size(), expectedPixels);
+    QCOMPARE(m_panel->pos(), QPoint(TwipsToPixels(panelLeftTwips), TwipsToPixels(kPanelTopTwips)));
+}
+
+void WebPanelTest::newWindowOpensInBrowser_data() {
+    QTest::addColumn<QString>("trigger");
+
+    QTest::newRow("link with target _blank") << "document.getElementById('outside').click();";
+    QTest::newRow("window.open from the page") << "window.open('/outside.html?from=script');";
+}
+
+// The address reaches the user's browser, and the panel neither follows it nor loads it.
+void WebPanelTest::newWindowOpensInBrowser() {
+    QFETCH(QString, trigger);
+
+    m_site->setPage(QStringLiteral("/html/softtongji.asp"),
+                    "<!DOCTYPE html><html><body>"
+                    "<a id='outside' href='/outside.html?from=link' target='_blank'>more</a>"
+                    "</body></html>");
+    BrowserStandIn browser;
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), &browser, "openUrl");
+    QDesktopServices::setUrlHandler(QStringLiteral("about"), &browser, "openUrl");
+    const auto restoreHandlers = qScopeGuard([] {
+        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("about"));
+    });
+    QVERIFY(loadAndWait([this] { m_panel->showStartPage(); }));
+    const QUrl startPage = m_panel->url();
+
+    // A window that shows no web page is not handed out; the second call shows that the
+    // first has been dealt with.
+    m_panel->page()->runJavaScript(QStringLiteral("window.open('about:blank');") + trigger);
+
+    QTRY_COMPARE_WITH_TIMEOUT(browser.opened.size(), 1, kLoadTimeoutMs);
+    const QUrl opened = browser.opened.first();
+    QCOMPARE(opened.host(), QStringLiteral("127.0.0.1"));
+    QCOMPARE(opened.port(), int{m_site->port()});
+    QCOMPARE(opened.path(), QStringLiteral("/outside.html"));
+    QTest::qWait(300);
+    QCOMPARE(browser.opened.size(), 1);
+    QCOMPARE(m_panel->url(), startPage);
+    QCOMPARE(m_site->requestLines(), QStringList{RequestLine("/html/softtongji.asp?type=cjcap")});
+}
+
+// Pages that store cookies and local data leave nothing in the home folder: the program
+// keeps no state between runs.
+void WebPanelTest::keepsNothingOnDisk() {
+    m_site->setPage(QStringLiteral("/html/softtongji.asp"),
+                    "<!DOCTYPE html><html><body><script>"
+                    "document.cookie = 'visited=1; max-age=86400';"
+                    "localStorage.setItem('visited', '1');"
+                    "</script></body></html>");
+    QVERIFY(loadAndWait([this] { m_panel->showStartPage(); }));
+    m_window.reset(); // closes the page and its profile, which flush what they keep
+
+    QStringList written;
+    QDirIterator files(m_homePath, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        written << files.next();
+    }
+    QCOMPARE(written, QStringList());
+}
+
+int main(int argc, char** argv) {
+    WebEngineTestEnvironment environment;
+    if (!environment.isReady()) {
+        qCritical("cannot make the temporary HOME and XDG_RUNTIME_DIR");
+        return 1;
+    }
+    QApplication app(argc, argv);
+    WebPanelTest test(environment.homePath());
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "web_panel_test.moc"

@@ -1,0 +1,69 @@
+#include "webpanel/web_panel.h"
+
+#include "webpanel/twips.h"
+#include "webpanel/web_addresses.h"
+
+#include <QDesktopServices>
+#include <QWebEngineNewWindowRequest>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+
+namespace {
+
+constexpr float kRightMarginTwips = 200.0F;
+constexpr float kBottomMarginTwips = 500.0F;
+
+bool OpensInBrowser(const QUrl& address) {
+    return address.scheme() == QLatin1String("http") || address.scheme() == QLatin1String("https");
+}
+
+} // namespace
+
+WebPanel::WebPanel(const QString& siteHost, QWidget* parent)
+    : QWebEngineView(parent), m_siteHost(siteHost),
+      // A profile without a storage name is off the record: no cookies, cache or history
+      // reach the disk, so nothing survives between runs.
+      m_profile(new QWebEngineProfile(this)) {
+    setObjectName(QStringLiteral("Web1"));
+    setPage(new QWebEnginePage(m_profile, this));
+    connect(page(), &QWebEnginePage::newWindowRequested, this, &WebPanel::openOutside);
+}
+
+// The page must go before its profile; as children both would go in the order they were
+// made, the profile first.
+WebPanel::~WebPanel() {
+    delete page();
+}
+
+void WebPanel::showStartPage() {
+    navigate(StartPageUrl(m_siteHost));
+}
+
+void WebPanel::showPartPage(const QString& id, const QString& type) {
+    navigate(PartPageUrl(m_siteHost, id, type));
+}
+
+void WebPanel::showAddPartPage() {
+    navigate(AddPartPageUrl(m_siteHost));
+}
+
+void WebPanel::applySizingRule(float windowOuterWidthTwips, float windowOuterHeightTwips) {
+    const float widthTwips = windowOuterWidthTwips - PixelsToTwips(x()) - kRightMarginTwips;
+    if (widthTwips >= 0.0F) {
+        resize(TwipsToPixels(widthTwips), height());
+    }
+    const float heightTwips = windowOuterHeightTwips - PixelsToTwips(y()) - kBottomMarginTwips;
+    if (heightTwips >= 0.0F) {
+        resize(width(), TwipsToPixels(heightTwips));
+    }
+}
+
+void WebPanel::navigate(const QUrl& address) {
+    setUrl(address);
+}
+
+void WebPanel::openOutside(QWebEngineNewWindowRequest& request) {
+    if (OpensInBrowser(request.requestedUrl())) {
+        QDesktopServices::openUrl(request.requestedUrl());
+    }
+}

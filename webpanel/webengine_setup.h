@@ -1,0 +1,5 @@
+#pragma once
+
+// Prepares the process for Qt WebEngine. Call it in main() before the QApplication is
+// created: the engine reads these settings once, when it starts.
+void PrepareWebEngine();
