@@ -26,6 +26,21 @@ int readInt(const QSettings& ini, const char* key, int builtIn)
     return ok ? value : builtIn;
 }
 
+// A value outside its range gives the built-in value.
+int readIntIn(const QSettings& ini, const char* key, int builtIn, int lowest, int highest)
+{
+    const int value = readInt(ini, key, builtIn);
+    return value >= lowest && value <= highest ? value : builtIn;
+}
+
+QString readEncrypt(const QSettings& ini, const QString& builtIn)
+{
+    const QString value = readText(ini, "CatalogueEncrypt", builtIn).trimmed().toLower();
+    const bool known = value == QLatin1String("request") || value == QLatin1String("require") ||
+                       value == QLatin1String("off");
+    return known ? value : builtIn;
+}
+
 } // namespace
 
 QString DefaultSettingsPath()
@@ -45,12 +60,14 @@ AppSettings LoadSettings(const QString& path)
     CatalogueSettings& c = s.catalogue;
     c.driver = readText(ini, "CatalogueDriver", builtInDriver());
     c.server = readText(ini, "CatalogueServer");
-    c.port = readInt(ini, "CataloguePort", c.port);
+    c.port = readIntIn(ini, "CataloguePort", c.port, 1, 65535);
     c.database = readText(ini, "CatalogueDatabase", c.database);
     c.user = readText(ini, "CatalogueUser");
     c.password = readText(ini, "CataloguePassword");
-    c.encrypt = readText(ini, "CatalogueEncrypt", c.encrypt);
-    c.loginTimeoutSeconds = readInt(ini, "CatalogueLoginTimeout", c.loginTimeoutSeconds);
-    c.queryTimeoutSeconds = readInt(ini, "CatalogueQueryTimeout", c.queryTimeoutSeconds);
+    c.encrypt = readEncrypt(ini, c.encrypt);
+    // A timeout of 0 would mean "wait for ever" to the driver.
+    c.loginTimeoutSeconds = readIntIn(ini, "CatalogueLoginTimeout", c.loginTimeoutSeconds, 1, 600);
+    c.queryTimeoutSeconds = readIntIn(ini, "CatalogueQueryTimeout", c.queryTimeoutSeconds, 1, 600);
+    c.settingsFile = path;
     return s;
 }

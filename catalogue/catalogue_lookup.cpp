@@ -1,0 +1,98 @@
+#include "catalogue/catalogue_lookup.h"
+
+#include "catalogue/password_source.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace {
+
+// Long enough to type a keyring's unlock password, short enough that a keyring
+// that never answers cannot hold the lookup.
+constexpr int kKeyringTimeoutMs = 60'000;
+
+} // namespace
+
+CatalogueLookup::CatalogueLookup(const CatalogueSettings& settings, const QString& appTitle,
+                                 LookupHooks hooks, QWidget* window)
+    : QObject(window), m_settings(settings), m_appTitle(appTitle), m_hooks(std::move(hooks)),
+      m_window(window), m_passwords(new PasswordReader(this)) {
+    connect(&m_worker, &QFutureWatcher<FetchOutcome>::finished, this,
+            [this] { end(m_worker.result()); });
+}
+
+CatalogueLookup::~CatalogueLookup() {
+    // The worker holds copies of what it needs and never reaches back here.
+    m_worker.disconnect(this);
+    m_worker.waitForFinished();
+    if (m_busyCursor)
+        QApplication::restoreOverrideCursor();
+}
+
+void CatalogueLookup::LookupCatalogue() {
+    if (m_running)
+        return;
+    m_hooks.clearLists();
+    const LookupQuery query = m_hooks.query();
+    begin();
+    if (m_settings.server.isEmpty() || m_settings.user.isEmpty()) {
+        end({{}, LookupFailure::NotConfigured, {}});
+        return;
+    }
+    m_passwords->read(m_settings, kKeyringTimeoutMs, [this, query](const PasswordOutcome& p) {
+        if (p.failure != LookupFailure::None)
+            end({{}, p.failure, {}});
+        else
+            startWorker(query, p.password);
+    });
+}
+
+void CatalogueLookup::begin() {
+    m_running = true;
+    if (m_hooks.Command2)
+        m_hooks.Command2->setEnabled(false);
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    m_busyCursor = true;
+}
+
+void CatalogueLookup::startWorker(const LookupQuery& query, const QString& password) {
+    const FetchRequest request{m_settings, password, query};
+    m_worker.setFuture(QtConcurrent::run([request] { return FetchCatalogue(request); }));
+}
+
+void CatalogueLookup::end(const FetchOutcome& outcome) {
+    if (m_busyCursor) {
+        QApplication::restoreOverrideCursor();
+        m_busyCursor = false;
+    }
+    showOutcome(outcome);
+    if (m_hooks.Command2)
+        m_hooks.Command2->setEnabled(true);
+    m_running = false;
+    emit lookupEnded();
+}
+
+void CatalogueLookup::showOutcome(const FetchOutcome& outcome) {
+    if (outcome.failure != LookupFailure::None)
+        tellFailure(outcome.failure);
+    else if (!outcome.records.isEmpty())
+        m_hooks.showParts(outcome.records);
+    else
+        askToAddPart();
+}
+
+void CatalogueLookup::askToAddPart() {
+    QMessageBox box(QMessageBox::NoIcon, m_appTitle, kNoResultMessage,
+                    QMessageBox::Yes | QMessageBox::No, m_window);
+    box.setDefaultButton(QMessageBox::Yes);
+    if (box.exec() == QMessageBox::Yes)
+        m_hooks.showAddPartPage();
+}
+
+void CatalogueLookup::tellFailure(LookupFailure failure) {
+    const QString text = FailureMessage(failure, {m_settings.database, m_settings.settingsFile});
+    QMessageBox box(QMessageBox::Warning, m_appTitle, text, QMessageBox::Ok, m_window);
+    box.exec();
+}

@@ -1,0 +1,68 @@
+#pragma once
+// LookupCatalogue, the click handling of Command2.
+//
+// The GUI thread clears the result lists and takes the three query values; the password
+// is read from the keyring without blocking; a worker thread then opens a new connection,
+// runs the query and reads at most kMaxParts records, and closes result and connection.
+// Back on the GUI thread the records fill the lists (which choose row 0, fill the fields
+// and show the part's page), or the no-result message asks whether to add a part, or one
+// message says what failed. Running the database work off the GUI thread closes the
+// result and the connection before the lists are filled, not after: the window stays
+// painted and responsive while the server answers.
+
+#include "catalogue/catalogue_fetch.h"
+
+#include <QFutureWatcher>
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+
+class PasswordReader;
+class QAbstractButton;
+class QWidget;
+
+// What a lookup reaches in the window; only the GUI thread calls these.
+struct LookupHooks {
+    QAbstractButton* Command2 = nullptr;                          // disabled while it runs
+    std::function<LookupQuery()> query;                           // Cap, Volt and UnitName
+    std::function<void()> clearLists;                             // the ten lists, in order
+    std::function<void(const QList<CatalogueRecord>&)> showParts; // fill, then row 0
+    std::function<void()> showAddPartPage;
+};
+
+inline const QString kNoResultMessage = QStringLiteral("没有合适的电容数据，请尝试使用其它规格！");
+
+class CatalogueLookup : public QObject {
+    Q_OBJECT
+public:
+    // The message boxes are modal to the window.
+    CatalogueLookup(const CatalogueSettings& settings, const QString& appTitle, LookupHooks hooks,
+                    QWidget* window);
+    // Waits for a worker still at the server; the login and query timeouts bound the wait.
+    ~CatalogueLookup() override;
+
+    void LookupCatalogue();
+    bool isRunning() const { return m_running; }
+
+signals:
+    // The lookup is over: the parts are shown or the message was answered.
+    void lookupEnded();
+
+private:
+    void begin();
+    void startWorker(const LookupQuery& query, const QString& password);
+    void end(const FetchOutcome& outcome);
+    void showOutcome(const FetchOutcome& outcome);
+    void askToAddPart();
+    void tellFailure(LookupFailure failure);
+
+    CatalogueSettings m_settings;
+    QString m_appTitle;
+    LookupHooks m_hooks;
+    QPointer<QWidget> m_window;
+    PasswordReader* m_passwords;
+    QFutureWatcher<FetchOutcome> m_worker;
+    bool m_running = false;
+    bool m_busyCursor = false;
+};

@@ -1,0 +1,17 @@
+#include "catalogue/catalogue_query.h"
+
+#include "engine/cap_units.h"
+#include "engine/number_text.h"
+
+LookupQuery QueryFor(const cap::CalcInputs& inputs) {
+    return {QString::fromStdString(cap::NumberText(inputs.Cap)),
+            QString::fromStdString(cap::NumberText(inputs.Volt)),
+            QString::fromStdString(inputs.UnitName)};
+}
+
+QString CatalogueQueryText() {
+    return QStringLiteral("SELECT TOP %1 * FROM cap INNER JOIN Supplier ON cap.SupplierID = "
+                          "Supplier.id WHERE cap = ? AND RatedVoltage = ? AND danwei = ? "
+                          "AND checked = 1 ORDER BY vipclass")
+        .arg(kMaxParts);
+}

@@ -1,0 +1,96 @@
+#include "catalogue/lookup_failure.h"
+
+#include <QSqlError>
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace {
+
+bool anyOf(const QStringList& values, std::initializer_list<const char*> wanted) {
+    return std::any_of(values.begin(), values.end(), [&](const QString& v) {
+        return std::any_of(wanted.begin(), wanted.end(),
+                           [&](const char* w) { return v == QLatin1String(w); });
+    });
+}
+
+// Server errors: 18456 and its kin refuse a login; 4060 names an unknown database.
+bool loginRefused(const DriverDiagnostics& d) {
+    return anyOf(d.nativeCodes, {"18456", "18452", "18470", "18486", "18487", "18488"}) ||
+           anyOf(d.sqlStates, {"28000"});
+}
+
+bool unknownDatabase(const DriverDiagnostics& d) {
+    return anyOf(d.nativeCodes, {"4060", "911"});
+}
+
+// FreeTDS reports its own faults with db-lib numbers: 20003 a timeout; 20004, 20006 and
+// 20017 a read, a write or an end of stream on a broken connection.
+bool timedOut(const DriverDiagnostics& d) {
+    return anyOf(d.nativeCodes, {"20003"}) || anyOf(d.sqlStates, {"HYT00", "HYT01"});
+}
+
+bool connectionLost(const DriverDiagnostics& d) {
+    return anyOf(d.nativeCodes, {"20004", "20006", "20017", "20047"}) ||
+           anyOf(d.sqlStates, {"08S01", "08001", "08003", "08007"});
+}
+
+QStringList splitList(const QString& text) {
+    // Later Qt versions join the codes of all diagnostic records with ';'.
+    QStringList parts = text.split(u';', Qt::SkipEmptyParts);
+    for (QString& p : parts)
+        p = p.trimmed();
+    return parts;
+}
+
+} // namespace
+
+DriverDiagnostics DiagnosticsOf(const QSqlError& error) {
+    return {splitList(error.nativeErrorCode()), {}};
+}
+
+LookupFailure ClassifyFailure(LookupPhase phase, const DriverDiagnostics& diagnostics) {
+    if (loginRefused(diagnostics))
+        return LookupFailure::LoginRefused;
+    if (unknownDatabase(diagnostics))
+        return LookupFailure::UnknownDatabase;
+    if (timedOut(diagnostics))
+        return LookupFailure::TimedOut;
+    if (phase == LookupPhase::Connect)
+        return LookupFailure::Unreachable;
+    if (connectionLost(diagnostics))
+        return LookupFailure::ConnectionLost;
+    return LookupFailure::QueryFailed;
+}
+
+QString FailureMessage(LookupFailure failure, const FailureContext& context) {
+    switch (failure) {
+    case LookupFailure::None:
+        return {};
+    case LookupFailure::NotConfigured:
+        return QStringLiteral("未设置电容数据库的服务器或登录名，请在设置文件中填写 "
+                              "CatalogueServer 和 CatalogueUser。");
+    case LookupFailure::NoPassword:
+        return QStringLiteral("未设置电容数据库的登录密码，请运行 capcalc-cli set-password "
+                              "把密码存入系统钥匙环。");
+    case LookupFailure::PasswordFileOpen:
+        return QStringLiteral("设置文件 %1 可被其他用户读取，其中的 CataloguePassword 已被忽略。"
+                              "请运行 chmod 600 %1，或运行 capcalc-cli set-password "
+                              "把密码存入系统钥匙环。")
+            .arg(context.settingsFile);
+    case LookupFailure::Unreachable:
+        return QStringLiteral("无法连接电容数据库服务器，请检查网络和服务器设置。");
+    case LookupFailure::LoginRefused:
+        return QStringLiteral("电容数据库服务器拒绝登录，请检查登录名和密码。");
+    case LookupFailure::UnknownDatabase:
+        return QStringLiteral("电容数据库服务器上无法打开数据库“%1”，请检查数据库设置。")
+            .arg(context.database);
+    case LookupFailure::QueryFailed:
+        return QStringLiteral("电容数据查询失败。");
+    case LookupFailure::TimedOut:
+        return QStringLiteral("电容数据库服务器响应超时，请稍后再试。");
+    case LookupFailure::ConnectionLost:
+        return QStringLiteral("与电容数据库服务器的连接中断，请稍后再试。");
+    }
+    return {};
+}

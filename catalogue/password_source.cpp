@@ -1,0 +1,108 @@
+#include "catalogue/password_source.h"
+
+#include <QEventLoop>
+#include <QFile>
+#include <QFileDevice>
+#include <QTimer>
+
+#include <qt6keychain/keychain.h>
+
+#include <utility>
+
+bool ReadableByOwnerOnly(const QString& path) {
+#ifdef Q_OS_WIN
+    Q_UNUSED(path);
+    return true;
+#else
+    const QFileDevice::Permissions p = QFile::permissions(path);
+    return !(p & (QFileDevice::ReadGroup | QFileDevice::ReadOther));
+#endif
+}
+
+PasswordOutcome PasswordFromSettingsFile(const CatalogueSettings& settings) {
+    if (settings.password.isEmpty())
+        return {{}, LookupFailure::NoPassword};
+    if (!ReadableByOwnerOnly(settings.settingsFile))
+        return {{}, LookupFailure::PasswordFileOpen};
+    return {settings.password, LookupFailure::None};
+}
+
+PasswordReader::PasswordReader(QObject* parent) : QObject(parent) {}
+
+PasswordReader::~PasswordReader() {
+    abandonJob();
+}
+
+void PasswordReader::read(const CatalogueSettings& settings, int keyringTimeoutMs, Done done) {
+    abandonJob();
+    m_settings = settings;
+    m_done = std::move(done);
+
+    auto* job = new QKeychain::ReadPasswordJob(kKeyringService);
+    job->setKey(kKeyringKey);
+    job->setAutoDelete(true);
+    // Never the plain-text QSettings store that qtkeychain can fall back on.
+    job->setInsecureFallback(false);
+    connect(job, &QKeychain::Job::finished, this, [this](QKeychain::Job* j) {
+        const auto* reader = static_cast<QKeychain::ReadPasswordJob*>(j);
+        m_job = nullptr;
+        finish(j->error() == QKeychain::NoError ? reader->textData() : QString());
+    });
+    m_job = job;
+
+    m_timer = new QTimer(this);
+    m_timer->setSingleShot(true);
+    connect(m_timer, &QTimer::timeout, this, [this] {
+        abandonJob();
+        finish({});
+    });
+    m_timer->start(keyringTimeoutMs);
+    job->start();
+}
+
+void PasswordReader::finish(const QString& keyringPassword) {
+    if (m_timer) {
+        m_timer->deleteLater();
+        m_timer = nullptr;
+    }
+    const PasswordOutcome outcome = keyringPassword.isEmpty()
+                                        ? PasswordFromSettingsFile(m_settings)
+                                        : PasswordOutcome{keyringPassword, LookupFailure::None};
+    if (Done done = std::exchange(m_done, nullptr))
+        done(outcome);
+}
+
+// A job still waiting for the keyring is left to delete itself when it finishes;
+// deleting it under the keyring's pending callback is not safe.
+void PasswordReader::abandonJob() {
+    if (m_job) {
+        disconnect(m_job, nullptr, this, nullptr);
+        m_job = nullptr;
+    }
+}
+
+QString StorePasswordInKeyring(const QString& password, int timeoutMs) {
+    auto* job = new QKeychain::WritePasswordJob(kKeyringService);
+    job->setKey(kKeyringKey);
+    job->setAutoDelete(false);
+    job->setInsecureFallback(false);
+    job->setTextData(password);
+    QEventLoop loop;
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    bool finished = false;
+    QObject::connect(job, &QKeychain::Job::finished, &loop, [&] {
+        finished = true;
+        loop.quit();
+    });
+    job->start();
+    if (!finished)
+        loop.exec();
+    if (!finished) {
+        QObject::disconnect(job, nullptr, &loop, nullptr);
+        job->setAutoDelete(true);
+        return QStringLiteral("the keyring did not answer");
+    }
+    const QString error = job->error() == QKeychain::NoError ? QString() : job->errorString();
+    delete job;
+    return error;
+}

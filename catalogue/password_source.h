@@ -1,0 +1,57 @@
+#pragma once
+// Where the login password comes from: the system keyring first; where it holds none
+// (or no keyring service runs, as on a headless machine), CataloguePassword from the
+// settings file, but only while no one but the file's owner can read that file.
+
+#include "catalogue/catalogue_settings.h"
+#include "catalogue/lookup_failure.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+
+class QTimer;
+namespace QKeychain {
+class Job;
+}
+
+inline const QString kKeyringService = QStringLiteral("capcalc");
+inline const QString kKeyringKey = QStringLiteral("CataloguePassword");
+
+struct PasswordOutcome {
+    QString password;
+    LookupFailure failure = LookupFailure::None; // NoPassword or PasswordFileOpen
+};
+
+// False where group or others may read the file. Windows keeps its access rules
+// elsewhere; there the check is left out.
+bool ReadableByOwnerOnly(const QString& path);
+
+// The settings file's rule alone, for when the keyring gave nothing.
+PasswordOutcome PasswordFromSettingsFile(const CatalogueSettings& settings);
+
+// Reads the password without blocking: the keyring answers through the event loop.
+// A keyring that does not answer within the time limit counts as absent.
+class PasswordReader : public QObject {
+    Q_OBJECT
+public:
+    using Done = std::function<void(const PasswordOutcome&)>;
+    explicit PasswordReader(QObject* parent = nullptr);
+    ~PasswordReader() override;
+
+    void read(const CatalogueSettings& settings, int keyringTimeoutMs, Done done);
+
+private:
+    void finish(const QString& keyringPassword);
+    void abandonJob();
+
+    CatalogueSettings m_settings;
+    Done m_done;
+    QPointer<QKeychain::Job> m_job;
+    QTimer* m_timer = nullptr;
+};
+
+// Stores the password in the keyring; blocks in a local event loop until the keyring
+// answers or the time runs out. Returns an empty text on success, else why it failed.
+QString StorePasswordInKeyring(const QString& password, int timeoutMs);

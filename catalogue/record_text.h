@@ -1,0 +1,14 @@
+#pragma once
+// From a row of the result to the texts that the result lists show.
+
+#include "catalogue/catalogue_record.h"
+
+class QSqlRecord;
+class QVariant;
+
+// A text as stored, a number as NumberText writes it; null, empty or nothing but
+// U+0020 spaces gives EmptyMarker.
+QString ColumnText(const QVariant& value);
+
+// The ten columns read by name; a column the row lacks gives EmptyMarker.
+CatalogueRecord RecordFromRow(const QSqlRecord& row);

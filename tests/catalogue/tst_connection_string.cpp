@@ -1,0 +1,116 @@
+// The connection string per driver, and the quoting that keeps a value from adding
+// keywords of its own.
+
+#include "catalogue/connection_string.h"
+
+#include <QTest>
+
+Q_DECLARE_METATYPE(CatalogueSettings)
+
+namespace {
+
+CatalogueSettings freeTds() {
+    CatalogueSettings s;
+    s.driver = QStringLiteral("FreeTDS");
+    s.server = QStringLiteral("db.example.com");
+    s.user = QStringLiteral("reader");
+    return s;
+}
+
+CatalogueSettings microsoft() {
+    CatalogueSettings s = freeTds();
+    s.driver = QStringLiteral("ODBC Driver 18 for SQL Server");
+    return s;
+}
+
+} // namespace
+
+class TestConnectionString : public QObject {
+    Q_OBJECT
+
+private slots:
+    void connectionString_data();
+    void connectionString();
+};
+
+void TestConnectionString::connectionString_data() {
+    QTest::addColumn<CatalogueSettings>("settings");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("expected");
+
+    const QString freeTdsTail =
+        QStringLiteral("TDS_Version=7.4;ClientCharset=UTF-8;Encryption={request};Timeout=15;");
+    QTest::newRow("FreeTDS with the built-in values")
+        << freeTds() << QStringLiteral("pw")
+        << QStringLiteral("DRIVER={FreeTDS};SERVER={db.example.com};PORT={9999};"
+                          "DATABASE={filedown};UID={reader};PWD={pw};") +
+               freeTdsTail;
+    QTest::newRow("password with ; and = stays one value")
+        << freeTds() << QStringLiteral("a;UID=sa;b=c")
+        << QStringLiteral("DRIVER={FreeTDS};SERVER={db.example.com};PORT={9999};"
+                          "DATABASE={filedown};UID={reader};PWD={a;UID=sa;b=c};") +
+               freeTdsTail;
+    QTest::newRow("closing brace in password is doubled")
+        << freeTds() << QStringLiteral("x}y}")
+        << QStringLiteral("DRIVER={FreeTDS};SERVER={db.example.com};PORT={9999};"
+                          "DATABASE={filedown};UID={reader};PWD={x}}y}}};") +
+               freeTdsTail;
+    QTest::newRow("opening brace in password is kept")
+        << freeTds() << QStringLiteral("{pw")
+        << QStringLiteral("DRIVER={FreeTDS};SERVER={db.example.com};PORT={9999};"
+                          "DATABASE={filedown};UID={reader};PWD={{pw};") +
+               freeTdsTail;
+
+    CatalogueSettings hostile = freeTds();
+    hostile.server = QStringLiteral("h};DATABASE={master");
+    hostile.user = QStringLiteral("u;PWD=x");
+    QTest::newRow("server and login name cannot add keywords")
+        << hostile << QStringLiteral("pw")
+        << QStringLiteral("DRIVER={FreeTDS};SERVER={h}};DATABASE={master};PORT={9999};"
+                          "DATABASE={filedown};UID={u;PWD=x};PWD={pw};") +
+               freeTdsTail;
+
+    CatalogueSettings tuned = freeTds();
+    tuned.port = 1433;
+    tuned.database = QStringLiteral("parts");
+    tuned.encrypt = QStringLiteral("require");
+    tuned.queryTimeoutSeconds = 3;
+    QTest::newRow("FreeTDS with port, database, encryption and timeout set")
+        << tuned << QStringLiteral("pw")
+        << QStringLiteral("DRIVER={FreeTDS};SERVER={db.example.com};PORT={1433};"
+                          "DATABASE={parts};UID={reader};PWD={pw};TDS_Version=7.4;"
+                          "ClientCharset=UTF-8;Encryption={require};Timeout=3;");
+
+    CatalogueSettings libraryPath = freeTds();
+    libraryPath.driver = QStringLiteral("/usr/lib/x86_64-linux-gnu/odbc/libtdsodbc.so");
+    QTest::newRow("FreeTDS named by its library file")
+        << libraryPath << QStringLiteral("pw")
+        << QStringLiteral("DRIVER={/usr/lib/x86_64-linux-gnu/odbc/libtdsodbc.so};"
+                          "SERVER={db.example.com};PORT={9999};DATABASE={filedown};"
+                          "UID={reader};PWD={pw};") +
+               freeTdsTail;
+
+    QTest::newRow("Microsoft's driver, TLS where offered")
+        << microsoft() << QStringLiteral("p;w}")
+        << QStringLiteral("DRIVER={ODBC Driver 18 for SQL Server};"
+                          "SERVER={tcp:db.example.com,9999};DATABASE={filedown};"
+                          "UID={reader};PWD={p;w}}};Encrypt={no};");
+
+    CatalogueSettings required = microsoft();
+    required.encrypt = QStringLiteral("require");
+    QTest::newRow("Microsoft's driver, TLS required")
+        << required << QStringLiteral("pw")
+        << QStringLiteral("DRIVER={ODBC Driver 18 for SQL Server};"
+                          "SERVER={tcp:db.example.com,9999};DATABASE={filedown};"
+                          "UID={reader};PWD={pw};Encrypt={yes};");
+}
+
+void TestConnectionString::connectionString() {
+    QFETCH(CatalogueSettings, settings);
+    QFETCH(QString, password);
+    QFETCH(QString, expected);
+    QCOMPARE(CatalogueConnectionString(settings, password), expected);
+}
+
+QTEST_APPLESS_MAIN(TestConnectionString)
+#include "tst_connection_string.moc"
