@@ -15,6 +15,7 @@ public:
     // Starts from every text field's default text, single-cell mode not selected.
     TableFieldStore();
 
+    // A name outside the catalogue is no field: it reads as "" and writing it does nothing.
     std::string text(std::string_view name) const override;
     void setText(std::string_view name, const std::string& text) override;
     bool singleCellSelected() const override { return m_singleCell; }

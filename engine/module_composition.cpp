@@ -1,0 +1,51 @@
+#include "engine/finite_result.h"
+#include "engine/formulas.h"
+#include "engine/number_text.h"
+#include "engine/recalculation.h"
+
+#include <cmath>
+
+namespace cap {
+namespace {
+
+// |floor(−q)|: the ceiling for q >= 0, the floor of |q| below 0 (−5.93 gives 5). No
+// tolerance: 8.4 / 2.8 is a hair above 3 in doubles and so needs 4.
+double CountOf(double quotient) {
+    return std::fabs(std::floor(-quotient));
+}
+
+} // namespace
+
+// Has no guard of its own; a cell voltage of 0 leaves no finite quotient, which counts
+// as a failed guard and gives 0 cells, and so 0 strings and a module ESR of 0.
+double SeriesCount(double moduleVolt, double cellVolt) {
+    return FiniteOrZero(CountOf(moduleVolt / cellVolt));
+}
+
+// cellCap / series is the capacitance of one string; evaluated in this order.
+double ParallelCount(double moduleCap, double cellCap, double series) {
+    if (!(cellCap * series > 0)) {
+        return 0;
+    }
+    return FiniteOrZero(CountOf(moduleCap / (cellCap / series)));
+}
+
+double ModuleEsr(double cellEsr, double series, double parallel) {
+    if (!(parallel > 0)) {
+        return 0;
+    }
+    return FiniteOrZero((cellEsr * series) / parallel);
+}
+
+// Each step reads the counts back from the texts just written; whole numbers below 10^15
+// come back unchanged, while the module ESR goes on as shown, rounded to five decimals.
+void Calculator::ModuleStep() {
+    const double series = SeriesCount(read("txtMv"), read("txtV_c"));
+    m_fields.setText("txtSerQ", NumberText(series));
+    const double parallel = ParallelCount(read("txtMc"), read("txt_C"), read("txtSerQ"));
+    m_fields.setText("txtParQ", NumberText(parallel));
+    const double esr = ModuleEsr(read("txtEsr"), read("txtSerQ"), read("txtParQ"));
+    m_fields.setText("txtMEsr", FormatFixed(esr, "#0.00000"));
+}
+
+} // namespace cap

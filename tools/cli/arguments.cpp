@@ -1,0 +1,83 @@
+#include "tools/cli/arguments.h"
+
+#include "tools/cli/command.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <system_error>
+
+namespace cli {
+
+std::vector<std::string> SplitArguments::all() const {
+    std::vector<std::string> joined = beforeDash;
+    joined.insert(joined.end(), afterDash.begin(), afterDash.end());
+    return joined;
+}
+
+SplitArguments SplitAtDoubleDash(std::span<const std::string> args) {
+    const auto dash = std::find(args.begin(), args.end(), "--");
+    SplitArguments split;
+    split.beforeDash.assign(args.begin(), dash);
+    if (dash != args.end()) {
+        split.afterDash.assign(dash + 1, args.end());
+    }
+    return split;
+}
+
+double ReadValue(const std::string& text) {
+    std::string_view rest = text;
+    bool negative = false;
+    if (!rest.empty() && (rest.front() == '+' || rest.front() == '-')) {
+        negative = rest.front() == '-';
+        rest.remove_prefix(1);
+    }
+    auto format = std::chars_format::general;
+    if (rest.size() > 1 && rest[0] == '0' && (rest[1] == 'x' || rest[1] == 'X')) {
+        format = std::chars_format::hex; // from_chars takes hexadecimal without its prefix
+        rest.remove_prefix(2);
+    }
+    // from_chars would take a second sign itself.
+    const bool signAgain = !rest.empty() && (rest.front() == '+' || rest.front() == '-');
+    double value = 0;
+    const auto result = std::from_chars(rest.data(), rest.data() + rest.size(), value, format);
+    if (result.ec == std::errc::result_out_of_range) {
+        throw BadInput("VALUE " + Quoted(text) + " is outside the double range");
+    }
+    if (rest.empty() || signAgain || result.ec != std::errc{} ||
+        result.ptr != rest.data() + rest.size()) {
+        throw BadInput("VALUE " + Quoted(text) + " is not a number");
+    }
+    if (!std::isfinite(value)) {
+        throw BadInput("VALUE " + Quoted(text) + " is not a finite number");
+    }
+    return negative ? -value : value;
+}
+
+std::string ShortestText(double value) {
+    std::array<char, 32> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    return {buffer.data(), result.ptr};
+}
+
+std::string Quoted(std::string_view text) {
+    std::string quoted = "\"";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f) {
+            std::array<char, 8> escape{};
+            std::snprintf(escape.data(), escape.size(), "\\x%02x", byte);
+            quoted += escape.data();
+        } else if (c == '"' || c == '\\') {
+            quoted += '\\';
+            quoted += c;
+        } else {
+            quoted += c; // UTF-8 bytes pass through unchanged
+        }
+    }
+    return quoted + '"';
+}
+
+} // namespace cli

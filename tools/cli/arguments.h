@@ -1,0 +1,33 @@
+#pragma once
+// Helpers shared by the subcommands for reading their arguments.
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace cli {
+
+// The arguments on either side of the first "--", which is skipped. Everything after a
+// subcommand is a value even where it begins with "-", so "--" is never needed, only allowed.
+struct SplitArguments {
+    std::vector<std::string> beforeDash;
+    std::vector<std::string> afterDash;
+
+    std::vector<std::string> all() const;
+};
+
+SplitArguments SplitAtDoubleDash(std::span<const std::string> args);
+
+// A C floating literal (decimal, or hexadecimal with "0x"), the whole text, read without
+// the locale. Throws BadInput for anything else, and for infinities, NaNs and values
+// outside the double range: the conversions are only ever given finite numbers.
+double ReadValue(const std::string& text);
+
+// The shortest text that reads back as the same double.
+std::string ShortestText(double value);
+
+// The text in double quotes with control characters escaped, so a message stays one line.
+std::string Quoted(std::string_view text);
+
+} // namespace cli

@@ -1,0 +1,13 @@
+// capcalc-cli: runs the calculation engine without a window. See `capcalc-cli --help`.
+
+#include "tools/cli/command_table.h"
+#include "tools/cli/dispatch.h"
+#include "tools/cli/utf8_arguments.h"
+
+#include <iostream>
+
+int main(int argc, char** argv) {
+    cli::UseUtf8Console();
+    const std::vector<std::string> args = cli::Utf8Arguments(argc, argv);
+    return cli::Dispatch(cli::Commands(), args, std::cout, std::cerr);
+}

@@ -1,0 +1,53 @@
+#include "tools/cli/utf8_arguments.h"
+
+#ifdef _WIN32
+#define WIN32_LEAN_AND_MEAN
+#include <shellapi.h>
+#include <windows.h>
+#endif
+
+namespace cli {
+
+#ifdef _WIN32
+
+namespace {
+
+std::string ToUtf8(const wchar_t* wide) {
+    const int size = WideCharToMultiByte(CP_UTF8, 0, wide, -1, nullptr, 0, nullptr, nullptr);
+    if (size <= 1) {
+        return {};
+    }
+    std::string text(static_cast<std::size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, wide, -1, text.data(), size, nullptr, nullptr);
+    text.pop_back(); // the terminating zero
+    return text;
+}
+
+} // namespace
+
+std::vector<std::string> Utf8Arguments(int, char**) {
+    int count = 0;
+    LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    std::vector<std::string> args;
+    for (int i = 1; wide != nullptr && i < count; ++i) {
+        args.push_back(ToUtf8(wide[i]));
+    }
+    LocalFree(wide);
+    return args;
+}
+
+void UseUtf8Console() {
+    SetConsoleOutputCP(CP_UTF8);
+}
+
+#else
+
+std::vector<std::string> Utf8Arguments(int argc, char** argv) {
+    return argc > 1 ? std::vector<std::string>(argv + 1, argv + argc) : std::vector<std::string>{};
+}
+
+void UseUtf8Console() {}
+
+#endif
+
+} // namespace cli
