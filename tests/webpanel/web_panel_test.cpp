@@ -11,6 +11,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QDirIterator>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
@@ -21,7 +22,7 @@
 
 namespace {
 
-constexpr int kLoadTimeoutMs = 20000;
+constexpr int kLoadTimeoutMs = 10000;
 
 // The panel's design place and size in its window.
 constexpr int kPanelLeftTwips = 0;
@@ -68,7 +69,7 @@ private slots:
     void newWindowOpensInBrowser_data();
     void newWindowOpensInBrowser();
 
-    void keepsNothingOnDisk();
+    void closesLeavingNothingOnDisk();
 
 private:
     bool loadAndWait(const std::function<void()>& navigate);
@@ -227,24 +228,30 @@ void WebPanelTest::newWindowOpensInBrowser() {
     QCOMPARE(m_site->requestLines(), QStringList{RequestLine("/html/softtongji.asp?type=cjcap")});
 }
 
-// Pages that store cookies and local data leave nothing in the home folder: the program
-// keeps no state between runs.
-void WebPanelTest::keepsNothingOnDisk() {
+// Pages that store cookies and local data leave nothing of the web engine's in the home
+// folder (its stores and caches live in "QtWebEngine" folders there): the program keeps
+// no state between runs. Files of the toolkit itself, such as a shader cache, may appear.
+void WebPanelTest::closesLeavingNothingOnDisk() {
     m_site->setPage(QStringLiteral("/html/softtongji.asp"),
                     "<!DOCTYPE html><html><body><script>"
                     "document.cookie = 'visited=1; max-age=86400';"
                     "localStorage.setItem('visited', '1');"
                     "</script></body></html>");
     QVERIFY(loadAndWait([this] { m_panel->showStartPage(); }));
-    m_window.reset(); // closes the page and its profile, which flush what they keep
+    // Closing flushes what the profile keeps; a profile that goes before its page warns.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("Release of profile requested")));
+    m_window.reset();
 
     QStringList written;
     QDirIterator files(m_homePath, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot,
                        QDirIterator::Subdirectories);
     while (files.hasNext()) {
-        written << files.next();
+        const QString file = files.next();
+        if (file.contains(QStringLiteral("/QtWebEngine/"))) {
+            written << file;
+        }
     }
-    QCOMPARE(written, QStringList());
+    QVERIFY2(written.isEmpty(), qPrintable(written.join(QStringLiteral(", "))));
 }
 
 int main(int argc, char** argv) {
