@@ -20,12 +20,12 @@ bool OpensInBrowser(const QUrl& address) {
 } // namespace
 
 WebPanel::WebPanel(const QString& siteHost, QWidget* parent)
-    : QWebEngineView(parent), m_siteHost(siteHost),
-      // A profile without a storage name is off the record: no cookies, cache or history
-      // reach the disk, so nothing survives between runs.
-      m_profile(new QWebEngineProfile(this)) {
+    : QWebEngineView(parent), m_siteHost(siteHost) {
     setObjectName(QStringLiteral("Web1"));
-    setPage(new QWebEnginePage(m_profile, this));
+    // A profile without a storage name is off the record: no cookies, cache or history
+    // reach the disk, so nothing survives between runs.
+    auto* profile = new QWebEngineProfile(this);
+    setPage(new QWebEnginePage(profile, this));
     connect(page(), &QWebEnginePage::newWindowRequested, this, &WebPanel::openOutside);
 }
 

@@ -11,7 +11,6 @@
 #include <QWebEngineView>
 
 class QWebEngineNewWindowRequest;
-class QWebEngineProfile;
 
 class WebPanel : public QWebEngineView {
     Q_OBJECT
@@ -36,5 +35,4 @@ private:
     void openOutside(QWebEngineNewWindowRequest& request);
 
     QString m_siteHost;
-    QWebEngineProfile* m_profile;
 };
