@@ -2,6 +2,7 @@
 
 #include "engine/number_text.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -9,10 +10,18 @@
 
 namespace {
 
-// The focus moving between controls of the window, as opposed to a drop-down or a context
-// menu taking it for a moment, or another window becoming active.
-bool MovesWithinWindow(const QFocusEvent& event) {
+// The focus coming from another control of the window, as opposed to coming back from a
+// drop-down or a context menu, or with the window becoming active again.
+bool ComesFromWithinWindow(const QFocusEvent& event) {
     return event.reason() != Qt::PopupFocusReason && event.reason() != Qt::ActiveWindowFocusReason;
+}
+
+// Whether the focus has gone from the list to another control of its window. Qt has already
+// moved it when the list hears of it; a drop-down of the list's own, a menu or another window
+// taking the focus does not count.
+bool FocusMovedToOtherControl(const QWidget* list) {
+    const QWidget* now = QApplication::focusWidget();
+    return now && now != list && !list->isAncestorOf(now) && now->window() == list->window();
 }
 
 bool IsEnter(const QKeyEvent& event) {
@@ -43,11 +52,11 @@ void OverlayList::CopyListToField() {
 
 bool OverlayList::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_field && event->type() == QEvent::FocusIn) {
-        if (MovesWithinWindow(static_cast<const QFocusEvent&>(*event))) {
+        if (ComesFromWithinWindow(static_cast<const QFocusEvent&>(*event))) {
             field_GotFocus();
         }
     } else if (watched == m_list && event->type() == QEvent::FocusOut) {
-        if (MovesWithinWindow(static_cast<const QFocusEvent&>(*event))) {
+        if (FocusMovedToOtherControl(m_list)) {
             list_LostFocus();
         }
     } else if (watched == m_list && event->type() == QEvent::KeyPress) {

@@ -1,0 +1,285 @@
+// The window as the program opens it: texts and states after the start-up sequence, the
+// places of the controls, the focus order, the start page, the resize rule and the title.
+
+#include "window_test_support.h"
+
+#include "webpanel/web_panel.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include <cmath>
+
+class Form1StartupTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { m_w = std::make_unique<StartedWindow>(); }
+    void cleanup() { m_w.reset(); }
+
+    void textsAfterStartUp_data();
+    void textsAfterStartUp();
+    void statesAfterStartUp();
+    void listsAfterStartUp();
+    void labelColours();
+    void designPlaces_data();
+    void designPlaces();
+    void focusOrder();
+    void startPageRequestedOnce();
+    void resizeRule_data();
+    void resizeRule();
+    void panelSizedWhenShown();
+    void titleAfterFirstTick();
+
+private:
+    std::unique_ptr<StartedWindow> m_w;
+};
+
+void Form1StartupTest::textsAfterStartUp_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    // Single-cell results for the default texts, unit uF.
+    QTest::newRow("charge time") << "txtCt"
+                                 << "40.0000000";
+    QTest::newRow("discharge time") << "txtfdt"
+                                    << "39.9098000";
+    QTest::newRow("life hours, no ripple current") << "txtLx"
+                                                   << "0.00";
+    QTest::newRow("life years") << "txtYear"
+                                << "0.0";
+    // Written by the first pass, which ran in module mode because no mode was selected yet.
+    QTest::newRow("module series count") << "txtSerQ"
+                                         << "1";
+    QTest::newRow("module parallel count") << "txtParQ"
+                                           << "1";
+    QTest::newRow("module ESR") << "txtMEsr"
+                                << "0.02000";
+    // Inputs keep their design texts.
+    QTest::newRow("cell capacitance") << "txt_C"
+                                      << "10000";
+    QTest::newRow("cell voltage") << "txtV_c"
+                                  << "400";
+    QTest::newRow("cell ESR") << "txtEsr"
+                              << "0.02";
+    QTest::newRow("rated ripple") << "txtIo"
+                                  << "995";
+    QTest::newRow("actual ripple") << "txtIx"
+                                   << "0";
+    QTest::newRow("rated temperature") << "txtTo"
+                                       << "105";
+    QTest::newRow("ambient temperature") << "txtTx"
+                                         << "70";
+    QTest::newRow("base life") << "txtLo"
+                               << "3000";
+    QTest::newRow("size") << "txtSize"
+                          << "0";
+    QTest::newRow("supplier") << "txtSup"
+                              << "0";
+    QTest::newRow("module capacitance") << "txtMc"
+                                        << "100";
+    QTest::newRow("module voltage") << "txtMv"
+                                    << "16";
+    QTest::newRow("charge current") << "txtI_c"
+                                    << "0.1";
+    QTest::newRow("lowest discharge voltage") << "txtFdv"
+                                              << "0.9";
+    QTest::newRow("discharge current") << "txtFdi"
+                                       << "0.1";
+}
+
+void Form1StartupTest::textsAfterStartUp() {
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    const auto* f = m_w->window().findChild<QLineEdit*>(name);
+    QVERIFY(f);
+    QCOMPARE(f->text(), text);
+    QCOMPARE(f->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+}
+
+void Form1StartupTest::statesAfterStartUp() {
+    QCOMPARE(m_w->label("Label1_6")->text(), QStringLiteral("uF"));
+    QCOMPARE(m_w->label("Label1_10")->text(), QStringLiteral("uF"));
+    QCOMPARE(m_w->label("lbcdt")->text(), QStringLiteral("0.7分钟"));
+    QCOMPARE(m_w->label("lbfdt")->text(), QStringLiteral("0.7分钟"));
+
+    QVERIFY(m_w->option("Option1_0")->isChecked());
+    QVERIFY(!m_w->option("Option1_1")->isChecked());
+    for (const char* unit : {"opC_0", "opC_2", "opC_3"}) {
+        QVERIFY2(!m_w->option(unit)->isChecked(), unit);
+    }
+    QVERIFY(m_w->option("opC_1")->isChecked());
+    QCOMPARE(m_w->window().calcInputs().UnitName, std::string("uF"));
+
+    QVERIFY(m_w->window().findChild<QGroupBox*>(QStringLiteral("F3"))->isHidden());
+    QVERIFY(m_w->window().findChild<QGroupBox*>(QStringLiteral("F6"))->isHidden());
+    QVERIFY(m_w->window().windowTitle().isEmpty());
+}
+
+void Form1StartupTest::listsAfterStartUp() {
+    struct Overlay {
+        const char* name;
+        int presets;
+    };
+    const Overlay overlays[] = {{"cmbC", 11},  {"cmbV_c", 21}, {"cmbEsr", 21},  {"cmbIo", 21},
+                                {"cmbTo", 21}, {"cmbLo", 21},  {"cmbSize", 21}, {"cmbSup", 21}};
+    for (const Overlay& o : overlays) {
+        const QComboBox* list = m_w->list(o.name);
+        QVERIFY2(list, o.name);
+        QVERIFY2(list->isHidden(), o.name);
+        QCOMPARE(list->currentText(), QStringLiteral("680"));
+        QCOMPARE(list->currentIndex(), -1);
+        QCOMPARE(list->count(), o.presets);
+        QVERIFY(list->isEditable());
+        QCOMPARE(list->insertPolicy(), QComboBox::NoInsert);
+        QVERIFY(!list->completer());
+    }
+    // The 21 presets hold "250" twice, as rows 15 and 16, and "400" as row 17.
+    QCOMPARE(m_w->list("cmbV_c")->itemText(15), QStringLiteral("250"));
+    QCOMPARE(m_w->list("cmbV_c")->itemText(16), QStringLiteral("250"));
+    QCOMPARE(m_w->list("cmbV_c")->itemText(17), QStringLiteral("400"));
+    QCOMPARE(m_w->list("cmbC")->itemText(8), QStringLiteral("470"));
+
+    for (const char* name : {"cmbType", "cmbID"}) {
+        const QComboBox* list = m_w->list(name);
+        QVERIFY2(list->isVisibleTo(&m_w->window()), name);
+        QCOMPARE(list->count(), 0);
+        QCOMPARE(list->currentText(), QString());
+    }
+}
+
+void Form1StartupTest::labelColours() {
+    const QLabel* unit = m_w->label("Label1_6");
+    QCOMPARE(unit->palette().color(unit->foregroundRole()),
+             unit->palette().color(QPalette::Highlight));
+    const QLabel* minutes = m_w->label("lbcdt");
+    QCOMPARE(minutes->palette().color(minutes->foregroundRole()), QColor(255, 0, 0));
+    QCOMPARE(m_w->label("lbfdt")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+}
+
+void Form1StartupTest::designPlaces_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("container");
+    QTest::addColumn<QRect>("pixels"); // twips / 15
+    QTest::newRow("Frame5") << "Frame5"
+                            << "Form1" << QRect(0, 0, 537, 97);
+    QTest::newRow("Frame1") << "Frame1"
+                            << "Form1" << QRect(0, 96, 537, 313);
+    QTest::newRow("Frame6") << "Frame6"
+                            << "Frame5" << QRect(160, 24, 169, 41);
+    QTest::newRow("opC_3") << "opC_3"
+                           << "Frame6" << QRect(120, 16, 33, 17);
+    QTest::newRow("F6") << "F6"
+                        << "Frame5" << QRect(336, 8, 193, 81);
+    QTest::newRow("txtMv") << "txtMv"
+                           << "F6" << QRect(80, 56, 89, 19);
+    QTest::newRow("cmbType in the caption band") << "cmbType"
+                                                 << "Frame2" << QRect(64, 0, 273, 21);
+    QTest::newRow("txtSup") << "txtSup"
+                            << "Frame2" << QRect(240, 120, 97, 19);
+    QTest::newRow("cmbSup over txtSup") << "cmbSup"
+                                        << "Frame2" << QRect(240, 120, 97, 21);
+    QTest::newRow("txtMEsr") << "txtMEsr"
+                             << "Frame3" << QRect(48, 16, 89, 19);
+    QTest::newRow("Command2") << "Command2"
+                              << "Frame1" << QRect(224, 176, 89, 33);
+    QTest::newRow("cmbID") << "cmbID"
+                           << "Frame1" << QRect(232, 216, 65, 21);
+    QTest::newRow("Command1") << "Command1"
+                              << "Frame1" << QRect(384, 280, 73, 25);
+    QTest::newRow("txtYear") << "txtYear"
+                             << "Frame1" << QRect(416, 256, 81, 19);
+}
+
+void Form1StartupTest::designPlaces() {
+    QFETCH(QString, name);
+    QFETCH(QString, container);
+    QFETCH(QRect, pixels);
+    const auto* w = m_w->window().findChild<QWidget*>(name);
+    QVERIFY(w);
+    QCOMPARE(w->parentWidget()->objectName(), container);
+    QCOMPARE(w->geometry(), pixels);
+}
+
+void Form1StartupTest::focusOrder() {
+    const QStringList order = {"opC_0",     "opC_1",     "opC_2",  "opC_3",    "txtMc",   "txtMv",
+                               "Option1_1", "Option1_0", "cmbID",  "Command2", "txtYear", "txtLx",
+                               "txtFdv",    "txtFdi",    "txtfdt", "txtMEsr",  "txtParQ", "txtSerQ",
+                               "cmbSup",    "cmbLo",     "cmbTo",  "cmbSize",  "cmbIo",   "cmbEsr",
+                               "cmbType",   "cmbV_c",    "cmbC",   "txtSup",   "txtSize", "txtLo",
+                               "txtTx",     "txtTo",     "txtIx",  "txtIo",    "txtEsr",  "txt_C",
+                               "txtV_c",    "Command1",  "txtCt",  "txtI_c",   "Web1"};
+    QStringList chain;
+    QWidget* w = m_w->window().findChild<QWidget*>(QStringLiteral("opC_0"));
+    for (int steps = 0; w && steps < 500 && chain.size() < order.size(); ++steps) {
+        if (order.contains(w->objectName()) && !chain.contains(w->objectName())) {
+            chain.append(w->objectName());
+        }
+        w = w->nextInFocusChain();
+    }
+    QCOMPARE(chain, order);
+}
+
+void Form1StartupTest::startPageRequestedOnce() {
+    QVERIFY(m_w->site().waitForRequests(1, 20000));
+    // A part page sent after it proves that nothing else was asked for in between.
+    m_w->window().webPanel()->showPartPage(QStringLiteral("7"), QStringLiteral("end"));
+    QVERIFY(m_w->site().waitForRequests(2, 20000));
+    QCOMPARE(m_w->site().requestLines(),
+             QStringList({RequestLine("/html/softtongji.asp?type=cjcap"),
+                          RequestLine("/cap/viewcap.asp?id=7&type=end")}));
+}
+
+void Form1StartupTest::resizeRule_data() {
+    QTest::addColumn<QSize>("outer"); // window frame included, pixels
+    QTest::addColumn<int>("width");   // of the panel, pixels; -1: as before
+    QTest::addColumn<int>("height");
+    // Width: outer width x 15 - 0 - 200 twips; height: outer height x 15 - 6120 - 500 twips.
+    QTest::newRow("design client size") << QSize(541, 624) << 528 << 183;
+    QTest::newRow("larger") << QSize(800, 900) << 787 << 459;
+    QTest::newRow("just above the panel's top plus 500") << QSize(541, 445) << 528 << 4;
+    QTest::newRow("lower than the panel's top plus 500 keeps the height")
+        << QSize(600, 430) << 587 << -1;
+    QTest::newRow("narrower than 200 twips keeps the width") << QSize(12, 700) << -1 << 259;
+}
+
+void Form1StartupTest::resizeRule() {
+    QFETCH(QSize, outer);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QVERIFY(m_w->showActive());
+    Form1& w = m_w->window();
+    const QSize frame = w.frameGeometry().size() - w.size();
+    const QSize before = w.webPanel()->size();
+
+    w.resize(outer - frame);
+    QTRY_COMPARE(w.frameGeometry().size(), outer);
+    const QSize expected(width < 0 ? before.width() : width, height < 0 ? before.height() : height);
+    QTRY_COMPARE(w.webPanel()->size(), expected);
+    QCOMPARE(w.webPanel()->pos(), QPoint(0, 408));
+}
+
+// The rule runs on the window's outer size from the start, so the frame counts.
+void Form1StartupTest::panelSizedWhenShown() {
+    QVERIFY(m_w->showActive());
+    const QSize outer = m_w->window().frameGeometry().size();
+    const auto twips = [](int pixels) { return pixels * 15; };
+    QCOMPARE(m_w->window().size(), QSize(541, 624));
+    QCOMPARE(m_w->window().webPanel()->width(),
+             static_cast<int>(std::lround((twips(outer.width()) - 200) / 15.0)));
+    QCOMPARE(m_w->window().webPanel()->height(),
+             static_cast<int>(std::lround((twips(outer.height()) - 6120 - 500) / 15.0)));
+}
+
+void Form1StartupTest::titleAfterFirstTick() {
+    StartedWindow withoutContact{QString()};
+    QVERIFY(m_w->window().windowTitle().isEmpty());
+    QVERIFY(withoutContact.window().windowTitle().isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(m_w->window().windowTitle(), kAppTitle + " " + kContactText, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(withoutContact.window().windowTitle(), kAppTitle, 3000);
+}
+
+CAPCALC_WINDOW_TEST_MAIN(Form1StartupTest)
+#include "form1_startup_test.moc"

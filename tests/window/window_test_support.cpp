@@ -1,0 +1,70 @@
+#include "window_test_support.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSettings>
+
+WindowTestEnvironment::WindowTestEnvironment() {
+    const QString config = m_engine.homePath() + QStringLiteral("/config");
+    m_ready = m_engine.isReady() && QDir().mkpath(config + QStringLiteral("/capcalc")) &&
+              qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
+}
+
+AppSettings WriteAndLoadSettings(const QString& appTitle, const QString& contactText,
+                                 const QString& siteHost) {
+    const QString path = DefaultSettingsPath();
+    {
+        QSettings ini(path, QSettings::IniFormat);
+        ini.clear();
+        ini.setValue(QStringLiteral("AppTitle"), appTitle);
+        ini.setValue(QStringLiteral("ContactText"), contactText);
+        ini.setValue(QStringLiteral("SiteHost"), siteHost);
+    }
+    return LoadSettings(path);
+}
+
+StartedWindow::StartedWindow(const QString& contactText)
+    : m_window(std::make_unique<Form1>(
+          WriteAndLoadSettings(kAppTitle, contactText, m_site.hostAndPort()))),
+      m_passes(std::make_unique<QSignalSpy>(m_window.get(), &Form1::recalculated)) {}
+
+bool StartedWindow::showActive() {
+    m_window->show();
+    m_window->activateWindow();
+    return QTest::qWaitForWindowActive(m_window.get());
+}
+
+QLineEdit* StartedWindow::field(const char* name) const {
+    return m_window->findChild<QLineEdit*>(QLatin1String(name));
+}
+
+QComboBox* StartedWindow::list(const char* name) const {
+    return m_window->findChild<QComboBox*>(QLatin1String(name));
+}
+
+QLabel* StartedWindow::label(const char* name) const {
+    return m_window->findChild<QLabel*>(QLatin1String(name));
+}
+
+QRadioButton* StartedWindow::option(const char* name) const {
+    return m_window->findChild<QRadioButton*>(QLatin1String(name));
+}
+
+QString StartedWindow::text(const char* fieldName) const {
+    const QLineEdit* f = field(fieldName);
+    return f ? f->text() : QStringLiteral("<no field %1>").arg(QLatin1String(fieldName));
+}
+
+int StartedWindow::takePasses() {
+    const auto n = static_cast<int>(m_passes->count());
+    m_passes->clear();
+    return n;
+}
+
+QString RequestLine(const QString& pathAndQuery) {
+    return QStringLiteral("GET ") + pathAndQuery + QStringLiteral(" HTTP/1.1");
+}

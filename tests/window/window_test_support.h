@@ -1,0 +1,80 @@
+#pragma once
+// Shared by the window tests: the process set-up, a started window with a recording web
+// site behind its panel, and the window's controls by name.
+
+#include "app/settings.h"
+#include "http_recorder.h"
+#include "webengine_test_environment.h"
+#include "window/form1.h"
+
+#include <QApplication>
+#include <QSignalSpy>
+#include <QString>
+#include <QTest>
+
+#include <memory>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+
+// Before the QApplication: a temporary HOME, XDG_RUNTIME_DIR and XDG_CONFIG_HOME, and the
+// engine's preparation.
+class WindowTestEnvironment {
+public:
+    WindowTestEnvironment();
+    bool isReady() const { return m_ready; }
+
+private:
+    WebEngineTestEnvironment m_engine;
+    bool m_ready = false;
+};
+
+inline const QString kAppTitle = QStringLiteral("超级电容计算器");
+inline const QString kContactText = QStringLiteral("联系电话 0755-12345678");
+
+// Writes capcalc.ini where the program looks for it and reads it the program's way.
+AppSettings WriteAndLoadSettings(const QString& appTitle, const QString& contactText,
+                                 const QString& siteHost);
+
+// A window as the program starts it, shown and active, its panel pointed at a local
+// recording site.
+class StartedWindow {
+public:
+    explicit StartedWindow(const QString& contactText = kContactText);
+
+    Form1& window() { return *m_window; }
+    HttpRecorder& site() { return m_site; }
+    // Shown and holding the keyboard focus, so that focus events flow as on a desktop.
+    bool showActive();
+
+    QLineEdit* field(const char* name) const;
+    QComboBox* list(const char* name) const;
+    QLabel* label(const char* name) const;
+    QRadioButton* option(const char* name) const;
+    QString text(const char* fieldName) const;
+
+    // Passes run since the last call.
+    int takePasses();
+
+private:
+    HttpRecorder m_site;
+    std::unique_ptr<Form1> m_window;
+    std::unique_ptr<QSignalSpy> m_passes;
+};
+
+// Request line of a GET for a path and query, as the site records it.
+QString RequestLine(const QString& pathAndQuery);
+
+#define CAPCALC_WINDOW_TEST_MAIN(TestClass)                                                        \
+    int main(int argc, char** argv) {                                                              \
+        WindowTestEnvironment environment;                                                         \
+        QApplication app(argc, argv);                                                              \
+        if (!environment.isReady()) {                                                              \
+            qCritical("could not prepare a temporary home for the test");                          \
+            return 1;                                                                              \
+        }                                                                                          \
+        TestClass test;                                                                            \
+        return QTest::qExec(&test, argc, argv);                                                    \
+    }
