@@ -11,7 +11,7 @@ packages=(
     libsqlite3-dev sqlite3
     libbenchmark-dev
     fonts-noto-cjk
-    xvfb xauth
+    xvfb xauth imagemagick xdotool
     dbus dbus-daemon gnome-keyring
     locales
     clang libclang-rt-14-dev

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Starts capcalc under Xvfb and saves a picture of its window, by default to docs/window.png.
+# It builds the program first if there is none; the program runs with a private home and
+# settings of its own, so nothing of the user's is read.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${CAPCALC_BUILD_DIR:-$root/build}
+out=$(realpath -m "${1:-$root/docs/window.png}")
+
+bash "$root/scripts/install-deps.sh"
+if [ ! -x "$build/app/capcalc" ]; then
+    bash "$root/scripts/build.sh" >/dev/null
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/config/capcalc" "$work/runtime"
+chmod 700 "$work/runtime"
+# No site host: the panel stays empty instead of showing an error page.
+cat >"$work/config/capcalc/capcalc.ini" <<'INI'
+[General]
+AppTitle=超级电容计算器
+ContactText=
+SiteHost=
+INI
+
+export HOME=$work XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime
+export CAPCALC_PROGRAM=$build/app/capcalc CAPCALC_SHOT=$out
+mkdir -p "$(dirname "$out")"
+xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+    set -euo pipefail
+    "$CAPCALC_PROGRAM" >"$HOME/capcalc.log" 2>&1 &
+    app=$!
+    trap "kill $app 2>/dev/null || true" EXIT
+    id=$(timeout 60 xdotool search --sync --onlyvisible --class capcalc | head -n 1)
+    sleep 3 # the title timer and the web panel settle
+    import -window "$id" "$CAPCALC_SHOT"
+'
+echo "saved $out"
