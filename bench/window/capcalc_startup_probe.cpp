@@ -1,0 +1,19 @@
+// The program's own start, step for step as app/main.cpp takes it, reporting when the
+// window is first painted.
+
+#include "app/settings.h"
+#include "shown_probe.h"
+#include "webpanel/webengine_setup.h"
+#include "window/form1.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    PrepareWebEngine();
+    QApplication app(argc, argv);
+    const AppSettings settings = LoadSettings();
+    Form1 window(settings);
+    ReportWhenShown(&window);
+    window.show();
+    return QApplication::exec();
+}

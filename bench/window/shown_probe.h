@@ -1,0 +1,7 @@
+#pragma once
+// For the start-up benchmark: prints "shown <peak resident kB>" once the window has been
+// painted for the first time, then quits the application.
+
+class QWidget;
+
+void ReportWhenShown(QWidget* window);
