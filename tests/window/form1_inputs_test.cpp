@@ -37,6 +37,7 @@ private slots:
     void unitClick_data();
     void unitClick();
     void modeClicks();
+    void programSelectionRunsClickOnce();
     void minutesLabels_data();
     void minutesLabels();
     void fieldsWithoutChangeHandling_data();
@@ -139,6 +140,18 @@ void Form1InputsTest::modeClicks() {
     QCOMPARE(m_w->text("txtCt"), QStringLiteral("40.0000000"));
     QCOMPARE(m_w->text("txtSerQ"), QStringLiteral("2"));
     QCOMPARE(m_w->text("txtMEsr"), QStringLiteral("0.04000"));
+}
+
+// Selecting an option from the program runs its click handling as a click does, once.
+void Form1InputsTest::programSelectionRunsClickOnce() {
+    m_w->option("opC_3")->setChecked(true);
+    QCOMPARE(m_w->takePasses(), 1);
+    QCOMPARE(m_w->label("Label1_6")->text(), QStringLiteral("pF"));
+    m_w->option("Option1_1")->setChecked(true);
+    QCOMPARE(m_w->takePasses(), 1);
+    QVERIFY(m_w->window().findChild<QGroupBox*>(QStringLiteral("F3"))->isVisible());
+    m_w->option("Option1_1")->setChecked(true); // already selected: no click
+    QCOMPARE(m_w->takePasses(), 0);
 }
 
 void Form1InputsTest::minutesLabels_data() {

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScreen>
 
 #include <cmath>
 
@@ -23,6 +24,7 @@ private slots:
     void textsAfterStartUp_data();
     void textsAfterStartUp();
     void statesAfterStartUp();
+    void centredOnScreen();
     void listsAfterStartUp();
     void labelColours();
     void designPlaces_data();
@@ -116,6 +118,21 @@ void Form1StartupTest::statesAfterStartUp() {
     QVERIFY(m_w->window().findChild<QGroupBox*>(QStringLiteral("F3"))->isHidden());
     QVERIFY(m_w->window().findChild<QGroupBox*>(QStringLiteral("F6"))->isHidden());
     QVERIFY(m_w->window().windowTitle().isEmpty());
+}
+
+// On the whole screen, in twips, halved in single precision; a screen smaller than the window
+// gives a negative place.
+void Form1StartupTest::centredOnScreen() {
+    const Form1& w = m_w->window();
+    const QRect screen = w.screen()->geometry();
+    const QSize outer = w.frameGeometry().size();
+    const auto centred = [](int screenPixels, int outerPixels) {
+        const float twips =
+            (static_cast<float>(screenPixels) * 15 - static_cast<float>(outerPixels) * 15) / 2.0f;
+        return static_cast<int>(std::lround(twips / 15));
+    };
+    QCOMPARE(w.pos(), screen.topLeft() + QPoint(centred(screen.width(), outer.width()),
+                                                centred(screen.height(), outer.height())));
 }
 
 void Form1StartupTest::listsAfterStartUp() {
