@@ -1,0 +1,24 @@
+#pragma once
+
+#include "tds_test_server.h"
+
+#include <QSqlDatabase>
+#include <QString>
+
+namespace capcalc::test {
+
+struct OdbcLogin {
+    QString user;
+    QString password;
+    QString database;
+    int timeoutSeconds = 15;
+};
+
+// Opens a QODBC connection through the FreeTDS driver to the test server, with the
+// connection string form the catalogue client uses: every value in braces, "}" doubled, and
+// the login inside the string (Qt 6.4's separate password reaches FreeTDS with a stray NUL).
+QSqlDatabase openOdbc(const QString& connectionName, quint16 port, const OdbcLogin& login);
+
+OdbcLogin loginOf(const TdsTestServer& server);
+
+} // namespace capcalc::test

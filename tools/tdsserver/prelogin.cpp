@@ -1,0 +1,68 @@
+#include "prelogin.h"
+
+#include "byte_io.h"
+
+#include <array>
+
+namespace capcalc::tds {
+
+namespace {
+
+enum PreLoginOption : quint8 {
+    optionVersion = 0x00,
+    optionEncryption = 0x01,
+    optionInstance = 0x02,
+    optionThreadId = 0x03,
+    optionMars = 0x04,
+    optionTerminator = 0xFF,
+};
+
+constexpr quint8 encryptNotSupported = 0x02;
+
+struct OptionValue {
+    quint8 option;
+    QByteArray value;
+};
+
+} // namespace
+
+bool isPreLogin(const QByteArray& payload) {
+    ByteReader reader(payload);
+    while (!reader.failed()) {
+        const quint8 option = reader.u8();
+        if (option == optionTerminator)
+            return true;
+        const quint16 offset = reader.u16be();
+        const quint16 length = reader.u16be();
+        if (offset + length > payload.size())
+            return false;
+    }
+    return false;
+}
+
+QByteArray preLoginResponse() {
+    // Version 16.0.1000 (a SQL Server 2022 number) and sub-build 0.
+    const std::array<OptionValue, 5> options{{
+        {optionVersion, QByteArray::fromHex("1000"
+                                            "03e8"
+                                            "0000")},
+        {optionEncryption, QByteArray(1, static_cast<char>(encryptNotSupported))},
+        {optionInstance, QByteArray(1, '\0')},
+        {optionThreadId, QByteArray()},
+        {optionMars, QByteArray(1, '\0')},
+    }};
+    ByteWriter header;
+    ByteWriter values;
+    const auto headerSize = static_cast<quint16>(options.size() * 5 + 1);
+    for (const OptionValue& entry : options) {
+        header.u8(entry.option);
+        header.u16be(static_cast<quint16>(headerSize + values.size()));
+        header.u16be(static_cast<quint16>(entry.value.size()));
+        values.bytes(entry.value);
+    }
+    header.u8(optionTerminator);
+    header.bytes(values.data());
+    return header.take();
+}
+
+} // namespace capcalc::tds

@@ -1,0 +1,20 @@
+#include "reply.h"
+
+#include "result_writer.h"
+
+namespace capcalc::tds {
+
+void Reply::writeResult(const ResultSet& result) {
+    writeColumnMetadata(m_out, result.columns);
+    qsizetype written = 0;
+    for (const Row& row : result.rows) {
+        if (m_dropAfterRows >= 0 && written >= m_dropAfterRows)
+            break;
+        writeRow(m_out, result.columns, row);
+        ++written;
+    }
+    // Cut also when the limit is reached exactly: the DONE that would end the result is lost.
+    m_cut = m_dropAfterRows >= 0 && written >= m_dropAfterRows;
+}
+
+} // namespace capcalc::tds

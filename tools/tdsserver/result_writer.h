@@ -1,0 +1,15 @@
+#pragma once
+
+#include "byte_io.h"
+#include "result_set.h"
+
+namespace capcalc::tds {
+
+// COLMETADATA for the columns of a result.
+void writeColumnMetadata(ByteWriter& out, const QList<Column>& columns);
+
+// One ROW token. A value that its column type cannot carry (a text that is no number in a
+// numeric column, say) travels as NULL, as the client could not read it either way.
+void writeRow(ByteWriter& out, const QList<Column>& columns, const Row& row);
+
+} // namespace capcalc::tds

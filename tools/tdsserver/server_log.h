@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+namespace capcalc::tds {
+
+// One line on stderr: statements the server passes over, errors it reports to clients.
+// Never given a password.
+void serverLog(const QString& line);
+
+} // namespace capcalc::tds

@@ -1,0 +1,78 @@
+#include "server_options.h"
+
+#include <QCommandLineParser>
+
+namespace capcalc::tds {
+
+namespace {
+
+std::optional<int> nonNegative(const QCommandLineParser& parser, const QString& name, int maximum,
+                               QString* error) {
+    bool ok = false;
+    const int value = parser.value(name).toInt(&ok);
+    if (!ok || value < 0 || value > maximum) {
+        *error = QStringLiteral("--%1 needs a number from 0 to %2").arg(name).arg(maximum);
+        return std::nullopt;
+    }
+    return value;
+}
+
+} // namespace
+
+std::optional<ServerOptions> parseServerOptions(const QStringList& arguments, QString* error) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "A TDS 7.4 server for tests: answers SQL Server clients from a SQLite file."));
+    parser.addHelpOption();
+    parser.addOptions({
+        {QStringLiteral("db"), QStringLiteral("SQLite catalogue file."), QStringLiteral("FILE")},
+        {QStringLiteral("port"), QStringLiteral("TCP port on 127.0.0.1; 0 picks a free one."),
+         QStringLiteral("N"), QStringLiteral("0")},
+        {QStringLiteral("user"), QStringLiteral("Login name to accept."), QStringLiteral("U")},
+        {QStringLiteral("password"), QStringLiteral("Password to accept."), QStringLiteral("P")},
+        {QStringLiteral("database"), QStringLiteral("Database name to offer."),
+         QStringLiteral("NAME"), QStringLiteral("filedown")},
+        {QStringLiteral("refuse-login"), QStringLiteral("Refuse every login (error 18456).")},
+        {QStringLiteral("delay-ms"), QStringLiteral("Hold every answer back by N ms."),
+         QStringLiteral("N"), QStringLiteral("0")},
+        {QStringLiteral("drop-after-rows"),
+         QStringLiteral("Close the connection after N rows of a result."), QStringLiteral("N")},
+    });
+    if (!parser.parse(arguments)) {
+        *error = parser.errorText();
+        return std::nullopt;
+    }
+    if (parser.isSet(QStringLiteral("help"))) {
+        *error = parser.helpText();
+        return std::nullopt;
+    }
+    for (const char* required : {"db", "user", "password"}) {
+        if (!parser.isSet(QLatin1String(required))) {
+            *error = QStringLiteral("--%1 is required").arg(QLatin1String(required));
+            return std::nullopt;
+        }
+    }
+
+    ServerOptions options;
+    ServerSettings& settings = options.settings;
+    settings.catalogueFile = parser.value(QStringLiteral("db"));
+    settings.user = parser.value(QStringLiteral("user"));
+    settings.password = parser.value(QStringLiteral("password"));
+    settings.database = parser.value(QStringLiteral("database"));
+    settings.refuseLogin = parser.isSet(QStringLiteral("refuse-login"));
+    const auto port = nonNegative(parser, QStringLiteral("port"), 65535, error);
+    const auto delay = nonNegative(parser, QStringLiteral("delay-ms"), 600000, error);
+    if (!port || !delay)
+        return std::nullopt;
+    options.port = static_cast<quint16>(*port);
+    settings.delayMs = *delay;
+    if (parser.isSet(QStringLiteral("drop-after-rows"))) {
+        const auto rows = nonNegative(parser, QStringLiteral("drop-after-rows"), 1 << 30, error);
+        if (!rows)
+            return std::nullopt;
+        settings.dropAfterRows = *rows;
+    }
+    return options;
+}
+
+} // namespace capcalc::tds

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "server_settings.h"
+
+#include <QStringList>
+
+#include <optional>
+
+namespace capcalc::tds {
+
+struct ServerOptions {
+    ServerSettings settings;
+    quint16 port = 0;
+};
+
+// Reads the command line; on a mistake gives nothing and puts the reason in *error.
+std::optional<ServerOptions> parseServerOptions(const QStringList& arguments, QString* error);
+
+} // namespace capcalc::tds

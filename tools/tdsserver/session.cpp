@@ -1,0 +1,146 @@
+#include "session.h"
+
+#include "login.h"
+#include "prelogin.h"
+#include "server_log.h"
+#include "tokens.h"
+
+#include <QTimer>
+
+namespace capcalc::tds {
+
+Session::Session(QTcpSocket* socket, const ServerSettings& settings, quint16 spid, QObject* parent)
+    : QObject(parent), m_socket(socket), m_settings(settings), m_spid(spid) {
+    socket->setParent(this);
+    connect(socket, &QTcpSocket::readyRead, this, &Session::readMessages);
+    connect(socket, &QTcpSocket::disconnected, this, &QObject::deleteLater);
+}
+
+void Session::readMessages() {
+    m_assembler.feed(m_socket->readAll());
+    while (m_state != State::Closing) {
+        const auto message = m_assembler.next();
+        if (!message)
+            break;
+        handle(*message);
+    }
+    if (m_assembler.broken()) {
+        serverLog(QStringLiteral("session %1: malformed packet header, closing").arg(m_spid));
+        close();
+    }
+}
+
+void Session::handle(const Message& message) {
+    if (message.type == PacketType::Attention)
+        return handleAttention();
+    switch (m_state) {
+    case State::AwaitPreLogin:
+        if (message.type == PacketType::PreLogin && isPreLogin(message.payload)) {
+            m_state = State::AwaitLogin;
+            return send(preLoginResponse());
+        }
+        if (message.type == PacketType::Login7)
+            return handleLogin(message.payload);
+        return refuseMessage(QStringLiteral("expected PRELOGIN"));
+    case State::AwaitLogin:
+        if (message.type == PacketType::Login7)
+            return handleLogin(message.payload);
+        return refuseMessage(QStringLiteral("expected LOGIN7"));
+    case State::LoggedIn:
+        if (message.type == PacketType::SqlBatch) {
+            Reply reply = m_queries->sqlBatch(message.payload);
+            const bool cut = reply.cut();
+            return send(reply.take(), cut);
+        }
+        if (message.type == PacketType::Rpc) {
+            Reply reply = m_queries->rpc(message.payload);
+            const bool cut = reply.cut();
+            return send(reply.take(), cut);
+        }
+        return refuseMessage(QStringLiteral("message type 0x%1 is not supported")
+                                 .arg(static_cast<int>(message.type), 2, 16, QLatin1Char('0')));
+    case State::Closing:
+        return;
+    }
+}
+
+void Session::handleLogin(const QByteArray& payload) {
+    const auto login = parseLogin7(payload);
+    if (!login) {
+        serverLog(QStringLiteral("session %1: malformed LOGIN7, closing").arg(m_spid));
+        return close();
+    }
+    LoginOutcome outcome = answerLogin(*login, m_settings);
+    if (outcome.accepted) {
+        QString error;
+        auto runner = SqliteRunner::open(m_settings.catalogueFile, &error);
+        if (!runner) {
+            serverLog(QStringLiteral("cannot open %1: %2").arg(m_settings.catalogueFile, error));
+            ByteWriter out;
+            writeError(
+                out, {4060, 1, 11, QStringLiteral("Cannot open database: ") + error, QString(), 1});
+            writeDone(out, tokenDone, doneError, commandNone, 0);
+            outcome = {false, out.take(), defaultPacketSize};
+        } else {
+            m_queries = std::make_unique<QueryHandler>(m_settings, std::move(runner), m_spid);
+        }
+    }
+    if (!outcome.accepted) {
+        serverLog(
+            QStringLiteral("session %1: login refused for '%2'").arg(m_spid).arg(login->userName));
+        m_state = State::Closing;
+        return send(outcome.tokens, true);
+    }
+    m_state = State::LoggedIn;
+    send(outcome.tokens);
+    // The client sends the next packets in the size just agreed.
+    m_packetSize = outcome.packetSize;
+}
+
+void Session::handleAttention() {
+    ++m_generation;
+    ByteWriter out;
+    writeDone(out, tokenDone, doneAttention, commandNone, 0);
+    write(framePackets(PacketType::TabularResult, out.data(), m_packetSize, m_spid), false);
+}
+
+void Session::refuseMessage(const QString& reason) {
+    serverLog(QStringLiteral("session %1: %2").arg(m_spid).arg(reason));
+    ByteWriter out;
+    writeError(out,
+               {4002, 1, 16, QStringLiteral("The incoming request is not supported: ") + reason,
+                QString(), 1});
+    writeDone(out, tokenDone, doneError, commandNone, 0);
+    send(out.take());
+}
+
+void Session::send(const QByteArray& tokens, bool cut) {
+    // A cut answer (a result stopped on purpose, a refused login) ends the connection; a
+    // result cut short also lacks the end-of-message flag, as if the server had died mid-way.
+    const bool endOfMessage = !cut || m_state == State::Closing;
+    const QByteArray packets =
+        framePackets(PacketType::TabularResult, tokens, m_packetSize, m_spid, endOfMessage);
+    if (m_settings.delayMs <= 0)
+        return write(packets, cut);
+    const quint64 generation = m_generation;
+    QTimer::singleShot(m_settings.delayMs, this, [this, packets, cut, generation] {
+        if (generation == m_generation)
+            write(packets, cut);
+    });
+}
+
+void Session::write(const QByteArray& packets, bool closeAfter) {
+    if (!m_socket)
+        return;
+    m_socket->write(packets);
+    if (closeAfter)
+        close();
+}
+
+void Session::close() {
+    m_state = State::Closing;
+    if (m_socket)
+        m_socket->disconnectFromHost();
+}
+
+} // namespace capcalc::tds

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "packet.h"
+#include "query_handler.h"
+#include "server_settings.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QTcpSocket>
+
+#include <memory>
+
+namespace capcalc::tds {
+
+// One client connection: PRELOGIN, LOGIN7, then requests until the client goes. Answers are
+// held back by the configured delay; an ATTENTION drops the answers still held back and is
+// acknowledged at once.
+class Session : public QObject {
+    Q_OBJECT
+
+public:
+    Session(QTcpSocket* socket, const ServerSettings& settings, quint16 spid,
+            QObject* parent = nullptr);
+
+private:
+    enum class State { AwaitPreLogin, AwaitLogin, LoggedIn, Closing };
+
+    void readMessages();
+    void handle(const Message& message);
+    void handleLogin(const QByteArray& payload);
+    void handleAttention();
+    void refuseMessage(const QString& reason);
+    void send(const QByteArray& tokens, bool cut = false);
+    void write(const QByteArray& packets, bool close);
+    void close();
+
+    QPointer<QTcpSocket> m_socket;
+    const ServerSettings& m_settings;
+    quint16 m_spid;
+    State m_state = State::AwaitPreLogin;
+    int m_packetSize = defaultPacketSize;
+    MessageAssembler m_assembler;
+    std::unique_ptr<QueryHandler> m_queries;
+    quint64 m_generation = 0; // answers held back from an older generation are dropped
+};
+
+} // namespace capcalc::tds

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+namespace capcalc::tds {
+
+// An error as the server reports it in an ERROR token.
+struct SqlError {
+    qint32 number = 50000;
+    QString message;
+    quint8 severity = 16;
+};
+
+// SQL Server's number and wording for a SQLite failure, where SQL Server has one: a missing
+// table, a missing column, a syntax error, a broken constraint, a lock. Otherwise number 50000
+// with SQLite's own message.
+SqlError errorFromSqlite(int resultCode, const QString& sqliteMessage);
+
+SqlError undeclaredVariable(const QString& name);
+SqlError unknownProcedure(const QString& name);
+SqlError unknownPreparedHandle(qint32 handle);
+SqlError unknownDatabase(const QString& name);
+
+} // namespace capcalc::tds

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+namespace capcalc::tds {
+
+// Cuts a batch into statements at the semicolons that stand outside literals, quoted names
+// and comments. Empty statements are dropped.
+QStringList splitStatements(const QString& batch);
+
+// Rewrites one T-SQL statement for SQLite:
+//   SELECT TOP n ... / SELECT TOP (n) ...  ->  SELECT ... LIMIT n (also in a subquery)
+//   [name]                                 ->  "name"
+//   N'text'                                ->  'text'
+//   @@NAME                                 ->  the literal that globals holds for "@@name"
+// Parameters (@P1, @name) stay as they are: SQLite takes @name parameters itself.
+QString translateStatement(const QString& statement, const QHash<QString, QString>& globals);
+
+// The parameter names of a declaration list such as "@P1 nvarchar(4000),@P2 decimal(10,2)",
+// in order.
+QStringList declaredParameterNames(const QString& declaration);
+
+enum class StatementKind {
+    Query, // runs on SQLite
+    Set,   // session options: nothing to do
+    Use,   // changes the current database
+};
+
+StatementKind classifyStatement(const QString& statement);
+
+// The database that a USE statement names, without brackets or quotes.
+QString usedDatabase(const QString& statement);
+
+} // namespace capcalc::tds
