@@ -259,4 +259,4 @@ void ResultListsTest::modelTextIsEncoded() {
 }
 
 CAPCALC_WINDOW_TEST_MAIN(ResultListsTest)
-#include "result_lists_test.moc"
+#include "form1_result_lists_test.moc"
