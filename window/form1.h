@@ -25,10 +25,12 @@
 // of cmbType also sends the web panel to the part's page.
 //
 // The handlings are named after control and event, and split by concern:
-//   form1_controls.cpp   the controls, their places and design texts
-//   form1_inputs.cpp     the input chain: field changes, unit and mode, the minutes labels
-//   form1_picklists.cpp  the overlay pick-lists and the two lists of their own
-//   form1_startup.cpp    Load, Resize and the title timer
+//   form1_controls.cpp      the controls, their places, design texts and focus order
+//   form1_inputs.cpp        the input chain: field changes, unit and mode, minutes labels
+//   form1_picklists.cpp     the pick-lists: the eight overlay lists (overlay_list.cpp) and
+//                           the two result lists of their own, cmbType and cmbID
+//   form1_startup.cpp       Load, Resize and the title timer
+//   widget_field_store.cpp  the engine's access to the field texts and the mode
 
 #include "app/settings.h"
 #include "catalogue/result_lists.h"
