@@ -1,10 +1,12 @@
 #include "catalogue/catalogue_fetch.h"
 
 #include "catalogue/connection_string.h"
+#include "catalogue/odbc_row.h"
 #include "catalogue/odbc_statement.h"
 #include "catalogue/record_text.h"
 
 #include <QAtomicInteger>
+#include <QElapsedTimer>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -19,11 +21,54 @@ QString uniqueConnectionName() {
     return QStringLiteral("capcalc-lookup-%1").arg(counter.fetchAndAddRelaxed(1));
 }
 
-FetchOutcome failed(LookupPhase phase, const QSqlError& error, QStringList sqlStates = {}) {
+struct Failure {
+    LookupPhase phase;
+    QSqlError error;
+    QStringList sqlStates;
+    bool reachedTimeLimit = false;
+};
+
+FetchOutcome failed(const Failure& f) {
     FetchOutcome outcome;
-    outcome.diagnostics = DiagnosticsOf(error);
-    outcome.diagnostics.sqlStates = std::move(sqlStates);
-    outcome.failure = ClassifyFailure(phase, outcome.diagnostics);
+    outcome.diagnostics = DiagnosticsOf(f.error);
+    outcome.diagnostics.sqlStates = f.sqlStates;
+    outcome.diagnostics.reachedTimeLimit = f.reachedTimeLimit;
+    outcome.failure = ClassifyFailure(f.phase, outcome.diagnostics);
+    return outcome;
+}
+
+// A driver that gives up at its time limit does not always say that it was the limit.
+bool reached(const QElapsedTimer& clock, int seconds) {
+    return clock.elapsed() >= qint64(seconds) * 1000 - 50;
+}
+
+QList<int> catalogueColumnsIn(const QSqlRecord& columns) {
+    QList<int> indexes;
+    for (const char* name : kCatalogueColumns) {
+        const int index = columns.indexOf(QLatin1String(name));
+        if (index >= 0)
+            indexes.append(index);
+    }
+    return indexes;
+}
+
+FetchOutcome readRecords(QSqlQuery& query) {
+    const auto fetchFailure = [&] {
+        return failed({LookupPhase::Fetch, query.lastError(), StatementSqlStates(query)});
+    };
+    const std::optional<QSqlRecord> columns = ResultColumns(query);
+    if (!columns)
+        return fetchFailure();
+    const QList<int> wanted = catalogueColumnsIn(*columns);
+    FetchOutcome outcome;
+    while (outcome.records.size() < kMaxParts) {
+        if (!query.next())
+            return query.lastError().isValid() ? fetchFailure() : outcome;
+        const std::optional<QSqlRecord> row = ReadRow(query, *columns, wanted);
+        if (!row)
+            return fetchFailure();
+        outcome.records.append(RecordFromRow(*row));
+    }
     return outcome;
 }
 
@@ -32,29 +77,36 @@ FetchOutcome runQuery(QSqlDatabase& db, const FetchRequest& request) {
     // A scrollable query makes FreeTDS open a server-side cursor.
     query.setForwardOnly(true);
     if (!query.prepare(CatalogueQueryText()))
-        return failed(LookupPhase::Query, query.lastError(), StatementSqlStates(query));
+        return failed({LookupPhase::Query, query.lastError(), StatementSqlStates(query)});
     SetQueryTimeout(query, request.settings.queryTimeoutSeconds);
     query.addBindValue(request.query.capacitance);
     query.addBindValue(request.query.voltage);
     query.addBindValue(request.query.unitName);
+    QElapsedTimer clock;
+    clock.start();
     if (!query.exec())
-        return failed(LookupPhase::Query, query.lastError(), StatementSqlStates(query));
-
-    FetchOutcome outcome;
-    while (outcome.records.size() < kMaxParts && query.next())
-        outcome.records.append(RecordFromRow(query.record()));
-    if (outcome.records.size() < kMaxParts && query.lastError().isValid())
-        return failed(LookupPhase::Fetch, query.lastError(), StatementSqlStates(query));
+        return failed({LookupPhase::Query, query.lastError(), StatementSqlStates(query),
+                       reached(clock, request.settings.queryTimeoutSeconds)});
+    FetchOutcome outcome = readRecords(query);
     query.finish();
     return outcome;
 }
 
 FetchOutcome openAndRun(const QString& name, const FetchRequest& request) {
+    const std::optional<QString> connection =
+        CatalogueConnectionString(request.settings, request.password);
+    if (!connection)
+        return {{}, LookupFailure::UncarriableValue, {}};
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), name);
-    db.setDatabaseName(CatalogueConnectionString(request.settings, request.password));
+    db.setDatabaseName(*connection);
     db.setConnectOptions(CatalogueConnectOptions(request.settings));
+    QElapsedTimer clock;
+    clock.start();
     if (!db.open())
-        return failed(LookupPhase::Connect, db.lastError());
+        return failed({LookupPhase::Connect,
+                       db.lastError(),
+                       {},
+                       reached(clock, request.settings.loginTimeoutSeconds)});
     FetchOutcome outcome = runQuery(db, request);
     db.close();
     return outcome;

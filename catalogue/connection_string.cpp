@@ -4,26 +4,50 @@
 
 namespace {
 
-QString keyword(const char* name, const QString& value) {
-    return QLatin1String(name) + u'=' + OdbcQuoted(value);
+using Quote = std::optional<QString> (*)(const QString&);
+
+std::optional<QString> odbcQuote(const QString& value) {
+    if (value.contains(QChar(u'\0')))
+        return std::nullopt;
+    return OdbcQuoted(value);
 }
 
-// FreeTDS knows "Encryption" with the setting's own three words.
-QString freeTdsConnectionString(const CatalogueSettings& s, const QString& password) {
-    const QStringList parts = {
-        keyword("DRIVER", s.driver),
-        keyword("SERVER", s.server),
-        keyword("PORT", QString::number(s.port)),
-        keyword("DATABASE", s.database),
-        keyword("UID", s.user),
-        keyword("PWD", password),
-        QStringLiteral("TDS_Version=7.4"),
-        // Without it Chinese texts come back as "?" and long NVARCHAR values garbled.
-        QStringLiteral("ClientCharset=UTF-8"),
-        keyword("Encryption", s.encrypt),
-        QStringLiteral("Timeout=") + QString::number(s.queryTimeoutSeconds),
-    };
-    return parts.join(u';') + u';';
+struct Keyword {
+    const char* name;
+    QString value;
+};
+
+// "name={value};" for every keyword, or nothing when one value cannot be quoted.
+std::optional<QString> joined(const QList<Keyword>& keywords, Quote quote) {
+    QString text;
+    for (const Keyword& k : keywords) {
+        const std::optional<QString> value = quote(k.value);
+        if (!value)
+            return std::nullopt;
+        text += QLatin1String(k.name) + u'=' + *value + u';';
+    }
+    return text;
+}
+
+// FreeTDS knows "Encryption" with the setting's own three words, and a query timeout
+// of its own ("Timeout").
+std::optional<QString> freeTdsConnectionString(const CatalogueSettings& s,
+                                               const QString& password) {
+    return joined(
+        {
+            {"DRIVER", s.driver},
+            {"SERVER", s.server},
+            {"PORT", QString::number(s.port)},
+            {"DATABASE", s.database},
+            {"UID", s.user},
+            {"PWD", password},
+            {"TDS_Version", QStringLiteral("7.4")},
+            // Without it Chinese texts come back as "?" and long NVARCHAR values garbled.
+            {"ClientCharset", QStringLiteral("UTF-8")},
+            {"Encryption", s.encrypt},
+            {"Timeout", QString::number(s.queryTimeoutSeconds)},
+        },
+        FreeTdsQuoted);
 }
 
 // Microsoft's driver cannot be told "TLS only where offered"; "no" comes closest,
@@ -32,16 +56,18 @@ QString microsoftEncrypt(const QString& encrypt) {
     return encrypt == QLatin1String("require") ? QStringLiteral("yes") : QStringLiteral("no");
 }
 
-QString microsoftConnectionString(const CatalogueSettings& s, const QString& password) {
-    const QStringList parts = {
-        keyword("DRIVER", s.driver),
-        keyword("SERVER", QStringLiteral("tcp:%1,%2").arg(s.server).arg(s.port)),
-        keyword("DATABASE", s.database),
-        keyword("UID", s.user),
-        keyword("PWD", password),
-        keyword("Encrypt", microsoftEncrypt(s.encrypt)),
-    };
-    return parts.join(u';') + u';';
+std::optional<QString> microsoftConnectionString(const CatalogueSettings& s,
+                                                 const QString& password) {
+    return joined(
+        {
+            {"DRIVER", s.driver},
+            {"SERVER", QStringLiteral("tcp:%1,%2").arg(s.server).arg(s.port)},
+            {"DATABASE", s.database},
+            {"UID", s.user},
+            {"PWD", password},
+            {"Encrypt", microsoftEncrypt(s.encrypt)},
+        },
+        odbcQuote);
 }
 
 } // namespace
@@ -52,12 +78,19 @@ QString OdbcQuoted(const QString& value) {
     return u'{' + quoted + u'}';
 }
 
+std::optional<QString> FreeTdsQuoted(const QString& value) {
+    if (value.contains(QLatin1String("};")) || value.contains(QChar(u'\0')))
+        return std::nullopt;
+    return u'{' + value + u'}';
+}
+
 bool IsFreeTdsDriver(const QString& driver) {
     return driver.contains(QLatin1String("freetds"), Qt::CaseInsensitive) ||
            driver.contains(QLatin1String("tdsodbc"), Qt::CaseInsensitive);
 }
 
-QString CatalogueConnectionString(const CatalogueSettings& settings, const QString& password) {
+std::optional<QString> CatalogueConnectionString(const CatalogueSettings& settings,
+                                                 const QString& password) {
     return IsFreeTdsDriver(settings.driver) ? freeTdsConnectionString(settings, password)
                                             : microsoftConnectionString(settings, password);
 }

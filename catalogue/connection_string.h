@@ -5,16 +5,26 @@
 
 #include <QString>
 
-// A value as ODBC wants it inside a connection string: in braces, "}" doubled,
-// so that ";" or "=" in a password or a host name cannot start another keyword.
+#include <optional>
+
+// ODBC's own rule for a value inside a connection string: in braces, "}" doubled, so
+// that ";" or "=" in a password or a host name cannot start another keyword.
+// Microsoft's driver follows it.
 QString OdbcQuoted(const QString& value);
+
+// FreeTDS ends a braced value at the first "}" that a ";" follows and takes "}}" as two
+// characters: a value goes into the braces as it is, and one that holds "};" (or a NUL)
+// cannot be carried at all.
+std::optional<QString> FreeTdsQuoted(const QString& value);
 
 // Whether the driver setting names FreeTDS, whose keywords differ from Microsoft's.
 bool IsFreeTdsDriver(const QString& driver);
 
 // The login goes into the string itself: Qt's setUserName/setPassword hand the
-// driver a password with a trailing NUL.
-QString CatalogueConnectionString(const CatalogueSettings& settings, const QString& password);
+// driver a password with a trailing NUL. No string when a value cannot be carried
+// safely by the driver.
+std::optional<QString> CatalogueConnectionString(const CatalogueSettings& settings,
+                                                 const QString& password);
 
 // The options Qt sets as connection attributes before connecting (the login timeout).
 QString CatalogueConnectOptions(const CatalogueSettings& settings);

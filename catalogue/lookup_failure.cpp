@@ -25,9 +25,12 @@ bool unknownDatabase(const DriverDiagnostics& d) {
 }
 
 // FreeTDS reports its own faults with db-lib numbers: 20003 a timeout; 20004, 20006 and
-// 20017 a read, a write or an end of stream on a broken connection.
+// 20017 a read, a write or an end of stream on a broken connection. Its login timeout
+// comes with native code 0 and no SQLSTATE that Qt passes on, hence the time limit. Qt
+// asks for ODBC 2 behaviour, so a query timeout arrives as S1T00.
 bool timedOut(const DriverDiagnostics& d) {
-    return anyOf(d.nativeCodes, {"20003"}) || anyOf(d.sqlStates, {"HYT00", "HYT01"});
+    return d.reachedTimeLimit || anyOf(d.nativeCodes, {"20003"}) ||
+           anyOf(d.sqlStates, {"HYT00", "HYT01", "S1T00"});
 }
 
 bool connectionLost(const DriverDiagnostics& d) {
@@ -78,6 +81,9 @@ QString FailureMessage(LookupFailure failure, const FailureContext& context) {
                               "请运行 chmod 600 %1，或运行 capcalc-cli set-password "
                               "把密码存入系统钥匙环。")
             .arg(context.settingsFile);
+    case LookupFailure::UncarriableValue:
+        return QStringLiteral("电容数据库的服务器名、数据库名、登录名或密码中含有“};”，"
+                              "数据库驱动无法安全地接收，请更改该设置或密码。");
     case LookupFailure::Unreachable:
         return QStringLiteral("无法连接电容数据库服务器，请检查网络和服务器设置。");
     case LookupFailure::LoginRefused:

@@ -11,6 +11,7 @@ enum class LookupFailure {
     NotConfigured,    // no server or no login name in the settings
     NoPassword,       // neither the keyring nor a private settings file holds one
     PasswordFileOpen, // the settings file holds one, but others can read the file
+    UncarriableValue, // a setting or the password holds what the driver cannot quote
     Unreachable,
     LoginRefused,
     UnknownDatabase,
@@ -25,6 +26,7 @@ enum class LookupPhase { Connect, Query, Fetch };
 struct DriverDiagnostics {
     QStringList nativeCodes;
     QStringList sqlStates;
+    bool reachedTimeLimit = false; // the call failed only when its time limit ran out
 };
 
 DriverDiagnostics DiagnosticsOf(const QSqlError& error);

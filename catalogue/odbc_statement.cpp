@@ -1,28 +1,23 @@
 #include "catalogue/odbc_statement.h"
 
+#include "catalogue/odbc_handle.h"
+
 #include <QSqlQuery>
 #include <QSqlResult>
 #include <QVariant>
 
-#ifdef Q_OS_WIN
-#include <windows.h>
-#endif
-#include <sql.h>
-#include <sqlext.h>
-
-namespace {
-
-SQLHANDLE statementHandle(const QSqlQuery& query) {
+SQLHANDLE StatementHandle(const QSqlQuery& query) {
     const QVariant handle = query.result() ? query.result()->handle() : QVariant();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "SQLHANDLE") != 0)
+    // Qt 6 names the type by what SQLHANDLE stands for.
+    const bool odbcHandle = qstrcmp(handle.typeName(), "SQLHANDLE") == 0 ||
+                            handle.metaType() == QMetaType::fromType<void*>();
+    if (!handle.isValid() || !odbcHandle)
         return nullptr;
-    return *static_cast<const SQLHANDLE*>(handle.constData());
+    return *static_cast<SQLHANDLE const*>(handle.constData());
 }
 
-} // namespace
-
 bool SetQueryTimeout(const QSqlQuery& query, int seconds) {
-    SQLHANDLE statement = statementHandle(query);
+    SQLHANDLE statement = StatementHandle(query);
     if (!statement)
         return false;
     const auto value = static_cast<SQLULEN>(seconds);
@@ -33,7 +28,7 @@ bool SetQueryTimeout(const QSqlQuery& query, int seconds) {
 
 QStringList StatementSqlStates(const QSqlQuery& query) {
     QStringList states;
-    SQLHANDLE statement = statementHandle(query);
+    SQLHANDLE statement = StatementHandle(query);
     if (!statement)
         return states;
     for (SQLSMALLINT record = 1;; ++record) {

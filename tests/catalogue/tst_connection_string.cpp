@@ -36,37 +36,36 @@ private slots:
 void TestConnectionString::connectionString_data() {
     QTest::addColumn<CatalogueSettings>("settings");
     QTest::addColumn<QString>("password");
-    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("expected"); // empty: the driver cannot be given this safely
 
-    const QString freeTdsTail =
-        QStringLiteral("TDS_Version=7.4;ClientCharset=UTF-8;Encryption={request};Timeout=15;");
+    const QString freeTdsHead =
+        QStringLiteral("DRIVER={FreeTDS};SERVER={db.example.com};PORT={9999};"
+                       "DATABASE={filedown};UID={reader};");
+    const QString freeTdsTail = QStringLiteral(
+        "TDS_Version={7.4};ClientCharset={UTF-8};Encryption={request};Timeout={15};");
     QTest::newRow("FreeTDS with the built-in values")
-        << freeTds() << QStringLiteral("pw")
-        << QStringLiteral("DRIVER={FreeTDS};SERVER={db.example.com};PORT={9999};"
-                          "DATABASE={filedown};UID={reader};PWD={pw};") +
-               freeTdsTail;
-    QTest::newRow("password with ; and = stays one value")
+        << freeTds() << QStringLiteral("pw") << freeTdsHead + "PWD={pw};" + freeTdsTail;
+    QTest::newRow("FreeTDS: ; and = in the password stay in the value")
         << freeTds() << QStringLiteral("a;UID=sa;b=c")
-        << QStringLiteral("DRIVER={FreeTDS};SERVER={db.example.com};PORT={9999};"
-                          "DATABASE={filedown};UID={reader};PWD={a;UID=sa;b=c};") +
-               freeTdsTail;
-    QTest::newRow("closing brace in password is doubled")
-        << freeTds() << QStringLiteral("x}y}")
-        << QStringLiteral("DRIVER={FreeTDS};SERVER={db.example.com};PORT={9999};"
-                          "DATABASE={filedown};UID={reader};PWD={x}}y}}};") +
-               freeTdsTail;
-    QTest::newRow("opening brace in password is kept")
-        << freeTds() << QStringLiteral("{pw")
-        << QStringLiteral("DRIVER={FreeTDS};SERVER={db.example.com};PORT={9999};"
-                          "DATABASE={filedown};UID={reader};PWD={{pw};") +
-               freeTdsTail;
+        << freeTdsHead + "PWD={a;UID=sa;b=c};" + freeTdsTail;
+    // FreeTDS reads "}}" as two characters; a brace not followed by ";" is plain text.
+    QTest::newRow("FreeTDS: closing brace in the password is not doubled")
+        << freeTds() << QStringLiteral("x}y}") << freeTdsHead + "PWD={x}y}};" + freeTdsTail;
+    QTest::newRow("FreeTDS: opening brace in the password is kept")
+        << freeTds() << QStringLiteral("{pw") << freeTdsHead + "PWD={{pw};" + freeTdsTail;
+    QTest::newRow("FreeTDS: a password holding }; cannot be carried")
+        << freeTds() << QStringLiteral("a};UID=sa") << QString();
 
-    CatalogueSettings hostile = freeTds();
-    hostile.server = QStringLiteral("h};DATABASE={master");
-    hostile.user = QStringLiteral("u;PWD=x");
-    QTest::newRow("server and login name cannot add keywords")
-        << hostile << QStringLiteral("pw")
-        << QStringLiteral("DRIVER={FreeTDS};SERVER={h}};DATABASE={master};PORT={9999};"
+    CatalogueSettings hostileServer = freeTds();
+    hostileServer.server = QStringLiteral("h};DATABASE={master");
+    QTest::newRow("FreeTDS: a server name holding }; cannot be carried")
+        << hostileServer << QStringLiteral("pw") << QString();
+
+    CatalogueSettings oddUser = freeTds();
+    oddUser.user = QStringLiteral("u;PWD=x");
+    QTest::newRow("FreeTDS: ; and = in the login name stay in the value")
+        << oddUser << QStringLiteral("pw")
+        << QStringLiteral("DRIVER={FreeTDS};SERVER={db.example.com};PORT={9999};"
                           "DATABASE={filedown};UID={u;PWD=x};PWD={pw};") +
                freeTdsTail;
 
@@ -78,8 +77,8 @@ void TestConnectionString::connectionString_data() {
     QTest::newRow("FreeTDS with port, database, encryption and timeout set")
         << tuned << QStringLiteral("pw")
         << QStringLiteral("DRIVER={FreeTDS};SERVER={db.example.com};PORT={1433};"
-                          "DATABASE={parts};UID={reader};PWD={pw};TDS_Version=7.4;"
-                          "ClientCharset=UTF-8;Encryption={require};Timeout=3;");
+                          "DATABASE={parts};UID={reader};PWD={pw};TDS_Version={7.4};"
+                          "ClientCharset={UTF-8};Encryption={require};Timeout={3};");
 
     CatalogueSettings libraryPath = freeTds();
     libraryPath.driver = QStringLiteral("/usr/lib/x86_64-linux-gnu/odbc/libtdsodbc.so");
@@ -90,26 +89,34 @@ void TestConnectionString::connectionString_data() {
                           "UID={reader};PWD={pw};") +
                freeTdsTail;
 
-    QTest::newRow("Microsoft's driver, TLS where offered")
+    QTest::newRow("Microsoft's driver: TLS where offered, } doubled")
         << microsoft() << QStringLiteral("p;w}")
         << QStringLiteral("DRIVER={ODBC Driver 18 for SQL Server};"
                           "SERVER={tcp:db.example.com,9999};DATABASE={filedown};"
                           "UID={reader};PWD={p;w}}};Encrypt={no};");
+    QTest::newRow("Microsoft's driver: }; in the password is carried doubled")
+        << microsoft() << QStringLiteral("a};UID=sa")
+        << QStringLiteral("DRIVER={ODBC Driver 18 for SQL Server};"
+                          "SERVER={tcp:db.example.com,9999};DATABASE={filedown};"
+                          "UID={reader};PWD={a}};UID=sa};Encrypt={no};");
 
     CatalogueSettings required = microsoft();
     required.encrypt = QStringLiteral("require");
-    QTest::newRow("Microsoft's driver, TLS required")
+    QTest::newRow("Microsoft's driver: TLS required")
         << required << QStringLiteral("pw")
         << QStringLiteral("DRIVER={ODBC Driver 18 for SQL Server};"
                           "SERVER={tcp:db.example.com,9999};DATABASE={filedown};"
                           "UID={reader};PWD={pw};Encrypt={yes};");
+    QTest::newRow("a NUL in the password cannot be carried by any driver")
+        << microsoft() << QStringLiteral("p") + QChar(u'\0') + QStringLiteral("w") << QString();
 }
 
 void TestConnectionString::connectionString() {
     QFETCH(CatalogueSettings, settings);
     QFETCH(QString, password);
     QFETCH(QString, expected);
-    QCOMPARE(CatalogueConnectionString(settings, password), expected);
+    const std::optional<QString> actual = CatalogueConnectionString(settings, password);
+    QCOMPARE(actual.value_or(QString()), expected);
 }
 
 QTEST_APPLESS_MAIN(TestConnectionString)
