@@ -1,45 +1,12 @@
 #include "engine/number_text.h"
+#include "engine/significant_digits.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <cmath>
 #include <cstddef>
 
 namespace cap {
 namespace {
-
-constexpr int kSignificantDigits = 15;
-
-// A value as 15 significant decimal digits d1 d2 ... with d1 at the place 10^exponent.
-struct SignificantDigits {
-    // One spare place for the carry of a rounding that adds a digit in front.
-    std::array<char, kSignificantDigits + 1> digits{'0', '0', '0', '0', '0', '0', '0', '0',
-                                                    '0', '0', '0', '0', '0', '0', '0', '0'};
-    int count = kSignificantDigits;
-    int exponent = 0;
-    bool negative = false;
-};
-
-// The value rounded to 15 significant digits; to_chars writes them as "-d.ddd...e-xx".
-SignificantDigits ToSignificantDigits(double value) {
-    std::array<char, 32> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                      std::chars_format::scientific, kSignificantDigits - 1);
-    const char* p = buffer.data();
-    SignificantDigits d;
-    d.negative = *p == '-';
-    p += d.negative ? 1 : 0;
-    d.digits[0] = *p;
-    p += 2; // the digit and the point
-    std::copy(p, p + kSignificantDigits - 1, d.digits.begin() + 1);
-    p += kSignificantDigits - 1 + 1; // the digits and the 'e'
-    if (*p == '+') {
-        ++p; // from_chars takes a minus sign only
-    }
-    std::from_chars(p, result.ptr, d.exponent);
-    return d;
-}
 
 // Keeps the digits down to the place 10^-decimals; a dropped part of one half or more
 // rounds the magnitude up, so halves go away from zero. Returns false when nothing is left.
@@ -72,38 +39,37 @@ bool RoundToDecimals(SignificantDigits& d, int decimals) {
     return true;
 }
 
-// The digit at the place 10^place; places beyond the 15 significant digits are 0.
-char DigitAt(const SignificantDigits& d, int place) {
-    const int index = d.exponent - place;
-    return index >= 0 && index < d.count ? d.digits[static_cast<std::size_t>(index)] : '0';
-}
-
+// The count of "0" after the pattern's "."; -1 for a pattern without ".".
 int PatternDecimals(std::string_view pattern) {
     const auto point = pattern.find('.');
     if (point == std::string_view::npos) {
         return -1;
     }
-    const auto zeros =
-        std::count(pattern.begin() + static_cast<std::ptrdiff_t>(point) + 1, pattern.end(), '0');
-    return static_cast<int>(zeros);
+    return static_cast<int>(
+        std::count(pattern.begin() + static_cast<std::ptrdiff_t>(point) + 1, pattern.end(), '0'));
 }
 
+// Every place from the highest digit (or the units) down to 10^-decimals, zeros where the
+// kept digits end; the point stays last for "#0." without decimals.
 std::string WriteFixed(const SignificantDigits& d, int decimals) {
     const int highestPlace = std::max(d.exponent, 0);
-    const int lowestPlace = decimals < 0 ? 0 : -decimals;
-    std::string text;
-    text.reserve(static_cast<std::size_t>(highestPlace + 3 + std::max(decimals, 0)));
+    const int lowestPlace = -std::max(decimals, 0);
+    const int sign = d.negative ? 1 : 0;
+    const int point = decimals >= 0 ? 1 : 0;
+    std::string text(static_cast<std::size_t>(sign + highestPlace + 1 + point - lowestPlace), '0');
     if (d.negative) {
-        text += '-';
+        text[0] = '-';
     }
-    for (int place = highestPlace; place >= lowestPlace; --place) {
-        if (place == -1) {
-            text += '.';
+    if (point == 1) {
+        text[static_cast<std::size_t>(sign + highestPlace + 1)] = '.';
+    }
+    for (int i = 0; i < d.count; ++i) {
+        const int place = d.exponent - i;
+        if (place < lowestPlace) {
+            break;
         }
-        text += DigitAt(d, place);
-    }
-    if (decimals == 0) {
-        text += '.';
+        const int offset = sign + highestPlace - place + (place < 0 ? 1 : 0);
+        text[static_cast<std::size_t>(offset)] = d.digits[static_cast<std::size_t>(i)];
     }
     return text;
 }
@@ -124,7 +90,7 @@ std::string FormatFixed(double value, std::string_view pattern) {
     const int decimals = PatternDecimals(pattern);
     SignificantDigits shown; // zero until a nonzero value survives the rounding
     if (std::isfinite(value) && value != 0) {
-        SignificantDigits rounded = ToSignificantDigits(value);
+        SignificantDigits rounded = RoundToSignificantDigits(value);
         if (RoundToDecimals(rounded, std::max(decimals, 0))) {
             shown = rounded;
         }

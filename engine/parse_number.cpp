@@ -20,109 +20,58 @@ bool IsDigit(char c) {
 bool IsExponentLetter(char c) {
     return c == 'E' || c == 'e';
 }
+bool IsNumberChar(char c) {
+    return IsDigit(c) || c == '.' || c == '+' || c == '-' || IsExponentLetter(c);
+}
 
-// Walks a text as if its blanks, tabs and line feeds had been taken out.
-class BlankSkippingCursor {
+bool HasBlank(std::string_view text) {
+    for (const char c : text) {
+        if (IsBlank(c)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The characters that may belong to the number at the start of a text, without its
+// blanks. Ordinary numbers fit the inline storage, so reading them allocates nothing; only
+// very long digit runs spill to the heap.
+class CompactNumber {
 public:
-    explicit BlankSkippingCursor(std::string_view text) : m_text(text) { skipBlanks(); }
-
-    // '\0' past the end, which no part of a number accepts.
-    char peek() const { return m_pos < m_text.size() ? m_text[m_pos] : '\0'; }
-    void advance() {
-        ++m_pos;
-        skipBlanks();
+    explicit CompactNumber(std::string_view text) {
+        for (const char c : text) {
+            if (IsBlank(c)) {
+                continue;
+            }
+            if (!IsNumberChar(c)) {
+                break; // nothing from here on can be part of the number
+            }
+            push(c);
+        }
+    }
+    std::string_view view() const {
+        return m_spilled.empty() ? std::string_view(m_inline.data(), m_size) : m_spilled;
     }
 
 private:
-    void skipBlanks() {
-        while (m_pos < m_text.size() && IsBlank(m_text[m_pos])) {
-            ++m_pos;
-        }
-    }
-
-    std::string_view m_text;
-    std::size_t m_pos = 0;
-};
-
-// Collects the characters of the number without its blanks. Ordinary numbers fit the
-// inline storage, so reading them allocates nothing; only very long digit runs spill.
-class NumberChars {
-public:
     void push(char c) {
         if (m_size < m_inline.size()) {
-            m_inline[m_size] = c;
-        } else {
-            if (m_spilled.empty()) {
-                m_spilled.assign(m_inline.data(), m_inline.size());
-            }
-            m_spilled.push_back(c);
+            m_inline[m_size++] = c;
+            return;
         }
-        ++m_size;
-    }
-    // The inline part is never changed after a spill, so it stays valid on shortening.
-    void truncate(std::size_t size) {
-        m_size = size;
-        if (size <= m_inline.size()) {
-            m_spilled.clear();
-        } else {
-            m_spilled.resize(size);
+        if (m_spilled.empty()) {
+            m_spilled.assign(m_inline.data(), m_size);
         }
+        m_spilled.push_back(c);
     }
-    std::size_t size() const { return m_size; }
-    const char* data() const {
-        return m_size <= m_inline.size() ? m_inline.data() : m_spilled.data();
-    }
-    std::string_view view() const { return {data(), m_size}; }
 
-private:
     std::array<char, 64> m_inline{};
-    std::string m_spilled;
     std::size_t m_size = 0;
+    std::string m_spilled;
 };
 
-// Digits with at most one "." among them; returns the count of digits.
-std::size_t CollectMantissa(BlankSkippingCursor& cursor, NumberChars& number) {
-    std::size_t digits = 0;
-    bool sawPoint = false;
-    for (char c = cursor.peek();; c = cursor.peek()) {
-        if (IsDigit(c)) {
-            ++digits;
-        } else if (c == '.' && !sawPoint) {
-            sawPoint = true;
-        } else {
-            return digits;
-        }
-        number.push(c);
-        cursor.advance();
-    }
-}
-
-// An exponent letter counts only when digits follow it (after an optional sign); otherwise
-// it and its sign are dropped again and the rest of the text is ignored anyway.
-void CollectExponent(BlankSkippingCursor& cursor, NumberChars& number) {
-    if (!IsExponentLetter(cursor.peek())) {
-        return;
-    }
-    const std::size_t mantissaEnd = number.size();
-    number.push('e');
-    cursor.advance();
-    if (cursor.peek() == '+' || cursor.peek() == '-') {
-        number.push(cursor.peek());
-        cursor.advance();
-    }
-    bool sawDigit = false;
-    while (IsDigit(cursor.peek())) {
-        sawDigit = true;
-        number.push(cursor.peek());
-        cursor.advance();
-    }
-    if (!sawDigit) {
-        number.truncate(mantissaEnd);
-    }
-}
-
 // The power of ten just above the first significant digit, exponent included: positive
-// for a text beyond the double range, negative or zero for one too small for it.
+// for a number beyond the double range, negative or zero for one too small for it.
 std::int64_t DecimalMagnitude(std::string_view number) {
     std::int64_t integerDigits = 0;
     std::int64_t leadingFractionZeros = 0;
@@ -160,10 +109,33 @@ std::int64_t DecimalMagnitude(std::string_view number) {
     return mantissaMagnitude + (negativeExponent ? -exponent : exponent);
 }
 
-// from_chars leaves the value unset outside the double range. A text beyond the range
+// from_chars leaves the value unset outside the double range. A number beyond the range
 // reads as the largest finite double, one too small for a double reads as 0.
 double OutOfRangeValue(std::string_view number) {
     return DecimalMagnitude(number) > 0 ? std::numeric_limits<double>::max() : 0.0;
+}
+
+// A text without blanks. Past an optional sign, from_chars reads exactly the longest
+// prefix of digits with at most one point and an optional exponent ("1e" reads as 1) once
+// the text is known to start with a digit or a point: that excludes a second sign and the
+// words "inf" and "nan", which from_chars would take.
+double ParseCompact(std::string_view text) {
+    const char* first = text.data();
+    const char* last = first + text.size();
+    bool negative = false;
+    if (first != last && (*first == '+' || *first == '-')) {
+        negative = *first == '-';
+        ++first;
+    }
+    if (first == last || !(IsDigit(*first) || *first == '.')) {
+        return 0;
+    }
+    double value = 0; // also for a lone "." that from_chars refuses
+    const auto result = std::from_chars(first, last, value);
+    if (result.ec == std::errc::result_out_of_range) {
+        value = OutOfRangeValue({first, static_cast<std::size_t>(result.ptr - first)});
+    }
+    return negative ? -value : value;
 }
 
 } // namespace
@@ -171,24 +143,10 @@ double OutOfRangeValue(std::string_view number) {
 // Only decimal notation with "E"/"e" exponents is read: the system never writes another.
 // from_chars is locale-free, so a comma locale cannot change the result.
 double ParseNumber(std::string_view text) {
-    BlankSkippingCursor cursor(text);
-    bool negative = false;
-    if (cursor.peek() == '+' || cursor.peek() == '-') {
-        negative = cursor.peek() == '-';
-        cursor.advance();
+    if (!HasBlank(text)) {
+        return ParseCompact(text); // the usual field text, read in place
     }
-    NumberChars number;
-    if (CollectMantissa(cursor, number) == 0) {
-        return 0;
-    }
-    CollectExponent(cursor, number);
-
-    double value = 0;
-    const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (result.ec == std::errc::result_out_of_range) {
-        value = OutOfRangeValue(number.view());
-    }
-    return negative ? -value : value;
+    return ParseCompact(CompactNumber(text).view());
 }
 
 } // namespace cap

@@ -16,9 +16,14 @@ TableFieldStore::TableFieldStore() {
 
 namespace {
 
+// Every control name starts with its kind prefix ("txt"), so a plain comparison spends its
+// time on equal prefixes; the length and the last letter tell most names apart first.
 template <typename Fields> auto FindField(Fields& fields, std::string_view name) {
-    return std::find_if(fields.begin(), fields.end(),
-                        [name](const auto& field) { return field.first == name; });
+    return std::find_if(fields.begin(), fields.end(), [name](const auto& field) {
+        const std::string& candidate = field.first;
+        return candidate.size() == name.size() &&
+               (name.empty() || candidate.back() == name.back()) && candidate == name;
+    });
 }
 
 } // namespace
