@@ -1,8 +1,10 @@
 #include "window/form1.h"
 
+#include "catalogue/lookup_hooks.h"
 #include "webpanel/twips.h"
 #include "webpanel/web_panel.h"
 
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 
@@ -24,6 +26,13 @@ Form1::Form1(const AppSettings& settings, QWidget* parent)
 
     connectInputChain();
     createPickLists();
+    auto* lookup = new CatalogueLookup(
+        settings.catalogue, settings.AppTitle,
+        WindowLookupHooks(m_c.Command2, m_resultLists, m_c.Web1, [this]() -> const auto& {
+            return m_calculator.inputs();
+        }),
+        this);
+    connect(m_c.Command2, &QPushButton::clicked, lookup, &CatalogueLookup::LookupCatalogue);
     connect(m_c.Timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
     m_c.Timer1->start(); // runs from the window's creation on
 

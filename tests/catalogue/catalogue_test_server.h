@@ -1,0 +1,30 @@
+#pragma once
+// A seeded TDS test server and the settings that reach it, for the lookup's tests.
+
+#include "catalogue/catalogue_settings.h"
+#include "tds_test_server.h"
+
+#include <QTemporaryDir>
+
+#include <memory>
+
+class CatalogueTestServer {
+public:
+    // Seeds a fresh catalogue in its own folder and starts a server on it; extra
+    // arguments are the server's fault switches.
+    bool start(const QStringList& extraArguments = {});
+
+    // Settings that reach this server with FreeTDS and short time limits.
+    CatalogueSettings settings() const;
+    QString password() const { return m_server.options().password; }
+    QString errorString() const { return m_error; }
+    const QTemporaryDir& folder() const { return m_folder; }
+
+private:
+    QTemporaryDir m_folder;
+    capcalc::test::TdsTestServer m_server;
+    QString m_error;
+};
+
+// A port on 127.0.0.1 that nothing listens on.
+quint16 ClosedPort();

@@ -1,0 +1,207 @@
+// One lookup's database work over the real ODBC client and the wire, against the TDS
+// test server and its seeded catalogue.
+
+#include "catalogue/catalogue_fetch.h"
+#include "catalogue_test_server.h"
+
+#include <QSqlDatabase>
+#include <QTest>
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace {
+
+FetchOutcome lookUp(const CatalogueSettings& settings, const QString& password,
+                    const LookupQuery& query) {
+    return FetchCatalogue({settings, password, query});
+}
+
+QStringList capids(const QList<CatalogueRecord>& records) {
+    QStringList ids;
+    for (const CatalogueRecord& r : records)
+        ids << r.capid;
+    return ids;
+}
+
+const LookupQuery k3000F = {QStringLiteral("3000"), QStringLiteral("2.7"), QStringLiteral("F")};
+
+} // namespace
+
+class TestCatalogueFetch : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void findsApprovedPartsInVipclassOrderAtMostTwenty();
+    void valuesAsTheListsShowThem();
+    void longChineseTextArrivesWhole();
+    void capacitanceMatchesOnlyInItsOwnUnit_data();
+    void capacitanceMatchesOnlyInItsOwnUnit();
+    void noConnectionOutlivesALookup();
+    void lookupsOnTwoThreadsAtOnce();
+    void faults_data();
+    void faults();
+
+private:
+    CatalogueTestServer m_server;
+};
+
+void TestCatalogueFetch::initTestCase() {
+    QVERIFY2(m_server.start(), qPrintable(m_server.errorString()));
+}
+
+void TestCatalogueFetch::findsApprovedPartsInVipclassOrderAtMostTwenty() {
+    // 25 approved parts match; 1101 and 1102 are not approved, 1103's supplier is missing.
+    const FetchOutcome outcome = lookUp(m_server.settings(), m_server.password(), k3000F);
+    QCOMPARE(int(outcome.failure), int(LookupFailure::None));
+    const QStringList expected = {"1001", "1019", "1012", "1005", "1023", "1016", "1009",
+                                  "1002", "1020", "1013", "1006", "1024", "1017", "1010",
+                                  "1003", "1021", "1014", "1007", "1025", "1018"};
+    QCOMPARE(capids(outcome.records), expected);
+}
+
+void TestCatalogueFetch::valuesAsTheListsShowThem() {
+    const FetchOutcome outcome = lookUp(m_server.settings(), m_server.password(), k3000F);
+    QCOMPARE(outcome.records.size(), 20);
+
+    const CatalogueRecord& first = outcome.records[0]; // 1001
+    QCOMPARE(first.cap, QStringLiteral("3000"));
+    QCOMPARE(first.RatedVoltage, QStringLiteral("2.7"));
+    QCOMPARE(first.TYPE, QStringLiteral("超级电容KAM3000"));
+    QCOMPARE(first.size, QStringLiteral(" 60x138 ")); // spaces around a value stay
+    QCOMPARE(first.Supplier, QStringLiteral("锦州凯美能源有限公司"));
+    QCOMPARE(first.io, QStringLiteral("150"));
+    QCOMPARE(first.to, QStringLiteral("65"));
+    QCOMPARE(first.esr, QStringLiteral("0.00029"));
+    QCOMPARE(first.lo, QStringLiteral("1500"));
+
+    const CatalogueRecord& nulls = outcome.records[1]; // 1019: nulls and a null supplier
+    QCOMPARE(nulls.size, EmptyMarker);
+    QCOMPARE(nulls.Supplier, EmptyMarker);
+    QCOMPARE(nulls.io, EmptyMarker);
+    QCOMPARE(nulls.esr, EmptyMarker);
+    QCOMPARE(nulls.lo, EmptyMarker);
+
+    QCOMPARE(outcome.records[2].size, EmptyMarker);        // 1012: only spaces
+    QCOMPARE(outcome.records[3].size, QStringLiteral("\t")); // 1005: a tab is text
+    QCOMPARE(outcome.records[4].size, EmptyMarker);        // 1023: empty
+    QCOMPARE(outcome.records[7].Supplier, QStringLiteral("Maxwell Technologies"));
+    QCOMPARE(outcome.records[8].io, QStringLiteral("197.5"));
+}
+
+void TestCatalogueFetch::longChineseTextArrivesWhole() {
+    const FetchOutcome outcome =
+        lookUp(m_server.settings(), m_server.password(), {"100", "2.7", "F"});
+    QCOMPARE(outcome.records.size(), 1);
+    const QString size = outcome.records[0].size;
+    QCOMPARE(size.size(), 123);
+    QVERIFY(size.startsWith(QStringLiteral("圆柱形铝壳超级电容器，直径六十点七毫米")));
+    QVERIFY(size.endsWith(QStringLiteral("循环寿命一百万次以上。")));
+    QCOMPARE(outcome.records[0].Supplier, QStringLiteral("上海奥威科技开发有限公司"));
+}
+
+void TestCatalogueFetch::capacitanceMatchesOnlyInItsOwnUnit_data() {
+    QTest::addColumn<QString>("capacitance");
+    QTest::addColumn<QString>("voltage");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("0.01 F") << "0.01" << "5.5" << "F" << QStringList{"3001", "3002", "3003"};
+    QTest::newRow("10000 uF") << "10000" << "5.5" << "uF" << QStringList{"3101", "3102"};
+    QTest::newRow("10000 uF at 400 V is not approved") << "10000" << "400" << "uF"
+                                                       << QStringList{};
+    QTest::newRow("0 as the capacitance finds nothing") << "0" << "2.7" << "F" << QStringList{};
+}
+
+void TestCatalogueFetch::capacitanceMatchesOnlyInItsOwnUnit() {
+    QFETCH(QString, capacitance);
+    QFETCH(QString, voltage);
+    QFETCH(QString, unit);
+    QFETCH(QStringList, expected);
+    const FetchOutcome outcome =
+        lookUp(m_server.settings(), m_server.password(), {capacitance, voltage, unit});
+    QCOMPARE(int(outcome.failure), int(LookupFailure::None));
+    QStringList found = capids(outcome.records);
+    // 3002 and 3003 share a vipclass; the server may give them in either order.
+    std::sort(found.begin() + qMin(qsizetype(1), found.size()), found.end());
+    QCOMPARE(found, expected);
+}
+
+void TestCatalogueFetch::noConnectionOutlivesALookup() {
+    for (int i = 0; i < 2; ++i) {
+        const FetchOutcome outcome = lookUp(m_server.settings(), m_server.password(), k3000F);
+        QCOMPARE(outcome.records.size(), 20);
+        QCOMPARE(QSqlDatabase::connectionNames(), QStringList());
+    }
+}
+
+void TestCatalogueFetch::lookupsOnTwoThreadsAtOnce() {
+    const CatalogueSettings settings = m_server.settings();
+    const QString password = m_server.password();
+    auto first = QtConcurrent::run([=] { return lookUp(settings, password, k3000F); });
+    auto second = QtConcurrent::run([=] { return lookUp(settings, password, {"100", "2.7", "F"}); });
+    QCOMPARE(first.result().records.size(), 20);
+    QCOMPARE(second.result().records.size(), 1);
+}
+
+void TestCatalogueFetch::faults_data() {
+    QTest::addColumn<QStringList>("serverSwitches");
+    QTest::addColumn<QString>("database");
+    QTest::addColumn<QString>("password"); // empty: the server's own
+    QTest::addColumn<bool>("closedPort");
+    QTest::addColumn<int>("loginTimeout");
+    QTest::addColumn<int>("queryTimeout");
+    QTest::addColumn<int>("failure");
+
+    const QStringList none;
+    QTest::newRow("server refuses every login")
+        << QStringList{"--refuse-login"} << "filedown" << "" << false << 5 << 5
+        << int(LookupFailure::LoginRefused);
+    QTest::newRow("wrong password") << none << "filedown" << "wrong" << false << 5 << 5
+                                    << int(LookupFailure::LoginRefused);
+    QTest::newRow("unknown database") << none << "nosuchdb" << "" << false << 5 << 5
+                                      << int(LookupFailure::UnknownDatabase);
+    QTest::newRow("nothing listens on the port") << none << "filedown" << "" << true << 5 << 5
+                                                 << int(LookupFailure::Unreachable);
+    QTest::newRow("login outlasts its time limit")
+        << QStringList{"--delay-ms", "1500"} << "filedown" << "" << false << 1 << 5
+        << int(LookupFailure::TimedOut);
+    QTest::newRow("query outlasts its time limit")
+        << QStringList{"--delay-ms", "1200"} << "filedown" << "" << false << 3 << 1
+        << int(LookupFailure::TimedOut);
+    QTest::newRow("connection lost in the middle of the rows")
+        << QStringList{"--drop-after-rows", "3"} << "filedown" << "" << false << 5 << 5
+        << int(LookupFailure::ConnectionLost);
+    QTest::newRow("connection lost before the first row")
+        << QStringList{"--drop-after-rows", "0"} << "filedown" << "" << false << 5 << 5
+        << int(LookupFailure::ConnectionLost);
+    QTest::newRow("password FreeTDS cannot carry") << none << "filedown" << "x};UID=sa" << false
+                                                   << 5 << 5
+                                                   << int(LookupFailure::UncarriableValue);
+}
+
+void TestCatalogueFetch::faults() {
+    QFETCH(QStringList, serverSwitches);
+    QFETCH(QString, database);
+    QFETCH(QString, password);
+    QFETCH(bool, closedPort);
+    QFETCH(int, loginTimeout);
+    QFETCH(int, queryTimeout);
+    QFETCH(int, failure);
+
+    CatalogueTestServer server;
+    QVERIFY2(server.start(serverSwitches), qPrintable(server.errorString()));
+    CatalogueSettings settings = server.settings();
+    settings.database = database;
+    settings.loginTimeoutSeconds = loginTimeout;
+    settings.queryTimeoutSeconds = queryTimeout;
+    if (closedPort)
+        settings.port = ClosedPort();
+
+    const FetchOutcome outcome =
+        lookUp(settings, password.isEmpty() ? server.password() : password, k3000F);
+    QCOMPARE(int(outcome.failure), failure);
+    QVERIFY(outcome.records.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestCatalogueFetch)
+#include "tst_catalogue_fetch.moc"
