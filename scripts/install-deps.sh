@@ -9,7 +9,7 @@ packages=(
     qtkeychain-qt6-dev
     tdsodbc unixodbc freetds-bin
     libsqlite3-dev sqlite3
-    libbenchmark-dev
+    libbenchmark-dev libgtest-dev
     fonts-noto-cjk
     xvfb xauth imagemagick xdotool
     dbus dbus-daemon gnome-keyring
