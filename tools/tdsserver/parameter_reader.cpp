@@ -120,7 +120,8 @@ QVariant readDecimal(ByteReader& reader) {
     const bool positive = reader.u8() == 1;
     QByteArray magnitude = reader.bytes(length - 1);
     magnitude.append(QByteArray(16 - magnitude.size(), '\0'));
-    return decimalText(positive, magnitude, scale).toDouble();
+    // Kept as its exact text: SQLite compares it as a number with numeric columns anyway.
+    return decimalText(positive, magnitude, scale);
 }
 
 // A type whose TYPE_INFO is one maximum-length byte and whose value has a length byte.

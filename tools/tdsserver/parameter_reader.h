@@ -9,9 +9,9 @@
 namespace capcalc::tds {
 
 // Reads one parameter value as an RPC request carries it: its TYPE_INFO, then the value.
-// Gives a null QVariant for NULL, qlonglong for integers and bits, double for floats and
-// decimals, QString for texts and QByteArray for binaries. Fails (with a reason in *error)
-// on a type the server does not take or on a malformed value.
+// Gives a null QVariant for NULL, qlonglong for integers and bits, double for floats, QString
+// for texts and for decimals (their exact digits), QByteArray for binaries. Fails (with a reason in
+// *error) on a type the server does not take or on a malformed value.
 std::optional<QVariant> readParameterValue(ByteReader& reader, QString* error);
 
 } // namespace capcalc::tds

@@ -1,6 +1,7 @@
 #include "query_handler.h"
 
 #include "byte_io.h"
+#include "result_writer.h"
 #include "server_log.h"
 #include "sql_translate.h"
 
@@ -205,6 +206,8 @@ bool QueryHandler::prepare(Reply& reply, const RpcCall& rpcCall, bool execute) {
     Prepared prepared{rpcCall.parameters[2].value.toString(),
                       declaredParameterNames(rpcCall.parameters[1].value.toString())};
     m_prepared.insert(handle, prepared);
+    if (!execute)
+        describeFirstResult(reply, prepared.statement);
     if (execute &&
         !runStatements(reply, prepared.statement, valuesOf(rpcCall, 3, prepared.parameterNames),
                        {tokenDoneInProc, false})) {
@@ -214,6 +217,17 @@ bool QueryHandler::prepare(Reply& reply, const RpcCall& rpcCall, bool execute) {
     writeReturnStatus(reply.out(), 0);
     writeReturnValueInt(reply.out(), 0, rpcCall.parameters[0].name, handle);
     return true;
+}
+
+// As SQL Server does, sp_prepare reports the columns of the statement's result, so that a
+// client can describe them before the first execution.
+void QueryHandler::describeFirstResult(Reply& reply, const QString& text) {
+    const QStringList statements = splitStatements(text);
+    if (statements.isEmpty() || classifyStatement(statements[0]) != StatementKind::Query)
+        return;
+    const QList<Column> columns = m_runner->describe(translateStatement(statements[0], m_globals));
+    if (!columns.isEmpty())
+        writeColumnMetadata(reply.out(), columns);
 }
 
 bool QueryHandler::execute(Reply& reply, const RpcCall& rpcCall) {

@@ -45,6 +45,7 @@ private:
     bool executeSql(Reply& reply, const RpcCall& rpcCall);
     bool prepare(Reply& reply, const RpcCall& rpcCall, bool execute);
     bool execute(Reply& reply, const RpcCall& rpcCall);
+    void describeFirstResult(Reply& reply, const QString& text);
     bool unprepare(Reply& reply, const RpcCall& rpcCall);
     bool openCursor(Reply& reply, const RpcCall& rpcCall);
     void writeFailure(Reply& reply, const SqlError& error, const QString& procedure = {});

@@ -75,6 +75,8 @@ std::optional<QString> readTopCount(const QString& text, qsizetype& i) {
             return std::nullopt;
         ++j;
     }
+    while (j < text.size() && text[j].isSpace())
+        ++j;
     i = j;
     return count;
 }

@@ -130,6 +130,14 @@ SqliteRunner::~SqliteRunner() {
     sqlite3_close(m_db);
 }
 
+QList<Column> SqliteRunner::describe(const QString& statement) {
+    sqlite3_stmt* raw = nullptr;
+    const QByteArray utf8 = statement.toUtf8();
+    sqlite3_prepare_v2(m_db, utf8.constData(), static_cast<int>(utf8.size()), &raw, nullptr);
+    const StatementPtr compiled(raw);
+    return compiled ? describeColumns(compiled.get(), {}) : QList<Column>{};
+}
+
 StatementOutcome SqliteRunner::run(const QString& statement, const ParameterValues& parameters) {
     StatementOutcome outcome;
     outcome.command = commandOf(statement);

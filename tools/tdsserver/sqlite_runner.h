@@ -35,6 +35,10 @@ public:
     // Runs one statement already in SQLite's dialect and collects its whole result.
     StatementOutcome run(const QString& statement, const ParameterValues& parameters);
 
+    // The columns a statement would yield, without running it: what sp_prepare reports.
+    // Empty for a statement without result columns or one that does not compile.
+    QList<Column> describe(const QString& statement);
+
 private:
     explicit SqliteRunner(sqlite3* db) : m_db(db) {}
 
