@@ -50,9 +50,11 @@ bool TdsTestServer::start(const TdsServerOptions& options, int timeoutMs) {
     QStringList arguments{QStringLiteral("--db"),       options.catalogueFile,
                           QStringLiteral("--port"),     QStringLiteral("0"),
                           QStringLiteral("--user"),     options.user,
-                          QStringLiteral("--password"), options.password,
                           QStringLiteral("--database"), options.database};
     arguments += options.extraArguments;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("CAPCALC_TDS_PASSWORD"), options.password);
+    m_process.setProcessEnvironment(environment);
     // The server's log goes to the test's own stderr, where a failing test shows it.
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_process.start(tdsServerProgram(), arguments);

@@ -129,6 +129,8 @@ void TdsOdbcLookupTest::initTestCase() {
     options.catalogueFile = m_catalogue;
     QVERIFY2(m_server.start(options), qPrintable(m_server.errorString()));
     const QSqlDatabase db = openOdbc(QStringLiteral("lookup"), m_server.port(), loginOf(m_server));
+    if (!db.isOpen() && db.lastError().text().contains(QLatin1String("Data source name not found")))
+        QSKIP("the FreeTDS ODBC driver is not registered");
     QVERIFY2(db.isOpen(), qPrintable(db.lastError().text()));
 }
 

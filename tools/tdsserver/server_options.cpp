@@ -29,7 +29,9 @@ std::optional<ServerOptions> parseServerOptions(const QStringList& arguments, QS
         {QStringLiteral("port"), QStringLiteral("TCP port on 127.0.0.1; 0 picks a free one."),
          QStringLiteral("N"), QStringLiteral("0")},
         {QStringLiteral("user"), QStringLiteral("Login name to accept."), QStringLiteral("U")},
-        {QStringLiteral("password"), QStringLiteral("Password to accept."), QStringLiteral("P")},
+        {QStringLiteral("password"),
+         QStringLiteral("Password to accept; without it, taken from CAPCALC_TDS_PASSWORD."),
+         QStringLiteral("P")},
         {QStringLiteral("database"), QStringLiteral("Database name to offer."),
          QStringLiteral("NAME"), QStringLiteral("filedown")},
         {QStringLiteral("refuse-login"), QStringLiteral("Refuse every login (error 18456).")},
@@ -46,7 +48,13 @@ std::optional<ServerOptions> parseServerOptions(const QStringList& arguments, QS
         *error = parser.helpText();
         return std::nullopt;
     }
-    for (const char* required : {"db", "user", "password"}) {
+    // The environment keeps the password out of the process list that every user can read.
+    const QString passwordFromEnvironment = qEnvironmentVariable("CAPCALC_TDS_PASSWORD");
+    if (!parser.isSet(QStringLiteral("password")) && passwordFromEnvironment.isEmpty()) {
+        *error = QStringLiteral("--password or CAPCALC_TDS_PASSWORD is required");
+        return std::nullopt;
+    }
+    for (const char* required : {"db", "user"}) {
         if (!parser.isSet(QLatin1String(required))) {
             *error = QStringLiteral("--%1 is required").arg(QLatin1String(required));
             return std::nullopt;
@@ -57,7 +65,9 @@ std::optional<ServerOptions> parseServerOptions(const QStringList& arguments, QS
     ServerSettings& settings = options.settings;
     settings.catalogueFile = parser.value(QStringLiteral("db"));
     settings.user = parser.value(QStringLiteral("user"));
-    settings.password = parser.value(QStringLiteral("password"));
+    settings.password = parser.isSet(QStringLiteral("password"))
+                            ? parser.value(QStringLiteral("password"))
+                            : passwordFromEnvironment;
     settings.database = parser.value(QStringLiteral("database"));
     settings.refuseLogin = parser.isSet(QStringLiteral("refuse-login"));
     const auto port = nonNegative(parser, QStringLiteral("port"), 65535, error);
