@@ -81,9 +81,9 @@ void TestCatalogueFetch::valuesAsTheListsShowThem() {
     QCOMPARE(nulls.esr, EmptyMarker);
     QCOMPARE(nulls.lo, EmptyMarker);
 
-    QCOMPARE(outcome.records[2].size, EmptyMarker);        // 1012: only spaces
+    QCOMPARE(outcome.records[2].size, EmptyMarker);          // 1012: only spaces
     QCOMPARE(outcome.records[3].size, QStringLiteral("\t")); // 1005: a tab is text
-    QCOMPARE(outcome.records[4].size, EmptyMarker);        // 1023: empty
+    QCOMPARE(outcome.records[4].size, EmptyMarker);          // 1023: empty
     QCOMPARE(outcome.records[7].Supplier, QStringLiteral("Maxwell Technologies"));
     QCOMPARE(outcome.records[8].io, QStringLiteral("197.5"));
 }
@@ -105,11 +105,18 @@ void TestCatalogueFetch::capacitanceMatchesOnlyInItsOwnUnit_data() {
     QTest::addColumn<QString>("unit");
     QTest::addColumn<QStringList>("expected");
 
-    QTest::newRow("0.01 F") << "0.01" << "5.5" << "F" << QStringList{"3001", "3002", "3003"};
-    QTest::newRow("10000 uF") << "10000" << "5.5" << "uF" << QStringList{"3101", "3102"};
-    QTest::newRow("10000 uF at 400 V is not approved") << "10000" << "400" << "uF"
-                                                       << QStringList{};
-    QTest::newRow("0 as the capacitance finds nothing") << "0" << "2.7" << "F" << QStringList{};
+    QTest::newRow("0.01 F") << "0.01"
+                            << "5.5"
+                            << "F" << QStringList{"3001", "3002", "3003"};
+    QTest::newRow("10000 uF") << "10000"
+                              << "5.5"
+                              << "uF" << QStringList{"3101", "3102"};
+    QTest::newRow("10000 uF at 400 V is not approved") << "10000"
+                                                       << "400"
+                                                       << "uF" << QStringList{};
+    QTest::newRow("0 as the capacitance finds nothing") << "0"
+                                                        << "2.7"
+                                                        << "F" << QStringList{};
 }
 
 void TestCatalogueFetch::capacitanceMatchesOnlyInItsOwnUnit() {
@@ -138,7 +145,9 @@ void TestCatalogueFetch::lookupsOnTwoThreadsAtOnce() {
     const CatalogueSettings settings = m_server.settings();
     const QString password = m_server.password();
     auto first = QtConcurrent::run([=] { return lookUp(settings, password, k3000F); });
-    auto second = QtConcurrent::run([=] { return lookUp(settings, password, {"100", "2.7", "F"}); });
+    auto second = QtConcurrent::run([=] {
+        return lookUp(settings, password, {"100", "2.7", "F"});
+    });
     QCOMPARE(first.result().records.size(), 20);
     QCOMPARE(second.result().records.size(), 1);
 }
@@ -154,29 +163,32 @@ void TestCatalogueFetch::faults_data() {
 
     const QStringList none;
     QTest::newRow("server refuses every login")
-        << QStringList{"--refuse-login"} << "filedown" << "" << false << 5 << 5
-        << int(LookupFailure::LoginRefused);
-    QTest::newRow("wrong password") << none << "filedown" << "wrong" << false << 5 << 5
-                                    << int(LookupFailure::LoginRefused);
-    QTest::newRow("unknown database") << none << "nosuchdb" << "" << false << 5 << 5
-                                      << int(LookupFailure::UnknownDatabase);
-    QTest::newRow("nothing listens on the port") << none << "filedown" << "" << true << 5 << 5
-                                                 << int(LookupFailure::Unreachable);
+        << QStringList{"--refuse-login"} << "filedown"
+        << "" << false << 5 << 5 << int(LookupFailure::LoginRefused);
+    QTest::newRow("wrong password")
+        << none << "filedown"
+        << "wrong" << false << 5 << 5 << int(LookupFailure::LoginRefused);
+    QTest::newRow("unknown database")
+        << none << "nosuchdb"
+        << "" << false << 5 << 5 << int(LookupFailure::UnknownDatabase);
+    QTest::newRow("nothing listens on the port")
+        << none << "filedown"
+        << "" << true << 5 << 5 << int(LookupFailure::Unreachable);
     QTest::newRow("login outlasts its time limit")
-        << QStringList{"--delay-ms", "1500"} << "filedown" << "" << false << 1 << 5
-        << int(LookupFailure::TimedOut);
+        << QStringList{"--delay-ms", "1500"} << "filedown"
+        << "" << false << 1 << 5 << int(LookupFailure::TimedOut);
     QTest::newRow("query outlasts its time limit")
-        << QStringList{"--delay-ms", "1200"} << "filedown" << "" << false << 3 << 1
-        << int(LookupFailure::TimedOut);
+        << QStringList{"--delay-ms", "1200"} << "filedown"
+        << "" << false << 3 << 1 << int(LookupFailure::TimedOut);
     QTest::newRow("connection lost in the middle of the rows")
-        << QStringList{"--drop-after-rows", "3"} << "filedown" << "" << false << 5 << 5
-        << int(LookupFailure::ConnectionLost);
+        << QStringList{"--drop-after-rows", "3"} << "filedown"
+        << "" << false << 5 << 5 << int(LookupFailure::ConnectionLost);
     QTest::newRow("connection lost before the first row")
-        << QStringList{"--drop-after-rows", "0"} << "filedown" << "" << false << 5 << 5
-        << int(LookupFailure::ConnectionLost);
-    QTest::newRow("password FreeTDS cannot carry") << none << "filedown" << "x};UID=sa" << false
-                                                   << 5 << 5
-                                                   << int(LookupFailure::UncarriableValue);
+        << QStringList{"--drop-after-rows", "0"} << "filedown"
+        << "" << false << 5 << 5 << int(LookupFailure::ConnectionLost);
+    QTest::newRow("password FreeTDS cannot carry")
+        << none << "filedown"
+        << "x};UID=sa" << false << 5 << 5 << int(LookupFailure::UncarriableValue);
 }
 
 void TestCatalogueFetch::faults() {

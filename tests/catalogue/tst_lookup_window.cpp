@@ -1,0 +1,451 @@
+// The lookup as the user sees it: Command2 pressed in the window, the real ODBC client
+// talking to the TDS test server, the answer in the lists, the fields, the web panel and
+// the message boxes.
+
+#include "catalogue/catalogue_lookup.h"
+#include "catalogue/result_lists.h"
+#include "catalogue_test_server.h"
+#include "webpanel/web_addresses.h"
+#include "webpanel/web_panel.h"
+#include "window_test_support.h"
+
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QTimer>
+
+#include <functional>
+#include <optional>
+
+namespace {
+
+constexpr int kRequestTimeoutMs = 20000;
+constexpr int kLookupTimeoutMs = 30000;
+
+const char* const kCellFields[] = {"txt_C", "txtV_c", "txtEsr",  "txtIo",
+                                   "txtTo", "txtLo",  "txtSize", "txtSup"};
+
+struct SeenMessage {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+};
+
+// Waits for the next modal message box, notes what it shows and presses a button.
+class MessageBoxAnswer : public QObject {
+public:
+    explicit MessageBoxAnswer(QMessageBox::StandardButton answer) : m_answer(answer) {
+        QTimer::singleShot(0, this, &MessageBoxAnswer::poll);
+    }
+    const std::optional<SeenMessage>& seen() const { return m_seen; }
+
+private:
+    void poll() {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            QTimer::singleShot(10, this, &MessageBoxAnswer::poll);
+            return;
+        }
+        m_seen = SeenMessage{box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
+                             box->standardButton(box->defaultButton())};
+        QAbstractButton* button = box->button(m_answer);
+        if (!button)
+            button = box->defaultButton();
+        button->click();
+    }
+
+    QMessageBox::StandardButton m_answer;
+    std::optional<SeenMessage> m_seen;
+};
+
+QString PageRequest(const QUrl& url) {
+    return RequestLine(url.path(QUrl::FullyEncoded) + u'?' + url.query(QUrl::FullyEncoded));
+}
+
+struct CatalogueKeys {
+    CatalogueSettings settings;
+    QString passwordInFile;
+    QFileDevice::Permissions filePermissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+};
+
+// capcalc.ini as a user would write it for a headless machine: the password in the
+// file, the file readable by its owner alone.
+AppSettings WriteSettings(const QString& siteHost, const CatalogueKeys& keys) {
+    const QString path = DefaultSettingsPath();
+    {
+        QSettings ini(path, QSettings::IniFormat);
+        ini.clear();
+        ini.setValue(QStringLiteral("AppTitle"), kAppTitle);
+        ini.setValue(QStringLiteral("ContactText"), kContactText);
+        ini.setValue(QStringLiteral("SiteHost"), siteHost);
+        const CatalogueSettings& c = keys.settings;
+        ini.setValue(QStringLiteral("CatalogueServer"), c.server);
+        ini.setValue(QStringLiteral("CataloguePort"), c.port);
+        ini.setValue(QStringLiteral("CatalogueDatabase"), c.database);
+        ini.setValue(QStringLiteral("CatalogueUser"), c.user);
+        ini.setValue(QStringLiteral("CataloguePassword"), keys.passwordInFile);
+        ini.setValue(QStringLiteral("CatalogueLoginTimeout"), c.loginTimeoutSeconds);
+        ini.setValue(QStringLiteral("CatalogueQueryTimeout"), c.queryTimeoutSeconds);
+    }
+    QFile::setPermissions(path, keys.filePermissions);
+    return LoadSettings(path);
+}
+
+} // namespace
+
+class TestLookupWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void lookupShowsTheFirstPart();
+    void choosingRowSevenAfterALookup_data();
+    void choosingRowSevenAfterALookup();
+    void windowStaysUsableWhileTheServerThinks();
+    void noResultMessage_data();
+    void noResultMessage();
+    void faultsTellWhatFailedAndChangeNothing_data();
+    void faultsTellWhatFailedAndChangeNothing();
+    void closingTheWindowDuringALookup();
+
+private:
+    bool openWindow(const CatalogueKeys& keys);
+    CatalogueKeys keysFor(const CatalogueTestServer& server) const;
+    void enterPart(const QString& unitOption, const QString& capacitance, const QString& voltage);
+    void typeInto(const char* fieldName, const QString& text);
+    bool lookUp(QMessageBox::StandardButton answer = QMessageBox::Ok,
+                std::optional<SeenMessage>* seen = nullptr);
+    QMap<QString, QString> cellTexts() const;
+    // Waits for the start page, so that later requests can be counted from zero.
+    bool drainStartPage();
+    // Sends the start page after the expected requests and waits for it: a request sent
+    // after the expected ones would arrive before it.
+    bool requestsSettled(int expected);
+
+    QLineEdit* field(const char* name) const {
+        return m_window->findChild<QLineEdit*>(QLatin1String(name));
+    }
+    QComboBox* list(const char* name) const {
+        return m_window->findChild<QComboBox*>(QLatin1String(name));
+    }
+    QPushButton* Command2() const { return m_window->lookupButton(); }
+    HttpRecorder& site() { return *m_recorder; }
+
+    std::unique_ptr<CatalogueTestServer> m_server;
+    // A site of its own for every test, so that no late request of one reaches the next.
+    std::unique_ptr<HttpRecorder> m_recorder;
+    std::unique_ptr<Form1> m_window;
+};
+
+void TestLookupWindow::init() {
+    m_recorder = std::make_unique<HttpRecorder>();
+    m_server = std::make_unique<CatalogueTestServer>();
+    QVERIFY2(m_server->start(), qPrintable(m_server->errorString()));
+}
+
+void TestLookupWindow::cleanup() {
+    m_window.reset();
+    m_server.reset();
+    m_recorder.reset();
+}
+
+CatalogueKeys TestLookupWindow::keysFor(const CatalogueTestServer& server) const {
+    CatalogueKeys keys;
+    keys.settings = server.settings();
+    keys.passwordInFile = server.password();
+    return keys;
+}
+
+bool TestLookupWindow::openWindow(const CatalogueKeys& keys) {
+    m_window = std::make_unique<Form1>(WriteSettings(site().hostAndPort(), keys));
+    m_window->show();
+    m_window->activateWindow();
+    return QTest::qWaitForWindowActive(m_window.get()) && drainStartPage();
+}
+
+bool TestLookupWindow::drainStartPage() {
+    const bool in = site().waitForRequests(1, kRequestTimeoutMs);
+    site().clearRequestLines();
+    return in;
+}
+
+bool TestLookupWindow::requestsSettled(int expected) {
+    if (!site().waitForRequests(expected, kRequestTimeoutMs))
+        return false;
+    m_window->webPanel()->showStartPage();
+    return site().waitForRequests(expected + 1, kRequestTimeoutMs);
+}
+
+void TestLookupWindow::typeInto(const char* fieldName, const QString& text) {
+    QLineEdit* f = field(fieldName);
+    f->setFocus(Qt::TabFocusReason);
+    f->selectAll();
+    QTest::keyClicks(f, text);
+}
+
+void TestLookupWindow::enterPart(const QString& unitOption, const QString& capacitance,
+                                 const QString& voltage) {
+    QTest::mouseClick(m_window->findChild<QRadioButton*>(unitOption), Qt::LeftButton);
+    typeInto("txt_C", capacitance);
+    typeInto("txtV_c", voltage);
+    field("txtI_c")->setFocus(Qt::TabFocusReason); // closes the overlay lists
+}
+
+// Presses Command2 and waits for the lookup to end, answering a message box if one shows.
+bool TestLookupWindow::lookUp(QMessageBox::StandardButton answer,
+                              std::optional<SeenMessage>* seen) {
+    auto* lookup = m_window->findChild<CatalogueLookup*>();
+    if (!lookup)
+        return false;
+    QSignalSpy ended(lookup, &CatalogueLookup::lookupEnded);
+    MessageBoxAnswer answering(answer);
+    QTest::mouseClick(Command2(), Qt::LeftButton);
+    const bool done = ended.count() > 0 || ended.wait(kLookupTimeoutMs);
+    if (seen)
+        *seen = answering.seen();
+    return done;
+}
+
+QMap<QString, QString> TestLookupWindow::cellTexts() const {
+    QMap<QString, QString> texts;
+    for (const char* name : kCellFields)
+        texts.insert(QLatin1String(name), field(name)->text());
+    for (const char* name : {"txtCt", "txtfdt", "txtLx", "txtYear"})
+        texts.insert(QLatin1String(name), field(name)->text());
+    return texts;
+}
+
+void TestLookupWindow::lookupShowsTheFirstPart() {
+    QVERIFY(openWindow(keysFor(*m_server)));
+    enterPart("opC_0", "3000", "2.7");
+
+    std::optional<SeenMessage> seen;
+    QVERIFY(lookUp(QMessageBox::Ok, &seen));
+    QVERIFY2(!seen, seen ? qPrintable(seen->text) : "");
+
+    for (const QComboBox* l : m_window->resultLists().lists()) {
+        QCOMPARE(l->count(), 20);
+        QCOMPARE(l->currentIndex(), 0);
+    }
+    QCOMPARE(list("cmbID")->itemText(19), QStringLiteral("1018")); // vipclass 20 is the last
+    QCOMPARE(list("cmbType")->currentText(), QStringLiteral("超级电容KAM3000"));
+    QCOMPARE(field("txt_C")->text(), QStringLiteral("3000"));
+    QCOMPARE(field("txtV_c")->text(), QStringLiteral("2.7"));
+    QCOMPARE(field("txtEsr")->text(), QStringLiteral("0.00029"));
+    QCOMPARE(field("txtIo")->text(), QStringLiteral("150"));
+    QCOMPARE(field("txtTo")->text(), QStringLiteral("65"));
+    QCOMPARE(field("txtLo")->text(), QStringLiteral("1500"));
+    QCOMPARE(field("txtSize")->text(), QStringLiteral(" 60x138 "));
+    QCOMPARE(field("txtSup")->text(), QStringLiteral("锦州凯美能源有限公司"));
+    QVERIFY(Command2()->isEnabled());
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+
+    QVERIFY(requestsSettled(1));
+    QCOMPARE(site().requestLines().first(),
+             PageRequest(PartPageUrl(site().hostAndPort(), "1001", "超级电容KAM3000")));
+}
+
+void TestLookupWindow::choosingRowSevenAfterALookup_data() {
+    QTest::addColumn<QString>("listName");
+    QTest::newRow("row 7 in cmbID") << "cmbID";
+    QTest::newRow("row 7 in cmbEsr, the ESR field's pick-list") << "cmbEsr";
+}
+
+void TestLookupWindow::choosingRowSevenAfterALookup() {
+    QFETCH(QString, listName);
+    QVERIFY(openWindow(keysFor(*m_server)));
+    enterPart("opC_0", "3000", "2.7");
+    QVERIFY(lookUp());
+    QVERIFY(requestsSettled(1));
+    site().clearRequestLines();
+
+    if (listName == QLatin1String("cmbEsr"))
+        field("txtEsr")->setFocus(Qt::TabFocusReason); // opens the pick-list over the field
+    list(qPrintable(listName))->setCurrentIndex(7);
+
+    for (const QComboBox* l : m_window->resultLists().lists())
+        QCOMPARE(l->currentIndex(), 7);
+    // The eighth part by vipclass: 1002, vipclass 8.
+    QCOMPARE(list("cmbID")->currentText(), QStringLiteral("1002"));
+    QCOMPARE(field("txt_C")->text(), QStringLiteral("3000"));
+    QCOMPARE(field("txtEsr")->text(), QStringLiteral("0.0003"));
+    QCOMPARE(field("txtIo")->text(), QStringLiteral("152.5"));
+    QCOMPARE(field("txtTo")->text(), QStringLiteral("70"));
+    QCOMPARE(field("txtLo")->text(), QStringLiteral("1000"));
+    QCOMPARE(field("txtSize")->text(), QStringLiteral("60.7x138"));
+    QCOMPARE(field("txtSup")->text(), QStringLiteral("Maxwell Technologies"));
+    QVERIFY(requestsSettled(1));
+    QCOMPARE(site().requestLines().first(),
+             PageRequest(PartPageUrl(site().hostAndPort(), "1002", "EDLC3000-2R7-08")));
+}
+
+// The server holds every answer back; meanwhile the window is busy but answers.
+void TestLookupWindow::windowStaysUsableWhileTheServerThinks() {
+    CatalogueTestServer slow;
+    QVERIFY2(slow.start({"--delay-ms", "300"}), qPrintable(slow.errorString()));
+    QVERIFY(openWindow(keysFor(slow)));
+    enterPart("opC_0", "3000", "2.7");
+    auto* lookup = m_window->findChild<CatalogueLookup*>();
+    QSignalSpy ended(lookup, &CatalogueLookup::lookupEnded);
+
+    QTest::mouseClick(Command2(), Qt::LeftButton);
+    QVERIFY(!Command2()->isEnabled());
+    QVERIFY(QApplication::overrideCursor());
+    QCOMPARE(QApplication::overrideCursor()->shape(), Qt::BusyCursor);
+    typeInto("txtI_c", "12"); // the fields take keys while the lookup waits
+    QCOMPARE(field("txtI_c")->text(), QStringLiteral("12"));
+    QCOMPARE(ended.count(), 0);
+
+    QVERIFY(ended.wait(kLookupTimeoutMs));
+    QVERIFY(Command2()->isEnabled());
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+    QCOMPARE(list("cmbID")->count(), 20);
+    QVERIFY(requestsSettled(1));
+}
+
+void TestLookupWindow::noResultMessage_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QStringList>("pages");
+    QTest::newRow("Yes shows the add-a-part page")
+        << int(QMessageBox::Yes) << QStringList{"/html/softtongji.asp?type=addcap"};
+    QTest::newRow("No shows nothing") << int(QMessageBox::No) << QStringList{};
+}
+
+// The window's defaults (10000 uF, 400 V) match only an unapproved part.
+void TestLookupWindow::noResultMessage() {
+    QFETCH(int, answer);
+    QFETCH(QStringList, pages);
+    QVERIFY(openWindow(keysFor(*m_server)));
+    const auto before = cellTexts();
+
+    std::optional<SeenMessage> seen;
+    QVERIFY(lookUp(QMessageBox::StandardButton(answer), &seen));
+    QVERIFY(seen);
+    QCOMPARE(seen->text, QStringLiteral("没有合适的电容数据，请尝试使用其它规格！"));
+    QCOMPARE(seen->title, kAppTitle);
+    QCOMPARE(seen->icon, QMessageBox::NoIcon);
+    QCOMPARE(seen->buttons, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(seen->defaultButton, QMessageBox::Yes);
+
+    for (const QComboBox* l : m_window->resultLists().lists())
+        QCOMPARE(l->count(), 0);
+    QCOMPARE(cellTexts(), before);
+    QVERIFY(requestsSettled(int(pages.size())));
+    QStringList expected;
+    for (const QString& page : pages)
+        expected << RequestLine(page);
+    expected << RequestLine("/html/softtongji.asp?type=cjcap");
+    QCOMPARE(site().requestLines(), expected);
+}
+
+void TestLookupWindow::faultsTellWhatFailedAndChangeNothing_data() {
+    QTest::addColumn<QStringList>("serverSwitches");
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("message");
+
+    const QStringList none;
+    QTest::newRow("login refused") << QStringList{"--refuse-login"} << ""
+                                   << "电容数据库服务器拒绝登录，请检查登录名和密码。";
+    QTest::newRow("wrong password in the settings file")
+        << none << "password"
+        << "电容数据库服务器拒绝登录，请检查登录名和密码。";
+    QTest::newRow("unknown database")
+        << none << "database"
+        << "电容数据库服务器上无法打开数据库“nosuchdb”，请检查数据库设置。";
+    QTest::newRow("server unreachable") << none << "port"
+                                        << "无法连接电容数据库服务器，请检查网络和服务器设置。";
+    QTest::newRow("query timed out") << QStringList{"--delay-ms", "1200"} << "slow"
+                                     << "电容数据库服务器响应超时，请稍后再试。";
+    QTest::newRow("connection lost in the middle of the rows")
+        << QStringList{"--drop-after-rows", "3"} << ""
+        << "与电容数据库服务器的连接中断，请稍后再试。";
+    QTest::newRow("settings file readable by others")
+        << none << "open file"
+        << "设置文件 %1 可被其他用户读取，其中的 CataloguePassword 已被忽略。请运行 chmod 600 "
+           "%1，或运行 capcalc-cli set-password 把密码存入系统钥匙环。";
+    QTest::newRow("no password anywhere")
+        << none << "no password"
+        << "未设置电容数据库的登录密码，请运行 capcalc-cli set-password 把密码存入系统钥匙环。";
+}
+
+// The lists lose their presets to the lookup's first step and get nothing in their place;
+// no field changes and the web panel stays where it was.
+void TestLookupWindow::faultsTellWhatFailedAndChangeNothing() {
+    QFETCH(QStringList, serverSwitches);
+    QFETCH(QString, change);
+    QFETCH(QString, message);
+
+    CatalogueTestServer faulty;
+    QVERIFY2(faulty.start(serverSwitches), qPrintable(faulty.errorString()));
+    CatalogueKeys keys = keysFor(faulty);
+    if (change == QLatin1String("password"))
+        keys.passwordInFile = QStringLiteral("Wrong;Pass=word");
+    else if (change == QLatin1String("database"))
+        keys.settings.database = QStringLiteral("nosuchdb");
+    else if (change == QLatin1String("port"))
+        keys.settings.port = ClosedPort();
+    else if (change == QLatin1String("slow"))
+        keys.settings.queryTimeoutSeconds = 1;
+    else if (change == QLatin1String("open file"))
+        keys.filePermissions |= QFileDevice::ReadOther;
+    else if (change == QLatin1String("no password"))
+        keys.passwordInFile.clear();
+    QVERIFY(openWindow(keys));
+    enterPart("opC_0", "3000", "2.7");
+    const auto before = cellTexts();
+
+    std::optional<SeenMessage> seen;
+    QVERIFY(lookUp(QMessageBox::Ok, &seen));
+    QVERIFY(seen);
+    if (message.contains(QLatin1String("%1")))
+        message = message.arg(DefaultSettingsPath());
+    QCOMPARE(seen->text, message);
+    QCOMPARE(seen->title, kAppTitle);
+    for (const QString& secret : {keys.passwordInFile, faulty.password()}) {
+        if (!secret.isEmpty())
+            QVERIFY(!seen->text.contains(secret));
+    }
+    QVERIFY(!seen->text.contains(QLatin1String("PWD")));
+    QVERIFY(!seen->text.contains(QLatin1String("DRIVER")));
+
+    for (const QComboBox* l : m_window->resultLists().lists())
+        QCOMPARE(l->count(), 0);
+    QCOMPARE(cellTexts(), before);
+    QVERIFY(Command2()->isEnabled());
+    QVERIFY(requestsSettled(0));
+    QCOMPARE(site().requestLines(), QStringList{RequestLine("/html/softtongji.asp?type=cjcap")});
+}
+
+// The worker waits at a login that never completes; closing the window ends it within
+// the login timeout, and no message appears after.
+void TestLookupWindow::closingTheWindowDuringALookup() {
+    CatalogueTestServer stuck;
+    QVERIFY2(stuck.start({"--delay-ms", "20000"}), qPrintable(stuck.errorString()));
+    CatalogueKeys keys = keysFor(stuck);
+    keys.settings.loginTimeoutSeconds = 2;
+    QVERIFY(openWindow(keys));
+    enterPart("opC_0", "3000", "2.7");
+    QTest::mouseClick(Command2(), Qt::LeftButton);
+    QVERIFY(!Command2()->isEnabled());
+    QTest::qWait(300); // the worker is in the login now
+
+    QElapsedTimer clock;
+    clock.start();
+    m_window->close();
+    m_window.reset();
+    QVERIFY2(clock.elapsed() < 2000 + 1500, qPrintable(QString::number(clock.elapsed())));
+    QTest::qWait(200);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+}
+
+CAPCALC_WINDOW_TEST_MAIN(TestLookupWindow)
+#include "tst_lookup_window.moc"
