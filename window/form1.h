@@ -70,6 +70,7 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -105,4 +106,5 @@ private:
     cap::Calculator m_calculator;
     ResultLists m_resultLists;
     bool m_shownOnce = false;
+    QSize m_sizedForOuter; // the outer size the panel was last sized for
 };

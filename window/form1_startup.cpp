@@ -39,6 +39,7 @@ void Form1::Timer1_Timer() {
 // The rule works on the window's outer size, frame and title bar included.
 void Form1::sizeWebPanel() {
     const QRect outer = frameGeometry();
+    m_sizedForOuter = outer.size();
     m_c.Web1->applySizingRule(PixelsToTwips(outer.width()), PixelsToTwips(outer.height()));
 }
 
@@ -58,6 +59,15 @@ void Form1::centreOnScreen() {
 void Form1::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     Form_Resize();
+}
+
+// A window manager adds its frame after the window is shown: the outer size grows while the
+// inner size, and so no resize event, stays. Qt reports the frame with a move.
+void Form1::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    if (frameGeometry().size() != m_sizedForOuter) {
+        Form_Resize();
+    }
 }
 
 void Form1::showEvent(QShowEvent* event) {
