@@ -11,7 +11,7 @@ packages=(
     libsqlite3-dev sqlite3
     libbenchmark-dev libgtest-dev
     fonts-noto-cjk
-    xvfb xauth imagemagick xdotool
+    xvfb xauth imagemagick xdotool openbox
     dbus dbus-daemon gnome-keyring
     locales
     clang libclang-rt-14-dev

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Starts capcalc under Xvfb and saves a picture of its window, by default to docs/window.png.
+# Starts capcalc under Xvfb, with a window manager, and saves a picture of its window, by default to docs/window.png.
 # It builds the program first if there is none; the program runs with a private home and
 # settings of its own, so nothing of the user's is read.
 set -euo pipefail
@@ -27,13 +27,17 @@ INI
 export HOME=$work XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime
 export CAPCALC_PROGRAM=$build/app/capcalc CAPCALC_SHOT=$out
 mkdir -p "$(dirname "$out")"
+# A window manager draws the frame with the title and the icon.
 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
     set -euo pipefail
+    openbox >/dev/null 2>&1 &
+    wm=$!
+    sleep 1
     "$CAPCALC_PROGRAM" >"$HOME/capcalc.log" 2>&1 &
     app=$!
-    trap "kill $app 2>/dev/null || true" EXIT
+    trap "kill $app $wm 2>/dev/null || true" EXIT
     id=$(timeout 60 xdotool search --sync --onlyvisible --class capcalc | head -n 1)
     sleep 3 # the title timer and the web panel settle
-    import -window "$id" "$CAPCALC_SHOT"
+    import -frame -window "$id" "$CAPCALC_SHOT"
 '
 echo "saved $out"
