@@ -116,6 +116,9 @@ void TdsSqlTranslateTest::classify_data() {
     QTest::newRow("UPDATE with SET is a query")
         << "UPDATE cap SET checked = 1" << int(StatementKind::Query);
     QTest::newRow("a name starting with set") << "settings" << int(StatementKind::Query);
+    QTest::newRow("system procedure without EXEC")
+        << "sp_datatype_info_100 11" << int(StatementKind::Call);
+    QTest::newRow("EXEC") << "exec [dbo].[GetParts] 1" << int(StatementKind::Call);
 }
 
 void TdsSqlTranslateTest::classify() {

@@ -89,6 +89,8 @@ bool QueryHandler::runStatement(Reply& reply, const QString& statement,
         return true;
     case StatementKind::Use:
         return useDatabase(reply, statement, frame, last);
+    case StatementKind::Call:
+        return callInBatch(reply, statement, frame, more);
     case StatementKind::Query:
         break;
     }
@@ -106,6 +108,21 @@ bool QueryHandler::runStatement(Reply& reply, const QString& statement,
     }
     writeDone(reply.out(), frame.doneToken, doneStatus(outcome, more), outcome.command,
               outcome.rowCount);
+    return true;
+}
+
+// Drivers ask system procedures about the server while connecting (FreeTDS turns Qt's
+// SQLGetTypeInfo into "sp_datatype_info_100 11"). They get an empty answer, which the driver
+// takes as "nothing known"; other procedures do not exist here.
+bool QueryHandler::callInBatch(Reply& reply, const QString& statement, Frame frame, bool more) {
+    const QString procedure = calledProcedure(statement);
+    const QString bareName = procedure.section(QLatin1Char('.'), -1);
+    if (!bareName.startsWith(QLatin1String("sp_"), Qt::CaseInsensitive)) {
+        writeFailure(reply, unknownProcedure(procedure));
+        return false;
+    }
+    serverLog(QStringLiteral("ignored: ") + oneLine(statement));
+    writeDone(reply.out(), frame.doneToken, more ? doneMore : doneFinal, commandNone, 0);
     return true;
 }
 

@@ -41,6 +41,7 @@ private:
     bool runStatement(Reply& reply, const QString& statement, const ParameterValues& values,
                       Frame frame, bool last);
     bool useDatabase(Reply& reply, const QString& statement, Frame frame, bool last);
+    bool callInBatch(Reply& reply, const QString& statement, Frame frame, bool more);
     void call(Reply& reply, const RpcCall& rpcCall, bool lastCall);
     bool executeSql(Reply& reply, const RpcCall& rpcCall);
     bool prepare(Reply& reply, const RpcCall& rpcCall, bool execute);

@@ -243,7 +243,20 @@ StatementKind classifyStatement(const QString& statement) {
         return StatementKind::Set;
     if (word == QLatin1String("USE"))
         return StatementKind::Use;
+    if (word == QLatin1String("EXEC") || word == QLatin1String("EXECUTE") ||
+        word.startsWith(QLatin1String("SP_")))
+        return StatementKind::Call;
     return StatementKind::Query;
+}
+
+QString calledProcedure(const QString& statement) {
+    QStringList words = statement.simplified().split(QLatin1Char(' '));
+    const QString first = words.value(0).toUpper();
+    if (first == QLatin1String("EXEC") || first == QLatin1String("EXECUTE"))
+        words.removeFirst();
+    QString name = words.value(0);
+    name.remove(QLatin1Char('[')).remove(QLatin1Char(']'));
+    return name;
 }
 
 QString usedDatabase(const QString& statement) {

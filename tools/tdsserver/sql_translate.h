@@ -26,9 +26,13 @@ enum class StatementKind {
     Query, // runs on SQLite
     Set,   // session options: nothing to do
     Use,   // changes the current database
+    Call,  // runs a procedure: "EXEC name ..." or a batch that starts with a procedure name
 };
 
 StatementKind classifyStatement(const QString& statement);
+
+// The procedure that a Call statement runs, without brackets.
+QString calledProcedure(const QString& statement);
 
 // The database that a USE statement names, without brackets or quotes.
 QString usedDatabase(const QString& statement);
