@@ -28,9 +28,9 @@ Form1::Form1(const AppSettings& settings, QWidget* parent)
     createPickLists();
     auto* lookup = new CatalogueLookup(
         settings.catalogue, settings.AppTitle,
-        WindowLookupHooks(m_c.Command2, m_resultLists, m_c.Web1, [this]() -> const auto& {
-            return m_calculator.inputs();
-        }),
+        WindowLookupHooks(
+            m_c.Command2, m_resultLists,
+            m_c.Web1, [this]() -> const auto& { return m_calculator.inputs(); }),
         this);
     connect(m_c.Command2, &QPushButton::clicked, lookup, &CatalogueLookup::LookupCatalogue);
     connect(m_c.Timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
