@@ -1,6 +1,9 @@
 #include "tools/cli/command_table.h"
 
 #include "tools/cli/engine_commands.h"
+#ifdef CAPCALC_CLI_CATALOGUE
+#include "tools/cli/catalogue_commands.h"
+#endif
 
 #include <array>
 
@@ -15,6 +18,10 @@ std::span<const Command> Commands() {
         Command{"parse", "TEXT...", RunParse},
         Command{"number", "VALUE...", RunNumber},
         Command{"fixed", "PATTERN VALUE...", RunFixed},
+#ifdef CAPCALC_CLI_CATALOGUE
+        Command{"lookup", "[--unit F|uF|nF|pF] [--mode cell|module] [NAME=TEXT ...]", RunLookup},
+        Command{"set-password", "(the password on standard input)", RunSetPassword},
+#endif
     };
     return commands;
 }

@@ -1,0 +1,199 @@
+// capcalc-cli lookup and set-password as a script runs them: the real program, the real
+// ODBC client, the TDS test server.
+
+#include "catalogue_test_server.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSettings>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+struct CliRun {
+    int status = -1;
+    QStringList lines; // standard output
+    QString err;
+};
+
+const QString kHeader =
+    QStringLiteral("cap\tRatedVoltage\tTYPE\tSupplier\tesr\tsize\tcapid\tio\tlo\tto");
+
+// The settings file of one run, in a folder that stands for the user's config folder.
+class SettingsFolder {
+public:
+    SettingsFolder(const CatalogueSettings& c, const QString& password,
+                   QFileDevice::Permissions permissions = QFileDevice::ReadOwner |
+                                                          QFileDevice::WriteOwner) {
+        QDir().mkpath(m_config.filePath(QStringLiteral("capcalc")));
+        {
+            QSettings ini(path(), QSettings::IniFormat);
+            ini.setValue(QStringLiteral("CatalogueServer"), c.server);
+            ini.setValue(QStringLiteral("CataloguePort"), c.port);
+            ini.setValue(QStringLiteral("CatalogueUser"), c.user);
+            if (!password.isEmpty())
+                ini.setValue(QStringLiteral("CataloguePassword"), password);
+        }
+        QFile::setPermissions(path(), permissions);
+    }
+    QString path() const { return m_config.filePath(QStringLiteral("capcalc/capcalc.ini")); }
+    QString configHome() const { return m_config.path(); }
+
+private:
+    QTemporaryDir m_config;
+};
+
+// Without a session bus the keyring is absent, unless a test runs under with-keyring.sh.
+CliRun RunCli(const QStringList& args, const SettingsFolder& settings, bool keyring = false,
+              const QByteArray& input = {}) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), settings.configHome());
+    if (!keyring) {
+        env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+        env.remove(QStringLiteral("DISPLAY"));
+    }
+    QProcess cli;
+    cli.setProcessEnvironment(env);
+    cli.start(QStringLiteral(CAPCALC_CLI_PROGRAM), args);
+    cli.write(input);
+    cli.closeWriteChannel();
+    CliRun run;
+    if (!cli.waitForFinished(60'000))
+        return run;
+    run.status = cli.exitStatus() == QProcess::NormalExit ? cli.exitCode() : -1;
+    run.lines = QString::fromUtf8(cli.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    run.err = QString::fromUtf8(cli.readAllStandardError());
+    return run;
+}
+
+QStringList Column(const QStringList& lines, int column) {
+    QStringList values;
+    for (qsizetype i = 1; i < lines.size(); ++i)
+        values << lines[i].split(u'\t').value(column);
+    return values;
+}
+
+CatalogueTestServer* g_server = nullptr;
+
+struct LookupCase {
+    const char* name;
+    QStringList args;
+    QStringList capids; // in the order printed
+};
+
+class CliLookup : public testing::TestWithParam<LookupCase> {};
+
+TEST_P(CliLookup, PrintsThePartsTheWindowWouldList) {
+    const LookupCase& c = GetParam();
+    const SettingsFolder settings(g_server->settings(), g_server->password());
+    const CliRun run = RunCli(QStringList{"lookup"} + c.args, settings);
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    ASSERT_FALSE(run.lines.isEmpty());
+    EXPECT_EQ(run.lines.first(), kHeader);
+    for (const QString& line : run.lines)
+        EXPECT_EQ(line.count(u'\t'), 9) << line.toStdString();
+    EXPECT_EQ(Column(run.lines, 6), c.capids);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lookups, CliLookup,
+    testing::Values(LookupCase{"window_defaults_10000_uF_400_V_find_nothing", {}, {}},
+                    LookupCase{"cell_3000_F_2_7_V_finds_twenty_by_vipclass",
+                               {"--unit", "F", "txt_C=3000", "txtV_c=2.7"},
+                               {"1001", "1019", "1012", "1005", "1023", "1016", "1009",
+                                "1002", "1020", "1013", "1006", "1024", "1017", "1010",
+                                "1003", "1021", "1014", "1007", "1025", "1018"}},
+                    LookupCase{"same_capacitance_in_uF_finds_other_rows",
+                               {"--unit=uF", "txt_C=10000", "txtV_c=5.5"},
+                               {"3101", "3102"}},
+                    LookupCase{"module_mode_uses_the_module_totals",
+                               {"--unit", "F", "--mode", "module", "txt_C=3000", "txtV_c=2.7",
+                                "txtMc=100", "txtMv=2.7"},
+                               {"2001"}}),
+    [](const testing::TestParamInfo<LookupCase>& param) { return std::string(param.param.name); });
+
+TEST(CliLookupTexts, ColumnsInListOrderWithTabsEscaped) {
+    const SettingsFolder settings(g_server->settings(), g_server->password());
+    const CliRun run = RunCli({"lookup", "--unit", "F", "txt_C=3000", "txtV_c=2.7"}, settings);
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    ASSERT_EQ(run.lines.size(), 21);
+    EXPECT_EQ(run.lines[1],
+              QStringLiteral("3000\t2.7\t超级电容KAM3000\t锦州凯美能源有限公司\t0.00029\t"
+                             " 60x138 \t1001\t150\t1500\t65"));
+    EXPECT_EQ(run.lines[2], QStringLiteral("3000\t2.7\tEDLC3000-2R7-02\tN\tN\tN\t1019\tN\tN\t65"));
+    // 1005's size is a single tab.
+    EXPECT_EQ(run.lines[4].split(u'\t').value(5), QStringLiteral("\\t"));
+}
+
+TEST(CliLookupFailures, LoginRefusedIsTheWindowsMessageOnStderr) {
+    CatalogueTestServer refusing;
+    ASSERT_TRUE(refusing.start({"--refuse-login"})) << refusing.errorString().toStdString();
+    const SettingsFolder settings(refusing.settings(), refusing.password());
+    const CliRun run = RunCli({"lookup", "--unit", "F", "txt_C=3000", "txtV_c=2.7"}, settings);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.lines.isEmpty());
+    EXPECT_EQ(run.err, QStringLiteral("电容数据库服务器拒绝登录，请检查登录名和密码。\n"));
+    EXPECT_FALSE(run.err.contains(refusing.password()));
+}
+
+TEST(CliLookupFailures, PasswordInAnOpenSettingsFileIsIgnored) {
+    const SettingsFolder settings(g_server->settings(), g_server->password(),
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                      QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    const CliRun run = RunCli({"lookup"}, settings);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.lines.isEmpty());
+    EXPECT_TRUE(run.err.contains(QStringLiteral("chmod 600 ") + settings.path()))
+        << run.err.toStdString();
+}
+
+TEST(CliLookupFailures, UnknownUnitIsBadInput) {
+    const SettingsFolder settings(g_server->settings(), g_server->password());
+    const CliRun run = RunCli({"lookup", "--unit", "mF"}, settings);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(run.err.contains(QLatin1String("unknown unit"))) << run.err.toStdString();
+}
+
+TEST(CliSetPassword, WithoutAKeyringItSaysHowToUseTheSettingsFile) {
+    const SettingsFolder settings(g_server->settings(), {});
+    const CliRun run = RunCli({"set-password"}, settings, false, "secret\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("chmod 600 ") + settings.path()))
+        << run.err.toStdString();
+    EXPECT_FALSE(run.err.contains(QLatin1String("secret")));
+}
+
+// Runs under with-keyring.sh: a private session bus with an unlocked, empty keyring.
+TEST(CliSetPasswordWithKeyring, StoredPasswordServesTheLookup) {
+    if (qEnvironmentVariableIsEmpty("CAPCALC_TEST_KEYRING"))
+        GTEST_SKIP() << "needs a keyring service; ctest runs this under with-keyring.sh";
+    const SettingsFolder settings(g_server->settings(), {}); // no password in the file
+    const CliRun stored =
+        RunCli({"set-password"}, settings, true, g_server->password().toUtf8() + "\n");
+    ASSERT_EQ(stored.status, 0) << stored.err.toStdString();
+
+    const CliRun run =
+        RunCli({"lookup", "--unit", "F", "txt_C=3000", "txtV_c=2.7"}, settings, true);
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(run.lines.size(), 21);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    CatalogueTestServer server;
+    if (!server.start()) {
+        std::fprintf(stderr, "cannot start the TDS test server: %s\n",
+                     qPrintable(server.errorString()));
+        return 1;
+    }
+    g_server = &server;
+    return RUN_ALL_TESTS();
+}
