@@ -1,8 +1,22 @@
 #!/usr/bin/env bash
-# Builds capcalc and runs every test with ctest.
+# Builds capcalc and runs every test with ctest: the everyday build, the same suite
+# built with AddressSanitizer and UndefinedBehaviorSanitizer, and a bounded fuzz run.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/install-deps.sh"
-bash "$root/scripts/build.sh"
+
 build=${CAPCALC_BUILD_DIR:-$root/build}
+bash "$root/scripts/build.sh"
 ctest --test-dir "$build" --output-on-failure --timeout 600 -j2
+
+echo "== sanitizer build =="
+asan=${CAPCALC_ASAN_BUILD_DIR:-$root/build-asan}
+CAPCALC_BUILD_DIR=$asan CAPCALC_BUILD_TYPE=Debug \
+    bash "$root/scripts/build.sh" -DCAPCALC_SANITIZE=ON -DCAPCALC_BENCH=OFF
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:strict_string_checks=1}
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/tests/lsan.supp:print_suppressions=0}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+ctest --test-dir "$asan" --output-on-failure --timeout 900 -j2
+
+echo "== fuzzing =="
+bash "$root/scripts/fuzz.sh"
