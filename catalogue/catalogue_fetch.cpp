@@ -61,15 +61,18 @@ FetchOutcome readRecords(QSqlQuery& query) {
         return fetchFailure();
     const QList<int> wanted = catalogueColumnsIn(*columns);
     FetchOutcome outcome;
-    while (outcome.records.size() < kMaxParts) {
-        if (!query.next())
-            return query.lastError().isValid() ? fetchFailure() : outcome;
+    // Stepping on past the last row, as a record cursor does, reads the end of the result
+    // and spares the driver a cancel request at the server when the statement closes. A
+    // row beyond kMaxParts (a server that ignored TOP) is never read.
+    while (query.next()) {
+        if (outcome.records.size() == kMaxParts)
+            return outcome;
         const std::optional<QSqlRecord> row = ReadRow(query, *columns, wanted);
         if (!row)
             return fetchFailure();
         outcome.records.append(RecordFromRow(*row));
     }
-    return outcome;
+    return query.lastError().isValid() ? fetchFailure() : outcome;
 }
 
 FetchOutcome runQuery(QSqlDatabase& db, const FetchRequest& request) {

@@ -3,6 +3,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileDevice>
+#include <QFileInfo>
 #include <QTimer>
 
 #include <qt6keychain/keychain.h>
@@ -27,6 +28,18 @@ PasswordOutcome PasswordFromSettingsFile(const CatalogueSettings& settings) {
     return {settings.password, LookupFailure::None};
 }
 
+bool KeyringReachable() {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS") ||
+        !qEnvironmentVariableIsEmpty("DISPLAY"))
+        return true;
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    return !runtime.isEmpty() && QFileInfo::exists(runtime + QStringLiteral("/bus"));
+#else
+    return true;
+#endif
+}
+
 PasswordReader::PasswordReader(QObject* parent) : QObject(parent) {}
 
 PasswordReader::~PasswordReader() {
@@ -37,6 +50,10 @@ void PasswordReader::read(const CatalogueSettings& settings, int keyringTimeoutM
     abandonJob();
     m_settings = settings;
     m_done = std::move(done);
+    if (!KeyringReachable()) {
+        finish({});
+        return;
+    }
 
     auto* job = new QKeychain::ReadPasswordJob(kKeyringService);
     job->setKey(kKeyringKey);

@@ -28,6 +28,11 @@ struct PasswordOutcome {
 // elsewhere; there the check is left out.
 bool ReadableByOwnerOnly(const QString& path);
 
+// Whether a keyring service could answer. The keyrings of Linux and the BSDs answer over
+// the session bus; where none can be reached (no bus address, no user bus socket, no
+// display to start one on), asking would only load the keyring's libraries to learn that.
+bool KeyringReachable();
+
 // The settings file's rule alone, for when the keyring gave nothing.
 PasswordOutcome PasswordFromSettingsFile(const CatalogueSettings& settings);
 
