@@ -36,6 +36,8 @@ private slots:
     void longChineseTextArrivesWhole();
     void capacitanceMatchesOnlyInItsOwnUnit_data();
     void capacitanceMatchesOnlyInItsOwnUnit();
+    void encryptionOffOrWhereOffered_data();
+    void encryptionOffOrWhereOffered();
     void noConnectionOutlivesALookup();
     void lookupsOnTwoThreadsAtOnce();
     void faults_data();
@@ -133,6 +135,20 @@ void TestCatalogueFetch::capacitanceMatchesOnlyInItsOwnUnit() {
     QCOMPARE(found, expected);
 }
 
+// The test server offers no TLS: "request" goes on without it, "off" never asks.
+void TestCatalogueFetch::encryptionOffOrWhereOffered_data() {
+    QTest::addColumn<QString>("encrypt");
+    QTest::newRow("off") << "off";
+    QTest::newRow("request") << "request";
+}
+
+void TestCatalogueFetch::encryptionOffOrWhereOffered() {
+    QFETCH(QString, encrypt);
+    CatalogueSettings settings = m_server.settings();
+    settings.encrypt = encrypt;
+    QCOMPARE(lookUp(settings, m_server.password(), k3000F).records.size(), 20);
+}
+
 void TestCatalogueFetch::noConnectionOutlivesALookup() {
     for (int i = 0; i < 2; ++i) {
         const FetchOutcome outcome = lookUp(m_server.settings(), m_server.password(), k3000F);
@@ -159,36 +175,41 @@ void TestCatalogueFetch::faults_data() {
     QTest::addColumn<bool>("closedPort");
     QTest::addColumn<int>("loginTimeout");
     QTest::addColumn<int>("queryTimeout");
+    QTest::addColumn<QString>("encrypt");
     QTest::addColumn<int>("failure");
 
     const QStringList none;
+    const QString request = QStringLiteral("request");
     QTest::newRow("server refuses every login")
         << QStringList{"--refuse-login"} << "filedown"
-        << "" << false << 5 << 5 << int(LookupFailure::LoginRefused);
+        << "" << false << 5 << 5 << request << int(LookupFailure::LoginRefused);
     QTest::newRow("wrong password")
         << none << "filedown"
-        << "wrong" << false << 5 << 5 << int(LookupFailure::LoginRefused);
+        << "wrong" << false << 5 << 5 << request << int(LookupFailure::LoginRefused);
     QTest::newRow("unknown database")
         << none << "nosuchdb"
-        << "" << false << 5 << 5 << int(LookupFailure::UnknownDatabase);
+        << "" << false << 5 << 5 << request << int(LookupFailure::UnknownDatabase);
     QTest::newRow("nothing listens on the port")
         << none << "filedown"
-        << "" << true << 5 << 5 << int(LookupFailure::Unreachable);
+        << "" << true << 5 << 5 << request << int(LookupFailure::Unreachable);
+    QTest::newRow("TLS required of a server without it")
+        << none << "filedown"
+        << "" << false << 5 << 5 << QStringLiteral("require") << int(LookupFailure::Unreachable);
     QTest::newRow("login outlasts its time limit")
         << QStringList{"--delay-ms", "1500"} << "filedown"
-        << "" << false << 1 << 5 << int(LookupFailure::TimedOut);
+        << "" << false << 1 << 5 << request << int(LookupFailure::TimedOut);
     QTest::newRow("query outlasts its time limit")
         << QStringList{"--delay-ms", "1200"} << "filedown"
-        << "" << false << 3 << 1 << int(LookupFailure::TimedOut);
+        << "" << false << 3 << 1 << request << int(LookupFailure::TimedOut);
     QTest::newRow("connection lost in the middle of the rows")
         << QStringList{"--drop-after-rows", "3"} << "filedown"
-        << "" << false << 5 << 5 << int(LookupFailure::ConnectionLost);
+        << "" << false << 5 << 5 << request << int(LookupFailure::ConnectionLost);
     QTest::newRow("connection lost before the first row")
         << QStringList{"--drop-after-rows", "0"} << "filedown"
-        << "" << false << 5 << 5 << int(LookupFailure::ConnectionLost);
+        << "" << false << 5 << 5 << request << int(LookupFailure::ConnectionLost);
     QTest::newRow("password FreeTDS cannot carry")
         << none << "filedown"
-        << "x};UID=sa" << false << 5 << 5 << int(LookupFailure::UncarriableValue);
+        << "x};UID=sa" << false << 5 << 5 << request << int(LookupFailure::UncarriableValue);
 }
 
 void TestCatalogueFetch::faults() {
@@ -198,6 +219,7 @@ void TestCatalogueFetch::faults() {
     QFETCH(bool, closedPort);
     QFETCH(int, loginTimeout);
     QFETCH(int, queryTimeout);
+    QFETCH(QString, encrypt);
     QFETCH(int, failure);
 
     CatalogueTestServer server;
@@ -206,6 +228,7 @@ void TestCatalogueFetch::faults() {
     settings.database = database;
     settings.loginTimeoutSeconds = loginTimeout;
     settings.queryTimeoutSeconds = queryTimeout;
+    settings.encrypt = encrypt;
     if (closedPort)
         settings.port = ClosedPort();
 

@@ -1,0 +1,87 @@
+// The catalogue's settings as the program reads them: each value checked as it is
+// loaded, a bad one replaced by its built-in value.
+
+#include "app/settings.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestCatalogueSettings : public QObject {
+    Q_OBJECT
+
+private slots:
+    void values_data();
+    void values();
+    void builtInValues();
+};
+
+void TestCatalogueSettings::values_data() {
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QVariant>("expected");
+
+    QTest::newRow("port") << QByteArray("CataloguePort=1433") << "port" << QVariant(1433);
+    QTest::newRow("port 0 is no port") << QByteArray("CataloguePort=0") << "port" << QVariant(9999);
+    QTest::newRow("port above 65535")
+        << QByteArray("CataloguePort=70000") << "port" << QVariant(9999);
+    QTest::newRow("port not a number")
+        << QByteArray("CataloguePort=abc") << "port" << QVariant(9999);
+    QTest::newRow("encryption required")
+        << QByteArray("CatalogueEncrypt=require") << "encrypt" << QVariant("require");
+    QTest::newRow("encryption off, in capitals with a space")
+        << QByteArray("CatalogueEncrypt=\" OFF\"") << "encrypt" << QVariant("off");
+    QTest::newRow("unknown encryption word")
+        << QByteArray("CatalogueEncrypt=yes") << "encrypt" << QVariant("request");
+    QTest::newRow("login timeout")
+        << QByteArray("CatalogueLoginTimeout=3") << "login" << QVariant(3);
+    QTest::newRow("login timeout 0 would wait for ever")
+        << QByteArray("CatalogueLoginTimeout=0") << "login" << QVariant(10);
+    QTest::newRow("negative query timeout")
+        << QByteArray("CatalogueQueryTimeout=-5") << "query" << QVariant(15);
+    QTest::newRow("password with ; quoted")
+        << QByteArray("CataloguePassword=\"a;b=c\"") << "password" << QVariant("a;b=c");
+}
+
+void TestCatalogueSettings::values() {
+    QFETCH(QByteArray, line);
+    QFETCH(QString, key);
+    QFETCH(QVariant, expected);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("capcalc.ini"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[General]\n" + line + "\n");
+    file.close();
+
+    const CatalogueSettings c = LoadSettings(path).catalogue;
+    const QVariant actual = key == QLatin1String("port")      ? QVariant(c.port)
+                            : key == QLatin1String("encrypt") ? QVariant(c.encrypt)
+                            : key == QLatin1String("login")   ? QVariant(c.loginTimeoutSeconds)
+                            : key == QLatin1String("query")   ? QVariant(c.queryTimeoutSeconds)
+                                                              : QVariant(c.password);
+    QCOMPARE(actual, expected);
+    QCOMPARE(c.settingsFile, path);
+}
+
+void TestCatalogueSettings::builtInValues() {
+    const CatalogueSettings c = LoadSettings(QStringLiteral("/nonexistent/capcalc.ini")).catalogue;
+#ifdef Q_OS_WIN
+    QCOMPARE(c.driver, QStringLiteral("ODBC Driver 18 for SQL Server"));
+#else
+    QCOMPARE(c.driver, QStringLiteral("FreeTDS"));
+#endif
+    QCOMPARE(c.server, QString());
+    QCOMPARE(c.port, 9999);
+    QCOMPARE(c.database, QStringLiteral("filedown"));
+    QCOMPARE(c.user, QString());
+    QCOMPARE(c.password, QString());
+    QCOMPARE(c.encrypt, QStringLiteral("request"));
+    QCOMPARE(c.loginTimeoutSeconds, 10);
+    QCOMPARE(c.queryTimeoutSeconds, 15);
+}
+
+QTEST_APPLESS_MAIN(TestCatalogueSettings)
+#include "tst_catalogue_settings.moc"
