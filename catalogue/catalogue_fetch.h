@@ -19,7 +19,7 @@ struct FetchRequest {
 struct FetchOutcome {
     QList<CatalogueRecord> records;
     LookupFailure failure = LookupFailure::None;
-    DriverDiagnostics diagnostics; // for the command line's --verbose and for tests
+    DriverDiagnostics diagnostics; // what the driver reported, behind the failure
 };
 
 FetchOutcome FetchCatalogue(const FetchRequest& request);
