@@ -11,6 +11,7 @@ packages=(
     libsqlite3-dev sqlite3
     libbenchmark-dev libgtest-dev
     fonts-noto-cjk
+    desktop-file-utils
     xvfb xauth imagemagick xdotool openbox
     dbus dbus-daemon gnome-keyring
     locales

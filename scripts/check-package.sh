@@ -1,0 +1,139 @@
+#!/usr/bin/env bash
+# Makes the Debian package from an existing build (cpack -G DEB), checks what it holds
+# and what it depends on, installs it with its dependencies, runs the installed programs
+# and removes the package again. Installing needs root; without root the checks of the
+# package file still run and the rest is skipped with a note.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "${CAPCALC_BUILD_DIR:-$root/build}" && pwd)
+
+fail() {
+    echo "check-package: FAILED: $*" >&2
+    exit 1
+}
+
+expected_files=(
+    /usr/bin/capcalc
+    /usr/bin/capcalc-cli
+    /usr/share/applications/capcalc.desktop
+    /usr/share/icons/hicolor/32x32/apps/capcalc.png
+)
+
+[ -f "$build/CPackConfig.cmake" ] || fail "no configured build in $build (run scripts/build.sh)"
+
+work=$(mktemp -d)
+installed_here=0
+cleanup() {
+    if ((installed_here)); then
+        echo "== removing the package =="
+        DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq capcalc >/dev/null ||
+            echo "check-package: could not remove capcalc; run: apt-get remove capcalc" >&2
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+echo "== making the package =="
+rm -f "$build"/capcalc_*.deb
+(cd "$build" && cpack -G DEB) >"$work/cpack.log" 2>&1 || {
+    cat "$work/cpack.log" >&2
+    fail "cpack -G DEB"
+}
+debs=("$build"/capcalc_*.deb)
+{ [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ]; } || fail "expected one capcalc_*.deb in $build"
+deb=${debs[0]}
+echo "made $deb"
+
+# Exactly the product's files: neither the TDS test server nor tests nor benchmarks.
+check_file_list() { # $1: list of the package's regular files, one a line
+    local missing extra
+    missing=$(comm -13 <(sort <<<"$1") <(printf '%s\n' "${expected_files[@]}" | sort))
+    extra=$(comm -23 <(sort <<<"$1") <(printf '%s\n' "${expected_files[@]}" | sort))
+    [ -z "$missing" ] || fail "the package lacks: $missing"
+    [ -z "$extra" ] || fail "the package holds files it should not: $extra"
+}
+
+echo "== package contents =="
+dpkg-deb -x "$deb" "$work/root"
+check_file_list "$(cd "$work/root" && find . -type f -printf '/%P\n')"
+
+# The menu entry must start the installed program and name the installed icon.
+entry=$work/root/usr/share/applications/capcalc.desktop
+exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
+icon_name=$(sed -n 's/^Icon=//p' "$entry")
+[ -x "$work/root/usr/bin/$exec_name" ] || fail "Exec=$exec_name is not a program in the package"
+[ -f "$work/root/usr/share/icons/hicolor/32x32/apps/$icon_name.png" ] ||
+    fail "Icon=$icon_name has no icon in the package"
+
+# Each library the programs link to must come from a package the package depends on.
+owner_of() { # a library's path as ldd shows it; /lib and /usr/lib are one folder
+    local path=$1 alternative
+    case $path in
+    /usr/*) alternative=${path#/usr} ;;
+    *) alternative=/usr$path ;;
+    esac
+    { dpkg-query -S "$path" || dpkg-query -S "$alternative"; } 2>/dev/null | head -n1 | cut -d: -f1
+}
+depends=$(dpkg-deb -f "$deb" Depends)
+depend_names=$(tr ',|' '\n' <<<"$depends" | sed 's/^ *//; s/[ (].*//')
+for program in "$work/root/usr/bin/capcalc" "$work/root/usr/bin/capcalc-cli"; do
+    ldd_out=$(ldd "$program")
+    for library in $(readelf -d "$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
+        path=$(awk -v lib="$library" '$1 == lib && $2 == "=>" { print $3 }' <<<"$ldd_out")
+        { [ -n "$path" ] && [ "$path" != "not" ]; } || fail "$(basename "$program"): $library not found"
+        owner=$(owner_of "$path")
+        [ -n "$owner" ] || fail "$(basename "$program"): no Debian package holds $path"
+        grep -Fxq "$owner" <<<"$depend_names" ||
+            fail "$(basename "$program") links to $library of $owner, which Depends lacks"
+    done
+done
+echo "Depends: $depends"
+
+if [ "$(id -u)" -ne 0 ]; then
+    echo "check-package: SKIPPED the install check (needs root). As root it would run:"
+    echo "  apt-get install -y $deb"
+    echo "  dpkg -L capcalc; capcalc-cli pass; timeout 5 capcalc (offscreen)"
+    echo "  apt-get remove -y capcalc"
+    exit 0
+fi
+
+if dpkg-query -W -f='${Status}' capcalc 2>/dev/null | grep -q "install ok installed"; then
+    fail "capcalc is installed already; remove it first (apt-get remove capcalc) so this check neither replaces nor removes your copy"
+fi
+
+echo "== installing =="
+# A copy that apt's own user may read, so that apt need not fall back to reading as root.
+mkdir -m 0755 "$work/apt"
+cp "$deb" "$work/apt/"
+chmod 0644 "$work/apt/$(basename "$deb")"
+installed_here=1
+DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$work/apt/$(basename "$deb")" \
+    >"$work/apt.log" 2>&1 || {
+    cat "$work/apt.log" >&2
+    fail "apt-get install"
+}
+check_file_list "$(dpkg -L capcalc | while read -r f; do [ -f "$f" ] && echo "$f"; done)"
+
+echo "== installed capcalc-cli =="
+/usr/bin/capcalc-cli pass >"$work/pass.out" || fail "capcalc-cli pass exited with $?"
+grep -qx 'txtCt=40.0000000' "$work/pass.out" || {
+    cat "$work/pass.out" >&2
+    fail "capcalc-cli pass did not print txtCt=40.0000000"
+}
+echo "capcalc-cli pass: txtCt=40.0000000"
+
+echo "== installed capcalc, 5 s offscreen =="
+mkdir -p "$work/home/config" "$work/runtime"
+chmod 0700 "$work/runtime"
+status=0
+env -i PATH=/usr/bin:/bin LANG=C.UTF-8 HOME="$work/home" XDG_CONFIG_HOME="$work/home/config" \
+    XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=offscreen \
+    timeout 5 /usr/bin/capcalc >"$work/capcalc.log" 2>&1 || status=$?
+fatal='fatal|failed to start|Could not (find|load)|Cannot load library|cannot open shared object|Segmentation fault|Aborted|core dumped'
+if [ "$status" -ne 124 ] || grep -Eiq "$fatal" "$work/capcalc.log"; then
+    cat "$work/capcalc.log" >&2
+    fail "capcalc ended with status $status before the time limit or printed a fatal error"
+fi
+echo "capcalc was still running after 5 s"
+
+echo "check-package: OK"
