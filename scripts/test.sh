@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds capcalc and runs every test with ctest: the everyday build, the same suite
-# built with AddressSanitizer and UndefinedBehaviorSanitizer, and a bounded fuzz run.
+# Builds capcalc and runs every test with ctest: the everyday build, its .deb installed and
+# started, the same suite built with AddressSanitizer and UndefinedBehaviorSanitizer, and a
+# bounded fuzz run.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/install-deps.sh"
@@ -8,6 +9,9 @@ bash "$root/scripts/install-deps.sh"
 build=${CAPCALC_BUILD_DIR:-$root/build}
 bash "$root/scripts/build.sh"
 ctest --test-dir "$build" --output-on-failure --timeout 600 -j2
+
+echo "== package =="
+CAPCALC_BUILD_DIR=$build bash "$root/scripts/check-package.sh"
 
 echo "== sanitizer build =="
 asan=${CAPCALC_ASAN_BUILD_DIR:-$root/build-asan}
