@@ -26,6 +26,7 @@
 //
 // The handlings are named after control and event, and split by concern:
 //   form1_controls.cpp      the controls, their places, design texts and focus order
+//   form1_accessibility.cpp the fields' buddies, accessible names and unit descriptions
 //   form1_inputs.cpp        the input chain: field changes, unit and mode, minutes labels
 //   form1_picklists.cpp     the pick-lists: the eight overlay lists (overlay_list.cpp) and
 //                           the two result lists of their own, cmbType and cmbID

@@ -3,6 +3,7 @@
 #include "engine/field_catalogue.h"
 #include "webpanel/twips.h"
 #include "webpanel/web_panel.h"
+#include "window/form1_accessibility.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -134,9 +135,28 @@ QComboBox* MakeOverlayList(QWidget* parent, const char* name, const QLineEdit* f
     return list;
 }
 
+// Qt lets Tab reach only the focused member of a group of option buttons: when one gains the
+// focus, the others lose their Tab stop. The window's focus order stops at every member, so
+// each gets its Tab stop back; the arrow keys still move within the group.
+class OptionButton : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override {
+        QRadioButton::focusInEvent(event);
+        if (const QButtonGroup* members = group()) {
+            for (QAbstractButton* member : members->buttons()) {
+                member->setFocusPolicy(
+                    static_cast<Qt::FocusPolicy>(member->focusPolicy() | Qt::TabFocus));
+            }
+        }
+    }
+};
+
 QRadioButton* MakeOption(QWidget* parent, const QString& name, const QString& caption,
                          const Twips& at) {
-    auto* option = new QRadioButton(caption, parent);
+    auto* option = new OptionButton(caption, parent);
     option->setObjectName(name);
     option->setGeometry(ToPixels(at));
     return option;
@@ -315,5 +335,6 @@ Form1Controls CreateForm1Controls(QWidget* form, const QString& siteHost) {
     c.Web1->setGeometry(ToPixels({0, 6120, 4455, 2415}));
 
     SetTabOrder(c);
+    NameForScreenReaders(c);
     return c;
 }

@@ -4,6 +4,7 @@
 #include "window/form1.h"
 
 #include "engine/number_text.h"
+#include "window/form1_accessibility.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -58,6 +59,7 @@ void Form1::opC_Click(int index) {
     const QString unitName = QString::fromUtf8(unit.data(), static_cast<qsizetype>(unit.size()));
     SetCaption(m_c.Label1[6], unitName);
     SetCaption(m_c.Label1[10], unitName);
+    DescribeCapacitanceUnit(m_c);
     Recalculate();
 }
 

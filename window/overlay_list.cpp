@@ -7,6 +7,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QShortcut>
 
 namespace {
 
@@ -39,6 +40,14 @@ OverlayList::OverlayList(QLineEdit* field, QComboBox* list, Behaviour behaviour,
     // textEdited comes from the user's edits only; choosing a row sets the text without it.
     connect(m_list->lineEdit(), &QLineEdit::textEdited, this, &OverlayList::list_Change);
     connect(m_list, &QComboBox::currentIndexChanged, this, &OverlayList::list_Click);
+
+    // The list covers its field but leaves the focus there; Alt+Down and F4, the keys that
+    // open a drop-down list, take the keyboard into it. A shortcut, not a key handling of the
+    // field: typing into the field runs nothing more.
+    auto* dropDown = new QShortcut(m_field);
+    dropDown->setKeys({QKeySequence(Qt::ALT | Qt::Key_Down), QKeySequence(Qt::Key_F4)});
+    dropDown->setContext(Qt::WidgetShortcut);
+    connect(dropDown, &QShortcut::activated, this, &OverlayList::field_DropDown);
 }
 
 void OverlayList::CopyListToField() {
@@ -71,6 +80,13 @@ bool OverlayList::eventFilter(QObject* watched, QEvent* event) {
 void OverlayList::field_GotFocus() {
     m_list->raise();
     m_list->show();
+}
+
+// The list may have been closed by a row move while the field kept the focus: it opens again.
+void OverlayList::field_DropDown() {
+    field_GotFocus();
+    m_list->setFocus(Qt::ShortcutFocusReason);
+    m_list->showPopup();
 }
 
 void OverlayList::list_Change() {

@@ -1,7 +1,8 @@
 #pragma once
 // OverlayList: a cell field with the hidden editable list that opens over it.
 //
-// The list opens when its field gains the focus and leaves the focus in the field. Typing
+// The list opens when its field gains the focus and leaves the focus in the field; Alt+Down
+// or F4 in the field moves the focus into the list and opens its drop-down. Typing
 // into the list, Enter, picking a row and (for most pairs) leaving the list write the list's
 // text into the field with CopyListToField; the field's own change handling then runs.
 
@@ -43,6 +44,7 @@ protected:
 
 private:
     void field_GotFocus();
+    void field_DropDown();
     void list_Change();
     void list_KeyDown_Enter();
     void list_LostFocus();

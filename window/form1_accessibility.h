@@ -1,0 +1,12 @@
+#pragma once
+// What assistive technology reads for the window's fields: each text field's caption label is
+// its buddy, and each field and overlay list carries its caption as accessible name and its
+// unit as accessible description. Set once when the controls are created; only the unit choice
+// changes a description afterwards, never a keystroke.
+
+struct Form1Controls;
+
+void NameForScreenReaders(const Form1Controls& c);
+
+// The unit choice has rewritten the capacitance unit labels; the descriptions follow them.
+void DescribeCapacitanceUnit(const Form1Controls& c);
