@@ -1,10 +1,10 @@
 #include "tools/cli/arguments.h"
 #include "tools/cli/catalogue_commands.h"
+#include "tools/cli/field_arguments.h"
 
 #include "app/settings.h"
 #include "catalogue/catalogue_fetch.h"
 #include "catalogue/password_source.h"
-#include "engine/cap_units.h"
 #include "engine/recalculation.h"
 #include "engine/table_field_store.h"
 
@@ -18,67 +18,13 @@
 namespace cli {
 namespace {
 
-struct LookupOptions {
-    int unitIndex = 1;      // uF, as the window chooses at start
-    bool singleCell = true; // Option1(0), as the window selects at start
-};
-
-int UnitIndex(const std::string& name) {
-    for (const cap::CapUnit& unit : cap::CapUnits()) {
-        if (unit.UnitName == name)
-            return unit.option;
-    }
-    throw BadInput("unknown unit " + Quoted(name) + "; expected F, uF, nF or pF");
-}
-
-bool SingleCellMode(const std::string& name) {
-    if (name == "cell" || name == "module")
-        return name == "cell";
-    throw BadInput("unknown mode " + Quoted(name) + "; expected cell or module");
-}
-
-// "--unit X", "--unit=X", "--mode X", "--mode=X", then NAME=TEXT pairs, as for pass.
-LookupOptions ReadArguments(CommandArgs args, cap::TableFieldStore& fields) {
-    const SplitArguments split = SplitAtDoubleDash(args);
-    const std::vector<std::string>& before = split.beforeDash;
-    LookupOptions options;
-    std::size_t i = 0;
-    while (i < before.size() && before[i].starts_with("--")) {
-        const std::string& arg = before[i++];
-        const auto equals = arg.find('=');
-        const std::string name = arg.substr(0, equals);
-        if (name != "--unit" && name != "--mode")
-            throw BadInput("unknown option " + Quoted(arg));
-        if (equals == std::string::npos && i == before.size())
-            throw BadInput("option " + Quoted(name) + " needs a value");
-        const std::string value =
-            equals != std::string::npos ? arg.substr(equals + 1) : before[i++];
-        if (name == "--unit")
-            options.unitIndex = UnitIndex(value);
-        else
-            options.singleCell = SingleCellMode(value);
-    }
-    std::vector<std::string> pairs(before.begin() + static_cast<std::ptrdiff_t>(i), before.end());
-    pairs.insert(pairs.end(), split.afterDash.begin(), split.afterDash.end());
-    for (const std::string& pair : pairs) {
-        const auto equals = pair.find('=');
-        if (equals == std::string::npos)
-            throw BadInput("expected NAME=TEXT, got " + Quoted(pair));
-        const std::string name = pair.substr(0, equals);
-        if (!fields.hasField(name))
-            throw BadInput("unknown field name " + Quoted(name));
-        fields.setText(name, pair.substr(equals + 1));
-    }
-    return options;
-}
-
 // Cap, Volt and UnitName as the window's pass would leave them for these texts.
 LookupQuery QueryForArguments(CommandArgs args) {
     cap::TableFieldStore fields;
+    const FieldSetup setup = ReadFieldArguments(args, fields, NoneChoice::Refused);
     cap::Calculator calculator(fields);
-    const LookupOptions options = ReadArguments(args, fields);
-    calculator.ChooseUnit(options.unitIndex);
-    fields.setSingleCellSelected(options.singleCell);
+    calculator.ChooseUnit(setup.unitIndex.value_or(1));
+    fields.setSingleCellSelected(setup.singleCell);
     calculator.Recalculate();
     return QueryFor(calculator.inputs());
 }
