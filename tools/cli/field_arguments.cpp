@@ -33,8 +33,7 @@ bool SingleCellMode(const std::string& name, NoneChoice none) {
 }
 
 // Reads the options from the front of args and returns the count of arguments used.
-std::size_t ReadOptions(const std::vector<std::string>& args, FieldSetup& setup,
-                        NoneChoice none) {
+std::size_t ReadOptions(const std::vector<std::string>& args, FieldSetup& setup, NoneChoice none) {
     std::size_t i = 0;
     while (i < args.size() && args[i].starts_with("--")) {
         const std::string& arg = args[i++];
