@@ -2,11 +2,13 @@
 
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStringList>
+
+#include <algorithm>
 
 namespace {
 
-QString builtInDriver()
-{
+QString builtInDriver() {
 #ifdef Q_OS_WIN
     return QStringLiteral("ODBC Driver 18 for SQL Server");
 #else
@@ -14,60 +16,165 @@ QString builtInDriver()
 #endif
 }
 
-QString readText(const QSettings& ini, const char* key, const QString& builtIn = {})
-{
-    return ini.value(QLatin1String(key), builtIn).toString();
+// Only a key missing from the file takes its built-in value. A key that is there but
+// cannot be used is recorded as a problem: silently using the built-in value instead
+// would send the lookup somewhere the user never asked for.
+class CheckedReader {
+public:
+    CheckedReader(const QSettings& ini, QList<SettingProblem>& problems)
+        : m_ini(ini), m_problems(problems) {}
+
+    QString text(const char* key, const QString& builtIn = {}) const {
+        return m_ini.value(QLatin1String(key), builtIn).toString();
+    }
+
+    // Missing is allowed (built-in or none); present, it must hold something.
+    QString filledText(const char* key, const QString& builtIn, const QString& howToFix) {
+        if (!present(key))
+            return builtIn;
+        const QString value = valueText(key);
+        if (value.trimmed().isEmpty())
+            return reject(key, QStringLiteral("值为空。") + howToFix, builtIn);
+        return value;
+    }
+
+    // A host name or address has no spaces in it.
+    QString hostName(const char* key, const QString& howToFix) {
+        const QString value = filledText(key, {}, howToFix);
+        const bool hasSpace =
+            std::any_of(value.begin(), value.end(), [](QChar c) { return c.isSpace(); });
+        if (hasSpace)
+            return reject(key,
+                          shown(value) + QStringLiteral("含有空格，不是主机名或地址。") + howToFix,
+                          QString());
+        return value;
+    }
+
+    int number(const char* key, int builtIn, int lowest, int highest, const QString& unit) {
+        if (!present(key))
+            return builtIn;
+        const QString fix = QStringLiteral("请改为 %1 到 %2 之间的整数%3，例如 %4=%5；"
+                                           "删去这一行则使用默认值 %5。")
+                                .arg(lowest)
+                                .arg(highest)
+                                .arg(unit, QLatin1String(key))
+                                .arg(builtIn);
+        const QString value = valueText(key).trimmed();
+        if (value.isEmpty())
+            return reject(key, QStringLiteral("值为空。") + fix, builtIn);
+        bool ok = false;
+        const int n = value.toInt(&ok);
+        if (!ok)
+            return reject(key, shown(value) + QStringLiteral("不是整数。") + fix, builtIn);
+        if (n < lowest || n > highest)
+            return reject(key, shown(value) + QStringLiteral("超出范围。") + fix, builtIn);
+        return n;
+    }
+
+    // One of a few words, in any case and with spaces around it.
+    QString word(const char* key, const QString& builtIn, const QStringList& words) {
+        if (!present(key))
+            return builtIn;
+        const QString value = valueText(key).trimmed().toLower();
+        if (words.contains(value))
+            return value;
+        const QString fix = QStringLiteral("请改为 %1 之一；删去这一行则使用默认值 %2。")
+                                .arg(words.join(QStringLiteral("、")), builtIn);
+        return reject(key, shown(valueText(key)) + QStringLiteral("不是可用的值。") + fix, builtIn);
+    }
+
+private:
+    bool present(const char* key) const { return m_ini.contains(QLatin1String(key)); }
+
+    // A value with an unquoted "," comes back as a list; it is shown as it was written.
+    QString valueText(const char* key) const {
+        const QVariant value = m_ini.value(QLatin1String(key));
+        if (value.metaType().id() == QMetaType::QStringList)
+            return value.toStringList().join(QLatin1Char(','));
+        return value.toString();
+    }
+
+    static QString shown(const QString& value) {
+        constexpr qsizetype kLongest = 40;
+        const QString cut =
+            value.size() > kLongest ? value.left(kLongest) + QStringLiteral("…") : value;
+        return QStringLiteral("“") + cut + QStringLiteral("”");
+    }
+
+    template <typename T> T reject(const char* key, const QString& reason, T builtIn) {
+        m_problems.append({QLatin1String(key), reason});
+        return builtIn;
+    }
+
+    const QSettings& m_ini;
+    QList<SettingProblem>& m_problems;
+};
+
+// QSettings reads what it can and reports the rest only through status().
+void checkFile(const QSettings& ini, QList<SettingProblem>& problems) {
+    switch (ini.status()) {
+    case QSettings::NoError:
+        return;
+    case QSettings::AccessError:
+        problems.append({{},
+                         QStringLiteral("无法打开该文件，它可能是一个文件夹，或本用户无权读取。"
+                                        "请把它换成本用户可读的文本文件。")});
+        return;
+    case QSettings::FormatError:
+        problems.append({{},
+                         QStringLiteral("它不是 INI 格式的文本文件。请用文本编辑器把它改写为"
+                                        "一行一个“键=值”的设置，或删去它后重新填写。")});
+        return;
+    }
 }
 
-int readInt(const QSettings& ini, const char* key, int builtIn)
-{
-    bool ok = false;
-    const int value = ini.value(QLatin1String(key)).toInt(&ok);
-    return ok ? value : builtIn;
-}
-
-// A value outside its range gives the built-in value.
-int readIntIn(const QSettings& ini, const char* key, int builtIn, int lowest, int highest)
-{
-    const int value = readInt(ini, key, builtIn);
-    return value >= lowest && value <= highest ? value : builtIn;
-}
-
-QString readEncrypt(const QSettings& ini, const QString& builtIn)
-{
-    const QString value = readText(ini, "CatalogueEncrypt", builtIn).trimmed().toLower();
-    const bool known = value == QLatin1String("request") || value == QLatin1String("require") ||
-                       value == QLatin1String("off");
-    return known ? value : builtIn;
+CatalogueSettings readCatalogue(const QSettings& ini, const QString& path) {
+    CatalogueSettings c;
+    c.settingsFile = path;
+    checkFile(ini, c.problems);
+    CheckedReader read(ini, c.problems);
+    c.driver = read.filledText(
+        "CatalogueDriver", builtInDriver(),
+        QStringLiteral("请填写 ODBC 驱动名，或删去这一行使用默认值 %1。").arg(builtInDriver()));
+    c.server =
+        read.hostName("CatalogueServer", QStringLiteral("请填写电容数据库服务器的主机名或 IP 地址，"
+                                                        "例如 CatalogueServer=db.example.com。"));
+    c.port = read.number("CataloguePort", c.port, 1, 65535, {});
+    c.database = read.filledText(
+        "CatalogueDatabase", c.database,
+        QStringLiteral("请填写数据库名，或删去这一行使用默认值 %1。").arg(c.database));
+    c.user =
+        read.filledText("CatalogueUser", {},
+                        QStringLiteral("请填写电容数据库的登录名，例如 CatalogueUser=capcalc。"));
+    // Any text can be a password; it is never checked, so it never shows up in a reason.
+    c.password = read.text("CataloguePassword");
+    c.encrypt =
+        read.word("CatalogueEncrypt", c.encrypt,
+                  {QStringLiteral("request"), QStringLiteral("require"), QStringLiteral("off")});
+    // A timeout of 0 would mean "wait for ever" to the driver.
+    const QString seconds = QStringLiteral("（秒）");
+    c.loginTimeoutSeconds =
+        read.number("CatalogueLoginTimeout", c.loginTimeoutSeconds, 1, 600, seconds);
+    c.queryTimeoutSeconds =
+        read.number("CatalogueQueryTimeout", c.queryTimeoutSeconds, 1, 600, seconds);
+    return c;
 }
 
 } // namespace
 
-QString DefaultSettingsPath()
-{
+QString DefaultSettingsPath() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
            QStringLiteral("/capcalc/capcalc.ini");
 }
 
-AppSettings LoadSettings(const QString& path)
-{
+AppSettings LoadSettings(const QString& path) {
     const QSettings ini(path, QSettings::IniFormat);
     AppSettings s;
-    s.AppTitle = readText(ini, "AppTitle");
-    s.ContactText = readText(ini, "ContactText");
-    s.SiteHost = readText(ini, "SiteHost");
-
-    CatalogueSettings& c = s.catalogue;
-    c.driver = readText(ini, "CatalogueDriver", builtInDriver());
-    c.server = readText(ini, "CatalogueServer");
-    c.port = readIntIn(ini, "CataloguePort", c.port, 1, 65535);
-    c.database = readText(ini, "CatalogueDatabase", c.database);
-    c.user = readText(ini, "CatalogueUser");
-    c.password = readText(ini, "CataloguePassword");
-    c.encrypt = readEncrypt(ini, c.encrypt);
-    // A timeout of 0 would mean "wait for ever" to the driver.
-    c.loginTimeoutSeconds = readIntIn(ini, "CatalogueLoginTimeout", c.loginTimeoutSeconds, 1, 600);
-    c.queryTimeoutSeconds = readIntIn(ini, "CatalogueQueryTimeout", c.queryTimeoutSeconds, 1, 600);
-    c.settingsFile = path;
+    // The window takes these as they are: a missing title is an empty title, and a site
+    // host that gives no address leaves the web panel blank.
+    s.AppTitle = ini.value(QStringLiteral("AppTitle")).toString();
+    s.ContactText = ini.value(QStringLiteral("ContactText")).toString();
+    s.SiteHost = ini.value(QStringLiteral("SiteHost")).toString();
+    s.catalogue = readCatalogue(ini, path);
     return s;
 }

@@ -15,5 +15,7 @@ struct AppSettings {
 // $XDG_CONFIG_HOME/capcalc/capcalc.ini on Linux; the platform's config folder elsewhere.
 QString DefaultSettingsPath();
 
-// A missing file or key gives the built-in value.
+// A missing file or key gives the built-in value. A catalogue value that is there but
+// unusable, or a file that cannot be read as INI, is listed in catalogue.problems for the
+// lookup to report; the window's own settings are taken as they are.
 AppSettings LoadSettings(const QString& path = DefaultSettingsPath());

@@ -37,8 +37,8 @@ void CatalogueLookup::LookupCatalogue() {
     m_hooks.clearLists();
     const LookupQuery query = m_hooks.query();
     begin();
-    if (m_settings.server.isEmpty() || m_settings.user.isEmpty()) {
-        end({{}, LookupFailure::NotConfigured, {}});
+    if (FirstSettingProblem(m_settings)) {
+        end({{}, LookupFailure::BadSetting, {}});
         return;
     }
     m_passwords->read(m_settings, kKeyringTimeoutMs, [this, query](const PasswordOutcome& p) {
@@ -92,7 +92,7 @@ void CatalogueLookup::askToAddPart() {
 }
 
 void CatalogueLookup::tellFailure(LookupFailure failure) {
-    const QString text = FailureMessage(failure, {m_settings.database, m_settings.settingsFile});
+    const QString text = FailureMessage(failure, FailureContextOf(m_settings));
     QMessageBox box(QMessageBox::Warning, m_appTitle, text, QMessageBox::Ok, m_window);
     box.exec();
 }

@@ -1,7 +1,17 @@
 #pragma once
 // What the lookup needs to reach the catalogue database; read once at start.
 
+#include <QList>
 #include <QString>
+
+// A catalogue setting that the file holds but that cannot be used, or a settings file
+// that cannot be read at all. The lookup stops at the first one and says so; the
+// calculator never depends on these settings.
+struct SettingProblem {
+    QString setting; // the key, such as "CataloguePort"; empty when the file itself is at fault
+    QString reason;  // Chinese: what is wrong and how to put it right; never the password
+    bool missing = false; // the file lacks a setting that has no built-in value
+};
 
 struct CatalogueSettings {
     QString driver; // ODBC driver name
@@ -16,4 +26,6 @@ struct CatalogueSettings {
     // The file the values came from: a password in it counts only while no one
     // but its owner can read it.
     QString settingsFile;
+    // In the order the keys are read; a bad value keeps the built-in value above.
+    QList<SettingProblem> problems;
 };

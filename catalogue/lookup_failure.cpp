@@ -38,6 +38,18 @@ bool connectionLost(const DriverDiagnostics& d) {
            anyOf(d.sqlStates, {"08S01", "08001", "08003", "08007"});
 }
 
+SettingProblem missing(const char* key, const QString& howToFill) {
+    return {QLatin1String(key), howToFill, true};
+}
+
+QString settingMessage(const SettingProblem& p, const QString& file) {
+    if (p.setting.isEmpty())
+        return QStringLiteral("无法读取设置文件 %1：%2").arg(file, p.reason);
+    if (p.missing)
+        return QStringLiteral("设置文件 %1 中没有 %2：%3").arg(file, p.setting, p.reason);
+    return QStringLiteral("设置文件 %1 中的 %2 无效：%3").arg(file, p.setting, p.reason);
+}
+
 QStringList splitList(const QString& text) {
     // Later Qt versions join the codes of all diagnostic records with ';'.
     QStringList parts = text.split(u';', Qt::SkipEmptyParts);
@@ -47,6 +59,25 @@ QStringList splitList(const QString& text) {
 }
 
 } // namespace
+
+std::optional<SettingProblem> FirstSettingProblem(const CatalogueSettings& settings) {
+    if (!settings.problems.isEmpty())
+        return settings.problems.first();
+    if (settings.server.isEmpty())
+        return missing("CatalogueServer",
+                       QStringLiteral("请在 [General] 段中加入一行 CatalogueServer=电容数据库"
+                                      "服务器的主机名或 IP 地址。"));
+    if (settings.user.isEmpty())
+        return missing("CatalogueUser",
+                       QStringLiteral("请在 [General] 段中加入一行 CatalogueUser=电容数据库"
+                                      "的登录名。"));
+    return std::nullopt;
+}
+
+FailureContext FailureContextOf(const CatalogueSettings& settings) {
+    return {settings.database, settings.settingsFile,
+            FirstSettingProblem(settings).value_or(SettingProblem{})};
+}
 
 DriverDiagnostics DiagnosticsOf(const QSqlError& error) {
     return {splitList(error.nativeErrorCode()), {}};
@@ -70,9 +101,8 @@ QString FailureMessage(LookupFailure failure, const FailureContext& context) {
     switch (failure) {
     case LookupFailure::None:
         return {};
-    case LookupFailure::NotConfigured:
-        return QStringLiteral("未设置电容数据库的服务器或登录名，请在设置文件中填写 "
-                              "CatalogueServer 和 CatalogueUser。");
+    case LookupFailure::BadSetting:
+        return settingMessage(context.problem, context.settingsFile);
     case LookupFailure::NoPassword:
         return QStringLiteral("未设置电容数据库的登录密码，请运行 capcalc-cli set-password "
                               "把密码存入系统钥匙环。");

@@ -1,14 +1,18 @@
 #pragma once
 // Why a lookup found no answer, and the one message that tells the user.
 
+#include "catalogue/catalogue_settings.h"
+
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 class QSqlError;
 
 enum class LookupFailure {
     None,
-    NotConfigured,    // no server or no login name in the settings
+    BadSetting,       // a catalogue setting missing or unusable, or the file unreadable
     NoPassword,       // neither the keyring nor a private settings file holds one
     PasswordFileOpen, // the settings file holds one, but others can read the file
     UncarriableValue, // a setting or the password holds what the driver cannot quote
@@ -33,10 +37,18 @@ DriverDiagnostics DiagnosticsOf(const QSqlError& error);
 
 LookupFailure ClassifyFailure(LookupPhase phase, const DriverDiagnostics& diagnostics);
 
+// Checked before anything else, so that a bad setting never reaches the driver: the
+// first problem found while reading the file, else a server or login name never given.
+std::optional<SettingProblem> FirstSettingProblem(const CatalogueSettings& settings);
+
 struct FailureContext {
-    QString database;     // CatalogueDatabase
-    QString settingsFile; // where CataloguePassword was found
+    QString database;       // CatalogueDatabase
+    QString settingsFile;   // where the settings, and CataloguePassword, were read from
+    SettingProblem problem; // for BadSetting
 };
+
+// What a message may name, taken from the settings; never the password.
+FailureContext FailureContextOf(const CatalogueSettings& settings);
 
 // Chinese, for the message box and the command line; it never holds the password or
 // the connection string.

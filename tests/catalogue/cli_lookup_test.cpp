@@ -152,6 +152,36 @@ TEST(CliLookupFailures, PasswordInAnOpenSettingsFileIsIgnored) {
         << run.err.toStdString();
 }
 
+// Each case changes one key of a good file; the lookup stops before it connects.
+TEST(CliLookupFailures, BadSettingIsNamedWithTheFile) {
+    struct Case {
+        const char* key;
+        const char* value; // nullptr removes the key
+    };
+    const Case cases[] = {{"CataloguePort", "abc"},
+                          {"CatalogueServer", ""},
+                          {"CatalogueUser", nullptr},
+                          {"CatalogueEncrypt", "yes"},
+                          {"CatalogueQueryTimeout", "-1"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        const SettingsFolder settings(g_server->settings(), g_server->password());
+        {
+            QSettings ini(settings.path(), QSettings::IniFormat);
+            if (c.value)
+                ini.setValue(QLatin1String(c.key), QString::fromUtf8(c.value));
+            else
+                ini.remove(QLatin1String(c.key));
+        }
+        const CliRun run = RunCli({"lookup"}, settings);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_TRUE(run.lines.isEmpty());
+        EXPECT_TRUE(run.err.contains(settings.path())) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QLatin1String(c.key))) << run.err.toStdString();
+        EXPECT_FALSE(run.err.contains(g_server->password()));
+    }
+}
+
 TEST(CliLookupFailures, UnknownUnitIsBadInput) {
     const SettingsFolder settings(g_server->settings(), g_server->password());
     const CliRun run = RunCli({"lookup", "--unit", "mF"}, settings);

@@ -1,5 +1,5 @@
 // The catalogue's settings as the program reads them: each value checked as it is
-// loaded, a bad one replaced by its built-in value.
+// loaded; a bad one keeps its built-in value and is listed as a problem under its key.
 
 #include "app/settings.h"
 
@@ -20,33 +20,37 @@ void TestCatalogueSettings::values_data() {
     QTest::addColumn<QByteArray>("line");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QVariant>("expected");
+    QTest::addColumn<QString>("problem"); // the key listed as a problem, or empty
 
-    QTest::newRow("port") << QByteArray("CataloguePort=1433") << "port" << QVariant(1433);
-    QTest::newRow("port 0 is no port") << QByteArray("CataloguePort=0") << "port" << QVariant(9999);
+    QTest::newRow("port") << QByteArray("CataloguePort=1433") << "port" << QVariant(1433) << "";
+    QTest::newRow("port 0 is no port")
+        << QByteArray("CataloguePort=0") << "port" << QVariant(9999) << "CataloguePort";
     QTest::newRow("port above 65535")
-        << QByteArray("CataloguePort=70000") << "port" << QVariant(9999);
+        << QByteArray("CataloguePort=70000") << "port" << QVariant(9999) << "CataloguePort";
     QTest::newRow("port not a number")
-        << QByteArray("CataloguePort=abc") << "port" << QVariant(9999);
+        << QByteArray("CataloguePort=abc") << "port" << QVariant(9999) << "CataloguePort";
     QTest::newRow("encryption required")
-        << QByteArray("CatalogueEncrypt=require") << "encrypt" << QVariant("require");
+        << QByteArray("CatalogueEncrypt=require") << "encrypt" << QVariant("require") << "";
     QTest::newRow("encryption off, in capitals with a space")
-        << QByteArray("CatalogueEncrypt=\" OFF\"") << "encrypt" << QVariant("off");
-    QTest::newRow("unknown encryption word")
-        << QByteArray("CatalogueEncrypt=yes") << "encrypt" << QVariant("request");
+        << QByteArray("CatalogueEncrypt=\" OFF\"") << "encrypt" << QVariant("off") << "";
+    QTest::newRow("unknown encryption word") << QByteArray("CatalogueEncrypt=yes") << "encrypt"
+                                             << QVariant("request") << "CatalogueEncrypt";
     QTest::newRow("login timeout")
-        << QByteArray("CatalogueLoginTimeout=3") << "login" << QVariant(3);
+        << QByteArray("CatalogueLoginTimeout=3") << "login" << QVariant(3) << "";
     QTest::newRow("login timeout 0 would wait for ever")
-        << QByteArray("CatalogueLoginTimeout=0") << "login" << QVariant(10);
-    QTest::newRow("negative query timeout")
-        << QByteArray("CatalogueQueryTimeout=-5") << "query" << QVariant(15);
+        << QByteArray("CatalogueLoginTimeout=0") << "login" << QVariant(10)
+        << "CatalogueLoginTimeout";
+    QTest::newRow("negative query timeout") << QByteArray("CatalogueQueryTimeout=-5") << "query"
+                                            << QVariant(15) << "CatalogueQueryTimeout";
     QTest::newRow("password with ; quoted")
-        << QByteArray("CataloguePassword=\"a;b=c\"") << "password" << QVariant("a;b=c");
+        << QByteArray("CataloguePassword=\"a;b=c\"") << "password" << QVariant("a;b=c") << "";
 }
 
 void TestCatalogueSettings::values() {
     QFETCH(QByteArray, line);
     QFETCH(QString, key);
     QFETCH(QVariant, expected);
+    QFETCH(QString, problem);
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -64,6 +68,10 @@ void TestCatalogueSettings::values() {
                                                               : QVariant(c.password);
     QCOMPARE(actual, expected);
     QCOMPARE(c.settingsFile, path);
+    QStringList listed;
+    for (const SettingProblem& p : c.problems)
+        listed << p.setting;
+    QCOMPARE(listed, problem.isEmpty() ? QStringList{} : QStringList{problem});
 }
 
 void TestCatalogueSettings::builtInValues() {
@@ -81,6 +89,7 @@ void TestCatalogueSettings::builtInValues() {
     QCOMPARE(c.encrypt, QStringLiteral("request"));
     QCOMPARE(c.loginTimeoutSeconds, 10);
     QCOMPARE(c.queryTimeoutSeconds, 15);
+    QVERIFY(c.problems.isEmpty()); // a missing file is no problem of its own
 }
 
 QTEST_APPLESS_MAIN(TestCatalogueSettings)

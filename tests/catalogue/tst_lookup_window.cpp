@@ -5,6 +5,7 @@
 #include "catalogue/catalogue_lookup.h"
 #include "catalogue/result_lists.h"
 #include "catalogue_test_server.h"
+#include "message_box_answer.h"
 #include "webpanel/web_addresses.h"
 #include "webpanel/web_panel.h"
 #include "window_test_support.h"
@@ -16,7 +17,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
-#include <QTimer>
 
 #include <functional>
 #include <optional>
@@ -28,41 +28,6 @@ constexpr int kLookupTimeoutMs = 30000;
 
 const char* const kCellFields[] = {"txt_C", "txtV_c", "txtEsr",  "txtIo",
                                    "txtTo", "txtLo",  "txtSize", "txtSup"};
-
-struct SeenMessage {
-    QString title;
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QMessageBox::StandardButtons buttons;
-    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
-};
-
-// Waits for the next modal message box, notes what it shows and presses a button.
-class MessageBoxAnswer : public QObject {
-public:
-    explicit MessageBoxAnswer(QMessageBox::StandardButton answer) : m_answer(answer) {
-        QTimer::singleShot(0, this, &MessageBoxAnswer::poll);
-    }
-    const std::optional<SeenMessage>& seen() const { return m_seen; }
-
-private:
-    void poll() {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) {
-            QTimer::singleShot(10, this, &MessageBoxAnswer::poll);
-            return;
-        }
-        m_seen = SeenMessage{box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
-                             box->standardButton(box->defaultButton())};
-        QAbstractButton* button = box->button(m_answer);
-        if (!button)
-            button = box->defaultButton();
-        button->click();
-    }
-
-    QMessageBox::StandardButton m_answer;
-    std::optional<SeenMessage> m_seen;
-};
 
 QString PageRequest(const QUrl& url) {
     return RequestLine(url.path(QUrl::FullyEncoded) + u'?' + url.query(QUrl::FullyEncoded));

@@ -50,8 +50,8 @@ PasswordOutcome ReadPassword(const CatalogueSettings& settings) {
 }
 
 FetchOutcome LookUp(const CatalogueSettings& settings, const LookupQuery& query) {
-    if (settings.server.isEmpty() || settings.user.isEmpty())
-        return {{}, LookupFailure::NotConfigured, {}};
+    if (FirstSettingProblem(settings))
+        return {{}, LookupFailure::BadSetting, {}};
     const PasswordOutcome password = ReadPassword(settings);
     if (password.failure != LookupFailure::None)
         return {{}, password.failure, {}};
@@ -110,7 +110,7 @@ int RunLookup(CommandArgs args, std::ostream& out) {
     const AppSettings settings = LoadSettings();
     const FetchOutcome outcome = LookUp(settings.catalogue, query);
     if (outcome.failure != LookupFailure::None) {
-        const FailureContext context{settings.catalogue.database, settings.catalogue.settingsFile};
+        const FailureContext context = FailureContextOf(settings.catalogue);
         std::cerr << FailureMessage(outcome.failure, context).toStdString() << '\n';
         return 1;
     }

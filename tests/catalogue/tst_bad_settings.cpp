@@ -1,0 +1,272 @@
+// A settings file that is wrong in one place: the window still starts with the same
+// results, the web panel copes with a site host that gives no usable address, and the
+// lookup ends with one message that names the setting and the file, before it connects.
+
+#include "catalogue/catalogue_lookup.h"
+#include "catalogue/lookup_failure.h"
+#include "catalogue/result_lists.h"
+#include "catalogue_test_server.h"
+#include "message_box_answer.h"
+#include "webpanel/web_panel.h"
+#include "window_test_support.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
+namespace {
+
+constexpr int kLookupTimeoutMs = 30000;
+
+// A file problem has no setting name; the table writes it as this.
+const QString kWholeFile = QStringLiteral("(file)");
+const QString kNoProblem;
+
+// What start-up shows for the default texts, whatever the settings.
+const QList<QPair<const char*, QString>> kStartTexts = {
+    {"txtCt", QStringLiteral("40.0000000")}, {"txtfdt", QStringLiteral("39.9098000")},
+    {"txtLx", QStringLiteral("0.00")},       {"txtYear", QStringLiteral("0.0")},
+    {"txtSerQ", QStringLiteral("1")},        {"txtParQ", QStringLiteral("1")},
+    {"txtMEsr", QStringLiteral("0.02000")},
+};
+const QList<QPair<const char*, QString>> kStartLabels = {
+    {"lbcdt", QStringLiteral("0.7分钟")},
+    {"lbfdt", QStringLiteral("0.7分钟")},
+};
+
+enum class FileShape { Lines, Garbage, Directory, Unreadable };
+
+bool RunningAsRoot() {
+#ifdef Q_OS_UNIX
+    return geteuid() == 0;
+#else
+    return false;
+#endif
+}
+
+QByteArray Garbage() {
+    QByteArray bytes;
+    for (int i = 0; i < 2000; ++i)
+        bytes.append(static_cast<char>((i * 7919 + 13) % 256));
+    return bytes;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(FileShape)
+
+class TestBadSettings : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void oneBadPlace_data();
+    void oneBadPlace();
+
+private:
+    // The file a user would write to reach the test server, with the row's changes: "KEY=..."
+    // replaces or adds a line, "-KEY" removes one.
+    QByteArray settingsText(const QStringList& changes) const;
+    bool writeSettings(FileShape shape, const QStringList& changes);
+    QMap<QString, QString> fieldTexts() const;
+
+    QString text(const char* name) const {
+        const auto* f = m_window->findChild<QLineEdit*>(QLatin1String(name));
+        return f ? f->text() : QStringLiteral("<no field>");
+    }
+    QString caption(const char* name) const {
+        const auto* l = m_window->findChild<QLabel*>(QLatin1String(name));
+        return l ? l->text() : QStringLiteral("<no label>");
+    }
+
+    CatalogueTestServer m_server;
+    HttpRecorder m_site;
+    std::unique_ptr<Form1> m_window;
+};
+
+void TestBadSettings::initTestCase() {
+    QVERIFY2(m_server.start(), qPrintable(m_server.errorString()));
+}
+
+void TestBadSettings::cleanup() {
+    m_window.reset();
+    const QString path = DefaultSettingsPath();
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QFile::remove(path);
+    QDir().rmdir(path);
+}
+
+QByteArray TestBadSettings::settingsText(const QStringList& changes) const {
+    const CatalogueSettings c = m_server.settings();
+    QList<QPair<QString, QString>> lines = {
+        {"AppTitle", kAppTitle},
+        {"ContactText", kContactText},
+        {"SiteHost", m_site.hostAndPort()},
+        {"CatalogueServer", c.server},
+        {"CataloguePort", QString::number(c.port)},
+        {"CatalogueDatabase", c.database},
+        {"CatalogueUser", c.user},
+        {"CataloguePassword", QStringLiteral("\"%1\"").arg(m_server.password())}, // holds ';'
+        {"CatalogueLoginTimeout", QString::number(c.loginTimeoutSeconds)},
+        {"CatalogueQueryTimeout", QString::number(c.queryTimeoutSeconds)},
+    };
+    for (const QString& change : changes) {
+        const bool remove = change.startsWith(u'-');
+        const QString key = remove ? change.mid(1) : change.section(u'=', 0, 0);
+        const auto found = std::find_if(lines.begin(), lines.end(),
+                                        [&](const auto& line) { return line.first == key; });
+        if (remove)
+            lines.erase(found);
+        else if (found != lines.end())
+            found->second = change.section(u'=', 1);
+        else
+            lines.append({key, change.section(u'=', 1)});
+    }
+    QByteArray text = "[General]\n";
+    for (const auto& [key, value] : lines)
+        text += (key + u'=' + value).toUtf8() + '\n';
+    return text;
+}
+
+bool TestBadSettings::writeSettings(FileShape shape, const QStringList& changes) {
+    const QString path = DefaultSettingsPath();
+    if (shape == FileShape::Directory)
+        return QDir().mkpath(path);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    file.write(shape == FileShape::Garbage ? Garbage() : settingsText(changes));
+    file.close();
+    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    return QFile::setPermissions(path, shape == FileShape::Unreadable ? QFileDevice::WriteOwner
+                                                                      : ownerOnly);
+}
+
+QMap<QString, QString> TestBadSettings::fieldTexts() const {
+    QMap<QString, QString> texts;
+    for (const QLineEdit* f : m_window->findChildren<QLineEdit*>()) {
+        if (!f->objectName().isEmpty())
+            texts.insert(f->objectName(), f->text());
+    }
+    return texts;
+}
+
+void TestBadSettings::oneBadPlace_data() {
+    QTest::addColumn<FileShape>("shape");
+    QTest::addColumn<QStringList>("changes");
+    QTest::addColumn<QString>("problem"); // the setting the lookup names; kWholeFile; none
+    QTest::addColumn<QString>("title");
+
+    const auto lines = FileShape::Lines;
+    const QString title = kAppTitle + u' ' + kContactText;
+    QTest::newRow("good file reaches the server") << lines << QStringList{} << kNoProblem << title;
+    QTest::newRow("port not a number")
+        << lines << QStringList{"CataloguePort=abc"} << "CataloguePort" << title;
+    QTest::newRow("port 0") << lines << QStringList{"CataloguePort=0"} << "CataloguePort" << title;
+    QTest::newRow("port above 65535")
+        << lines << QStringList{"CataloguePort=65536"} << "CataloguePort" << title;
+    QTest::newRow("port with a decimal point")
+        << lines << QStringList{"CataloguePort=1433.5"} << "CataloguePort" << title;
+    QTest::newRow("port empty") << lines << QStringList{"CataloguePort="} << "CataloguePort"
+                                << title;
+    QTest::newRow("port as a list")
+        << lines << QStringList{"CataloguePort=1433,1434"} << "CataloguePort" << title;
+    QTest::newRow("server empty") << lines << QStringList{"CatalogueServer="} << "CatalogueServer"
+                                  << title;
+    QTest::newRow("server with a space")
+        << lines << QStringList{"CatalogueServer=db server"} << "CatalogueServer" << title;
+    QTest::newRow("server missing")
+        << lines << QStringList{"-CatalogueServer"} << "CatalogueServer" << title;
+    QTest::newRow("user missing") << lines << QStringList{"-CatalogueUser"} << "CatalogueUser"
+                                  << title;
+    QTest::newRow("database empty")
+        << lines << QStringList{"CatalogueDatabase=\"\""} << "CatalogueDatabase" << title;
+    QTest::newRow("driver empty") << lines << QStringList{"CatalogueDriver="} << "CatalogueDriver"
+                                  << title;
+    QTest::newRow("unknown encryption word")
+        << lines << QStringList{"CatalogueEncrypt=yes"} << "CatalogueEncrypt" << title;
+    QTest::newRow("negative login timeout")
+        << lines << QStringList{"CatalogueLoginTimeout=-5"} << "CatalogueLoginTimeout" << title;
+    QTest::newRow("login timeout 0")
+        << lines << QStringList{"CatalogueLoginTimeout=0"} << "CatalogueLoginTimeout" << title;
+    QTest::newRow("query timeout not a number")
+        << lines << QStringList{"CatalogueQueryTimeout=ten"} << "CatalogueQueryTimeout" << title;
+    QTest::newRow("query timeout above 600")
+        << lines << QStringList{"CatalogueQueryTimeout=601"} << "CatalogueQueryTimeout" << title;
+    QTest::newRow("first of two bad values")
+        << lines << QStringList{"CataloguePort=x", "CatalogueEncrypt=yes"} << "CataloguePort"
+        << title;
+    QTest::newRow("site host with spaces")
+        << lines << QStringList{"SiteHost=catalogue site.example"} << kNoProblem << title;
+    QTest::newRow("site host with a scheme")
+        << lines << QStringList{"SiteHost=http://" + m_site.hostAndPort()} << kNoProblem << title;
+    QTest::newRow("binary garbage") << FileShape::Garbage << QStringList{} << kWholeFile << "";
+    QTest::newRow("directory in place of the file")
+        << FileShape::Directory << QStringList{} << kWholeFile << "";
+    QTest::newRow("file not readable")
+        << FileShape::Unreadable << QStringList{} << kWholeFile << "";
+}
+
+void TestBadSettings::oneBadPlace() {
+    QFETCH(FileShape, shape);
+    QFETCH(QStringList, changes);
+    QFETCH(QString, problem);
+    QFETCH(QString, title);
+    if (shape == FileShape::Unreadable && RunningAsRoot())
+        QSKIP("root reads any file");
+
+    QVERIFY(writeSettings(shape, changes));
+    const QString path = DefaultSettingsPath();
+    const AppSettings settings = LoadSettings(path);
+    const std::optional<SettingProblem> first = FirstSettingProblem(settings.catalogue);
+    QCOMPARE(first ? (first->setting.isEmpty() ? kWholeFile : first->setting) : kNoProblem,
+             problem);
+
+    m_window = std::make_unique<Form1>(settings);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    for (const auto& [name, expected] : kStartTexts)
+        QCOMPARE(text(name), expected);
+    for (const auto& [name, expected] : kStartLabels)
+        QCOMPARE(caption(name), expected);
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->windowTitle(), title, 3000);
+    const auto before = fieldTexts();
+
+    auto* lookup = m_window->findChild<CatalogueLookup*>();
+    QVERIFY(lookup);
+    QSignalSpy ended(lookup, &CatalogueLookup::lookupEnded);
+    // Yes on the no-result question sends the panel to the add-a-part page on SiteHost.
+    MessageBoxAnswer answering(problem.isEmpty() ? QMessageBox::Yes : QMessageBox::Ok);
+    QTest::mouseClick(m_window->lookupButton(), Qt::LeftButton);
+    QVERIFY(ended.count() > 0 || ended.wait(kLookupTimeoutMs));
+    const std::optional<SeenMessage>& seen = answering.seen();
+    QVERIFY(seen);
+    QCOMPARE(seen->title, settings.AppTitle);
+    if (problem.isEmpty()) {
+        QCOMPARE(seen->text, kNoResultMessage);
+    } else {
+        QCOMPARE(seen->icon, QMessageBox::Warning);
+        QVERIFY2(seen->text.contains(path), qPrintable(seen->text));
+        if (problem != kWholeFile)
+            QVERIFY2(seen->text.contains(problem), qPrintable(seen->text));
+    }
+    QVERIFY2(!seen->text.contains(QLatin1String("Pass=word")), qPrintable(seen->text));
+
+    for (const QComboBox* l : m_window->resultLists().lists())
+        QCOMPARE(l->count(), 0);
+    QCOMPARE(fieldTexts(), before);
+    QVERIFY(m_window->lookupButton()->isEnabled());
+    QTest::qWait(100); // the add-a-part page has started loading; the window is still here
+    QVERIFY(m_window->isVisible());
+}
+
+CAPCALC_WINDOW_TEST_MAIN(TestBadSettings)
+#include "tst_bad_settings.moc"
