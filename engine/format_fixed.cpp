@@ -39,30 +39,28 @@ bool RoundToDecimals(SignificantDigits& d, int decimals) {
     return true;
 }
 
-// The count of "0" after the pattern's "."; -1 for a pattern without ".".
+// The count of "0" after the pattern's ".".
 int PatternDecimals(std::string_view pattern) {
     const auto point = pattern.find('.');
     if (point == std::string_view::npos) {
-        return -1;
+        return 0;
     }
     return static_cast<int>(
         std::count(pattern.begin() + static_cast<std::ptrdiff_t>(point) + 1, pattern.end(), '0'));
 }
 
 // Every place from the highest digit (or the units) down to 10^-decimals, zeros where the
-// kept digits end; the point stays last for "#0." without decimals.
+// kept digits end.
 std::string WriteFixed(const SignificantDigits& d, int decimals) {
     const int highestPlace = std::max(d.exponent, 0);
-    const int lowestPlace = -std::max(decimals, 0);
+    const int lowestPlace = -decimals;
     const int sign = d.negative ? 1 : 0;
-    const int point = decimals >= 0 ? 1 : 0;
-    std::string text(static_cast<std::size_t>(sign + highestPlace + 1 + point - lowestPlace), '0');
+    const auto point = static_cast<std::size_t>(sign + highestPlace + 1);
+    std::string text(point + 1 + static_cast<std::size_t>(decimals), '0');
     if (d.negative) {
         text[0] = '-';
     }
-    if (point == 1) {
-        text[static_cast<std::size_t>(sign + highestPlace + 1)] = '.';
-    }
+    text[point] = '.';
     for (int i = 0; i < d.count; ++i) {
         const int place = d.exponent - i;
         if (place < lowestPlace) {
@@ -91,7 +89,7 @@ std::string FormatFixed(double value, std::string_view pattern) {
     SignificantDigits shown; // zero until a nonzero value survives the rounding
     if (std::isfinite(value) && value != 0) {
         SignificantDigits rounded = RoundToSignificantDigits(value);
-        if (RoundToDecimals(rounded, std::max(decimals, 0))) {
+        if (RoundToDecimals(rounded, decimals)) {
             shown = rounded;
         }
     }

@@ -15,9 +15,8 @@ double ParseNumber(std::string_view text);
 // A value that is not finite is written as 0 is.
 std::string NumberText(double value);
 
-// Fixed decimals as given by a pattern "#0." followed by N "0" characters. N is the count
-// of "0" after the pattern's "."; a pattern without "." writes whole numbers without a
-// point. A value that is not finite is written as 0 is.
+// Fixed decimals as given by a pattern "#0." followed by N "0" characters: N is the count
+// of "0" after the pattern's ".". A value that is not finite is written as 0 is.
 std::string FormatFixed(double value, std::string_view pattern);
 
 // Whether the pattern is "#0." followed by one or more "0", the form FormatFixed is made for.

@@ -10,9 +10,8 @@ inline constexpr int kSignificantDigits = 15;
 // A finite nonzero value rounded to 15 significant decimal digits: digits[0] (never '0')
 // stands at the place 10^exponent, and digits past the 15th are '0'.
 struct SignificantDigits {
-    // One spare place for the carry of a later rounding that adds a digit in front.
-    std::array<char, kSignificantDigits + 1> digits{'0', '0', '0', '0', '0', '0', '0', '0',
-                                                    '0', '0', '0', '0', '0', '0', '0', '0'};
+    std::array<char, kSignificantDigits> digits{'0', '0', '0', '0', '0', '0', '0', '0',
+                                                '0', '0', '0', '0', '0', '0', '0'};
     int count = kSignificantDigits;
     int exponent = 0;
     bool negative = false;
