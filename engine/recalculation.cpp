@@ -14,22 +14,21 @@ void Calculator::ChooseUnit(int index) {
     m_inputs.UnitFactor = unit.UnitFactor;
 }
 
-// All six numbers are read before any formula runs. A step whose formula meets a limit
-// (no finite result) writes 0 like any failed guard, and the later steps still run.
+// All six numbers are read before the time formulas read them. A step whose formula meets
+// a limit (no finite result) writes 0 like any failed guard, and the later steps still run.
 void Calculator::Recalculate() {
     // While neither mode option is selected (during start-up) the pass runs in module mode.
     if (m_fields.singleCellSelected()) {
         m_inputs.Cap = read("txt_C");
-        m_inputs.ChargeI = read("txtI_c");
         m_inputs.Volt = read("txtV_c");
         m_inputs.Esr = read("txtEsr");
     } else {
         m_inputs.Cap = read("txtMc");
-        m_inputs.ChargeI = read("txtI_c");
         m_inputs.Volt = read("txtMv");
         ModuleStep();
         m_inputs.Esr = read("txtMEsr");
     }
+    m_inputs.ChargeI = read("txtI_c");
     m_inputs.MinV = read("txtFdv");
     m_inputs.DischargeI = read("txtFdi");
     TimeStep();

@@ -1,3 +1,4 @@
+#include "case_name.h"
 #include "cli_runner.h"
 
 #include <gtest/gtest.h>
@@ -25,10 +26,6 @@ Texts FieldTexts(const std::string& out) {
         texts[line.substr(0, equals)] = equals == std::string::npos ? "" : line.substr(equals + 1);
     }
     return texts;
-}
-
-template <typename Case> std::string CaseName(const testing::TestParamInfo<Case>& row) {
-    return row.param.name;
 }
 
 TEST(CliPass, PrintsEveryTextFieldInCatalogueOrder) {

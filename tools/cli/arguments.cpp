@@ -56,6 +56,15 @@ double ReadValue(const std::string& text) {
     return negative ? -value : value;
 }
 
+std::vector<double> ReadValues(std::span<const std::string> texts) {
+    std::vector<double> values;
+    values.reserve(texts.size());
+    for (const std::string& text : texts) {
+        values.push_back(ReadValue(text));
+    }
+    return values;
+}
+
 std::string ShortestText(double value) {
     std::array<char, 32> buffer{};
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);

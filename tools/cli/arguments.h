@@ -23,6 +23,9 @@ SplitArguments SplitAtDoubleDash(std::span<const std::string> args);
 // the locale. Throws BadInput for anything else, and for infinities, NaNs and values
 // outside the double range: the conversions are only ever given finite numbers.
 double ReadValue(const std::string& text);
+// ReadValue of every text, all of them checked before any result is written, so that bad
+// input prints nothing.
+std::vector<double> ReadValues(std::span<const std::string> texts);
 
 // The shortest text that reads back as the same double.
 std::string ShortestText(double value);

@@ -18,13 +18,7 @@ int RunFixed(CommandArgs args, std::ostream& out) {
     if (texts.size() == 1) {
         throw BadInput("expected at least one VALUE after the pattern");
     }
-    // Every VALUE is checked before the first line is written, so bad input prints nothing.
-    std::vector<double> values;
-    values.reserve(texts.size() - 1);
-    for (std::size_t i = 1; i < texts.size(); ++i) {
-        values.push_back(ReadValue(texts[i]));
-    }
-    for (const double value : values) {
+    for (const double value : ReadValues(std::span(texts).subspan(1))) {
         out << cap::FormatFixed(value, pattern) << '\n';
     }
     return 0;

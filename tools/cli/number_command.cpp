@@ -10,13 +10,7 @@ int RunNumber(CommandArgs args, std::ostream& out) {
     if (texts.empty()) {
         throw BadInput("expected at least one VALUE");
     }
-    // Every VALUE is checked before the first line is written, so bad input prints nothing.
-    std::vector<double> values;
-    values.reserve(texts.size());
-    for (const std::string& text : texts) {
-        values.push_back(ReadValue(text));
-    }
-    for (const double value : values) {
+    for (const double value : ReadValues(texts)) {
         out << cap::NumberText(value) << '\n';
     }
     return 0;
