@@ -24,22 +24,26 @@ constexpr std::array<double, 12> kGeneralValues{
     1, 6, 10000, 400, 2.7, 0.47, 1.0 / 3, 1e15, 0.00001, 123456789012345, 39.9098, 0.015098};
 
 struct FixedInput {
+    constexpr FixedInput(double fixedValue, std::string_view fixedPattern)
+        : value(fixedValue), pattern(fixedPattern),
+          decimals(static_cast<int>(fixedPattern.size() - std::string_view("#0.").size())) {}
+
     double value;
     std::string_view pattern;
-    int decimals;
+    int decimals; // for to_chars, which takes the count instead of the pattern
 };
 
 // Results as FormatFixed writes them: times in uF, pF and F, module ESR, hours and years.
 constexpr std::array<FixedInput, 9> kFixedInputs{{
-    {40.000000000000004, "#0.0000000", 7},
-    {39.9098, "#0.0000000", 7},
-    {0.016, "#0.0000000", 7},
-    {0.015098, "#0.0000000", 7},
-    {0.0000399098, "#0.0000000000000", 13},
-    {39909800, "#0.0", 1},
-    {0.02, "#0.00000", 5},
-    {33941.1255, "#0.00", 2},
-    {3.8746, "#0.0", 1},
+    {40.000000000000004, "#0.0000000"},
+    {39.9098, "#0.0000000"},
+    {0.016, "#0.0000000"},
+    {0.015098, "#0.0000000"},
+    {0.0000399098, "#0.0000000000000"},
+    {39909800, "#0.0"},
+    {0.02, "#0.00000"},
+    {33941.1255, "#0.00"},
+    {3.8746, "#0.0"},
 }};
 
 void ReportPerConversion(benchmark::State& state, std::size_t perIteration,
