@@ -98,12 +98,44 @@ TEST_F(RecalculationTest, ModuleEsrContinuesAsShown) {
     expectTexts({{"txtMEsr", "0.00000"}, {"txtfdt", "0.0000000"}});
 }
 
-TEST_F(RecalculationTest, YearsDeriveFromTheHoursAsShown) {
-    calculator.ChooseUnit(kUf);
-    set({{"txtLo", "437.996"}, {"txtTo", "85"}, {"txtTx", "85"}, {"txtIo", "1"}, {"txtIx", "1"}});
+struct LifeTextsCase {
+    const char* name;
+    Texts inputs; // over the defaults: Lo 3000, To 105, Tx 70, Io 995
+    const char* hours;
+    const char* years;
+};
+
+class LifeTextsTest : public RecalculationTest,
+                      public testing::WithParamInterface<LifeTextsCase> {};
+
+TEST_P(LifeTextsTest, WritesHoursThenYearsFromTheHoursShown) {
+    set(GetParam().inputs);
     calculator.Recalculate();
-    expectTexts({{"txtLx", "438.00"}, {"txtYear", "0.1"}});
+    expectTexts({{"txtLx", GetParam().hours}, {"txtYear", GetParam().years}});
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Lives, LifeTextsTest,
+    testing::Values(
+        LifeTextsCase{"rated_ripple", {{"txtIx", "995"}}, "33941.13", "3.9"},
+        LifeTextsCase{"half_rated_ripple", {{"txtIx", "497.5"}}, "57081.94", "6.5"},
+        LifeTextsCase{
+            "negative_base_life", {{"txtIx", "995"}, {"txtLo", "-3000"}}, "-33941.13", "-3.9"},
+        LifeTextsCase{
+            "at_rated_temperature",
+            {{"txtLo", "2000"}, {"txtTo", "85"}, {"txtTx", "85"}, {"txtIo", "1"}, {"txtIx", "1"}},
+            "2000.00",
+            "0.2"},
+        // 437.996 h would give 0.0 years; the text shows 438.00, which gives 0.1.
+        LifeTextsCase{"years_from_the_rounded_hours",
+                      {{"txtLo", "437.996"},
+                       {"txtTo", "85"},
+                       {"txtTx", "85"},
+                       {"txtIo", "1"},
+                       {"txtIx", "1"}},
+                      "438.00",
+                      "0.1"}),
+    CaseName<LifeTextsCase>);
 
 TEST_F(RecalculationTest, SwitchingToSingleCellReadsTheCellAgain) {
     calculator.ChooseUnit(kUf);

@@ -23,18 +23,18 @@ TEST_P(ServiceLifeTest, EstimatesHours) {
     EXPECT_NEAR(life, c.expected, 1e-12 * std::abs(c.expected));
 }
 
+// The expected lives are worked out apart from the code: 3000 h × 2^3.5 = 24000·√2 h, and
+// 2^0.75 times that at half the rated ripple.
 INSTANTIATE_TEST_SUITE_P(
     Conditions, ServiceLifeTest,
     testing::Values(LifeCase{"no_actual_ripple", 3000, 105, 70, 995, 0, 0},
-                    LifeCase{"rated_ripple", 3000, 105, 70, 995, 995, 3000 * std::pow(2.0, 3.5)},
-                    LifeCase{"half_rated_ripple", 3000, 105, 70, 995, 497.5,
-                             3000 * std::pow(2.0, 3.5) * std::pow(2.0, 0.75)},
+                    LifeCase{"rated_ripple", 3000, 105, 70, 995, 995, 33941.1254969542812},
+                    LifeCase{"half_rated_ripple", 3000, 105, 70, 995, 497.5, 57081.9415201306112},
                     LifeCase{"at_rated_temperature", 2000, 85, 85, 1, 1, 2000},
                     LifeCase{"ambient_zero_degrees", 3000, 105, 0, 995, 995, 0},
                     LifeCase{"one_negative_temperature", 3000, 105, -10, 995, 995, 0},
                     LifeCase{"both_temperatures_negative", 3000, -10, -20, 995, 995, 6000},
-                    LifeCase{"negative_base_life", -3000, 105, 70, 995, 995,
-                             -3000 * std::pow(2.0, 3.5)},
+                    LifeCase{"negative_base_life", -3000, 105, 70, 995, 995, -33941.1254969542812},
                     LifeCase{"ripple_far_above_rated", 3000, 105, 70, 1, 100, 0},
                     LifeCase{"temperature_gap_overflows", 3000, 1e5, 70, 995, 995, 0},
                     LifeCase{"base_life_overflows", 1e308, 105, 70, 995, 995, 0},
