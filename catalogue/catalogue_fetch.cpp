@@ -29,12 +29,10 @@ struct Failure {
 };
 
 FetchOutcome failed(const Failure& f) {
-    FetchOutcome outcome;
-    outcome.diagnostics = DiagnosticsOf(f.error);
-    outcome.diagnostics.sqlStates = f.sqlStates;
-    outcome.diagnostics.reachedTimeLimit = f.reachedTimeLimit;
-    outcome.failure = ClassifyFailure(f.phase, outcome.diagnostics);
-    return outcome;
+    DriverDiagnostics diagnostics = DiagnosticsOf(f.error);
+    diagnostics.sqlStates = f.sqlStates;
+    diagnostics.reachedTimeLimit = f.reachedTimeLimit;
+    return {{}, ClassifyFailure(f.phase, diagnostics)};
 }
 
 // A driver that gives up at its time limit does not always say that it was the limit.
@@ -99,7 +97,7 @@ FetchOutcome openAndRun(const QString& name, const FetchRequest& request) {
     const std::optional<QString> connection =
         CatalogueConnectionString(request.settings, request.password);
     if (!connection)
-        return {{}, LookupFailure::UncarriableValue, {}};
+        return {{}, LookupFailure::UncarriableValue};
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), name);
     db.setDatabaseName(*connection);
     db.setConnectOptions(CatalogueConnectOptions(request.settings));

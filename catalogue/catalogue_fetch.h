@@ -19,7 +19,6 @@ struct FetchRequest {
 struct FetchOutcome {
     QList<CatalogueRecord> records;
     LookupFailure failure = LookupFailure::None;
-    DriverDiagnostics diagnostics; // what the driver reported, behind the failure
 };
 
 FetchOutcome FetchCatalogue(const FetchRequest& request);

@@ -38,12 +38,12 @@ void CatalogueLookup::LookupCatalogue() {
     const LookupQuery query = m_hooks.query();
     begin();
     if (FirstSettingProblem(m_settings)) {
-        end({{}, LookupFailure::BadSetting, {}});
+        end({{}, LookupFailure::BadSetting});
         return;
     }
     m_passwords->read(m_settings, kKeyringTimeoutMs, [this, query](const PasswordOutcome& p) {
         if (p.failure != LookupFailure::None)
-            end({{}, p.failure, {}});
+            end({{}, p.failure});
         else
             startWorker(query, p.password);
     });

@@ -51,10 +51,10 @@ PasswordOutcome ReadPassword(const CatalogueSettings& settings) {
 
 FetchOutcome LookUp(const CatalogueSettings& settings, const LookupQuery& query) {
     if (FirstSettingProblem(settings))
-        return {{}, LookupFailure::BadSetting, {}};
+        return {{}, LookupFailure::BadSetting};
     const PasswordOutcome password = ReadPassword(settings);
     if (password.failure != LookupFailure::None)
-        return {{}, password.failure, {}};
+        return {{}, password.failure};
     return FetchCatalogue({settings, password.password, query});
 }
 
