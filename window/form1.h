@@ -61,7 +61,6 @@ public:
     QPushButton* lookupButton() const { return m_c.Command2; }
     ResultLists& resultLists() { return m_resultLists; }
     WebPanel* webPanel() const { return m_c.Web1; }
-    const AppSettings& settings() const { return m_settings; }
     // What the last pass read: the lookup queries its Cap, Volt and UnitName.
     const cap::CalcInputs& calcInputs() const { return m_calculator.inputs(); }
 

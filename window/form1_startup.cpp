@@ -15,9 +15,7 @@ void Form1::Form_Load() {
     // The unit comes first: its pass runs while no mode is selected, that is in module
     // mode, and fills the hidden module results; the mode's pass then gives the cell's.
     m_c.opC[1]->setChecked(true);
-    if (!m_c.Timer1->isActive()) {
-        m_c.Timer1->start();
-    }
+    // Timer1 needs no enabling here: it has run since the window was created.
     centreOnScreen();
     m_c.Option1[0]->setChecked(true);
     // Last, so that the page is asked for with every field in its final state.

@@ -29,7 +29,6 @@ public:
 
     OverlayList(QLineEdit* field, QComboBox* list, Behaviour behaviour, QObject* parent);
 
-    QLineEdit* field() const { return m_field; }
     QComboBox* list() const { return m_list; }
 
     void CopyListToField();
