@@ -7,14 +7,6 @@
 #include <QMessageBox>
 #include <QtConcurrent/QtConcurrentRun>
 
-namespace {
-
-// Long enough to type a keyring's unlock password, short enough that a keyring
-// that never answers cannot hold the lookup.
-constexpr int kKeyringTimeoutMs = 60'000;
-
-} // namespace
-
 CatalogueLookup::CatalogueLookup(const CatalogueSettings& settings, const QString& appTitle,
                                  LookupHooks hooks, QWidget* window)
     : QObject(window), m_settings(settings), m_appTitle(appTitle), m_hooks(std::move(hooks)),

@@ -19,6 +19,10 @@ class Job;
 inline const QString kKeyringService = QStringLiteral("capcalc");
 inline const QString kKeyringKey = QStringLiteral("CataloguePassword");
 
+// Long enough to type a keyring's unlock password, short enough that a keyring
+// that never answers cannot hold a lookup or set-password.
+inline constexpr int kKeyringTimeoutMs = 60'000;
+
 struct PasswordOutcome {
     QString password;
     LookupFailure failure = LookupFailure::None; // NoPassword or PasswordFileOpen

@@ -40,7 +40,7 @@ PasswordOutcome ReadPassword(const CatalogueSettings& settings) {
     PasswordReader reader;
     std::optional<PasswordOutcome> outcome;
     QEventLoop loop;
-    reader.read(settings, 60'000, [&](const PasswordOutcome& o) {
+    reader.read(settings, kKeyringTimeoutMs, [&](const PasswordOutcome& o) {
         outcome = o;
         loop.quit();
     });

@@ -98,7 +98,7 @@ int RunSetPassword(CommandArgs args, std::ostream&) {
     QCoreApplication app(argc, argv);
     QString text = QString::fromStdString(password);
     Forget(password);
-    const QString failure = StorePasswordInKeyring(text, 60'000);
+    const QString failure = StorePasswordInKeyring(text, kKeyringTimeoutMs);
     text.fill(QChar(u'\0'));
     if (!failure.isEmpty()) {
         const QString path = DefaultSettingsPath();
