@@ -47,15 +47,13 @@ void WebPanel::showAddPartPage() {
     navigate(AddPartPageUrl(m_siteHost));
 }
 
+// Both dimensions go to the view in one resize: the width does not depend on the height, and
+// each resize relays out the page.
 void WebPanel::applySizingRule(float windowOuterWidthTwips, float windowOuterHeightTwips) {
     const float widthTwips = windowOuterWidthTwips - PixelsToTwips(x()) - kRightMarginTwips;
-    if (widthTwips >= 0.0F) {
-        resize(TwipsToPixels(widthTwips), height());
-    }
     const float heightTwips = windowOuterHeightTwips - PixelsToTwips(y()) - kBottomMarginTwips;
-    if (heightTwips >= 0.0F) {
-        resize(width(), TwipsToPixels(heightTwips));
-    }
+    resize(widthTwips >= 0.0F ? TwipsToPixels(widthTwips) : width(),
+           heightTwips >= 0.0F ? TwipsToPixels(heightTwips) : height());
 }
 
 void WebPanel::navigate(const QUrl& address) {

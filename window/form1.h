@@ -71,7 +71,6 @@ signals:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     // The input chain.
@@ -105,6 +104,5 @@ private:
     WidgetFieldStore m_fields;
     cap::Calculator m_calculator;
     ResultLists m_resultLists;
-    bool m_shownOnce = false;
     QSize m_sizedForOuter; // the outer size the panel was last sized for
 };

@@ -54,6 +54,8 @@ void Form1::centreOnScreen() {
     move(screenArea.x() + TwipsToPixels(left), screenArea.y() + TwipsToPixels(top));
 }
 
+// Qt also sends one as the window is first shown, because it was given its size while hidden:
+// that is the rule's run for the first showing.
 void Form1::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     Form_Resize();
@@ -65,13 +67,5 @@ void Form1::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
     if (frameGeometry().size() != m_sizedForOuter) {
         Form_Resize();
-    }
-}
-
-void Form1::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (!m_shownOnce) {
-        m_shownOnce = true;
-        sizeWebPanel();
     }
 }
