@@ -20,13 +20,16 @@ void AddItemKeepingRow(QComboBox* list, const QString& text) {
 
 } // namespace
 
-ResultLists::ResultLists(const Lists& lists)
-    : m_named(lists), m_lists{lists.cmbC,   lists.cmbV_c,  lists.cmbType, lists.cmbSup,
-                              lists.cmbEsr, lists.cmbSize, lists.cmbID,   lists.cmbIo,
-                              lists.cmbLo,  lists.cmbTo} {}
+ResultLists::ResultLists(const Lists& lists) : m_named(lists) {}
+
+std::array<QComboBox*, 10> ResultLists::lists() const {
+    const Lists& l = m_named;
+    return {l.cmbC,    l.cmbV_c, l.cmbType, l.cmbSup, l.cmbEsr,
+            l.cmbSize, l.cmbID,  l.cmbIo,   l.cmbLo,  l.cmbTo};
+}
 
 void ResultLists::clear() {
-    for (QComboBox* list : m_lists) {
+    for (QComboBox* list : lists()) {
         const QSignalBlocker quiet(list);
         list->clear();
         list->clearEditText();
@@ -49,7 +52,7 @@ void ResultLists::fill(const QList<CatalogueRecord>& records) {
 }
 
 void ResultLists::chooseFirstRow() {
-    for (QComboBox* list : m_lists) {
+    for (QComboBox* list : lists()) {
         if (list->count() > 0 && list->currentIndex() != 0) {
             list->setCurrentIndex(0);
         }
@@ -57,8 +60,11 @@ void ResultLists::chooseFirstRow() {
 }
 
 void ResultLists::SelectRow(const QComboBox* list, int row) {
-    for (QComboBox* other : m_lists) {
-        if (other == list || row < 0 || row >= other->count() || other->currentIndex() == row) {
+    if (row < 0) {
+        return;
+    }
+    for (QComboBox* other : lists()) {
+        if (other == list || row >= other->count() || other->currentIndex() == row) {
             continue;
         }
         other->setCurrentIndex(row);

@@ -44,9 +44,8 @@ public:
     void SelectRow(const QComboBox* list, int row);
 
     // cmbC, cmbV_c, cmbType, cmbSup, cmbEsr, cmbSize, cmbID, cmbIo, cmbLo, cmbTo.
-    const std::array<QComboBox*, 10>& lists() const { return m_lists; }
+    std::array<QComboBox*, 10> lists() const;
 
 private:
     Lists m_named;
-    std::array<QComboBox*, 10> m_lists;
 };
