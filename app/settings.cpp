@@ -16,6 +16,14 @@ QString builtInDriver() {
 #endif
 }
 
+// A value with an unquoted "," comes back as a list; it is taken as it was written, but
+// for the spaces after each comma, which the INI reader drops.
+QString textOf(const QVariant& value) {
+    if (value.metaType().id() == QMetaType::QStringList)
+        return value.toStringList().join(QLatin1Char(','));
+    return value.toString();
+}
+
 // Only a key missing from the file takes its built-in value. A key that is there but
 // cannot be used is recorded as a problem: silently using the built-in value instead
 // would send the lookup somewhere the user never asked for.
@@ -24,8 +32,17 @@ public:
     CheckedReader(const QSettings& ini, QList<SettingProblem>& problems)
         : m_ini(ini), m_problems(problems) {}
 
-    QString text(const char* key, const QString& builtIn = {}) const {
-        return m_ini.value(QLatin1String(key), builtIn).toString();
+    // Any text can be a password, and it never shows up in a reason. Only one that the
+    // INI reader split at an unquoted "," is refused: it cannot be read back as written,
+    // and a wrong password would only show as a refused login.
+    QString password(const char* key) {
+        const QVariant value = m_ini.value(QLatin1String(key));
+        if (value.metaType().id() == QMetaType::QStringList)
+            return reject(key,
+                          QStringLiteral("含有未加双引号的逗号，无法按原样读出。请用双引号把整个"
+                                         "密码括起来，例如 CataloguePassword=\"…\"。"),
+                          QString());
+        return value.toString();
     }
 
     // Missing is allowed (built-in or none); present, it must hold something.
@@ -86,13 +103,7 @@ public:
 private:
     bool present(const char* key) const { return m_ini.contains(QLatin1String(key)); }
 
-    // A value with an unquoted "," comes back as a list; it is shown as it was written.
-    QString valueText(const char* key) const {
-        const QVariant value = m_ini.value(QLatin1String(key));
-        if (value.metaType().id() == QMetaType::QStringList)
-            return value.toStringList().join(QLatin1Char(','));
-        return value.toString();
-    }
+    QString valueText(const char* key) const { return textOf(m_ini.value(QLatin1String(key))); }
 
     static QString shown(const QString& value) {
         constexpr qsizetype kLongest = 40;
@@ -146,8 +157,7 @@ CatalogueSettings readCatalogue(const QSettings& ini, const QString& path) {
     c.user =
         read.filledText("CatalogueUser", {},
                         QStringLiteral("请填写电容数据库的登录名，例如 CatalogueUser=capcalc。"));
-    // Any text can be a password; it is never checked, so it never shows up in a reason.
-    c.password = read.text("CataloguePassword");
+    c.password = read.password("CataloguePassword");
     c.encrypt =
         read.word("CatalogueEncrypt", c.encrypt,
                   {QStringLiteral("request"), QStringLiteral("require"), QStringLiteral("off")});
@@ -172,9 +182,9 @@ AppSettings LoadSettings(const QString& path) {
     AppSettings s;
     // The window takes these as they are: a missing title is an empty title, and a site
     // host that gives no address leaves the web panel blank.
-    s.AppTitle = ini.value(QStringLiteral("AppTitle")).toString();
-    s.ContactText = ini.value(QStringLiteral("ContactText")).toString();
-    s.SiteHost = ini.value(QStringLiteral("SiteHost")).toString();
+    s.AppTitle = textOf(ini.value(QStringLiteral("AppTitle")));
+    s.ContactText = textOf(ini.value(QStringLiteral("ContactText")));
+    s.SiteHost = textOf(ini.value(QStringLiteral("SiteHost")));
     s.catalogue = readCatalogue(ini, path);
     return s;
 }

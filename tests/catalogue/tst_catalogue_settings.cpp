@@ -14,6 +14,7 @@ private slots:
     void values_data();
     void values();
     void builtInValues();
+    void windowTextWithAnUnquotedComma();
 };
 
 void TestCatalogueSettings::values_data() {
@@ -44,6 +45,12 @@ void TestCatalogueSettings::values_data() {
                                             << QVariant(15) << "CatalogueQueryTimeout";
     QTest::newRow("password with ; quoted")
         << QByteArray("CataloguePassword=\"a;b=c\"") << "password" << QVariant("a;b=c") << "";
+    QTest::newRow("password with , quoted")
+        << QByteArray("CataloguePassword=\"a, b\"") << "password" << QVariant("a, b") << "";
+    // Read unquoted, "a, b" would come back as a list without its space.
+    QTest::newRow("password with an unquoted ,")
+        << QByteArray("CataloguePassword=a, b") << "password" << QVariant("")
+        << "CataloguePassword";
 }
 
 void TestCatalogueSettings::values() {
@@ -90,6 +97,19 @@ void TestCatalogueSettings::builtInValues() {
     QCOMPARE(c.loginTimeoutSeconds, 10);
     QCOMPARE(c.queryTimeoutSeconds, 15);
     QVERIFY(c.problems.isEmpty()); // a missing file is no problem of its own
+}
+
+// The window's own texts are never refused; a comma in them must not empty them.
+void TestCatalogueSettings::windowTextWithAnUnquotedComma() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("capcalc.ini"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[General]\nAppTitle=超级电容计算器,第二版\n");
+    file.close();
+
+    QCOMPARE(LoadSettings(path).AppTitle, QStringLiteral("超级电容计算器,第二版"));
 }
 
 QTEST_APPLESS_MAIN(TestCatalogueSettings)
