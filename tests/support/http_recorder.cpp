@@ -26,6 +26,10 @@ QByteArray Response(const QByteArray& status, const QByteArray& body) {
 
 } // namespace
 
+QString RequestLine(const QString& pathAndQuery) {
+    return QStringLiteral("GET ") + pathAndQuery + QStringLiteral(" HTTP/1.1");
+}
+
 HttpRecorder::HttpRecorder(QObject* parent) : QObject(parent) {
     connect(&m_server, &QTcpServer::newConnection, this, &HttpRecorder::acceptConnections);
     m_server.listen(QHostAddress::LocalHost, 0);

@@ -14,6 +14,9 @@
 
 class QTcpSocket;
 
+// The request line of a GET for a path and query, as the recorder records it.
+QString RequestLine(const QString& pathAndQuery);
+
 class HttpRecorder : public QObject {
     Q_OBJECT
 

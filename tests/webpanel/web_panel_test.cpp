@@ -30,10 +30,6 @@ constexpr int kPanelTopTwips = 6120;
 constexpr int kPanelWidthTwips = 4455;
 constexpr int kPanelHeightTwips = 2415;
 
-QString RequestLine(const QString& pathAndQuery) {
-    return QStringLiteral("GET ") + pathAndQuery + QStringLiteral(" HTTP/1.1");
-}
-
 } // namespace
 
 // Stands in for the user's own browser: QDesktopServices hands it the addresses it

@@ -8,15 +8,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
-
-using Texts = QMap<QString, QString>;
-
-const char* const kCellFields[] = {"txt_C", "txtV_c", "txtEsr",  "txtIo",
-                                   "txtTo", "txtLo",  "txtSize", "txtSup"};
-
-} // namespace
-
 class Form1PickListsTest : public QObject {
     Q_OBJECT
 
@@ -44,7 +35,6 @@ private slots:
 private:
     // Opens a list by focusing its field, then clicks into the list.
     void enterList(const char* fieldName, const char* listName);
-    Texts cellTexts() const;
 
     std::unique_ptr<StartedWindow> m_w;
 };
@@ -61,14 +51,6 @@ void Form1PickListsTest::enterList(const char* fieldName, const char* listName) 
     QVERIFY(list->isVisible());
     QTest::mouseClick(list->lineEdit(), Qt::LeftButton);
     QCOMPARE(QApplication::focusWidget(), list);
-}
-
-Texts Form1PickListsTest::cellTexts() const {
-    Texts texts;
-    for (const char* name : kCellFields) {
-        texts.insert(QLatin1String(name), m_w->text(name));
-    }
-    return texts;
 }
 
 void Form1PickListsTest::focusingFieldOpensList() {
@@ -314,7 +296,7 @@ void Form1PickListsTest::rowRuleOverPresets() {
     m_w->takePasses();
 
     m_w->window().findChild<QComboBox*>(list)->setCurrentIndex(row);
-    QCOMPARE(cellTexts(), texts);
+    QCOMPARE(m_w->cellTexts(), texts);
     QCOMPARE(m_w->takePasses(), passes);
     for (const char* name : {"cmbV_c", "cmbEsr", "cmbIo", "cmbTo", "cmbLo", "cmbSize", "cmbSup"}) {
         QCOMPARE(m_w->list(name)->currentIndex(), row);

@@ -15,8 +15,6 @@ namespace {
 
 constexpr int kRequestTimeoutMs = 20000;
 
-using Texts = QMap<QString, QString>;
-
 // Texts that the number fields show unchanged, so that a field's text tells the part.
 CatalogueRecord Part(const QString& n) {
     CatalogueRecord r;
@@ -73,7 +71,6 @@ private slots:
     void modelTextIsEncoded();
 
 private:
-    Texts cellTexts() const;
     // Waits for the start page, so that later requests can be counted from zero.
     bool drainStartPage();
     // Waits for the expected requests, then sends the start page and waits for it too: a
@@ -104,15 +101,6 @@ bool ResultListsTest::requestsSettled(int expected) {
     return m_w->site().waitForRequests(expected + 1, kRequestTimeoutMs);
 }
 
-Texts ResultListsTest::cellTexts() const {
-    Texts texts;
-    for (const char* name :
-         {"txt_C", "txtV_c", "txtEsr", "txtIo", "txtTo", "txtLo", "txtSize", "txtSup"}) {
-        texts.insert(QLatin1String(name), m_w->text(name));
-    }
-    return texts;
-}
-
 void ResultListsTest::clearEmptiesAndRaisesNothing() {
     m_w->field("txtLo")->setFocus(Qt::TabFocusReason); // cmbLo open
     m_w->window().resultLists().clear();
@@ -128,7 +116,7 @@ void ResultListsTest::clearEmptiesAndRaisesNothing() {
 
 void ResultListsTest::fillRaisesNothing() {
     ResultLists& lists = m_w->window().resultLists();
-    const Texts before = cellTexts();
+    const Texts before = m_w->cellTexts();
     lists.clear();
     lists.fill(Parts(3));
     for (const QComboBox* list : lists.lists()) {
@@ -138,7 +126,7 @@ void ResultListsTest::fillRaisesNothing() {
     }
     QCOMPARE(m_w->list("cmbSup")->itemText(2), QStringLiteral("厂家2"));
     QCOMPARE(m_w->list("cmbID")->itemText(1), QStringLiteral("101"));
-    QCOMPARE(cellTexts(), before);
+    QCOMPARE(m_w->cellTexts(), before);
     QCOMPARE(m_w->takePasses(), 0);
     QVERIFY(requestsSettled(0));
     QCOMPARE(m_w->site().requestLines(),
@@ -156,7 +144,7 @@ void ResultListsTest::firstRowChoosesOnePart() {
     for (const QComboBox* list : lists.lists()) {
         QCOMPARE(list->currentIndex(), 0);
     }
-    QCOMPARE(cellTexts(), FieldsOf(Part("0")));
+    QCOMPARE(m_w->cellTexts(), FieldsOf(Part("0")));
     QVERIFY(m_w->list("cmbEsr")->isHidden());
     QVERIFY(m_w->list("cmbSup")->isVisible());
     // Capacitance, voltage, ESR, ripple, temperature, base life: one pass each.
@@ -188,7 +176,7 @@ void ResultListsTest::choosingRowInAnyList() {
     for (const QComboBox* l : lists.lists()) {
         QCOMPARE(l->currentIndex(), 7);
     }
-    QCOMPARE(cellTexts(), FieldsOf(Part("7")));
+    QCOMPARE(m_w->cellTexts(), FieldsOf(Part("7")));
     QCOMPARE(m_w->takePasses(), 6);
     QCOMPARE(m_w->list("cmbType")->currentText(), QStringLiteral("TYPE-7"));
     QVERIFY(requestsSettled(1));

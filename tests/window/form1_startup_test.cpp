@@ -221,22 +221,15 @@ void Form1StartupTest::designPlaces() {
 }
 
 void Form1StartupTest::focusOrder() {
-    const QStringList order = {"opC_0",     "opC_1",     "opC_2",  "opC_3",    "txtMc",   "txtMv",
-                               "Option1_1", "Option1_0", "cmbID",  "Command2", "txtYear", "txtLx",
-                               "txtFdv",    "txtFdi",    "txtfdt", "txtMEsr",  "txtParQ", "txtSerQ",
-                               "cmbSup",    "cmbLo",     "cmbTo",  "cmbSize",  "cmbIo",   "cmbEsr",
-                               "cmbType",   "cmbV_c",    "cmbC",   "txtSup",   "txtSize", "txtLo",
-                               "txtTx",     "txtTo",     "txtIx",  "txtIo",    "txtEsr",  "txt_C",
-                               "txtV_c",    "Command1",  "txtCt",  "txtI_c",   "Web1"};
     QStringList chain;
     QWidget* w = m_w->window().findChild<QWidget*>(QStringLiteral("opC_0"));
-    for (int steps = 0; w && steps < 500 && chain.size() < order.size(); ++steps) {
-        if (order.contains(w->objectName()) && !chain.contains(w->objectName())) {
+    for (int steps = 0; w && steps < 500 && chain.size() < kFocusOrder.size(); ++steps) {
+        if (kFocusOrder.contains(w->objectName()) && !chain.contains(w->objectName())) {
             chain.append(w->objectName());
         }
         w = w->nextInFocusChain();
     }
-    QCOMPARE(chain, order);
+    QCOMPARE(chain, kFocusOrder);
 }
 
 void Form1StartupTest::startPageRequestedOnce() {

@@ -59,12 +59,17 @@ QString StartedWindow::text(const char* fieldName) const {
     return f ? f->text() : QStringLiteral("<no field %1>").arg(QLatin1String(fieldName));
 }
 
+Texts StartedWindow::cellTexts() const {
+    Texts texts;
+    for (const char* name :
+         {"txt_C", "txtV_c", "txtEsr", "txtIo", "txtTo", "txtLo", "txtSize", "txtSup"}) {
+        texts.insert(QLatin1String(name), text(name));
+    }
+    return texts;
+}
+
 int StartedWindow::takePasses() {
     const auto n = static_cast<int>(m_passes->count());
     m_passes->clear();
     return n;
-}
-
-QString RequestLine(const QString& pathAndQuery) {
-    return QStringLiteral("GET ") + pathAndQuery + QStringLiteral(" HTTP/1.1");
 }

@@ -8,8 +8,10 @@
 #include "window/form1.h"
 
 #include <QApplication>
+#include <QMap>
 #include <QSignalSpy>
 #include <QString>
+#include <QStringList>
 #include <QTest>
 
 #include <memory>
@@ -34,6 +36,18 @@ private:
 inline const QString kAppTitle = QStringLiteral("超级电容计算器");
 inline const QString kContactText = QStringLiteral("联系电话 0755-12345678");
 
+// The window's focus order over all its focusable controls, shown or hidden.
+inline const QStringList kFocusOrder = {
+    "opC_0",     "opC_1",   "opC_2",    "opC_3",   "txtMc",  "txtMv",  "Option1_1",
+    "Option1_0", "cmbID",   "Command2", "txtYear", "txtLx",  "txtFdv", "txtFdi",
+    "txtfdt",    "txtMEsr", "txtParQ",  "txtSerQ", "cmbSup", "cmbLo",  "cmbTo",
+    "cmbSize",   "cmbIo",   "cmbEsr",   "cmbType", "cmbV_c", "cmbC",   "txtSup",
+    "txtSize",   "txtLo",   "txtTx",    "txtTo",   "txtIx",  "txtIo",  "txtEsr",
+    "txt_C",     "txtV_c",  "Command1", "txtCt",   "txtI_c", "Web1"};
+
+// Texts by field name.
+using Texts = QMap<QString, QString>;
+
 // Writes capcalc.ini where the program looks for it and reads it the program's way.
 AppSettings WriteAndLoadSettings(const QString& appTitle, const QString& contactText,
                                  const QString& siteHost);
@@ -54,6 +68,8 @@ public:
     QLabel* label(const char* name) const;
     QRadioButton* option(const char* name) const;
     QString text(const char* fieldName) const;
+    // The texts of the eight cell fields that have a pick-list.
+    Texts cellTexts() const;
 
     // Passes run since the last call.
     int takePasses();
@@ -63,9 +79,6 @@ private:
     std::unique_ptr<Form1> m_window;
     std::unique_ptr<QSignalSpy> m_passes;
 };
-
-// Request line of a GET for a path and query, as the site records it.
-QString RequestLine(const QString& pathAndQuery);
 
 #define CAPCALC_WINDOW_TEST_MAIN(TestClass)                                                        \
     int main(int argc, char** argv) {                                                              \
