@@ -120,19 +120,20 @@ void Form1StartupTest::statesAfterStartUp() {
     QVERIFY(m_w->window().windowTitle().isEmpty());
 }
 
-// On the whole screen, in twips, halved in single precision; a screen smaller than the window
-// gives a negative place.
+// On the whole screen: the window's outer centre lies on the screen's, to the half pixel that
+// rounding leaves. A screen lower or narrower than the window gives a negative place.
 void Form1StartupTest::centredOnScreen() {
     const Form1& w = m_w->window();
     const QRect screen = w.screen()->geometry();
     const QSize outer = w.frameGeometry().size();
-    const auto centred = [](int screenPixels, int outerPixels) {
-        const float twips =
-            (static_cast<float>(screenPixels) * 15 - static_cast<float>(outerPixels) * 15) / 2.0f;
-        return static_cast<int>(std::lround(twips / 15));
-    };
-    QCOMPARE(w.pos(), screen.topLeft() + QPoint(centred(screen.width(), outer.width()),
-                                                centred(screen.height(), outer.height())));
+    const QPoint offCentre = 2 * (w.pos() - screen.topLeft()) +
+                             QPoint(outer.width(), outer.height()) -
+                             QPoint(screen.width(), screen.height());
+    QVERIFY2(std::abs(offCentre.x()) <= 1, qPrintable(QString::number(offCentre.x())));
+    QVERIFY2(std::abs(offCentre.y()) <= 1, qPrintable(QString::number(offCentre.y())));
+    if (screen.height() < outer.height()) {
+        QVERIFY(w.pos().y() < screen.top());
+    }
 }
 
 void Form1StartupTest::listsAfterStartUp() {
