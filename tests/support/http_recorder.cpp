@@ -110,14 +110,13 @@ void HttpRecorder::answer(QTcpSocket* socket, const QString& requestLine) {
     const QString path = PathOf(requestLine);
     if (path == kFavicon) {
         socket->write(Response("404 Not Found", QByteArray()));
-    } else {
-        m_requestLines.append(requestLine);
-        socket->write(Response("200 OK", bodyFor(path)));
+        socket->disconnectFromHost();
+        return;
     }
+    m_requestLines.append(requestLine);
+    socket->write(Response("200 OK", bodyFor(path)));
     socket->disconnectFromHost();
-    if (path != kFavicon) {
-        emit requestRecorded(requestLine);
-    }
+    emit requestRecorded(requestLine);
 }
 
 QByteArray HttpRecorder::bodyFor(const QString& path) const {
