@@ -275,10 +275,6 @@ bool QueryHandler::unprepare(Reply& reply, const RpcCall& rpcCall) {
     return true;
 }
 
-} // namespace capcalc::tds
-
-namespace capcalc::tds {
-
 // Drivers open a server cursor for any statement run with a scrollable cursor type; Qt does
 // so for its "SET QUOTED_IDENTIFIER ON" on every connection. Option statements run without a
 // cursor (handle 0, as SQL Server answers statements that yield no rows); anything that

@@ -47,16 +47,10 @@ void Session::handle(const Message& message) {
             return handleLogin(message.payload);
         return refuseMessage(QStringLiteral("expected LOGIN7"));
     case State::LoggedIn:
-        if (message.type == PacketType::SqlBatch) {
-            Reply reply = m_queries->sqlBatch(message.payload);
-            const bool cut = reply.cut();
-            return send(reply.take(), cut);
-        }
-        if (message.type == PacketType::Rpc) {
-            Reply reply = m_queries->rpc(message.payload);
-            const bool cut = reply.cut();
-            return send(reply.take(), cut);
-        }
+        if (message.type == PacketType::SqlBatch)
+            return sendReply(m_queries->sqlBatch(message.payload));
+        if (message.type == PacketType::Rpc)
+            return sendReply(m_queries->rpc(message.payload));
         return refuseMessage(QStringLiteral("message type 0x%1 is not supported")
                                  .arg(static_cast<int>(message.type), 2, 16, QLatin1Char('0')));
     case State::Closing:
@@ -112,6 +106,11 @@ void Session::refuseMessage(const QString& reason) {
                 QString(), 1});
     writeDone(out, tokenDone, doneError, commandNone, 0);
     send(out.take());
+}
+
+void Session::sendReply(Reply reply) {
+    const bool cut = reply.cut();
+    send(reply.take(), cut);
 }
 
 void Session::send(const QByteArray& tokens, bool cut) {

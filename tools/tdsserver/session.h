@@ -30,6 +30,7 @@ private:
     void handleLogin(const QByteArray& payload);
     void handleAttention();
     void refuseMessage(const QString& reason);
+    void sendReply(Reply reply);
     void send(const QByteArray& tokens, bool cut = false);
     void write(const QByteArray& packets, bool close);
     void close();
