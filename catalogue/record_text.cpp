@@ -2,8 +2,6 @@
 
 #include "engine/number_text.h"
 
-#include <QDate>
-#include <QDateTime>
 #include <QSqlRecord>
 #include <QVariant>
 
@@ -32,19 +30,12 @@ bool isNumber(const QMetaType type) {
     }
 }
 
+// Dates and bytes never get here as such: the row reader takes them in the driver's
+// text form.
 QString textOf(const QVariant& value) {
     if (isNumber(value.metaType()))
         return QString::fromStdString(cap::NumberText(value.toDouble()));
-    switch (value.metaType().id()) {
-    case QMetaType::QByteArray:
-        return QString::fromLatin1(value.toByteArray().toHex());
-    case QMetaType::QDate:
-        return value.toDate().toString(Qt::ISODate);
-    case QMetaType::QDateTime:
-        return value.toDateTime().toString(Qt::ISODate);
-    default:
-        return value.toString();
-    }
+    return value.toString();
 }
 
 } // namespace
