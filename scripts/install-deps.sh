@@ -30,7 +30,7 @@ if ((${#missing[@]})); then
     if [ "$(id -u)" -eq 0 ]; then
         export DEBIAN_FRONTEND=noninteractive
         apt-get update -qq
-        apt-get install -y -qq --no-install-recommends "${missing[@]}"
+        apt-get install -y -qq "${missing[@]}"
     else
         echo "capcalc needs these packages; run:" >&2
         echo "  sudo apt-get install -y ${missing[*]}" >&2
