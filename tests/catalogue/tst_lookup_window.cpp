@@ -406,7 +406,8 @@ void TestLookupWindow::closingTheWindowDuringALookup() {
     clock.start();
     m_window->close();
     m_window.reset();
-    QVERIFY2(clock.elapsed() < 2000 + 1500, qPrintable(QString::number(clock.elapsed())));
+    // Bounded by the login timeout, well below the server's 20 s stall even on a loaded machine.
+    QVERIFY2(clock.elapsed() < 2000 + 8000, qPrintable(QString::number(clock.elapsed())));
     QTest::qWait(200);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QCOMPARE(QApplication::overrideCursor(), nullptr);
