@@ -90,4 +90,13 @@ FieldSetup ReadFieldArguments(CommandArgs args, cap::TableFieldStore& fields, No
     return setup;
 }
 
+void RecalculateWith(const FieldSetup& setup, cap::TableFieldStore& fields,
+                     cap::Calculator& calculator) {
+    if (setup.unitIndex) {
+        calculator.ChooseUnit(*setup.unitIndex);
+    }
+    fields.setSingleCellSelected(setup.singleCell);
+    calculator.Recalculate();
+}
+
 } // namespace cli

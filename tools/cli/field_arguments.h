@@ -4,6 +4,7 @@
 
 #include "tools/cli/command.h"
 
+#include "engine/recalculation.h"
 #include "engine/table_field_store.h"
 
 #include <optional>
@@ -20,5 +21,9 @@ enum class NoneChoice { Allowed, Refused };
 
 // Applies the pairs to fields and returns the unit and mode; throws BadInput.
 FieldSetup ReadFieldArguments(CommandArgs args, cap::TableFieldStore& fields, NoneChoice none);
+
+// Chooses the unit (if any) and the mode as the window would, then runs one pass.
+void RecalculateWith(const FieldSetup& setup, cap::TableFieldStore& fields,
+                     cap::Calculator& calculator);
 
 } // namespace cli

@@ -23,9 +23,7 @@ LookupQuery QueryForArguments(CommandArgs args) {
     cap::TableFieldStore fields;
     const FieldSetup setup = ReadFieldArguments(args, fields, NoneChoice::Refused);
     cap::Calculator calculator(fields);
-    calculator.ChooseUnit(setup.unitIndex.value_or(1));
-    fields.setSingleCellSelected(setup.singleCell);
-    calculator.Recalculate();
+    RecalculateWith(setup, fields, calculator);
     return QueryFor(calculator.inputs());
 }
 

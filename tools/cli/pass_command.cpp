@@ -10,11 +10,7 @@ int RunPass(CommandArgs args, std::ostream& out) {
     cap::TableFieldStore fields;
     const FieldSetup setup = ReadFieldArguments(args, fields, NoneChoice::Allowed);
     cap::Calculator calculator(fields);
-    if (setup.unitIndex) {
-        calculator.ChooseUnit(*setup.unitIndex);
-    }
-    fields.setSingleCellSelected(setup.singleCell);
-    calculator.Recalculate();
+    RecalculateWith(setup, fields, calculator);
 
     for (const auto& [name, text] : fields.fields()) {
         out << name << '=' << text << '\n';
