@@ -16,7 +16,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSettings>
 
 #include <functional>
 #include <optional>
@@ -42,22 +41,16 @@ struct CatalogueKeys {
 // capcalc.ini as a user would write it for a headless machine: the password in the
 // file, the file readable by its owner alone.
 AppSettings WriteSettings(const QString& siteHost, const CatalogueKeys& keys) {
-    const QString path = DefaultSettingsPath();
-    {
-        QSettings ini(path, QSettings::IniFormat);
-        ini.clear();
-        ini.setValue(QStringLiteral("AppTitle"), kAppTitle);
-        ini.setValue(QStringLiteral("ContactText"), kContactText);
-        ini.setValue(QStringLiteral("SiteHost"), siteHost);
-        const CatalogueSettings& c = keys.settings;
-        ini.setValue(QStringLiteral("CatalogueServer"), c.server);
-        ini.setValue(QStringLiteral("CataloguePort"), c.port);
-        ini.setValue(QStringLiteral("CatalogueDatabase"), c.database);
-        ini.setValue(QStringLiteral("CatalogueUser"), c.user);
-        ini.setValue(QStringLiteral("CataloguePassword"), keys.passwordInFile);
-        ini.setValue(QStringLiteral("CatalogueLoginTimeout"), c.loginTimeoutSeconds);
-        ini.setValue(QStringLiteral("CatalogueQueryTimeout"), c.queryTimeoutSeconds);
-    }
+    const CatalogueSettings& c = keys.settings;
+    const QString path =
+        WriteSettingsFile(kAppTitle, kContactText, siteHost,
+                          {{QStringLiteral("CatalogueServer"), c.server},
+                           {QStringLiteral("CataloguePort"), c.port},
+                           {QStringLiteral("CatalogueDatabase"), c.database},
+                           {QStringLiteral("CatalogueUser"), c.user},
+                           {QStringLiteral("CataloguePassword"), keys.passwordInFile},
+                           {QStringLiteral("CatalogueLoginTimeout"), c.loginTimeoutSeconds},
+                           {QStringLiteral("CatalogueQueryTimeout"), c.queryTimeoutSeconds}});
     QFile::setPermissions(path, keys.filePermissions);
     return LoadSettings(path);
 }

@@ -14,17 +14,23 @@ WindowTestEnvironment::WindowTestEnvironment() {
               qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
 }
 
+QString WriteSettingsFile(const QString& appTitle, const QString& contactText,
+                          const QString& siteHost, const QVariantMap& furtherKeys) {
+    const QString path = DefaultSettingsPath();
+    QSettings ini(path, QSettings::IniFormat);
+    ini.clear();
+    ini.setValue(QStringLiteral("AppTitle"), appTitle);
+    ini.setValue(QStringLiteral("ContactText"), contactText);
+    ini.setValue(QStringLiteral("SiteHost"), siteHost);
+    for (auto key = furtherKeys.cbegin(); key != furtherKeys.cend(); ++key) {
+        ini.setValue(key.key(), key.value());
+    }
+    return path;
+}
+
 AppSettings WriteAndLoadSettings(const QString& appTitle, const QString& contactText,
                                  const QString& siteHost) {
-    const QString path = DefaultSettingsPath();
-    {
-        QSettings ini(path, QSettings::IniFormat);
-        ini.clear();
-        ini.setValue(QStringLiteral("AppTitle"), appTitle);
-        ini.setValue(QStringLiteral("ContactText"), contactText);
-        ini.setValue(QStringLiteral("SiteHost"), siteHost);
-    }
-    return LoadSettings(path);
+    return LoadSettings(WriteSettingsFile(appTitle, contactText, siteHost));
 }
 
 StartedWindow::StartedWindow(const QString& contactText)

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTest>
+#include <QVariantMap>
 
 #include <memory>
 
@@ -48,7 +49,12 @@ inline const QStringList kFocusOrder = {
 // Texts by field name.
 using Texts = QMap<QString, QString>;
 
-// Writes capcalc.ini where the program looks for it and reads it the program's way.
+// Writes capcalc.ini where the program looks for it, with the window's three keys and any
+// further ones, and returns its path.
+QString WriteSettingsFile(const QString& appTitle, const QString& contactText,
+                          const QString& siteHost, const QVariantMap& furtherKeys = {});
+
+// Writes capcalc.ini as above and reads it the program's way.
 AppSettings WriteAndLoadSettings(const QString& appTitle, const QString& contactText,
                                  const QString& siteHost);
 
