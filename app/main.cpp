@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon/capcalc.png")));
 
     const AppSettings settings = LoadSettings();
-    Form1 window(settings);
+    Form1 window(settings.AppTitle, settings.ContactText, settings.SiteHost, settings.catalogue);
     window.show();
     return QApplication::exec();
 }

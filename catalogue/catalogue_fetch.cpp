@@ -42,8 +42,8 @@ bool reached(const QElapsedTimer& clock, int seconds) {
 
 QList<int> catalogueColumnsIn(const QSqlRecord& columns) {
     QList<int> indexes;
-    for (const char* name : kCatalogueColumns) {
-        const int index = columns.indexOf(QLatin1String(name));
+    for (const CatalogueColumn& column : kCatalogueColumns) {
+        const int index = columns.indexOf(QLatin1String(column.name));
         if (index >= 0)
             indexes.append(index);
     }

@@ -48,20 +48,10 @@ QString ColumnText(const QVariant& value) {
 }
 
 CatalogueRecord RecordFromRow(const QSqlRecord& row) {
-    const auto column = [&](const char* name) {
-        const int index = row.indexOf(QLatin1String(name));
-        return index < 0 ? EmptyMarker : ColumnText(row.value(index));
-    };
-    CatalogueRecord r;
-    r.cap = column("cap");
-    r.RatedVoltage = column("RatedVoltage");
-    r.TYPE = column("TYPE");
-    r.size = column("size");
-    r.Supplier = column("Supplier");
-    r.io = column("io");
-    r.to = column("to");
-    r.esr = column("esr");
-    r.capid = column("capid");
-    r.lo = column("lo");
-    return r;
+    CatalogueRecord record;
+    for (const CatalogueColumn& column : kCatalogueColumns) {
+        const int index = row.indexOf(QLatin1String(column.name));
+        record.*column.member = index < 0 ? EmptyMarker : ColumnText(row.value(index));
+    }
+    return record;
 }

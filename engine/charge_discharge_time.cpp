@@ -1,7 +1,5 @@
 #include "engine/finite_result.h"
 #include "engine/formulas.h"
-#include "engine/number_text.h"
-#include "engine/recalculation.h"
 
 namespace cap {
 
@@ -21,16 +19,6 @@ double DischargeTime(const CalcInputs& in) {
     }
     return FiniteOrZero((((in.Volt - in.MinV) / in.DischargeI) - in.Esr) *
                         (in.Cap / in.UnitFactor));
-}
-
-// Without a chosen unit the times are left as they are: nothing may divide by its factor.
-void Calculator::TimeStep() {
-    const CapUnit* unit = FindUnit(m_inputs.UnitName);
-    if (unit == nullptr) {
-        return;
-    }
-    m_fields.setText("txtCt", FormatFixed(ChargeTime(m_inputs), unit->timePattern));
-    m_fields.setText("txtfdt", FormatFixed(DischargeTime(m_inputs), unit->timePattern));
 }
 
 } // namespace cap

@@ -1,7 +1,5 @@
 #include "engine/finite_result.h"
 #include "engine/formulas.h"
-#include "engine/number_text.h"
-#include "engine/recalculation.h"
 
 #include <cmath>
 
@@ -35,17 +33,6 @@ double ModuleEsr(double cellEsr, double series, double parallel) {
         return 0;
     }
     return FiniteOrZero((cellEsr * series) / parallel);
-}
-
-// Each step reads the counts back from the texts just written; whole numbers below 10^15
-// come back unchanged, while the module ESR goes on as shown, rounded to five decimals.
-void Calculator::ModuleStep() {
-    const double series = SeriesCount(read("txtMv"), read("txtV_c"));
-    m_fields.setText("txtSerQ", NumberText(series));
-    const double parallel = ParallelCount(read("txtMc"), read("txt_C"), read("txtSerQ"));
-    m_fields.setText("txtParQ", NumberText(parallel));
-    const double esr = ModuleEsr(read("txtEsr"), read("txtSerQ"), read("txtParQ"));
-    m_fields.setText("txtMEsr", FormatFixed(esr, "#0.00000"));
 }
 
 } // namespace cap

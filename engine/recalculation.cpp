@@ -1,5 +1,6 @@
 #include "engine/recalculation.h"
 
+#include "engine/formulas.h"
 #include "engine/number_text.h"
 
 namespace cap {
@@ -33,6 +34,36 @@ void Calculator::Recalculate() {
     m_inputs.DischargeI = read("txtFdi");
     TimeStep();
     LifeStep();
+}
+
+// Each step reads the counts back from the texts just written; whole numbers below 10^15
+// come back unchanged, while the module ESR goes on as shown, rounded to five decimals.
+void Calculator::ModuleStep() {
+    const double series = SeriesCount(read("txtMv"), read("txtV_c"));
+    m_fields.setText("txtSerQ", NumberText(series));
+    const double parallel = ParallelCount(read("txtMc"), read("txt_C"), read("txtSerQ"));
+    m_fields.setText("txtParQ", NumberText(parallel));
+    const double esr = ModuleEsr(read("txtEsr"), read("txtSerQ"), read("txtParQ"));
+    m_fields.setText("txtMEsr", FormatFixed(esr, "#0.00000"));
+}
+
+// Without a chosen unit the times are left as they are: nothing may divide by its factor.
+void Calculator::TimeStep() {
+    const CapUnit* unit = FindUnit(m_inputs.UnitName);
+    if (unit == nullptr) {
+        return;
+    }
+    m_fields.setText("txtCt", FormatFixed(ChargeTime(m_inputs), unit->timePattern));
+    m_fields.setText("txtfdt", FormatFixed(DischargeTime(m_inputs), unit->timePattern));
+}
+
+// The years derive from the hours as shown (two decimals), not from the unrounded life.
+void Calculator::LifeStep() {
+    const double life =
+        ServiceLife(read("txtLo"), read("txtTo"), read("txtTx"), 1, read("txtIo"), read("txtIx"));
+    m_fields.setText("txtLx", FormatFixed(life, "#0.00"));
+    const double years = (read("txtLx") / 24) / 365;
+    m_fields.setText("txtYear", FormatFixed(years, "#0.0"));
 }
 
 double Calculator::read(std::string_view name) const {

@@ -1,7 +1,5 @@
 #include "engine/finite_result.h"
 #include "engine/formulas.h"
-#include "engine/number_text.h"
-#include "engine/recalculation.h"
 
 #include <cmath>
 
@@ -20,15 +18,6 @@ double ServiceLife(double baseLife, double ratedTemp, double ambientTemp, double
     const double rippleRatio = actualRipple / ratedRipple;
     const double rippleFactor = std::pow(2.0, 1 - rippleRatio * rippleRatio);
     return FiniteOrZero(ratedLife * rippleFactor);
-}
-
-// The years derive from the hours as shown (two decimals), not from the unrounded life.
-void Calculator::LifeStep() {
-    const double life =
-        ServiceLife(read("txtLo"), read("txtTo"), read("txtTx"), 1, read("txtIo"), read("txtIx"));
-    m_fields.setText("txtLx", FormatFixed(life, "#0.00"));
-    const double years = (read("txtLx") / 24) / 365;
-    m_fields.setText("txtYear", FormatFixed(years, "#0.0"));
 }
 
 } // namespace cap

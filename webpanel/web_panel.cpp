@@ -1,6 +1,5 @@
 #include "webpanel/web_panel.h"
 
-#include "webpanel/twips.h"
 #include "webpanel/web_addresses.h"
 
 #include <QDesktopServices>
@@ -9,9 +8,6 @@
 #include <QWebEngineProfile>
 
 namespace {
-
-constexpr float kRightMarginTwips = 200.0F;
-constexpr float kBottomMarginTwips = 500.0F;
 
 bool OpensInBrowser(const QUrl& address) {
     return address.scheme() == QLatin1String("http") || address.scheme() == QLatin1String("https");
@@ -45,15 +41,6 @@ void WebPanel::showPartPage(const QString& id, const QString& type) {
 
 void WebPanel::showAddPartPage() {
     navigate(AddPartPageUrl(m_siteHost));
-}
-
-// Both dimensions go to the view in one resize: the width does not depend on the height, and
-// each resize relays out the page.
-void WebPanel::applySizingRule(float windowOuterWidthTwips, float windowOuterHeightTwips) {
-    const float widthTwips = windowOuterWidthTwips - PixelsToTwips(x()) - kRightMarginTwips;
-    const float heightTwips = windowOuterHeightTwips - PixelsToTwips(y()) - kBottomMarginTwips;
-    resize(widthTwips >= 0.0F ? TwipsToPixels(widthTwips) : width(),
-           heightTwips >= 0.0F ? TwipsToPixels(heightTwips) : height());
 }
 
 void WebPanel::navigate(const QUrl& address) {

@@ -1,7 +1,7 @@
 #pragma once
 // The web panel Web1: an embedded web view that shows pages of the catalogue web site.
 //
-// The window only sends it to one of three pages and sizes it; the view loads on its own
+// The window only sends it to one of three pages and sizes it (window/web_panel_sizing.h); the view loads on its own
 // and never blocks the window. What happens inside a page (links, forms, error pages) is
 // the view's own behaviour, except that a link that asks for a new window opens in the
 // user's own browser.
@@ -25,10 +25,6 @@ public:
     void showStartPage();
     void showPartPage(const QString& id, const QString& type);
     void showAddPartPage();
-
-    // Sizes the panel to the window's outer size, in twips: width first, then height; a
-    // dimension whose computed size is below zero keeps its previous size.
-    void applySizingRule(float windowOuterWidthTwips, float windowOuterHeightTwips);
 
 private:
     void navigate(const QUrl& address);

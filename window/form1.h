@@ -31,12 +31,16 @@
 //   form1_picklists.cpp     the pick-lists: the eight overlay lists (overlay_list.cpp) and
 //                           the two result lists of their own, cmbType and cmbID
 //   form1_startup.cpp       Load, Resize and the title timer
+//   web_panel_sizing.cpp    the web panel's sizing rule
 //   widget_field_store.cpp  the engine's access to the field texts and the mode
+//   result_lists.cpp        the ten result lists and the row rule that keeps them together
+//   catalogue_lookup.cpp    Command2: the lookup's window side (the database work is the
+//                           catalogue library's)
 
-#include "app/settings.h"
-#include "catalogue/result_lists.h"
+#include "catalogue/catalogue_settings.h"
 #include "engine/recalculation.h"
 #include "window/form1_controls.h"
+#include "window/result_lists.h"
 #include "window/widget_field_store.h"
 
 #include <QWidget>
@@ -51,13 +55,14 @@ class Form1 : public QWidget {
 public:
     // Creates the controls in their design state and runs the start-up sequence; the window
     // is then ready to be shown.
-    explicit Form1(const AppSettings& settings, QWidget* parent = nullptr);
+    Form1(const QString& appTitle, const QString& contactText, const QString& siteHost,
+          const CatalogueSettings& catalogue, QWidget* parent = nullptr);
     ~Form1() override;
 
     Form1(const Form1&) = delete;
     Form1& operator=(const Form1&) = delete;
 
-    // The catalogue lookup connects to this button's clicked() and works on these.
+    // Command2, the result lists and the web panel, as the catalogue lookup works on them.
     QPushButton* lookupButton() const { return m_c.Command2; }
     ResultLists& resultLists() { return m_resultLists; }
     WebPanel* webPanel() const { return m_c.Web1; }
@@ -99,7 +104,8 @@ private:
     void sizeWebPanel();
     void centreOnScreen();
 
-    AppSettings m_settings;
+    QString m_appTitle;
+    QString m_contactText;
     Form1Controls m_c;
     WidgetFieldStore m_fields;
     cap::Calculator m_calculator;

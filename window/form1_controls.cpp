@@ -1,9 +1,9 @@
 #include "window/form1_controls.h"
 
 #include "engine/field_catalogue.h"
-#include "webpanel/twips.h"
 #include "webpanel/web_panel.h"
 #include "window/form1_accessibility.h"
+#include "window/twips.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

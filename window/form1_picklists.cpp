@@ -4,32 +4,44 @@
 
 #include "window/form1.h"
 
+#include "catalogue/catalogue_record.h"
 #include "webpanel/web_panel.h"
 #include "window/overlay_list.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 
+#include <string_view>
+
+namespace {
+
+using Copy = OverlayList::CopyForm;
+
+// Leaving cmbC or cmbV_c only closes it; cmbSup stays open after a pick.
+OverlayList::Behaviour BehaviourOf(std::string_view list) {
+    if (list == "cmbC" || list == "cmbV_c") {
+        return {Copy::Number, false, true};
+    }
+    if (list == "cmbSize") {
+        return {Copy::Text, true, true};
+    }
+    if (list == "cmbSup") {
+        return {Copy::Text, true, false};
+    }
+    return {Copy::Number, true, true};
+}
+
+} // namespace
+
+// Every result list with a field of its own lies over that field.
 void Form1::createPickLists() {
-    using Copy = OverlayList::CopyForm;
-    struct Pair {
-        QLineEdit* field;
-        QComboBox* list;
-        OverlayList::Behaviour behaviour;
-    };
-    // Leaving cmbC or cmbV_c only closes it; cmbSup stays open after a pick.
-    const std::array<Pair, 8> pairs = {{
-        {m_c.txt_C, m_c.cmbC, {Copy::Number, false, true}},
-        {m_c.txtV_c, m_c.cmbV_c, {Copy::Number, false, true}},
-        {m_c.txtEsr, m_c.cmbEsr, {Copy::Number, true, true}},
-        {m_c.txtIo, m_c.cmbIo, {Copy::Number, true, true}},
-        {m_c.txtTo, m_c.cmbTo, {Copy::Number, true, true}},
-        {m_c.txtLo, m_c.cmbLo, {Copy::Number, true, true}},
-        {m_c.txtSize, m_c.cmbSize, {Copy::Text, true, true}},
-        {m_c.txtSup, m_c.cmbSup, {Copy::Text, true, false}},
-    }};
-    for (const Pair& p : pairs) {
-        auto* overlay = new OverlayList(p.field, p.list, p.behaviour, this);
+    for (const CatalogueColumn& column : kCatalogueColumns) {
+        if (column.field == nullptr) {
+            continue;
+        }
+        auto* overlay = new OverlayList(findChild<QLineEdit*>(QLatin1String(column.field)),
+                                        findChild<QComboBox*>(QLatin1String(column.list)),
+                                        BehaviourOf(column.list), this);
         connect(overlay, &OverlayList::rowChosen, this,
                 [this](QComboBox* list, int row) { m_resultLists.SelectRow(list, row); });
     }

@@ -3,8 +3,9 @@
 
 #include "window/form1.h"
 
-#include "webpanel/twips.h"
 #include "webpanel/web_panel.h"
+#include "window/twips.h"
+#include "window/web_panel_sizing.h"
 
 #include <QRadioButton>
 #include <QScreen>
@@ -27,9 +28,9 @@ void Form1::Form_Resize() {
 }
 
 void Form1::Timer1_Timer() {
-    QString title = m_settings.AppTitle;
-    if (!m_settings.ContactText.isEmpty()) {
-        title += QLatin1Char(' ') + m_settings.ContactText;
+    QString title = m_appTitle;
+    if (!m_contactText.isEmpty()) {
+        title += QLatin1Char(' ') + m_contactText;
     }
     setWindowTitle(title);
 }
@@ -38,7 +39,9 @@ void Form1::Timer1_Timer() {
 void Form1::sizeWebPanel() {
     const QRect outer = frameGeometry();
     m_sizedForOuter = outer.size();
-    m_c.Web1->applySizingRule(PixelsToTwips(outer.width()), PixelsToTwips(outer.height()));
+    // Both dimensions go to the view in one resize: each resize relays out the page.
+    m_c.Web1->resize(SizedWebPanel(m_c.Web1->geometry(), PixelsToTwips(outer.width()),
+                                   PixelsToTwips(outer.height())));
 }
 
 // On the whole screen, task bars included; halves in single precision, as twips.

@@ -7,9 +7,9 @@
 // usage: lookup_gui_block_bench [lookups] [delay-ms]   (default 10 lookups, 100 ms)
 
 #include "app/settings.h"
-#include "catalogue/catalogue_lookup.h"
 #include "catalogue_test_server.h"
 #include "webengine_test_environment.h"
+#include "window/catalogue_lookup.h"
 #include "window/form1.h"
 
 #include <QApplication>
@@ -121,7 +121,8 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    Form1 window(WriteSettings(server));
+    const AppSettings settings = WriteSettings(server);
+    Form1 window(settings.AppTitle, settings.ContactText, settings.SiteHost, settings.catalogue);
     window.show();
     window.findChild<QRadioButton*>(QStringLiteral("opC_0"))->click(); // F
     window.findChild<QLineEdit*>(QStringLiteral("txt_C"))->setText(QStringLiteral("3000"));

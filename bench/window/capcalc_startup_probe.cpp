@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
     PrepareWebEngine();
     QApplication app(argc, argv);
     const AppSettings settings = LoadSettings();
-    Form1 window(settings);
+    Form1 window(settings.AppTitle, settings.ContactText, settings.SiteHost, settings.catalogue);
     ReportWhenShown(&window);
     window.show();
     return QApplication::exec();

@@ -4,7 +4,6 @@
 // median over 1,000 keystrokes (goal: under 200 us), beside the engine's pass alone on a
 // table of texts.
 
-#include "app/settings.h"
 #include "engine/recalculation.h"
 #include "engine/table_field_store.h"
 #include "webpanel/webengine_setup.h"
@@ -95,7 +94,7 @@ int main(int argc, char** argv) {
     PrepareWebEngine();
     QApplication app(argc, argv);
 
-    Form1 window(AppSettings{}); // no site host: the panel loads nothing
+    Form1 window({}, {}, {}, {}); // no site host: the panel loads nothing
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) {
         std::fprintf(stderr, "the window was not shown\n");

@@ -2,9 +2,9 @@
 // results, the web panel copes with a site host that gives no usable address, and the
 // lookup ends with one message that names the setting and the file, before it connects.
 
-#include "catalogue/catalogue_lookup.h"
+#include "window/catalogue_lookup.h"
 #include "catalogue/lookup_failure.h"
-#include "catalogue/result_lists.h"
+#include "window/result_lists.h"
 #include "catalogue_test_server.h"
 #include "message_box_answer.h"
 #include "webpanel/web_panel.h"
@@ -230,7 +230,7 @@ void TestBadSettings::oneBadPlace() {
     QCOMPARE(first ? (first->setting.isEmpty() ? kWholeFile : first->setting) : kNoProblem,
              problem);
 
-    m_window = std::make_unique<Form1>(settings);
+    m_window = WindowFor(settings);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     for (const auto& [name, expected] : kStartTexts)

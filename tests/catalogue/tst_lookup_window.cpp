@@ -2,8 +2,8 @@
 // talking to the TDS test server, the answer in the lists, the fields, the web panel and
 // the message boxes.
 
-#include "catalogue/catalogue_lookup.h"
-#include "catalogue/result_lists.h"
+#include "window/catalogue_lookup.h"
+#include "window/result_lists.h"
 #include "catalogue_test_server.h"
 #include "message_box_answer.h"
 #include "webpanel/web_addresses.h"
@@ -123,7 +123,7 @@ CatalogueKeys TestLookupWindow::keysFor(const CatalogueTestServer& server) const
 }
 
 bool TestLookupWindow::openWindow(const CatalogueKeys& keys) {
-    m_window = std::make_unique<Form1>(WriteSettings(site().hostAndPort(), keys));
+    m_window = WindowFor(WriteSettings(site().hostAndPort(), keys));
     m_window->show();
     m_window->activateWindow();
     return QTest::qWaitForWindowActive(m_window.get()) && drainStartPage();

@@ -48,8 +48,8 @@ private:
 
 void TdsTsqlLookupTest::initTestCase() {
     m_tsql = QStandardPaths::findExecutable(QStringLiteral("tsql"));
-    if (m_tsql.isEmpty())
-        QSKIP("FreeTDS's tsql is not installed");
+    // The set-up installs it; a machine without it must not pass unseen.
+    QVERIFY2(!m_tsql.isEmpty(), "FreeTDS's tsql is missing (Debian package freetds-bin)");
     QVERIFY(m_dir.isValid());
     TdsServerOptions options;
     options.catalogueFile = m_dir.filePath(QStringLiteral("catalogue.sqlite"));

@@ -1,10 +1,9 @@
-// The panel Web1 in a live engine: the requests that reach the site, the sizing rule,
-// links that ask for a new window, and that it keeps nothing on disk.
+// The panel Web1 in a live engine: the requests that reach the site, links that ask for a new
+// window, and that it keeps nothing on disk.
 
 #include "address_cases.h"
 #include "http_recorder.h"
 #include "webengine_test_environment.h"
-#include "webpanel/twips.h"
 #include "webpanel/web_panel.h"
 
 #include <QApplication>
@@ -24,11 +23,8 @@ namespace {
 
 constexpr int kLoadTimeoutMs = 10000;
 
-// The panel's design place and size in its window.
-constexpr int kPanelLeftTwips = 0;
-constexpr int kPanelTopTwips = 6120;
-constexpr int kPanelWidthTwips = 4455;
-constexpr int kPanelHeightTwips = 2415;
+// The panel's design place and size in its window, in pixels.
+constexpr QRect kPanelDesignPlace(0, 408, 297, 161);
 
 } // namespace
 
@@ -59,9 +55,6 @@ private slots:
     void noHostLoadsNothing();
     void eachNavigationSendsOneRequest();
 
-    void sizingRule_data();
-    void sizingRule();
-
     void newWindowOpensInBrowser_data();
     void newWindowOpensInBrowser();
 
@@ -82,8 +75,7 @@ void WebPanelTest::init() {
     m_window = std::make_unique<QWidget>();
     m_window->resize(541, 624);
     m_panel = new WebPanel(m_site->hostAndPort(), m_window.get());
-    m_panel->setGeometry(TwipsToPixels(kPanelLeftTwips), TwipsToPixels(kPanelTopTwips),
-                         TwipsToPixels(kPanelWidthTwips), TwipsToPixels(kPanelHeightTwips));
+    m_panel->setGeometry(kPanelDesignPlace);
     m_window->show();
 }
 
@@ -142,46 +134,6 @@ void WebPanelTest::eachNavigationSendsOneRequest() {
     QCOMPARE(m_site->requestLines(), expected);
     QTRY_COMPARE_WITH_TIMEOUT(m_panel->url(), PartPageUrl(m_site->hostAndPort(), "", word),
                               kLoadTimeoutMs);
-}
-
-void WebPanelTest::sizingRule_data() {
-    QTest::addColumn<int>("panelLeftTwips");
-    QTest::addColumn<QList<QSizeF>>("windowOuterSizesTwips");
-    QTest::addColumn<QSize>("expectedPixels");
-
-    const QSize designPanel(TwipsToPixels(kPanelWidthTwips), TwipsToPixels(kPanelHeightTwips));
-
-    // (8355 - 200) / 15 = 543.7 and (9915 - 6120 - 500) / 15 = 219.7 pixels.
-    QTest::newRow("design window") << 0 << QList<QSizeF>{{8355, 9915}} << QSize(544, 220);
-    QTest::newRow("panel further right is narrower")
-        << 450 << QList<QSizeF>{{8355, 9915}} << QSize(514, 220);
-    QTest::newRow("window lower than panel top plus 500 keeps the height")
-        << 0 << QList<QSizeF>{{8355, 6600}} << QSize(544, designPanel.height());
-    QTest::newRow("window exactly panel top plus 500 gives no height")
-        << 0 << QList<QSizeF>{{8355, 6620}} << QSize(544, 0);
-    QTest::newRow("window narrower than 200 keeps the width")
-        << 0 << QList<QSizeF>{{150, 9915}} << QSize(designPanel.width(), 220);
-    QTest::newRow("window too small both ways keeps both")
-        << 0 << QList<QSizeF>{{100, 100}} << designPanel;
-    // (9000 - 200) / 15 = 586.7 and (10000 - 6620) / 15 = 225.3 pixels.
-    QTest::newRow("growing again applies the new size")
-        << 0 << QList<QSizeF>{{8355, 6000}, {9000, 10000}} << QSize(587, 225);
-    QTest::newRow("fractions of a twip count")
-        << 0 << QList<QSizeF>{{8207.6F, 6657.6F}} << QSize(534, 3);
-}
-
-void WebPanelTest::sizingRule() {
-    QFETCH(int, panelLeftTwips);
-    QFETCH(QList<QSizeF>, windowOuterSizesTwips);
-    QFETCH(QSize, expectedPixels);
-
-    m_panel->move(TwipsToPixels(panelLeftTwips), m_panel->y());
-    for (const QSizeF& outer : windowOuterSizesTwips) {
-        m_panel->applySizingRule(static_cast<float>(outer.width()),
-                                 static_cast<float>(outer.height()));
-    }
-    QCOMPARE(m_panel->size(), expectedPixels);
-    QCOMPARE(m_panel->pos(), QPoint(TwipsToPixels(panelLeftTwips), TwipsToPixels(kPanelTopTwips)));
 }
 
 void WebPanelTest::newWindowOpensInBrowser_data() {

@@ -4,8 +4,8 @@
 
 #include "window_test_support.h"
 
-#include "catalogue/result_lists.h"
 #include "webpanel/web_panel.h"
+#include "window/result_lists.h"
 
 #include <QComboBox>
 #include <QInputMethodEvent>

@@ -33,9 +33,13 @@ AppSettings WriteAndLoadSettings(const QString& appTitle, const QString& contact
     return LoadSettings(WriteSettingsFile(appTitle, contactText, siteHost));
 }
 
+std::unique_ptr<Form1> WindowFor(const AppSettings& settings) {
+    return std::make_unique<Form1>(settings.AppTitle, settings.ContactText, settings.SiteHost,
+                                   settings.catalogue);
+}
+
 StartedWindow::StartedWindow(const QString& contactText)
-    : m_window(std::make_unique<Form1>(
-          WriteAndLoadSettings(kAppTitle, contactText, m_site.hostAndPort()))),
+    : m_window(WindowFor(WriteAndLoadSettings(kAppTitle, contactText, m_site.hostAndPort()))),
       m_passes(std::make_unique<QSignalSpy>(m_window.get(), &Form1::recalculated)) {}
 
 bool StartedWindow::showActive() {

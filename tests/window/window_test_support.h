@@ -54,6 +54,9 @@ using Texts = QMap<QString, QString>;
 QString WriteSettingsFile(const QString& appTitle, const QString& contactText,
                           const QString& siteHost, const QVariantMap& furtherKeys = {});
 
+// The window as the program makes it from its settings.
+std::unique_ptr<Form1> WindowFor(const AppSettings& settings);
+
 // Writes capcalc.ini as above and reads it the program's way.
 AppSettings WriteAndLoadSettings(const QString& appTitle, const QString& contactText,
                                  const QString& siteHost);

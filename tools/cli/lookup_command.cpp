@@ -11,7 +11,6 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 
-#include <array>
 #include <iostream>
 #include <optional>
 
@@ -81,15 +80,20 @@ std::string Field(const QString& text) {
     return field;
 }
 
+const char* Separator(const CatalogueColumn& column) {
+    return &column == &kCatalogueColumns.front() ? "" : "\t";
+}
+
 // The result lists' order.
 void PrintParts(const QList<CatalogueRecord>& records, std::ostream& out) {
-    out << "cap\tRatedVoltage\tTYPE\tSupplier\tesr\tsize\tcapid\tio\tlo\tto\n";
+    for (const CatalogueColumn& column : kCatalogueColumns) {
+        out << Separator(column) << column.name;
+    }
+    out << '\n';
     for (const CatalogueRecord& r : records) {
-        const std::array<const QString*, 10> columns = {
-            &r.cap,  &r.RatedVoltage, &r.TYPE, &r.Supplier, &r.esr,
-            &r.size, &r.capid,        &r.io,   &r.lo,       &r.to};
-        for (std::size_t i = 0; i < columns.size(); ++i)
-            out << (i ? "\t" : "") << Field(*columns[i]);
+        for (const CatalogueColumn& column : kCatalogueColumns) {
+            out << Separator(column) << Field(r.*column.member);
+        }
         out << '\n';
     }
 }

@@ -1,6 +1,9 @@
-#include "catalogue/catalogue_lookup.h"
+#include "window/catalogue_lookup.h"
 
 #include "catalogue/password_source.h"
+#include "engine/recalculation.h"
+#include "webpanel/web_panel.h"
+#include "window/result_lists.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -8,9 +11,9 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 CatalogueLookup::CatalogueLookup(const CatalogueSettings& settings, const QString& appTitle,
-                                 LookupHooks hooks, QWidget* window)
-    : QObject(window), m_settings(settings), m_appTitle(appTitle), m_hooks(std::move(hooks)),
-      m_window(window), m_passwords(new PasswordReader(this)) {
+                                 const Window& window)
+    : QObject(window.form), m_settings(settings), m_appTitle(appTitle), m_window(window),
+      m_passwords(new PasswordReader(this)) {
     connect(&m_worker, &QFutureWatcher<FetchOutcome>::finished, this,
             [this] { end(m_worker.result()); });
 }
@@ -26,8 +29,8 @@ CatalogueLookup::~CatalogueLookup() {
 void CatalogueLookup::LookupCatalogue() {
     if (m_running)
         return;
-    m_hooks.clearLists();
-    const LookupQuery query = m_hooks.query();
+    m_window.lists.clear();
+    const LookupQuery query = QueryFor(m_window.calculator.inputs());
     begin();
     if (FirstSettingProblem(m_settings)) {
         end({{}, LookupFailure::BadSetting});
@@ -43,8 +46,7 @@ void CatalogueLookup::LookupCatalogue() {
 
 void CatalogueLookup::begin() {
     m_running = true;
-    if (m_hooks.Command2)
-        m_hooks.Command2->setEnabled(false);
+    m_window.Command2->setEnabled(false);
     QApplication::setOverrideCursor(Qt::BusyCursor);
     m_busyCursor = true;
 }
@@ -60,8 +62,7 @@ void CatalogueLookup::end(const FetchOutcome& outcome) {
         m_busyCursor = false;
     }
     showOutcome(outcome);
-    if (m_hooks.Command2)
-        m_hooks.Command2->setEnabled(true);
+    m_window.Command2->setEnabled(true);
     m_running = false;
     emit lookupEnded();
 }
@@ -69,22 +70,23 @@ void CatalogueLookup::end(const FetchOutcome& outcome) {
 void CatalogueLookup::showOutcome(const FetchOutcome& outcome) {
     if (outcome.failure != LookupFailure::None)
         tellFailure(outcome.failure);
-    else if (!outcome.records.isEmpty())
-        m_hooks.showParts(outcome.records);
-    else
+    else if (!outcome.records.isEmpty()) {
+        m_window.lists.fill(outcome.records);
+        m_window.lists.chooseFirstRow();
+    } else
         askToAddPart();
 }
 
 void CatalogueLookup::askToAddPart() {
     QMessageBox box(QMessageBox::NoIcon, m_appTitle, kNoResultMessage,
-                    QMessageBox::Yes | QMessageBox::No, m_window);
+                    QMessageBox::Yes | QMessageBox::No, m_window.form);
     box.setDefaultButton(QMessageBox::Yes);
     if (box.exec() == QMessageBox::Yes)
-        m_hooks.showAddPartPage();
+        m_window.Web1->showAddPartPage();
 }
 
 void CatalogueLookup::tellFailure(LookupFailure failure) {
     const QString text = FailureMessage(failure, FailureContextOf(m_settings));
-    QMessageBox box(QMessageBox::Warning, m_appTitle, text, QMessageBox::Ok, m_window);
+    QMessageBox box(QMessageBox::Warning, m_appTitle, text, QMessageBox::Ok, m_window.form);
     box.exec();
 }

@@ -17,18 +17,8 @@ class QComboBox;
 
 class ResultLists {
 public:
-    struct Lists {
-        QComboBox* cmbC;
-        QComboBox* cmbV_c;
-        QComboBox* cmbType;
-        QComboBox* cmbSup;
-        QComboBox* cmbEsr;
-        QComboBox* cmbSize;
-        QComboBox* cmbID;
-        QComboBox* cmbIo;
-        QComboBox* cmbLo;
-        QComboBox* cmbTo;
-    };
+    // In the order of kCatalogueColumns.
+    using Lists = std::array<QComboBox*, kCatalogueColumns.size()>;
 
     explicit ResultLists(const Lists& lists);
 
@@ -43,9 +33,8 @@ public:
     // before the next list is moved.
     void SelectRow(const QComboBox* list, int row);
 
-    // cmbC, cmbV_c, cmbType, cmbSup, cmbEsr, cmbSize, cmbID, cmbIo, cmbLo, cmbTo.
-    std::array<QComboBox*, 10> lists() const;
+    const Lists& lists() const { return m_lists; }
 
 private:
-    Lists m_named;
+    Lists m_lists;
 };

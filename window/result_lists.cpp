@@ -1,4 +1,4 @@
-#include "catalogue/result_lists.h"
+#include "window/result_lists.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>
@@ -20,16 +20,10 @@ void AddItemKeepingRow(QComboBox* list, const QString& text) {
 
 } // namespace
 
-ResultLists::ResultLists(const Lists& lists) : m_named(lists) {}
-
-std::array<QComboBox*, 10> ResultLists::lists() const {
-    const Lists& l = m_named;
-    return {l.cmbC,    l.cmbV_c, l.cmbType, l.cmbSup, l.cmbEsr,
-            l.cmbSize, l.cmbID,  l.cmbIo,   l.cmbLo,  l.cmbTo};
-}
+ResultLists::ResultLists(const Lists& lists) : m_lists(lists) {}
 
 void ResultLists::clear() {
-    for (QComboBox* list : lists()) {
+    for (QComboBox* list : m_lists) {
         const QSignalBlocker quiet(list);
         list->clear();
         list->clearEditText();
@@ -37,22 +31,15 @@ void ResultLists::clear() {
 }
 
 void ResultLists::fill(const QList<CatalogueRecord>& records) {
-    for (const CatalogueRecord& r : records) {
-        AddItemKeepingRow(m_named.cmbC, r.cap);
-        AddItemKeepingRow(m_named.cmbV_c, r.RatedVoltage);
-        AddItemKeepingRow(m_named.cmbType, r.TYPE);
-        AddItemKeepingRow(m_named.cmbSize, r.size);
-        AddItemKeepingRow(m_named.cmbSup, r.Supplier);
-        AddItemKeepingRow(m_named.cmbIo, r.io);
-        AddItemKeepingRow(m_named.cmbTo, r.to);
-        AddItemKeepingRow(m_named.cmbEsr, r.esr);
-        AddItemKeepingRow(m_named.cmbID, r.capid);
-        AddItemKeepingRow(m_named.cmbLo, r.lo);
+    for (const CatalogueRecord& record : records) {
+        for (std::size_t i = 0; i < m_lists.size(); ++i) {
+            AddItemKeepingRow(m_lists[i], record.*kCatalogueColumns[i].member);
+        }
     }
 }
 
 void ResultLists::chooseFirstRow() {
-    for (QComboBox* list : lists()) {
+    for (QComboBox* list : m_lists) {
         if (list->count() > 0 && list->currentIndex() != 0) {
             list->setCurrentIndex(0);
         }
@@ -63,7 +50,7 @@ void ResultLists::SelectRow(const QComboBox* list, int row) {
     if (row < 0) {
         return;
     }
-    for (QComboBox* other : lists()) {
+    for (QComboBox* other : m_lists) {
         if (other == list || row >= other->count() || other->currentIndex() == row) {
             continue;
         }

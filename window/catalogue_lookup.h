@@ -14,36 +14,39 @@
 
 #include <QFutureWatcher>
 #include <QObject>
-#include <QPointer>
-
-#include <functional>
 
 class PasswordReader;
 class QAbstractButton;
 class QWidget;
+class ResultLists;
+class WebPanel;
 
-// What a lookup reaches in the window; only the GUI thread calls these.
-struct LookupHooks {
-    QAbstractButton* Command2 = nullptr;                          // disabled while it runs
-    std::function<LookupQuery()> query;                           // Cap, Volt and UnitName
-    std::function<void()> clearLists;                             // the ten lists, in order
-    std::function<void(const QList<CatalogueRecord>&)> showParts; // fill, then row 0
-    std::function<void()> showAddPartPage;
-};
+namespace cap {
+class Calculator;
+}
 
 inline const QString kNoResultMessage = QStringLiteral("没有合适的电容数据，请尝试使用其它规格！");
 
 class CatalogueLookup : public QObject {
     Q_OBJECT
 public:
-    // The message boxes are modal to the window.
-    CatalogueLookup(const CatalogueSettings& settings, const QString& appTitle, LookupHooks hooks,
-                    QWidget* window);
+    // What a lookup reaches in the window: Command2, disabled while it runs; the calculator,
+    // whose last pass gives Cap, Volt and UnitName; the ten lists; the web panel. The message
+    // boxes are modal to the window.
+    struct Window {
+        QWidget* form;
+        QAbstractButton* Command2;
+        const cap::Calculator& calculator;
+        ResultLists& lists;
+        WebPanel* Web1;
+    };
+
+    CatalogueLookup(const CatalogueSettings& settings, const QString& appTitle,
+                    const Window& window);
     // Waits for a worker still at the server; the login and query timeouts bound the wait.
     ~CatalogueLookup() override;
 
     void LookupCatalogue();
-    bool isRunning() const { return m_running; }
 
 signals:
     // The lookup is over: the parts are shown or the message was answered.
@@ -59,8 +62,7 @@ private:
 
     CatalogueSettings m_settings;
     QString m_appTitle;
-    LookupHooks m_hooks;
-    QPointer<QWidget> m_window;
+    Window m_window;
     PasswordReader* m_passwords;
     QFutureWatcher<FetchOutcome> m_worker;
     bool m_running = false;
