@@ -10,6 +10,10 @@
 
 #include <utility>
 
+namespace {
+
+// False where group or others may read the file. Windows keeps its access rules
+// elsewhere; there the check is left out.
 bool ReadableByOwnerOnly(const QString& path) {
 #ifdef Q_OS_WIN
     Q_UNUSED(path);
@@ -20,6 +24,7 @@ bool ReadableByOwnerOnly(const QString& path) {
 #endif
 }
 
+// The settings file's rule alone, for when the keyring gave nothing.
 PasswordOutcome PasswordFromSettingsFile(const CatalogueSettings& settings) {
     if (settings.password.isEmpty())
         return {{}, LookupFailure::NoPassword};
@@ -28,6 +33,9 @@ PasswordOutcome PasswordFromSettingsFile(const CatalogueSettings& settings) {
     return {settings.password, LookupFailure::None};
 }
 
+// Whether a keyring service could answer. The keyrings of Linux and the BSDs answer over
+// the session bus; where none can be reached (no bus address, no user bus socket, no
+// display to start one on), asking would only load the keyring's libraries to learn that.
 bool KeyringReachable() {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
     if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS") ||
@@ -39,6 +47,8 @@ bool KeyringReachable() {
     return true;
 #endif
 }
+
+} // namespace
 
 PasswordReader::PasswordReader(QObject* parent) : QObject(parent) {}
 

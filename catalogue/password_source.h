@@ -28,18 +28,6 @@ struct PasswordOutcome {
     LookupFailure failure = LookupFailure::None; // NoPassword or PasswordFileOpen
 };
 
-// False where group or others may read the file. Windows keeps its access rules
-// elsewhere; there the check is left out.
-bool ReadableByOwnerOnly(const QString& path);
-
-// Whether a keyring service could answer. The keyrings of Linux and the BSDs answer over
-// the session bus; where none can be reached (no bus address, no user bus socket, no
-// display to start one on), asking would only load the keyring's libraries to learn that.
-bool KeyringReachable();
-
-// The settings file's rule alone, for when the keyring gave nothing.
-PasswordOutcome PasswordFromSettingsFile(const CatalogueSettings& settings);
-
 // Reads the password without blocking: the keyring answers through the event loop.
 // A keyring that does not answer within the time limit counts as absent.
 class PasswordReader : public QObject {

@@ -10,6 +10,14 @@ build=${CAPCALC_BUILD_DIR:-$root/build}
 bash "$root/scripts/build.sh"
 ctest --test-dir "$build" --output-on-failure --timeout 600 -j2
 
+echo "== engine without Qt =="
+# The engine and its tests stand alone: configured as on a machine without Qt.
+noqt=${CAPCALC_NOQT_BUILD_DIR:-$root/build-noqt}
+cmake -S "$root" -B "$noqt" -G Ninja -DCAPCALC_GUI=OFF -DCAPCALC_BENCH=OFF \
+    -DCMAKE_DISABLE_FIND_PACKAGE_Qt6=ON -DCMAKE_DISABLE_FIND_PACKAGE_Qt6Keychain=ON >/dev/null
+cmake --build "$noqt" --parallel
+ctest --test-dir "$noqt" --output-on-failure -j2
+
 echo "== package =="
 CAPCALC_BUILD_DIR=$build bash "$root/scripts/check-package.sh"
 

@@ -15,6 +15,15 @@
 
 namespace {
 
+// The design's focus order over all the window's focusable controls, shown or hidden.
+const QStringList kFocusOrder = {
+    "opC_0",     "opC_1",   "opC_2",    "opC_3",   "txtMc",  "txtMv",  "Option1_1",
+    "Option1_0", "cmbID",   "Command2", "txtYear", "txtLx",  "txtFdv", "txtFdi",
+    "txtfdt",    "txtMEsr", "txtParQ",  "txtSerQ", "cmbSup", "cmbLo",  "cmbTo",
+    "cmbSize",   "cmbIo",   "cmbEsr",   "cmbType", "cmbV_c", "cmbC",   "txtSup",
+    "txtSize",   "txtLo",   "txtTx",    "txtTo",   "txtIx",  "txtIo",  "txtEsr",
+    "txt_C",     "txtV_c",  "Command1", "txtCt",   "txtI_c", "Web1"};
+
 const QStringList kModuleControls = {"txtMc", "txtMv", "txtMEsr", "txtParQ", "txtSerQ"};
 const QStringList kOverlayLists = {"cmbC",  "cmbV_c", "cmbEsr",  "cmbIo",
                                    "cmbTo", "cmbLo",  "cmbSize", "cmbSup"};

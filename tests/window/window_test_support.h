@@ -37,15 +37,6 @@ private:
 inline const QString kAppTitle = QStringLiteral("超级电容计算器");
 inline const QString kContactText = QStringLiteral("联系电话 0755-12345678");
 
-// The window's focus order over all its focusable controls, shown or hidden.
-inline const QStringList kFocusOrder = {
-    "opC_0",     "opC_1",   "opC_2",    "opC_3",   "txtMc",  "txtMv",  "Option1_1",
-    "Option1_0", "cmbID",   "Command2", "txtYear", "txtLx",  "txtFdv", "txtFdi",
-    "txtfdt",    "txtMEsr", "txtParQ",  "txtSerQ", "cmbSup", "cmbLo",  "cmbTo",
-    "cmbSize",   "cmbIo",   "cmbEsr",   "cmbType", "cmbV_c", "cmbC",   "txtSup",
-    "txtSize",   "txtLo",   "txtTx",    "txtTo",   "txtIx",  "txtIo",  "txtEsr",
-    "txt_C",     "txtV_c",  "Command1", "txtCt",   "txtI_c", "Web1"};
-
 // Texts by field name.
 using Texts = QMap<QString, QString>;
 
