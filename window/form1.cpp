@@ -6,6 +6,8 @@
 #include "window/twips.h"
 
 #include <QComboBox>
+#include <QLayout>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -24,11 +26,15 @@ ResultLists::Lists ResultListsOf(const QWidget* form) {
 
 Form1::Form1(const QString& appTitle, const QString& contactText, const QString& siteHost,
              const CatalogueSettings& catalogue, QWidget* parent)
-    : QWidget(parent), m_appTitle(appTitle), m_contactText(contactText),
-      m_c(CreateForm1Controls(this, siteHost)), m_fields(m_c.textFields(), m_c.Option1[0]),
-      m_calculator(m_fields), m_resultLists(ResultListsOf(this)) {
+    : QMainWindow(parent), m_appTitle(appTitle), m_contactText(contactText), m_client(new QWidget),
+      m_c(CreateForm1Controls(m_client, siteHost)), m_fields(m_c.textFields(), m_c.Option1[0]),
+      m_calculator(m_fields), m_resultLists(ResultListsOf(m_client)) {
     setObjectName(QStringLiteral("Form1"));
-    resize(TwipsToPixels(8115), TwipsToPixels(9360));
+    setCentralWidget(m_client);
+    createMenus();
+    // The design size is the client area's; the menu bar comes on top of it.
+    resize(TwipsToPixels(8115), TwipsToPixels(9360) + menuBar()->sizeHint().height());
+    layout()->activate();
 
     connectInputChain();
     createPickLists();

@@ -30,6 +30,7 @@
 //   form1_inputs.cpp        the input chain: field changes, unit and mode, minutes labels
 //   form1_picklists.cpp     the pick-lists: the eight overlay lists (overlay_list.cpp) and
 //                           the two result lists of their own, cmbType and cmbID
+//   form1_menus.cpp         the menu bar above the form and the About box
 //   form1_startup.cpp       Load, Resize and the title timer
 //   web_panel_sizing.cpp    the web panel's sizing rule
 //   widget_field_store.cpp  the engine's access to the field texts and the mode
@@ -43,13 +44,13 @@
 #include "window/result_lists.h"
 #include "window/widget_field_store.h"
 
-#include <QWidget>
+#include <QMainWindow>
 
 class QLineEdit;
 class QPushButton;
 class QLabel;
 
-class Form1 : public QWidget {
+class Form1 : public QMainWindow {
     Q_OBJECT
 
 public:
@@ -97,6 +98,10 @@ private:
     void cmbID_Click(int row);
     void showPartPage();
 
+    // The menu bar above the form.
+    void createMenus();
+    void showAbout();
+
     // Start-up, resize and title.
     void Form_Load();
     void Form_Resize();
@@ -106,6 +111,8 @@ private:
 
     QString m_appTitle;
     QString m_contactText;
+    // The form's controls live in the client area below the menu bar, at their design places.
+    QWidget* m_client;
     Form1Controls m_c;
     WidgetFieldStore m_fields;
     cap::Calculator m_calculator;

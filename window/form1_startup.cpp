@@ -35,10 +35,12 @@ void Form1::Timer1_Timer() {
     setWindowTitle(title);
 }
 
-// The rule works on the window's outer size, frame and title bar included.
+// The rule works on the window's outer size, frame and title bar included, less the menu bar,
+// so that the panel keeps its design size in the client area.
 void Form1::sizeWebPanel() {
-    const QRect outer = frameGeometry();
-    m_sizedForOuter = outer.size();
+    const QRect frame = frameGeometry();
+    m_sizedForOuter = frame.size();
+    const QSize outer = frame.size() - QSize(0, m_client->y());
     // Both dimensions go to the view in one resize: each resize relays out the page.
     m_c.Web1->resize(SizedWebPanel(m_c.Web1->geometry(), PixelsToTwips(outer.width()),
                                    PixelsToTwips(outer.height())));

@@ -176,8 +176,8 @@ void Form1StartupTest::labelColours() {
     QCOMPARE(m_w->label("lbfdt")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
 }
 
-// Where a user sees each control in the window, in pixels from the window's top-left
-// corner, frames' places added up by hand from the design in twips.
+// Where a user sees each control in the window, in pixels from the top-left corner of the
+// client area below the menu bar, frames' places added up by hand from the design in twips.
 void Form1StartupTest::designPlaces_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("inWindow");
@@ -200,10 +200,10 @@ void Form1StartupTest::designPlaces_data() {
 void Form1StartupTest::designPlaces() {
     QFETCH(QString, name);
     QFETCH(QRect, inWindow);
-    const Form1& window = m_w->window();
-    const auto* w = window.findChild<QWidget*>(name);
+    const QWidget* client = m_w->window().centralWidget();
+    const auto* w = client->findChild<QWidget*>(name);
     QVERIFY(w);
-    QCOMPARE(QRect(w->mapTo(&window, QPoint(0, 0)), w->size()), inWindow);
+    QCOMPARE(QRect(w->mapTo(client, QPoint(0, 0)), w->size()), inWindow);
 }
 
 void Form1StartupTest::startPageRequestedOnce() {
@@ -217,6 +217,7 @@ void Form1StartupTest::startPageRequestedOnce() {
 }
 
 void Form1StartupTest::resizeRule_data() {
+    // The outer size less the menu bar: what the rule sees of the window.
     QTest::addColumn<QSize>("outer"); // window frame included, pixels
     QTest::addColumn<int>("width");   // of the panel, pixels; -1: as before
     QTest::addColumn<int>("height");
@@ -236,21 +237,26 @@ void Form1StartupTest::resizeRule() {
     QVERIFY(m_w->showActive());
     Form1& w = m_w->window();
     const QSize frame = w.frameGeometry().size() - w.size();
+    const QSize menuBar(0, w.centralWidget()->y());
     const QSize before = w.webPanel()->size();
 
-    w.resize(outer - frame);
-    QTRY_COMPARE(w.frameGeometry().size(), outer);
+    w.resize(outer + menuBar - frame);
+    QTRY_COMPARE(w.frameGeometry().size(), outer + menuBar);
     const QSize expected(width < 0 ? before.width() : width, height < 0 ? before.height() : height);
     QTRY_COMPARE(w.webPanel()->size(), expected);
     QCOMPARE(w.webPanel()->pos(), QPoint(0, 408));
 }
 
-// The rule runs on the window's outer size from the start, so the frame counts.
+// The rule runs on the window's outer size from the start, so the frame counts; the menu bar
+// above the client area does not.
 void Form1StartupTest::panelSizedWhenShown() {
     QVERIFY(m_w->showActive());
-    const QSize outer = m_w->window().frameGeometry().size();
+    const Form1& w = m_w->window();
+    QVERIFY(w.centralWidget()->y() > 0);
+    const QSize outer = w.frameGeometry().size() - QSize(0, w.centralWidget()->y());
     const auto twips = [](int pixels) { return pixels * 15; };
-    QCOMPARE(m_w->window().size(), QSize(541, 624));
+    QCOMPARE(w.centralWidget()->size(), QSize(541, 624));
+    QCOMPARE(w.size(), QSize(541, 624 + w.centralWidget()->y()));
     QCOMPARE(m_w->window().webPanel()->width(),
              static_cast<int>(std::lround((twips(outer.width()) - 200) / 15.0)));
     QCOMPARE(m_w->window().webPanel()->height(),

@@ -1,0 +1,32 @@
+// The menu bar above the form: 文件 (File), 工具 (Tools), 帮助 (Help). It sits outside the
+// client area, so the form's controls, their Tab order and the pass are untouched by it.
+
+#include "window/form1.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QMenuBar>
+#include <QMessageBox>
+
+void Form1::createMenus() {
+    // The letters after the texts are the menus' Alt keys.
+    QMenu* file = menuBar()->addMenu(QStringLiteral("文件(&F)"));
+    file->setObjectName(QStringLiteral("menuFile"));
+    QAction* exit = file->addAction(QStringLiteral("退出"), this, &Form1::close);
+    exit->setObjectName(QStringLiteral("actionExit"));
+    exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("帮助(&H)"));
+    help->setObjectName(QStringLiteral("menuHelp"));
+    QAction* about = help->addAction(QStringLiteral("关于"), this, &Form1::showAbout);
+    about->setObjectName(QStringLiteral("actionAbout"));
+}
+
+void Form1::showAbout() {
+    QMessageBox::about(this, QStringLiteral("关于"),
+                       QStringLiteral("<p><b>capcalc</b> %1</p>"
+                                      "<p>超级电容选型计算器</p>"
+                                      "<p>许可证：GNU 通用公共许可证第 3 版或更高版本"
+                                      "（GPL-3.0-or-later）。</p>")
+                           .arg(QStringLiteral(CAPCALC_VERSION)));
+}
