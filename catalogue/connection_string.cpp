@@ -20,7 +20,7 @@ std::optional<QString> WhyUncarriable(const QString& value, bool freeTds) {
             return QStringLiteral("含有空字符（NUL）");
         }
         if (freeTds && c == QChar(u'}')) {
-            return QStringLiteral("含有“}”，FreeTDS 驱动无法接收带“}”的值");
+            return QStringLiteral("含有“}”");
         }
         if (ReadAsClosingBrace(c)) {
             return QStringLiteral("含有会被 ODBC 驱动管理器读作“}”的字符");
