@@ -115,8 +115,7 @@ FetchOutcome runQuery(QSqlDatabase& db, const FetchRequest& request, FetchProgre
     return outcome;
 }
 
-FetchOutcome openAndRun(const QString& name, const FetchRequest& request,
-                        FetchProgress* progress) {
+FetchOutcome openAndRun(const QString& name, const FetchRequest& request, FetchProgress* progress) {
     const std::optional<QString> connection =
         CatalogueConnectionString(request.settings, request.password);
     if (!connection)

@@ -55,7 +55,8 @@ QString settingMessage(const SettingProblem& p, const QString& file) {
 // The password is named by words of its own and never shown; a setting with its file.
 QString uncarriableMessage(const SettingProblem& p, const QString& file) {
     if (p.setting == kPasswordSettingWords) {
-        return QStringLiteral("%1%2，数据库驱动无法安全地接收，请更改密码。").arg(p.setting, p.reason);
+        return QStringLiteral("%1%2，数据库驱动无法安全地接收，请更改密码。")
+            .arg(p.setting, p.reason);
     }
     return QStringLiteral("设置文件 %1 中的 %2 %3，数据库驱动无法安全地接收，请更改该设置。")
         .arg(file, p.setting, p.reason);

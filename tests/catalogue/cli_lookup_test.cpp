@@ -199,8 +199,8 @@ TEST(CliLookupFailures, ValueTheDriverCannotCarryIsRefusedByName) {
                 QSettings ini(settings.path(), QSettings::IniFormat);
                 ini.setValue(QLatin1String(key), driver ? "FreeTDS" + value : value);
             }
-            const CliRun run = RunCli({"lookup", "--unit", "F", "txt_C=3000", "txtV_c=2.7"},
-                                      settings);
+            const CliRun run =
+                RunCli({"lookup", "--unit", "F", "txt_C=3000", "txtV_c=2.7"}, settings);
             EXPECT_EQ(run.status, 1);
             EXPECT_TRUE(run.lines.isEmpty());
             EXPECT_FALSE(marker.libraryWasLoaded());

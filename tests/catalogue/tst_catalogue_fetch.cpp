@@ -298,8 +298,8 @@ void TestCatalogueFetch::valueTheDriverCannotCarryIsRefused() {
     QCOMPARE(int(outcome.failure), int(LookupFailure::UncarriableValue));
     QVERIFY(outcome.uncarriable);
     QCOMPARE(outcome.uncarriable->setting, setting);
-    const QString message = FailureMessage(outcome.failure,
-                                           FailureContextOf(settings, outcome.uncarriable));
+    const QString message =
+        FailureMessage(outcome.failure, FailureContextOf(settings, outcome.uncarriable));
     QVERIFY2(message.contains(setting), qPrintable(message));
     // A password of one "}" is named only by what is wrong with it.
     if (password.size() > 1) {
@@ -310,8 +310,7 @@ void TestCatalogueFetch::valueTheDriverCannotCarryIsRefused() {
 void TestCatalogueFetch::deadlineOnTheClock_data() {
     QTest::addColumn<QStringList>("serverSwitches");
     // Each phase trickles for far longer than both time limits together.
-    QTest::newRow("login trickles")
-        << QStringList{"--trickle-ms", "200", "--trickle", "login"};
+    QTest::newRow("login trickles") << QStringList{"--trickle-ms", "200", "--trickle", "login"};
     QTest::newRow("rows trickle") << QStringList{"--trickle-ms", "50", "--trickle", "rows"};
 }
 

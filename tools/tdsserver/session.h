@@ -46,7 +46,7 @@ private:
     int m_packetSize = defaultPacketSize;
     MessageAssembler m_assembler;
     std::unique_ptr<QueryHandler> m_queries;
-    quint64 m_generation = 0; // answers held back from an older generation are dropped
+    quint64 m_generation = 0;     // answers held back from an older generation are dropped
     bool m_trickleAnswer = false; // the message being answered is of the trickling phase
     QByteArray m_trickleQueue;
     bool m_closeAfterTrickle = false;
