@@ -111,6 +111,11 @@ bool FetchThreadsBusy() {
 }
 
 void ExitNowIfFetchThreadsBusy(int status) {
+    // A thread that has just handed in its outcome is given a moment to be gone.
+    const Clock::time_point giveUp = Clock::now() + std::chrono::milliseconds(200);
+    while (FetchThreadsBusy() && Clock::now() < giveUp) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
     if (!FetchThreadsBusy()) {
         return;
     }

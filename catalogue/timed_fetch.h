@@ -41,7 +41,7 @@ inline constexpr int kCancelGraceMs = 500;
 // Whether a fetch thread of this process is still inside the driver.
 bool FetchThreadsBusy();
 
-// Ends the process at once with this status while a fetch thread is still inside the
-// driver, else returns. Waiting could take as long as the server likes, and the driver
+// Ends the process with this status while a fetch thread is still inside the driver a
+// moment from now, else returns. Waiting could take as long as the server likes, and the driver
 // manager's and Qt's static destructors must not run under a thread that is inside them.
 void ExitNowIfFetchThreadsBusy(int status);

@@ -394,8 +394,8 @@ void TestLookupWindow::faultsTellWhatFailedAndChangeNothing() {
     QCOMPARE(site().requestLines(), QStringList{RequestLine("/html/softtongji.asp?type=cjcap")});
 }
 
-// The worker waits at a login that never completes; closing the window ends it within
-// the login timeout, and no message appears after.
+// The worker waits at a login that never completes; closing the window does not wait for
+// it, and no message appears after.
 void TestLookupWindow::closingTheWindowDuringALookup() {
     CatalogueTestServer stuck;
     QVERIFY2(stuck.start({"--delay-ms", "20000"}), qPrintable(stuck.errorString()));
