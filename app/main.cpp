@@ -2,6 +2,7 @@
 // (such as -platform) are passed through.
 
 #include "app/settings.h"
+#include "catalogue/timed_fetch.h"
 #include "webpanel/webengine_setup.h"
 #include "window/form1.h"
 
@@ -50,7 +51,14 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon/capcalc.png")));
 
     const AppSettings settings = LoadSettings();
-    Form1 window(settings.AppTitle, settings.ContactText, settings.SiteHost, settings.catalogue);
-    window.show();
-    return QApplication::exec();
+    int status = 0;
+    {
+        Form1 window(settings.AppTitle, settings.ContactText, settings.SiteHost,
+                     settings.catalogue);
+        window.show();
+        status = QApplication::exec();
+    }
+    // A lookup still at a slow server must not keep the closed window's process alive.
+    ExitNowIfFetchThreadsBusy(status);
+    return status;
 }

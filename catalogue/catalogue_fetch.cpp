@@ -1,6 +1,7 @@
 #include "catalogue/catalogue_fetch.h"
 
 #include "catalogue/connection_string.h"
+#include "catalogue/odbc_handle.h"
 #include "catalogue/odbc_row.h"
 #include "catalogue/odbc_statement.h"
 #include "catalogue/record_text.h"
@@ -32,7 +33,7 @@ FetchOutcome failed(const Failure& f) {
     DriverDiagnostics diagnostics = DiagnosticsOf(f.error);
     diagnostics.sqlStates = f.sqlStates;
     diagnostics.reachedTimeLimit = f.reachedTimeLimit;
-    return {{}, ClassifyFailure(f.phase, diagnostics)};
+    return {{}, ClassifyFailure(f.phase, diagnostics), {}};
 }
 
 // A driver that gives up at its time limit does not always say that it was the limit.
@@ -73,13 +74,34 @@ FetchOutcome readRecords(QSqlQuery& query) {
     return query.lastError().isValid() ? fetchFailure() : outcome;
 }
 
-FetchOutcome runQuery(QSqlDatabase& db, const FetchRequest& request) {
+// Tells the watchdog about the statement for as long as its handle lives.
+class StatementWatch {
+public:
+    StatementWatch(FetchProgress* progress, const QSqlQuery& query) : m_progress(progress) {
+        if (m_progress) {
+            m_progress->statementReady(StatementHandle(query));
+        }
+    }
+    ~StatementWatch() {
+        if (m_progress) {
+            m_progress->statementDone();
+        }
+    }
+    StatementWatch(const StatementWatch&) = delete;
+    StatementWatch& operator=(const StatementWatch&) = delete;
+
+private:
+    FetchProgress* m_progress;
+};
+
+FetchOutcome runQuery(QSqlDatabase& db, const FetchRequest& request, FetchProgress* progress) {
     QSqlQuery query(db);
     // A scrollable query makes FreeTDS open a server-side cursor.
     query.setForwardOnly(true);
     if (!query.prepare(CatalogueQueryText()))
         return failed({LookupPhase::Query, query.lastError(), StatementSqlStates(query)});
     SetQueryTimeout(query, request.settings.queryTimeoutSeconds);
+    const StatementWatch watch(progress, query);
     query.addBindValue(request.query.capacitance);
     query.addBindValue(request.query.voltage);
     query.addBindValue(request.query.unitName);
@@ -93,11 +115,11 @@ FetchOutcome runQuery(QSqlDatabase& db, const FetchRequest& request) {
     return outcome;
 }
 
-FetchOutcome openAndRun(const QString& name, const FetchRequest& request) {
+FetchOutcome openAndRun(const QString& name, const FetchRequest& request, FetchProgress* progress) {
     const std::optional<QString> connection =
         CatalogueConnectionString(request.settings, request.password);
     if (!connection)
-        return {{}, LookupFailure::UncarriableValue};
+        return {{}, LookupFailure::UncarriableValue, {}};
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), name);
     db.setDatabaseName(*connection);
     db.setConnectOptions(CatalogueConnectOptions(request.settings));
@@ -108,16 +130,25 @@ FetchOutcome openAndRun(const QString& name, const FetchRequest& request) {
                        db.lastError(),
                        {},
                        reached(clock, request.settings.loginTimeoutSeconds)});
-    FetchOutcome outcome = runQuery(db, request);
+    if (progress) {
+        progress->loggedIn();
+    }
+    FetchOutcome outcome = runQuery(db, request, progress);
     db.close();
     return outcome;
 }
 
 } // namespace
 
-FetchOutcome FetchCatalogue(const FetchRequest& request) {
+FetchOutcome FetchCatalogue(const FetchRequest& request, FetchProgress* progress) {
+    // Refused before the driver manager is even asked: the driver string names the library
+    // it loads.
+    if (std::optional<SettingProblem> refused =
+            FirstUncarriableValue(request.settings, request.password)) {
+        return {{}, LookupFailure::UncarriableValue, std::move(refused)};
+    }
     const QString name = uniqueConnectionName();
-    FetchOutcome outcome = openAndRun(name, request);
+    FetchOutcome outcome = openAndRun(name, request, progress);
     // Only once every QSqlDatabase copy is gone may the name be removed.
     QSqlDatabase::removeDatabase(name);
     return outcome;

@@ -10,6 +10,8 @@
 
 #include <QList>
 
+#include <optional>
+
 struct FetchRequest {
     CatalogueSettings settings;
     QString password;
@@ -19,6 +21,18 @@ struct FetchRequest {
 struct FetchOutcome {
     QList<CatalogueRecord> records;
     LookupFailure failure = LookupFailure::None;
+    std::optional<SettingProblem> uncarriable; // for UncarriableValue: which value, and why
 };
 
-FetchOutcome FetchCatalogue(const FetchRequest& request);
+// What a watchdog of the fetch needs to know; called on the fetching thread.
+class FetchProgress {
+public:
+    virtual ~FetchProgress() = default;
+    virtual void loggedIn() = 0; // connecting and logging in are over, the query's time begins
+    // The ODBC handle of the statement under way, for a cancel from another thread; it
+    // stays valid until statementDone() returns.
+    virtual void statementReady(void* statement) = 0;
+    virtual void statementDone() = 0;
+};
+
+FetchOutcome FetchCatalogue(const FetchRequest& request, FetchProgress* progress = nullptr);

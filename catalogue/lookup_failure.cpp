@@ -1,5 +1,7 @@
 #include "catalogue/lookup_failure.h"
 
+#include "catalogue/connection_string.h"
+
 #include <QSqlError>
 
 #include <algorithm>
@@ -50,6 +52,16 @@ QString settingMessage(const SettingProblem& p, const QString& file) {
     return QStringLiteral("设置文件 %1 中的 %2 无效：%3").arg(file, p.setting, p.reason);
 }
 
+// The password is named by words of its own and never shown; a setting with its file.
+QString uncarriableMessage(const SettingProblem& p, const QString& file) {
+    if (p.setting == kPasswordSettingWords) {
+        return QStringLiteral("%1%2，数据库驱动无法安全地接收，请更改密码。")
+            .arg(p.setting, p.reason);
+    }
+    return QStringLiteral("设置文件 %1 中的 %2 %3，数据库驱动无法安全地接收，请更改该设置。")
+        .arg(file, p.setting, p.reason);
+}
+
 QStringList splitList(const QString& text) {
     // Later Qt versions join the codes of all diagnostic records with ';'.
     QStringList parts = text.split(u';', Qt::SkipEmptyParts);
@@ -74,9 +86,11 @@ std::optional<SettingProblem> FirstSettingProblem(const CatalogueSettings& setti
     return std::nullopt;
 }
 
-FailureContext FailureContextOf(const CatalogueSettings& settings) {
-    return {settings.database, settings.settingsFile,
-            FirstSettingProblem(settings).value_or(SettingProblem{})};
+FailureContext FailureContextOf(const CatalogueSettings& settings,
+                                const std::optional<SettingProblem>& uncarriable) {
+    const std::optional<SettingProblem> problem =
+        uncarriable ? uncarriable : FirstSettingProblem(settings);
+    return {settings.database, settings.settingsFile, problem.value_or(SettingProblem{})};
 }
 
 DriverDiagnostics DiagnosticsOf(const QSqlError& error) {
@@ -112,8 +126,7 @@ QString FailureMessage(LookupFailure failure, const FailureContext& context) {
                               "把密码存入系统钥匙环。")
             .arg(context.settingsFile);
     case LookupFailure::UncarriableValue:
-        return QStringLiteral("电容数据库的服务器名、数据库名、登录名或密码中含有“};”，"
-                              "数据库驱动无法安全地接收，请更改该设置或密码。");
+        return uncarriableMessage(context.problem, context.settingsFile);
     case LookupFailure::Unreachable:
         return QStringLiteral("无法连接电容数据库服务器，请检查网络和服务器设置。");
     case LookupFailure::LoginRefused:

@@ -44,11 +44,13 @@ std::optional<SettingProblem> FirstSettingProblem(const CatalogueSettings& setti
 struct FailureContext {
     QString database;       // CatalogueDatabase
     QString settingsFile;   // where the settings, and CataloguePassword, were read from
-    SettingProblem problem; // for BadSetting
+    SettingProblem problem; // for BadSetting and UncarriableValue
 };
 
-// What a message may name, taken from the settings; never the password.
-FailureContext FailureContextOf(const CatalogueSettings& settings);
+// What a message may name, taken from the settings; never the password. A value the
+// driver cannot carry is found only with the password, so the fetch hands it in.
+FailureContext FailureContextOf(const CatalogueSettings& settings,
+                                const std::optional<SettingProblem>& uncarriable = {});
 
 // Chinese, for the message box and the command line; it never holds the password or
 // the connection string.

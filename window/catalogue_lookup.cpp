@@ -8,22 +8,20 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
-#include <QtConcurrent/QtConcurrentRun>
 
 CatalogueLookup::CatalogueLookup(const CatalogueSettings& settings, const QString& appTitle,
                                  const Window& window)
     : QObject(window.form), m_settings(settings), m_appTitle(appTitle), m_window(window),
       m_passwords(new PasswordReader(this)) {
-    connect(&m_worker, &QFutureWatcher<FetchOutcome>::finished, this,
-            [this] { end(m_worker.result()); });
+    m_deadlineCheck.setInterval(100);
+    connect(&m_deadlineCheck, &QTimer::timeout, this, &CatalogueLookup::checkWorker);
 }
 
 CatalogueLookup::~CatalogueLookup() {
-    // The worker holds copies of what it needs and never reaches back here.
-    m_worker.disconnect(this);
-    m_worker.waitForFinished();
-    if (m_busyCursor)
+    m_worker.reset();
+    if (m_busyCursor) {
         QApplication::restoreOverrideCursor();
+    }
 }
 
 void CatalogueLookup::LookupCatalogue() {
@@ -33,12 +31,12 @@ void CatalogueLookup::LookupCatalogue() {
     const LookupQuery query = QueryFor(m_window.calculator.inputs());
     begin();
     if (FirstSettingProblem(m_settings)) {
-        end({{}, LookupFailure::BadSetting});
+        end({{}, LookupFailure::BadSetting, {}});
         return;
     }
     m_passwords->read(m_settings, kKeyringTimeoutMs, [this, query](const PasswordOutcome& p) {
         if (p.failure != LookupFailure::None)
-            end({{}, p.failure});
+            end({{}, p.failure, {}});
         else
             startWorker(query, p.password);
     });
@@ -53,7 +51,22 @@ void CatalogueLookup::begin() {
 
 void CatalogueLookup::startWorker(const LookupQuery& query, const QString& password) {
     const FetchRequest request{m_settings, password, query};
-    m_worker.setFuture(QtConcurrent::run([request] { return FetchCatalogue(request); }));
+    // Called on the worker's thread; the posted call dies with this object.
+    m_worker = std::make_unique<TimedFetch>(request, [this] {
+        QMetaObject::invokeMethod(this, &CatalogueLookup::checkWorker, Qt::QueuedConnection);
+    });
+    m_deadlineCheck.start();
+}
+
+void CatalogueLookup::checkWorker() {
+    if (!m_worker) {
+        return;
+    }
+    if (const std::optional<FetchOutcome> outcome = m_worker->poll()) {
+        m_deadlineCheck.stop();
+        m_worker.reset();
+        end(*outcome);
+    }
 }
 
 void CatalogueLookup::end(const FetchOutcome& outcome) {
@@ -69,7 +82,7 @@ void CatalogueLookup::end(const FetchOutcome& outcome) {
 
 void CatalogueLookup::showOutcome(const FetchOutcome& outcome) {
     if (outcome.failure != LookupFailure::None)
-        tellFailure(outcome.failure);
+        tellFailure(outcome);
     else if (!outcome.records.isEmpty()) {
         m_window.lists.fill(outcome.records);
         m_window.lists.chooseFirstRow();
@@ -85,8 +98,9 @@ void CatalogueLookup::askToAddPart() {
         m_window.Web1->showAddPartPage();
 }
 
-void CatalogueLookup::tellFailure(LookupFailure failure) {
-    const QString text = FailureMessage(failure, FailureContextOf(m_settings));
+void CatalogueLookup::tellFailure(const FetchOutcome& outcome) {
+    const QString text =
+        FailureMessage(outcome.failure, FailureContextOf(m_settings, outcome.uncarriable));
     QMessageBox box(QMessageBox::Warning, m_appTitle, text, QMessageBox::Ok, m_window.form);
     box.exec();
 }

@@ -8,12 +8,17 @@
 // and show the part's page), or the no-result message asks whether to add a part, or one
 // message says what failed. Running the database work off the GUI thread closes the
 // result and the connection before the lists are filled, not after: the window stays
-// painted and responsive while the server answers.
+// painted and responsive while the server answers. The worker has a deadline on the clock
+// (see timed_fetch.h): past it the lookup ends with the timeout message, and closing the
+// window never waits for the server.
 
 #include "catalogue/catalogue_fetch.h"
+#include "catalogue/timed_fetch.h"
 
-#include <QFutureWatcher>
 #include <QObject>
+#include <QTimer>
+
+#include <memory>
 
 class PasswordReader;
 class QAbstractButton;
@@ -43,7 +48,7 @@ public:
 
     CatalogueLookup(const CatalogueSettings& settings, const QString& appTitle,
                     const Window& window);
-    // Waits for a worker still at the server; the login and query timeouts bound the wait.
+    // Never waits for a worker still at the server: it holds copies of all it uses.
     ~CatalogueLookup() override;
 
     void LookupCatalogue();
@@ -55,16 +60,18 @@ signals:
 private:
     void begin();
     void startWorker(const LookupQuery& query, const QString& password);
+    void checkWorker();
     void end(const FetchOutcome& outcome);
     void showOutcome(const FetchOutcome& outcome);
     void askToAddPart();
-    void tellFailure(LookupFailure failure);
+    void tellFailure(const FetchOutcome& outcome);
 
     CatalogueSettings m_settings;
     QString m_appTitle;
     Window m_window;
     PasswordReader* m_passwords;
-    QFutureWatcher<FetchOutcome> m_worker;
+    std::unique_ptr<TimedFetch> m_worker;
+    QTimer m_deadlineCheck; // the worker's deadline passes without a word from it
     bool m_running = false;
     bool m_busyCursor = false;
 };

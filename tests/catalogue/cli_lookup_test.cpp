@@ -2,9 +2,11 @@
 // ODBC client, the TDS test server.
 
 #include "catalogue_test_server.h"
+#include "marker_library.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QSettings>
@@ -179,6 +181,63 @@ TEST(CliLookupFailures, BadSettingIsNamedWithTheFile) {
         EXPECT_TRUE(run.err.contains(settings.path())) << run.err.toStdString();
         EXPECT_TRUE(run.err.contains(QLatin1String(c.key))) << run.err.toStdString();
         EXPECT_FALSE(run.err.contains(g_server->password()));
+    }
+}
+
+// A value that would end its braces early is refused, naming the setting, before the
+// driver manager could load the library it names.
+TEST(CliLookupFailures, ValueTheDriverCannotCarryIsRefusedByName) {
+    const char* const keys[] = {"CatalogueServer", "CatalogueUser", "CatalogueDatabase",
+                                "CatalogueDriver", "CataloguePassword"};
+    for (const char* key : keys) {
+        for (const QString& value : HostileValues()) {
+            SCOPED_TRACE(std::string(key) + " = " + value.toStdString());
+            const MarkerFile marker;
+            const SettingsFolder settings(g_server->settings(), g_server->password());
+            const bool driver = qstrcmp(key, "CatalogueDriver") == 0;
+            {
+                QSettings ini(settings.path(), QSettings::IniFormat);
+                ini.setValue(QLatin1String(key), driver ? "FreeTDS" + value : value);
+            }
+            const CliRun run =
+                RunCli({"lookup", "--unit", "F", "txt_C=3000", "txtV_c=2.7"}, settings);
+            EXPECT_EQ(run.status, 1);
+            EXPECT_TRUE(run.lines.isEmpty());
+            EXPECT_FALSE(marker.libraryWasLoaded());
+            const bool password = qstrcmp(key, "CataloguePassword") == 0;
+            const QString named = password ? QStringLiteral("密码") : QLatin1String(key);
+            EXPECT_TRUE(run.err.contains(named)) << run.err.toStdString();
+            EXPECT_FALSE(run.err.contains(g_server->password()));
+            if (password && value.size() > 1) {
+                EXPECT_FALSE(run.err.contains(value)) << run.err.toStdString();
+            }
+        }
+    }
+}
+
+// The server never falls silent for long, so only a deadline on the clock ends the lookup.
+TEST(CliLookupFailures, TricklingServerEndsInTheTimeoutMessage) {
+    const QStringList phases[] = {{"--trickle-ms", "200", "--trickle", "login"},
+                                  {"--trickle-ms", "50", "--trickle", "rows"}};
+    for (const QStringList& phase : phases) {
+        SCOPED_TRACE(phase.join(u' ').toStdString());
+        CatalogueTestServer trickling;
+        ASSERT_TRUE(trickling.start(phase)) << trickling.errorString().toStdString();
+        const SettingsFolder settings(trickling.settings(), trickling.password());
+        {
+            QSettings ini(settings.path(), QSettings::IniFormat);
+            ini.setValue(QStringLiteral("CatalogueLoginTimeout"), 2);
+            ini.setValue(QStringLiteral("CatalogueQueryTimeout"), 2);
+        }
+        QElapsedTimer clock;
+        clock.start();
+        const CliRun run = RunCli({"lookup", "--unit", "F", "txt_C=3000", "txtV_c=2.7"}, settings);
+        // The trickling phase's 2 s, the cancel's grace and the program's start, with room
+        // for a loaded machine; the server would go on for minutes.
+        EXPECT_LT(clock.elapsed(), 2000 + 500 + 2500);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_TRUE(run.lines.isEmpty());
+        EXPECT_EQ(run.err, QStringLiteral("电容数据库服务器响应超时，请稍后再试。\n"));
     }
 }
 

@@ -2,8 +2,13 @@
 // test server and its seeded catalogue.
 
 #include "catalogue/catalogue_fetch.h"
+#include "catalogue/connection_string.h"
+#include "catalogue/timed_fetch.h"
 #include "catalogue_test_server.h"
+#include "marker_library.h"
 
+#include <QElapsedTimer>
+#include <QLibrary>
 #include <QSqlDatabase>
 #include <QTest>
 #include <QtConcurrent/QtConcurrentRun>
@@ -42,6 +47,11 @@ private slots:
     void lookupsOnTwoThreadsAtOnce();
     void faults_data();
     void faults();
+    void markerLibraryLeavesItsMark();
+    void valueTheDriverCannotCarryIsRefused_data();
+    void valueTheDriverCannotCarryIsRefused();
+    void deadlineOnTheClock_data();
+    void deadlineOnTheClock();
 
 private:
     CatalogueTestServer m_server;
@@ -236,6 +246,92 @@ void TestCatalogueFetch::faults() {
         lookUp(settings, password.isEmpty() ? server.password() : password, k3000F);
     QCOMPARE(int(outcome.failure), failure);
     QVERIFY(outcome.records.isEmpty());
+}
+
+// Without this the checks below could not see a library being loaded.
+void TestCatalogueFetch::markerLibraryLeavesItsMark() {
+    const MarkerFile marker;
+    QLibrary library(QStringLiteral(CAPCALC_TEST_MARKER_LIBRARY));
+    QVERIFY2(library.load(), qPrintable(library.errorString()));
+    QVERIFY(marker.libraryWasLoaded());
+}
+
+void TestCatalogueFetch::valueTheDriverCannotCarryIsRefused_data() {
+    QTest::addColumn<QString>("setting"); // as the message names it
+    QTest::addColumn<QString>("value");
+    const QStringList settings = {"CatalogueServer", "CatalogueUser", "CatalogueDatabase",
+                                  "CatalogueDriver", kPasswordSettingWords};
+    for (const QString& setting : settings) {
+        for (const QString& value : HostileValues()) {
+            // The driver's name must still name FreeTDS.
+            const QString given =
+                setting == QLatin1String("CatalogueDriver") ? "FreeTDS" + value : value;
+            const QString shown = QString(value).replace(CAPCALC_TEST_MARKER_LIBRARY, "LIB");
+            QTest::addRow("%s holds %s", qPrintable(setting), qPrintable(shown))
+                << setting << given;
+        }
+    }
+}
+
+// Refused before any library is loaded, with a message that names the setting and never
+// shows the password.
+void TestCatalogueFetch::valueTheDriverCannotCarryIsRefused() {
+    QFETCH(QString, setting);
+    QFETCH(QString, value);
+    const MarkerFile marker;
+    CatalogueSettings settings = m_server.settings();
+    QString password = m_server.password();
+    if (setting == QLatin1String("CatalogueServer")) {
+        settings.server = value;
+    } else if (setting == QLatin1String("CatalogueUser")) {
+        settings.user = value;
+    } else if (setting == QLatin1String("CatalogueDatabase")) {
+        settings.database = value;
+    } else if (setting == QLatin1String("CatalogueDriver")) {
+        settings.driver = value;
+    } else {
+        password = value;
+    }
+
+    const FetchOutcome outcome = lookUp(settings, password, k3000F);
+    QVERIFY(!marker.libraryWasLoaded());
+    QCOMPARE(int(outcome.failure), int(LookupFailure::UncarriableValue));
+    QVERIFY(outcome.uncarriable);
+    QCOMPARE(outcome.uncarriable->setting, setting);
+    const QString message =
+        FailureMessage(outcome.failure, FailureContextOf(settings, outcome.uncarriable));
+    QVERIFY2(message.contains(setting), qPrintable(message));
+    // A password of one "}" is named only by what is wrong with it.
+    if (password.size() > 1) {
+        QVERIFY2(!message.contains(password), qPrintable(message));
+    }
+}
+
+void TestCatalogueFetch::deadlineOnTheClock_data() {
+    QTest::addColumn<QStringList>("serverSwitches");
+    // Each phase trickles for far longer than both time limits together.
+    QTest::newRow("login trickles") << QStringList{"--trickle-ms", "200", "--trickle", "login"};
+    QTest::newRow("rows trickle") << QStringList{"--trickle-ms", "50", "--trickle", "rows"};
+}
+
+// The driver's own limits count only silence; the lookup's deadline counts the clock.
+void TestCatalogueFetch::deadlineOnTheClock() {
+    QFETCH(QStringList, serverSwitches);
+    CatalogueTestServer trickling;
+    QVERIFY2(trickling.start(serverSwitches), qPrintable(trickling.errorString()));
+    CatalogueSettings settings = trickling.settings();
+    settings.loginTimeoutSeconds = 2;
+    settings.queryTimeoutSeconds = 2;
+
+    QElapsedTimer clock;
+    clock.start();
+    const FetchOutcome outcome = TimedFetch({settings, trickling.password(), k3000F}).wait();
+    const qint64 elapsed = clock.elapsed();
+    QCOMPARE(int(outcome.failure), int(LookupFailure::TimedOut));
+    QVERIFY(outcome.records.isEmpty());
+    // The trickling phase's limit and the cancel's grace, with room for a loaded machine;
+    // the server would hold the driver for minutes.
+    QVERIFY2(elapsed < 2000 + kCancelGraceMs + 1500, qPrintable(QString::number(elapsed)));
 }
 
 QTEST_GUILESS_MAIN(TestCatalogueFetch)

@@ -48,9 +48,9 @@ void TestConnectionString::connectionString_data() {
     QTest::newRow("FreeTDS: ; and = in the password stay in the value")
         << freeTds() << QStringLiteral("a;UID=sa;b=c")
         << freeTdsHead + "PWD={a;UID=sa;b=c};" + freeTdsTail;
-    // FreeTDS reads "}}" as two characters; a brace not followed by ";" is plain text.
-    QTest::newRow("FreeTDS: closing brace in the password is not doubled")
-        << freeTds() << QStringLiteral("x}y}") << freeTdsHead + "PWD={x}y}};" + freeTdsTail;
+    // FreeTDS knows no doubling, and unixODBC ends the value at any "}".
+    QTest::newRow("FreeTDS: a closing brace anywhere in the password cannot be carried")
+        << freeTds() << QStringLiteral("x}y") << QString();
     QTest::newRow("FreeTDS: opening brace in the password is kept")
         << freeTds() << QStringLiteral("{pw") << freeTdsHead + "PWD={{pw};" + freeTdsTail;
     QTest::newRow("FreeTDS: a password holding }; cannot be carried")
@@ -107,6 +107,8 @@ void TestConnectionString::connectionString_data() {
         << QStringLiteral("DRIVER={ODBC Driver 18 for SQL Server};"
                           "SERVER={tcp:db.example.com,9999};DATABASE={filedown};"
                           "UID={reader};PWD={pw};Encrypt={yes};");
+    QTest::newRow("Microsoft's driver: a character unixODBC reads as } cannot be carried")
+        << microsoft() << QStringLiteral("aŽ;DRIVER={x") << QString();
     QTest::newRow("a NUL in the password cannot be carried by any driver")
         << microsoft() << QStringLiteral("p") + QChar(u'\0') + QStringLiteral("w") << QString();
 }

@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -73,6 +74,7 @@ private slots:
     void faultsTellWhatFailedAndChangeNothing_data();
     void faultsTellWhatFailedAndChangeNothing();
     void closingTheWindowDuringALookup();
+    void closingTheWindowEndsTheProcessPromptly();
 
 private:
     bool openWindow(const CatalogueKeys& keys);
@@ -322,6 +324,13 @@ void TestLookupWindow::faultsTellWhatFailedAndChangeNothing_data() {
                                         << "无法连接电容数据库服务器，请检查网络和服务器设置。";
     QTest::newRow("query timed out") << QStringList{"--delay-ms", "1200"} << "slow"
                                      << "电容数据库服务器响应超时，请稍后再试。";
+    // The server never falls silent for long: only a deadline on the clock ends these.
+    QTest::newRow("login trickles past the login timeout")
+        << QStringList{"--trickle-ms", "200", "--trickle", "login"} << "short timeouts"
+        << "电容数据库服务器响应超时，请稍后再试。";
+    QTest::newRow("rows trickle past the query timeout")
+        << QStringList{"--trickle-ms", "50", "--trickle", "rows"} << "short timeouts"
+        << "电容数据库服务器响应超时，请稍后再试。";
     QTest::newRow("connection lost in the middle of the rows")
         << QStringList{"--drop-after-rows", "3"} << ""
         << "与电容数据库服务器的连接中断，请稍后再试。";
@@ -352,7 +361,10 @@ void TestLookupWindow::faultsTellWhatFailedAndChangeNothing() {
         keys.settings.port = ClosedPort();
     else if (change == QLatin1String("slow"))
         keys.settings.queryTimeoutSeconds = 1;
-    else if (change == QLatin1String("open file"))
+    else if (change == QLatin1String("short timeouts")) {
+        keys.settings.loginTimeoutSeconds = 2;
+        keys.settings.queryTimeoutSeconds = 2;
+    } else if (change == QLatin1String("open file"))
         keys.filePermissions |= QFileDevice::ReadOther;
     else if (change == QLatin1String("no password"))
         keys.passwordInFile.clear();
@@ -382,8 +394,8 @@ void TestLookupWindow::faultsTellWhatFailedAndChangeNothing() {
     QCOMPARE(site().requestLines(), QStringList{RequestLine("/html/softtongji.asp?type=cjcap")});
 }
 
-// The worker waits at a login that never completes; closing the window ends it within
-// the login timeout, and no message appears after.
+// The worker waits at a login that never completes; closing the window does not wait for
+// it, and no message appears after.
 void TestLookupWindow::closingTheWindowDuringALookup() {
     CatalogueTestServer stuck;
     QVERIFY2(stuck.start({"--delay-ms", "20000"}), qPrintable(stuck.errorString()));
@@ -404,6 +416,40 @@ void TestLookupWindow::closingTheWindowDuringALookup() {
     QTest::qWait(200);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QCOMPARE(QApplication::overrideCursor(), nullptr);
+}
+
+// The server trickles the login for far longer than its 20 s time limit; the closed
+// window's process must not wait for it.
+void TestLookupWindow::closingTheWindowEndsTheProcessPromptly() {
+    CatalogueTestServer trickling;
+    QVERIFY2(trickling.start({"--trickle-ms", "200", "--trickle", "login"}),
+             qPrintable(trickling.errorString()));
+    CatalogueKeys keys = keysFor(trickling);
+    keys.settings.loginTimeoutSeconds = 20;
+    keys.settings.queryTimeoutSeconds = 20;
+    WriteSettings(site().hostAndPort(), keys);
+
+    QProcess child;
+    child.start(QStringLiteral(CAPCALC_CLOSE_DURING_LOOKUP), {DefaultSettingsPath()});
+    QVERIFY(child.waitForStarted());
+    QByteArray said;
+    while (!said.contains('\n') && child.waitForReadyRead(30000)) {
+        said += child.readAllStandardOutput();
+    }
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(said.trimmed(), QByteArray("closing busy"));
+    const bool ended = child.waitForFinished(25000);
+    const qint64 elapsed = clock.elapsed();
+    if (!ended) {
+        child.kill();
+        child.waitForFinished();
+    }
+    QVERIFY(ended);
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+    // About a second at most, with room for a loaded machine; waiting would take 20 s.
+    QVERIFY2(elapsed < 3000, qPrintable(QString::number(elapsed)));
 }
 
 CAPCALC_WINDOW_TEST_MAIN(TestLookupWindow)

@@ -5,6 +5,7 @@
 #include "app/settings.h"
 #include "catalogue/catalogue_fetch.h"
 #include "catalogue/password_source.h"
+#include "catalogue/timed_fetch.h"
 #include "engine/recalculation.h"
 #include "engine/table_field_store.h"
 
@@ -48,11 +49,11 @@ PasswordOutcome ReadPassword(const CatalogueSettings& settings) {
 
 FetchOutcome LookUp(const CatalogueSettings& settings, const LookupQuery& query) {
     if (FirstSettingProblem(settings))
-        return {{}, LookupFailure::BadSetting};
+        return {{}, LookupFailure::BadSetting, {}};
     const PasswordOutcome password = ReadPassword(settings);
     if (password.failure != LookupFailure::None)
-        return {{}, password.failure};
-    return FetchCatalogue({settings, password.password, query});
+        return {{}, password.failure, {}};
+    return TimedFetch({settings, password.password, query}).wait();
 }
 
 // A tab or a line break in a value would split the line; they are written as \t, \n and
@@ -112,8 +113,9 @@ int RunLookup(CommandArgs args, std::ostream& out) {
     const AppSettings settings = LoadSettings();
     const FetchOutcome outcome = LookUp(settings.catalogue, query);
     if (outcome.failure != LookupFailure::None) {
-        const FailureContext context = FailureContextOf(settings.catalogue);
+        const FailureContext context = FailureContextOf(settings.catalogue, outcome.uncarriable);
         std::cerr << FailureMessage(outcome.failure, context).toStdString() << '\n';
+        ExitNowIfFetchThreadsBusy(1);
         return 1;
     }
     PrintParts(outcome.records, out);

@@ -17,6 +17,17 @@ std::optional<int> nonNegative(const QCommandLineParser& parser, const QString& 
     return value;
 }
 
+std::optional<TricklePhase> tricklePhase(const QString& word, QString* error) {
+    if (word == QLatin1String("login")) {
+        return TricklePhase::Login;
+    }
+    if (word == QLatin1String("rows")) {
+        return TricklePhase::Rows;
+    }
+    *error = QStringLiteral("--trickle needs login or rows");
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<ServerOptions> parseServerOptions(const QStringList& arguments, QString* error) {
@@ -39,6 +50,12 @@ std::optional<ServerOptions> parseServerOptions(const QStringList& arguments, QS
          QStringLiteral("N"), QStringLiteral("0")},
         {QStringLiteral("drop-after-rows"),
          QStringLiteral("Close the connection after N rows of a result."), QStringLiteral("N")},
+        {QStringLiteral("trickle-ms"),
+         QStringLiteral("Send the answers of one phase one byte every N ms."), QStringLiteral("N"),
+         QStringLiteral("0")},
+        {QStringLiteral("trickle"),
+         QStringLiteral("The phase that trickles: login (PRELOGIN and LOGIN7) or rows (queries)."),
+         QStringLiteral("PHASE"), QStringLiteral("rows")},
     });
     if (!parser.parse(arguments)) {
         *error = parser.errorText();
@@ -76,6 +93,13 @@ std::optional<ServerOptions> parseServerOptions(const QStringList& arguments, QS
         return std::nullopt;
     options.port = static_cast<quint16>(*port);
     settings.delayMs = *delay;
+    const auto trickle = nonNegative(parser, QStringLiteral("trickle-ms"), 600000, error);
+    const auto phase = tricklePhase(parser.value(QStringLiteral("trickle")), error);
+    if (!trickle || !phase) {
+        return std::nullopt;
+    }
+    settings.trickleMs = *trickle;
+    settings.tricklePhase = *phase;
     if (parser.isSet(QStringLiteral("drop-after-rows"))) {
         const auto rows = nonNegative(parser, QStringLiteral("drop-after-rows"), 1 << 30, error);
         if (!rows)

@@ -4,6 +4,9 @@
 
 namespace capcalc::tds {
 
+// Which answers a trickling server sends one byte at a time.
+enum class TricklePhase { Login, Rows };
+
 // What the server was started with; shared read-only by every session.
 struct ServerSettings {
     QString catalogueFile;
@@ -13,6 +16,8 @@ struct ServerSettings {
     bool refuseLogin = false;
     int delayMs = 0;
     int dropAfterRows = -1; // negative: never cut a result short
+    int trickleMs = 0;      // 0: answers go out whole
+    TricklePhase tricklePhase = TricklePhase::Rows;
 };
 
 } // namespace capcalc::tds

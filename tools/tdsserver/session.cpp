@@ -14,6 +14,19 @@ Session::Session(QTcpSocket* socket, const ServerSettings& settings, quint16 spi
     socket->setParent(this);
     connect(socket, &QTcpSocket::readyRead, this, &Session::readMessages);
     connect(socket, &QTcpSocket::disconnected, this, &QObject::deleteLater);
+    if (m_settings.trickleMs > 0) {
+        m_trickleTimer = new QTimer(this);
+        m_trickleTimer->setInterval(m_settings.trickleMs);
+        connect(m_trickleTimer, &QTimer::timeout, this, &Session::trickleOneByte);
+    }
+}
+
+bool Session::trickles(PacketType request) const {
+    if (!m_trickleTimer) {
+        return false;
+    }
+    const bool login = request == PacketType::PreLogin || request == PacketType::Login7;
+    return login == (m_settings.tricklePhase == TricklePhase::Login);
 }
 
 void Session::readMessages() {
@@ -33,6 +46,7 @@ void Session::readMessages() {
 void Session::handle(const Message& message) {
     if (message.type == PacketType::Attention)
         return handleAttention();
+    m_trickleAnswer = trickles(message.type);
     switch (m_state) {
     case State::AwaitPreLogin:
         if (message.type == PacketType::PreLogin && isPreLogin(message.payload)) {
@@ -131,9 +145,31 @@ void Session::send(const QByteArray& tokens, bool cut) {
 void Session::write(const QByteArray& packets, bool closeAfter) {
     if (!m_socket)
         return;
+    // Whatever follows a trickled answer waits behind it, or the stream would be garbled.
+    if (m_trickleAnswer || !m_trickleQueue.isEmpty()) {
+        m_trickleQueue += packets;
+        m_closeAfterTrickle = m_closeAfterTrickle || closeAfter;
+        m_trickleTimer->start();
+        return;
+    }
     m_socket->write(packets);
     if (closeAfter)
         close();
+}
+
+void Session::trickleOneByte() {
+    if (!m_socket || m_trickleQueue.isEmpty()) {
+        m_trickleTimer->stop();
+        return;
+    }
+    m_socket->write(m_trickleQueue.left(1));
+    m_trickleQueue.remove(0, 1);
+    if (m_trickleQueue.isEmpty()) {
+        m_trickleTimer->stop();
+        if (m_closeAfterTrickle) {
+            close();
+        }
+    }
 }
 
 void Session::close() {

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QTcpSocket>
+#include <QTimer>
 
 #include <memory>
 
@@ -14,7 +15,8 @@ namespace capcalc::tds {
 
 // One client connection: PRELOGIN, LOGIN7, then requests until the client goes. Answers are
 // held back by the configured delay; an ATTENTION drops the answers still held back and is
-// acknowledged at once.
+// acknowledged at once. A trickling phase sends its answers one byte at a time and, like a
+// server that ignores the client, acknowledges an ATTENTION only after them.
 class Session : public QObject {
     Q_OBJECT
 
@@ -33,6 +35,8 @@ private:
     void sendReply(Reply reply);
     void send(const QByteArray& tokens, bool cut = false);
     void write(const QByteArray& packets, bool close);
+    void trickleOneByte();
+    bool trickles(PacketType request) const;
     void close();
 
     QPointer<QTcpSocket> m_socket;
@@ -42,7 +46,11 @@ private:
     int m_packetSize = defaultPacketSize;
     MessageAssembler m_assembler;
     std::unique_ptr<QueryHandler> m_queries;
-    quint64 m_generation = 0; // answers held back from an older generation are dropped
+    quint64 m_generation = 0;     // answers held back from an older generation are dropped
+    bool m_trickleAnswer = false; // the message being answered is of the trickling phase
+    QByteArray m_trickleQueue;
+    bool m_closeAfterTrickle = false;
+    QTimer* m_trickleTimer = nullptr;
 };
 
 } // namespace capcalc::tds

@@ -1,0 +1,124 @@
+#include "catalogue/timed_fetch.h"
+
+#include "catalogue/odbc_handle.h"
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::atomic<int> g_busyThreads{0};
+
+} // namespace
+
+// Shared by the caller and the fetch thread; whichever lets go last frees it.
+struct TimedFetchState final : FetchProgress {
+    std::mutex mutex;
+    std::condition_variable ended;
+    Clock::time_point deadline;
+    std::chrono::seconds queryTime{0};
+    SQLHANDLE statement = nullptr;
+    bool cancelled = false;
+    std::optional<FetchOutcome> outcome;
+    std::function<void()> onEnded;
+
+    void loggedIn() override {
+        const std::lock_guard lock(mutex);
+        deadline = Clock::now() + queryTime;
+    }
+    void statementReady(void* handle) override {
+        const std::lock_guard lock(mutex);
+        statement = handle;
+    }
+    // Taken under the lock, so a cancel never meets a freed handle.
+    void statementDone() override {
+        const std::lock_guard lock(mutex);
+        statement = nullptr;
+    }
+
+    void finish(FetchOutcome result) {
+        const std::lock_guard lock(mutex);
+        outcome = std::move(result);
+        ended.notify_all();
+        if (onEnded) {
+            onEnded();
+        }
+    }
+
+    // Under the lock.
+    std::optional<FetchOutcome> check() {
+        if (outcome) {
+            // What a cancelled statement reports is the cancel, not the server's fault.
+            return cancelled ? FetchOutcome{{}, LookupFailure::TimedOut, {}} : *outcome;
+        }
+        const Clock::time_point now = Clock::now();
+        if (now >= deadline && !cancelled) {
+            cancelled = true;
+            if (statement) {
+                SQLCancel(statement);
+            }
+        }
+        if (now >= deadline + std::chrono::milliseconds(kCancelGraceMs)) {
+            return FetchOutcome{{}, LookupFailure::TimedOut, {}};
+        }
+        return std::nullopt;
+    }
+};
+
+TimedFetch::TimedFetch(const FetchRequest& request, std::function<void()> onEnded)
+    : m_state(std::make_shared<TimedFetchState>()) {
+    m_state->deadline = Clock::now() + std::chrono::seconds(request.settings.loginTimeoutSeconds);
+    m_state->queryTime = std::chrono::seconds(request.settings.queryTimeoutSeconds);
+    m_state->onEnded = std::move(onEnded);
+    ++g_busyThreads;
+    // Detached, not pooled: an application waits for its pool's threads at exit.
+    std::thread([state = m_state, request] {
+        state->finish(FetchCatalogue(request, state.get()));
+        --g_busyThreads;
+    }).detach();
+}
+
+TimedFetch::~TimedFetch() {
+    const std::lock_guard lock(m_state->mutex);
+    m_state->onEnded = nullptr;
+}
+
+std::optional<FetchOutcome> TimedFetch::poll() {
+    const std::lock_guard lock(m_state->mutex);
+    return m_state->check();
+}
+
+FetchOutcome TimedFetch::wait() {
+    std::unique_lock lock(m_state->mutex);
+    for (;;) {
+        if (std::optional<FetchOutcome> outcome = m_state->check()) {
+            return *outcome;
+        }
+        // Wakes at once when the thread ends, else in time to cancel and to give up.
+        m_state->ended.wait_for(lock, std::chrono::milliseconds(50));
+    }
+}
+
+bool FetchThreadsBusy() {
+    return g_busyThreads.load() > 0;
+}
+
+void ExitNowIfFetchThreadsBusy(int status) {
+    // A thread that has just handed in its outcome is given a moment to be gone.
+    const Clock::time_point giveUp = Clock::now() + std::chrono::milliseconds(200);
+    while (FetchThreadsBusy() && Clock::now() < giveUp) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (!FetchThreadsBusy()) {
+        return;
+    }
+    std::fflush(nullptr);
+    std::_Exit(status);
+}
