@@ -16,11 +16,12 @@ void SampleConstantPower(const HoldupBank& bank, const Discharge& discharge, dou
     if (discharge.end == HoldupEnd::None) {
         return;
     }
+    const ConstantPowerFrom from(bank.capacitance, bank.esr, inputPower, start);
     const double span = start - discharge.endVoltage;
     for (int i = 0; i < points; ++i) {
         const double vc = i + 1 == points ? discharge.endVoltage : start - span * Step(i, points);
-        curve.push_back({ConstantPowerTime(bank.capacitance, bank.esr, inputPower, start, vc),
-                         TerminalVoltage(vc, bank.esr, inputPower)});
+        const ConstantPowerFrom::Point point = from.at(vc);
+        curve.push_back({point.time, point.terminal});
     }
 }
 

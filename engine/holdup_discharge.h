@@ -12,6 +12,27 @@ double ConstantPowerTime(double capacitance, double esr, double inputPower, doub
 // The terminal voltage at internal voltage vc, on the branch of the smaller current.
 double TerminalVoltage(double vc, double esr, double inputPower);
 
+// ConstantPowerTime and TerminalVoltage from one start voltage to many internal voltages,
+// with what depends on the start alone worked out once: the points of a curve.
+class ConstantPowerFrom {
+public:
+    ConstantPowerFrom(double capacitance, double esr, double inputPower, double start);
+
+    struct Point {
+        double time = 0;     // s from the start
+        double terminal = 0; // V
+    };
+    Point at(double vc) const;
+
+private:
+    double m_timeFactor; // C/(4·Pin)
+    double m_aSquared;
+    double m_a;
+    double m_start;
+    double m_startRoot;       // √(V1² − a²)
+    double m_inverseStartSum; // 1/(V1 + √(V1² − a²))
+};
+
 enum class HoldupEnd {
     Voltage, // the terminal voltage reached the cut-off
     Power,   // the bank reached its maximum-power point above the cut-off and collapses

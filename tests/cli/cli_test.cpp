@@ -386,18 +386,38 @@ INSTANTIATE_TEST_SUITE_P(
                               {{"cp_bol", 200}, {"cp_eol", 200}}}),
     CaseName<CurveCase>);
 
-// The three curves of the small cell at 15 W down to 1.5 V, at 2 A beside them.
+// The three curves of the small cell at 15 W down to 1.5 V, at 2 A beside them: each from
+// its first terminal voltage at 0 s to the cut-off at its end time (computed apart).
 TEST(CliCurve, PointsRunFromTheStartToTheCutoff) {
-    const RunResult result =
-        Cli(Joined("curve", kSmallCell, {"--power", "15", "--to", "1.5", "txtFdi=2", "--points", "2"}));
+    const RunResult result = Cli(
+        Joined("curve", kSmallCell, {"--power", "15", "--to", "1.5", "txtFdi=2", "--points", "2"}));
     ASSERT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(result.out, "curve,t_s,v_V\n"
-                          "cp_bol,0,2.385615758860399\n"
-                          "cp_bol,0.9150581016117854,1.5\n"
-                          "cp_eol,0,1.9178908345800278\n"
-                          "cp_eol,0.18427264053287487,1.5000000000000004\n"
-                          "cc,0,2.6\n"
-                          "cc,5.5,1.5\n");
+    struct Row {
+        std::string curve;
+        double time;
+        double voltage;
+    };
+    const std::vector<Row> expected{{"cp_bol", 0, 2.385615758860399},
+                                    {"cp_bol", 0.9150581016117855, 1.5},
+                                    {"cp_eol", 0, 1.9178908345800278},
+                                    {"cp_eol", 0.18427264053287484, 1.5},
+                                    {"cc", 0, 2.6},
+                                    {"cc", 5.5, 1.5}};
+    std::istringstream lines(result.out);
+    std::string line;
+    std::getline(lines, line);
+    EXPECT_EQ(line, "curve,t_s,v_V");
+    for (const Row& row : expected) {
+        ASSERT_TRUE(std::getline(lines, line));
+        const auto first = line.find(',');
+        const auto second = line.find(',', first + 1);
+        EXPECT_EQ(line.substr(0, first), row.curve) << line;
+        EXPECT_NEAR(std::stod(line.substr(first + 1, second - first - 1)), row.time,
+                    row.time * 1e-12)
+            << line;
+        EXPECT_NEAR(std::stod(line.substr(second + 1)), row.voltage, row.voltage * 1e-12) << line;
+    }
+    EXPECT_FALSE(std::getline(lines, line)) << line;
 }
 
 INSTANTIATE_TEST_SUITE_P(
