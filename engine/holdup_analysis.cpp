@@ -120,20 +120,19 @@ HoldupResult AnalyseHoldup(const HoldupInputs& inputs) {
     const double esr = result.bank.esr;
     result.storedEnergy = FiniteOrZero(0.5 * capacitance * start * start);
     result.usableEnergy = FiniteOrZero(UsableEnergy(capacitance, start, cutoff));
-    result.maxPower = esr > 0 ? FiniteOrZero(start * start / (4 * esr))
-                              : std::numeric_limits<double>::infinity();
+    result.maxPower =
+        esr > 0 ? FiniteOrZero(start * start / (4 * esr)) : std::numeric_limits<double>::infinity();
     result.beginOfLife = ConstantPowerDischarge(capacitance, esr, result.inputPower, start, cutoff);
-    result.endOfLife = ConstantPowerDischarge(result.endOfLifeBank.capacitance,
-                                              result.endOfLifeBank.esr, result.inputPower, start,
-                                              cutoff);
+    result.endOfLife =
+        ConstantPowerDischarge(result.endOfLifeBank.capacitance, result.endOfLifeBank.esr,
+                               result.inputPower, start, cutoff);
     result.idealTime = FiniteOrZero(efficiency * result.usableEnergy / options.loadPower);
     if (options.requiredTime) {
         AddRequirement(result, *options.requiredTime);
     }
     if (options.thermalResistance) {
         result.selfHeating = CellSelfHeating(inputs.window, result.bank, start,
-                                             *options.thermalResistance,
-                                             options.voltageLifeFactor);
+                                             *options.thermalResistance, options.voltageLifeFactor);
     }
     return result;
 }

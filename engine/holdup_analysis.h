@@ -16,15 +16,15 @@ namespace cap {
 
 // The analysis's own inputs. An empty voltage follows the main window.
 struct HoldupOptions {
-    double loadPower = 0;         // W, at the converter's output
+    double loadPower = 0; // W, at the converter's output
     double efficiencyPercent = 100;
-    std::optional<double> startVoltage;  // V, internal; default the cell or module voltage
-    std::optional<double> cutoffVoltage; // V, terminal; default txtFdv
-    std::optional<double> requiredTime;  // s
-    double capacitanceLossPercent = 20;  // at end of life
-    double esrFactor = 2;                // at end of life
+    std::optional<double> startVoltage;      // V, internal; default the cell or module voltage
+    std::optional<double> cutoffVoltage;     // V, terminal; default txtFdv
+    std::optional<double> requiredTime;      // s
+    double capacitanceLossPercent = 20;      // at end of life
+    double esrFactor = 2;                    // at end of life
     std::optional<double> thermalResistance; // °C/W of one cell
-    double voltageLifeFactor = 1.3;      // per 0.1 V below the rated cell voltage; 1 for none
+    double voltageLifeFactor = 1.3;          // per 0.1 V below the rated cell voltage; 1 for none
 };
 
 struct HoldupInputs {
@@ -41,8 +41,8 @@ enum class HoldupProblem {
     NoCapacitance,
     NegativeEsr,
     PowerNotPositive,
-    EfficiencyOutOfRange,    // outside (0, 100]
-    NegativeVoltage,         // the start or cut-off voltage, given or followed
+    EfficiencyOutOfRange,      // outside (0, 100]
+    NegativeVoltage,           // the start or cut-off voltage, given or followed
     CapacitanceLossOutOfRange, // outside [0, 100)
     EsrFactorBelowOne,
     VoltageFactorBelowOne,
@@ -54,15 +54,15 @@ enum class HoldupProblem {
 HoldupProblem CheckHoldupOptions(const HoldupOptions& options);
 
 struct SelfHeating {
-    double temperatureRise = 0; // K
-    double voltageFactor = 1;   // the life factor for working below the rated voltage
-    double life = 0;            // h, at the heated cell temperature
+    double temperatureRise = 0;    // K
+    double voltageFactor = 1;      // the life factor for working below the rated voltage
+    double life = 0;               // h, at the heated cell temperature
     bool overRatedVoltage = false; // the cell's share of the start voltage is above its rating
 };
 
 struct HoldupResult {
     HoldupProblem problem = HoldupProblem::None; // the rest is all 0 unless None
-    HoldupBank bank;        // at begin of life
+    HoldupBank bank;                             // at begin of life
     HoldupBank endOfLifeBank;
     double startVoltage = 0;  // V, internal
     double cutoffVoltage = 0; // V, terminal
@@ -72,10 +72,10 @@ struct HoldupResult {
     double maxPower = 0;      // W, matched load at the start; infinity when the ESR is 0
     Discharge beginOfLife;
     Discharge endOfLife;
-    double idealTime = 0;     // s, energy only; 0 when the start is not above the cut-off
-    std::optional<double> capacitanceNeeded; // F at begin of life; with a required time
+    double idealTime = 0; // s, energy only; 0 when the start is not above the cut-off
+    std::optional<double> capacitanceNeeded;   // F at begin of life; with a required time
     std::optional<std::int64_t> stringsNeeded; // 0 when even kMaxStrings do not suffice
-    std::optional<SelfHeating> selfHeating;  // with a thermal resistance
+    std::optional<SelfHeating> selfHeating;    // with a thermal resistance
 };
 
 inline constexpr std::int64_t kMaxStrings = 1'000'000;
@@ -88,12 +88,12 @@ HoldupBank EndOfLifeBank(const HoldupBank& bank, const HoldupOptions& options);
 
 // The smallest count n >= 1 of strings like the bank's whose bank (C·n/N, R·N/n) holds the
 // input power for at least the required time; 0 when kMaxStrings do not.
-std::int64_t StringsNeeded(const HoldupBank& bank, double inputPower, double start,
-                           double cutoff, double requiredTime);
+std::int64_t StringsNeeded(const HoldupBank& bank, double inputPower, double start, double cutoff,
+                           double requiredTime);
 
 // The cell's temperature rise at its rms current and the life at the heated temperature,
 // with the voltage factor for a cell share start/S of the start voltage.
-SelfHeating CellSelfHeating(const MainWindowValues& window, const HoldupBank& bank,
-                            double start, double thermalResistance, double voltageLifeFactor);
+SelfHeating CellSelfHeating(const MainWindowValues& window, const HoldupBank& bank, double start,
+                            double thermalResistance, double voltageLifeFactor);
 
 } // namespace cap

@@ -13,8 +13,8 @@ struct CurvePoint {
 };
 
 struct HoldupCurves {
-    std::vector<CurvePoint> beginOfLife; // constant power
-    std::vector<CurvePoint> endOfLife;   // constant power
+    std::vector<CurvePoint> beginOfLife;     // constant power
+    std::vector<CurvePoint> endOfLife;       // constant power
     std::vector<CurvePoint> constantCurrent; // at the main window's discharge current
 };
 

@@ -64,9 +64,10 @@ ConstantPowerFrom::Point ConstantPowerFrom::at(double vc) const {
         const double h = std::log1p(r);
         // sinh h = (q − 1/q)/2, which is r·(1 + (vc + s2)/(v1 + s1))/2.
         const double sinhH = r * (1 + (vc + s2) * m_inverseStartSum) / 2;
-        const double coshSumMinusOne = (v1 - a) * vc + a * (vc - a) + s1 * s2; // a²(cosh(u1+u2) − 1)
-        bracket = d * (v1 + vc) + coshSumMinusOne * sinhH +
-                  m_aSquared * SinhMinusArgument(h, sinhH);
+        const double coshSumMinusOne =
+            (v1 - a) * vc + a * (vc - a) + s1 * s2; // a²(cosh(u1+u2) − 1)
+        bracket =
+            d * (v1 + vc) + coshSumMinusOne * sinhH + m_aSquared * SinhMinusArgument(h, sinhH);
     }
     return {FiniteOrZero(m_timeFactor * bracket), terminal};
 }

@@ -46,7 +46,7 @@ enum class HoldupFailure {
 };
 
 struct Discharge {
-    double time = 0;       // s; 0 when end is None
+    double time = 0; // s; 0 when end is None
     HoldupEnd end = HoldupEnd::None;
     HoldupFailure failure = HoldupFailure::None;
     double endVoltage = 0; // internal voltage at the end; 0 when end is None

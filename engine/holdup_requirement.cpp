@@ -17,8 +17,8 @@ bool HoldsUp(const HoldupBank& bank, std::int64_t strings, double inputPower, do
 
 // More strings give more capacitance and less ESR, so the hold-up grows with n: doubling
 // finds a count that suffices, and halving the interval below it the smallest one.
-std::int64_t StringsNeeded(const HoldupBank& bank, double inputPower, double start,
-                           double cutoff, double requiredTime) {
+std::int64_t StringsNeeded(const HoldupBank& bank, double inputPower, double start, double cutoff,
+                           double requiredTime) {
     const auto holds = [&](std::int64_t strings) {
         return HoldsUp(bank, strings, inputPower, start, cutoff, requiredTime);
     };

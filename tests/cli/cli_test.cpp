@@ -169,10 +169,10 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName<ErrorCase>);
 
 // The hold-up analysis over the worked cells, in farads and single-cell mode.
-const Args kLargeCell{"--unit", "F", "--mode", "cell", "txt_C=3000", "txtEsr=0.00029",
-                      "txtV_c=2.7", "txtFdv=1.35"};
-const Args kLargeCellModule{"--unit", "F", "--mode", "module", "txt_C=3000", "txtEsr=0.00029",
-                            "txtV_c=2.7", "txtMc=1000", "txtMv=16"};
+const Args kLargeCell{"--unit",         "F",          "--mode",     "cell", "txt_C=3000",
+                      "txtEsr=0.00029", "txtV_c=2.7", "txtFdv=1.35"};
+const Args kLargeCellModule{"--unit",         "F",          "--mode",     "module",  "txt_C=3000",
+                            "txtEsr=0.00029", "txtV_c=2.7", "txtMc=1000", "txtMv=16"};
 const Args kSmallCell{"--unit", "F", "--mode", "cell", "txt_C=10", "txtEsr=0.05", "txtV_c=2.7"};
 
 Args Joined(const char* subcommand, const Args& cell, const Args& more) {
@@ -228,8 +228,12 @@ INSTANTIATE_TEST_SUITE_P(
                     {"holdup_ideal_s", 8.20125},
                     {"max_power_W", 2.7 * 2.7 / (4 * 0.00029)}},
                    1e-12,
-                   {{"series", "1"}, {"parallel", "1"}, {"capacitance_F", "3000"},
-                    {"esr_ohm", "0.00029"}, {"start_V", "2.7"}, {"cutoff_V", "1.35"},
+                   {{"series", "1"},
+                    {"parallel", "1"},
+                    {"capacitance_F", "3000"},
+                    {"esr_ohm", "0.00029"},
+                    {"start_V", "2.7"},
+                    {"cutoff_V", "1.35"},
                     {"input_power_W", "1000"}}},
         HoldupCase{"small_cell_cutoff_at_max_power_point",
                    kSmallCell,
@@ -298,10 +302,9 @@ std::vector<std::string> Keys(const std::string& out) {
 }
 
 const std::vector<std::string> kHoldupKeys{
-    "series",     "parallel",     "capacitance_F", "esr_ohm",      "start_V",
-    "cutoff_V",   "input_power_W", "stored_J",     "stored_Wh",    "usable_J",
-    "usable_Wh",  "max_power_W",  "holdup_s",      "end",          "holdup_eol_s",
-    "end_eol",    "holdup_ideal_s"};
+    "series",        "parallel", "capacitance_F", "esr_ohm",  "start_V",       "cutoff_V",
+    "input_power_W", "stored_J", "stored_Wh",     "usable_J", "usable_Wh",     "max_power_W",
+    "holdup_s",      "end",      "holdup_eol_s",  "end_eol",  "holdup_ideal_s"};
 
 struct KeysCase {
     const char* name;
@@ -321,20 +324,19 @@ TEST_P(CliHoldupKeysTest, PrintsTheKeysInOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     OptionalKeys, CliHoldupKeysTest,
-    testing::Values(KeysCase{"plain", {"--power", "1000"}, {}},
-                    KeysCase{"with_time",
-                             {"--power", "1000", "--time", "20"},
-                             {"capacitance_needed_F", "strings_needed"}},
-                    KeysCase{"with_rth",
-                             {"--power", "1000", "--rth", "3.2"},
-                             {"self_heating_K", "life_heated_h"}},
-                    KeysCase{"with_rth_before_double_dash",
-                             {"--rth=3.2", "--power", "1000", "--", "txtIx=130"},
-                             {"self_heating_K", "life_heated_h"}},
-                    KeysCase{"with_time_and_rth",
-                             {"--power", "1000", "--rth", "3.2", "--time", "20"},
-                             {"capacitance_needed_F", "strings_needed", "self_heating_K",
-                              "life_heated_h"}}),
+    testing::Values(
+        KeysCase{"plain", {"--power", "1000"}, {}},
+        KeysCase{"with_time",
+                 {"--power", "1000", "--time", "20"},
+                 {"capacitance_needed_F", "strings_needed"}},
+        KeysCase{
+            "with_rth", {"--power", "1000", "--rth", "3.2"}, {"self_heating_K", "life_heated_h"}},
+        KeysCase{"with_rth_before_double_dash",
+                 {"--rth=3.2", "--power", "1000", "--", "txtIx=130"},
+                 {"self_heating_K", "life_heated_h"}},
+        KeysCase{"with_time_and_rth",
+                 {"--power", "1000", "--rth", "3.2", "--time", "20"},
+                 {"capacitance_needed_F", "strings_needed", "self_heating_K", "life_heated_h"}}),
     CaseName<KeysCase>);
 
 TEST(CliHoldup, WarnsOfACellAboveItsRatedVoltage) {
@@ -371,20 +373,21 @@ TEST_P(CliCurveTest, PrintsThePointsOfEachCurve) {
     EXPECT_EQ(PointCounts(result.out), GetParam().counts);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Curves, CliCurveTest,
-    testing::Values(CurveCase{"default_points",
-                              {"--power", "15", "--to", "1.5", "txtFdi=2"},
-                              {{"cp_bol", 200}, {"cp_eol", 200}, {"cc", 200}}},
-                    CurveCase{"given_points",
-                              {"--power", "15", "--to", "1.5", "--points", "250"},
-                              {{"cp_bol", 250}, {"cp_eol", 250}, {"cc", 250}}},
-                    CurveCase{"end_of_life_cannot_carry_the_load",
-                              {"--power", "20", "--points=3"},
-                              {{"cp_bol", 3}, {"cc", 3}}},
-                    CurveCase{"no_discharge_current", {"--power", "15", "txtFdi=0"},
-                              {{"cp_bol", 200}, {"cp_eol", 200}}}),
-    CaseName<CurveCase>);
+INSTANTIATE_TEST_SUITE_P(Curves, CliCurveTest,
+                         testing::Values(CurveCase{"default_points",
+                                                   {"--power", "15", "--to", "1.5", "txtFdi=2"},
+                                                   {{"cp_bol", 200}, {"cp_eol", 200}, {"cc", 200}}},
+                                         CurveCase{
+                                             "given_points",
+                                             {"--power", "15", "--to", "1.5", "--points", "250"},
+                                             {{"cp_bol", 250}, {"cp_eol", 250}, {"cc", 250}}},
+                                         CurveCase{"end_of_life_cannot_carry_the_load",
+                                                   {"--power", "20", "--points=3"},
+                                                   {{"cp_bol", 3}, {"cc", 3}}},
+                                         CurveCase{"no_discharge_current",
+                                                   {"--power", "15", "txtFdi=0"},
+                                                   {{"cp_bol", 200}, {"cp_eol", 200}}}),
+                         CaseName<CurveCase>);
 
 // The three curves of the small cell at 15 W down to 1.5 V, at 2 A beside them: each from
 // its first terminal voltage at 0 s to the cut-off at its end time (computed apart).
@@ -427,20 +430,24 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"power_zero", {"holdup", "--power", "0"}, "--power must be above 0"},
         ErrorCase{"power_not_a_number", {"holdup", "--power", "1kW"}, "\"1kW\" is not a number"},
         ErrorCase{"power_without_value", {"holdup", "--power"}, "needs a value"},
-        ErrorCase{"efficiency_zero", {"holdup", "--power", "1", "--efficiency", "0"},
-                  "--efficiency"},
-        ErrorCase{"efficiency_above_100", {"holdup", "--power", "1", "--efficiency=100.1"},
+        ErrorCase{
+            "efficiency_zero", {"holdup", "--power", "1", "--efficiency", "0"}, "--efficiency"},
+        ErrorCase{"efficiency_above_100",
+                  {"holdup", "--power", "1", "--efficiency=100.1"},
                   "--efficiency"},
         ErrorCase{"negative_start", {"holdup", "--power", "1", "--from", "-1"}, "negative"},
         ErrorCase{"negative_cutoff", {"holdup", "--power", "1", "--to", "-0.5"}, "negative"},
         ErrorCase{"loss_of_100", {"holdup", "--power", "1", "--cap-loss", "100"}, "--cap-loss"},
-        ErrorCase{"esr_factor_below_1", {"holdup", "--power", "1", "--esr-factor", "0.5"},
+        ErrorCase{"esr_factor_below_1",
+                  {"holdup", "--power", "1", "--esr-factor", "0.5"},
                   "--esr-factor"},
-        ErrorCase{"volt_factor_below_1", {"holdup", "--power", "1", "--volt-factor", "0.9"},
+        ErrorCase{"volt_factor_below_1",
+                  {"holdup", "--power", "1", "--volt-factor", "0.9"},
                   "--volt-factor"},
         ErrorCase{"negative_rth", {"holdup", "--power", "1", "--rth", "-1"}, "--rth"},
         ErrorCase{"negative_time", {"holdup", "--power", "1", "--time", "-1"}, "--time"},
-        ErrorCase{"points_for_holdup", {"holdup", "--power", "1", "--points", "5"},
+        ErrorCase{"points_for_holdup",
+                  {"holdup", "--power", "1", "--points", "5"},
                   "unknown option \"--points\""},
         ErrorCase{"one_point", {"curve", "--power", "1", "--points", "1"}, "--points"},
         ErrorCase{"fractional_points", {"curve", "--power", "1", "--points", "2.5"}, "--points"},
@@ -452,9 +459,11 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"no_parallel_count",
                   {"holdup", "--mode", "module", "txtMc=0", "--power", "1"},
                   "no bank: the parallel count is 0"},
-        ErrorCase{"no_capacitance", {"curve", "--mode", "cell", "txt_C=0", "--power", "1"},
+        ErrorCase{"no_capacitance",
+                  {"curve", "--mode", "cell", "txt_C=0", "--power", "1"},
                   "no bank: the capacitance"},
-        ErrorCase{"negative_esr", {"holdup", "--mode", "cell", "txtEsr=-1", "--power", "1"},
+        ErrorCase{"negative_esr",
+                  {"holdup", "--mode", "cell", "txtEsr=-1", "--power", "1"},
                   "no bank: the ESR is negative"}),
     CaseName<ErrorCase>);
 

@@ -181,8 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
                     HoldupProblem::PowerNotPositive},
         ProblemCase{"efficiency_zero", [](auto& in) { in.options.efficiencyPercent = 0; },
                     HoldupProblem::EfficiencyOutOfRange},
-        ProblemCase{"efficiency_above_100",
-                    [](auto& in) { in.options.efficiencyPercent = 100.5; },
+        ProblemCase{"efficiency_above_100", [](auto& in) { in.options.efficiencyPercent = 100.5; },
                     HoldupProblem::EfficiencyOutOfRange},
         ProblemCase{"negative_start", [](auto& in) { in.options.startVoltage = -1; },
                     HoldupProblem::NegativeVoltage},
@@ -196,8 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
                     HoldupProblem::CapacitanceLossOutOfRange},
         ProblemCase{"esr_factor_below_1", [](auto& in) { in.options.esrFactor = 0.99; },
                     HoldupProblem::EsrFactorBelowOne},
-        ProblemCase{"voltage_factor_below_1",
-                    [](auto& in) { in.options.voltageLifeFactor = 0.9; },
+        ProblemCase{"voltage_factor_below_1", [](auto& in) { in.options.voltageLifeFactor = 0.9; },
                     HoldupProblem::VoltageFactorBelowOne},
         ProblemCase{"negative_thermal_resistance",
                     [](auto& in) { in.options.thermalResistance = -1; },
@@ -239,15 +237,14 @@ TEST_P(HoldupRequirementTest, FindsTheSmallestCountOfStrings) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Requirements, HoldupRequirementTest,
-    testing::Values(RequirementCase{"one_string_suffices", 1, 1000},
-                    RequirementCase{"zero_time_takes_one_string", 0, 1000},
-                    RequirementCase{"forty_seconds", 40, 1000},
-                    RequirementCase{"power_too_high_for_one_string", 1, 1e4},
-                    RequirementCase{"an_hour_at_a_megawatt", 3600, 1e6},
-                    RequirementCase{"beyond_a_million_strings", 1e6, 1e6}),
-    CaseName<RequirementCase>);
+INSTANTIATE_TEST_SUITE_P(Requirements, HoldupRequirementTest,
+                         testing::Values(RequirementCase{"one_string_suffices", 1, 1000},
+                                         RequirementCase{"zero_time_takes_one_string", 0, 1000},
+                                         RequirementCase{"forty_seconds", 40, 1000},
+                                         RequirementCase{"power_too_high_for_one_string", 1, 1e4},
+                                         RequirementCase{"an_hour_at_a_megawatt", 3600, 1e6},
+                                         RequirementCase{"beyond_a_million_strings", 1e6, 1e6}),
+                         CaseName<RequirementCase>);
 
 TEST(HoldupRequirement, EdgesOfTheStringSearch) {
     cap::HoldupInputs inputs = LargeCell();
@@ -285,7 +282,7 @@ TEST(HoldupRequirement, NoCapacitanceWhenEndOfLifeCannotCarryTheLoad) {
 
 struct HeatingCase {
     const char* name;
-    double start;       // V over the single cell rated 2.7 V
+    double start;         // V over the single cell rated 2.7 V
     double voltageFactor; // k
     double expectedFactor;
     bool overRated;
@@ -314,13 +311,13 @@ TEST_P(HoldupHeatingTest, HeatsTheCellAndShortensItsLife) {
     EXPECT_NEAR(heating.life, life, life * 1e-12);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    VoltageFactor, HoldupHeatingTest,
-    testing::Values(HeatingCase{"below_rated_voltage", 2.5, 1.3, 1.69, false},
-                    HeatingCase{"below_rated_without_factor", 2.5, 1, 1, false},
-                    HeatingCase{"at_rated_voltage", 2.7, 1.3, 1, false},
-                    HeatingCase{"above_rated_voltage", 2.8, 1.3, 1, true}),
-    CaseName<HeatingCase>);
+INSTANTIATE_TEST_SUITE_P(VoltageFactor, HoldupHeatingTest,
+                         testing::Values(HeatingCase{"below_rated_voltage", 2.5, 1.3, 1.69, false},
+                                         HeatingCase{"below_rated_without_factor", 2.5, 1, 1,
+                                                     false},
+                                         HeatingCase{"at_rated_voltage", 2.7, 1.3, 1, false},
+                                         HeatingCase{"above_rated_voltage", 2.8, 1.3, 1, true}),
+                         CaseName<HeatingCase>);
 
 // In a module the cell's share of the start voltage meets the cell's rating.
 TEST(HoldupHeating, ModuleCellsShareTheStartVoltage) {

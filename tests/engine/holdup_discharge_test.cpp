@@ -29,7 +29,8 @@ class ConstantPowerTimeTest : public testing::TestWithParam<TimeCase> {};
 TEST_P(ConstantPowerTimeTest, AgreesWithTheIntegratedDischarge) {
     const TimeCase& c = GetParam();
     const double time = cap::ConstantPowerTime(c.capacitance, c.esr, c.inputPower, c.v1, c.v2);
-    const double reference = holdupref::ReferenceTime(c.capacitance, c.esr, c.inputPower, c.v1, c.v2);
+    const double reference =
+        holdupref::ReferenceTime(c.capacitance, c.esr, c.inputPower, c.v1, c.v2);
     ASSERT_GT(reference, 0);
     EXPECT_NEAR(time / reference, 1, 1e-9) << time << " against " << reference;
 }
@@ -43,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TimeCase{"near_equal_voltages", 3000, 0.29e-3, 1000, 2.7, 2.7 - 2.7e-10},
                     TimeCase{"near_equal_at_tiny_esr", 3000, 1e-9, 1000, 2.7, 2.7 * (1 - 1e-12)},
                     TimeCase{"near_equal_above_max_power_point", 10, 0.05, 20,
-                             kMaxPowerPoint * (1 + 1e-6) + 1e-11, kMaxPowerPoint * (1 + 1e-6)},
+                             kMaxPowerPoint*(1 + 1e-6) + 1e-11, kMaxPowerPoint*(1 + 1e-6)},
                     TimeCase{"narrow_span_ending_at_max_power_point", 10, 0.05, 20,
                              kMaxPowerPoint + 1e-9, kMaxPowerPoint},
                     TimeCase{"module_bank", 500, 1.74e-3, 2400, 16, 9.5},
@@ -95,29 +96,29 @@ const double kLargeCellCutoff = (1.35 + std::sqrt(1.35 * 1.35 - 4 * 0.29e-3 * 10
 
 INSTANTIATE_TEST_SUITE_P(
     EndReasons, ConstantPowerDischargeTest,
-    testing::Values(
-        DischargeCase{"large_cell_to_cutoff", 3000, 0.29e-3, 1000, 2.7, kLargeCellCutoff,
-                      HoldupEnd::Voltage, HoldupFailure::None, 1.35, 7.5315},
-        DischargeCase{"cutoff_above_max_power_point", 10, 0.05, 20, 2.7, 1.1, HoldupEnd::Voltage,
-                      HoldupFailure::None, 1.1 + 1 / 1.1, 0.61157},
-        DischargeCase{"cutoff_exactly_at_max_power_point", 10, 0.05, 20, 2.7, 1.0,
-                      HoldupEnd::Voltage, HoldupFailure::None, 2.0, 0.61642},
-        DischargeCase{"cutoff_below_max_power_point", 10, 0.05, 20, 2.7, 0.9, HoldupEnd::Power,
-                      HoldupFailure::None, 2.0, 0.61642},
-        DischargeCase{"cutoff_zero_ends_at_max_power_point", 10, 0.05, 20, 2.7, 0,
-                      HoldupEnd::Power, HoldupFailure::None, 2.0, 0.61642},
-        DischargeCase{"zero_esr_to_cutoff", 3000, 0, 1000, 2.7, 1.35, HoldupEnd::Voltage,
-                      HoldupFailure::None, 1.35, 8.20125},
-        DischargeCase{"zero_esr_to_zero", 3000, 0, 1000, 2.7, 0, HoldupEnd::Voltage,
-                      HoldupFailure::None, 0, 10.935},
-        DischargeCase{"start_at_max_power_point", 10, 0.05, 20, 2.0, 0.5, HoldupEnd::Power,
-                      HoldupFailure::None, 2.0, 0},
-        DischargeCase{"power_above_maximum", 10, 0.05, 40, 2.7, 0.5, HoldupEnd::None,
-                      HoldupFailure::PowerAboveMaximum, 0, 0},
-        DischargeCase{"start_terminal_at_cutoff", 10, 0, 20, 2.7, 2.7, HoldupEnd::None,
-                      HoldupFailure::StartNotAboveCutoff, 0, 0},
-        DischargeCase{"start_terminal_below_cutoff", 10, 0.05, 20, 2.7, 2.5, HoldupEnd::None,
-                      HoldupFailure::StartNotAboveCutoff, 0, 0}),
+    testing::Values(DischargeCase{"large_cell_to_cutoff", 3000, 0.29e-3, 1000, 2.7,
+                                  kLargeCellCutoff, HoldupEnd::Voltage, HoldupFailure::None, 1.35,
+                                  7.5315},
+                    DischargeCase{"cutoff_above_max_power_point", 10, 0.05, 20, 2.7, 1.1,
+                                  HoldupEnd::Voltage, HoldupFailure::None, 1.1 + 1 / 1.1, 0.61157},
+                    DischargeCase{"cutoff_exactly_at_max_power_point", 10, 0.05, 20, 2.7, 1.0,
+                                  HoldupEnd::Voltage, HoldupFailure::None, 2.0, 0.61642},
+                    DischargeCase{"cutoff_below_max_power_point", 10, 0.05, 20, 2.7, 0.9,
+                                  HoldupEnd::Power, HoldupFailure::None, 2.0, 0.61642},
+                    DischargeCase{"cutoff_zero_ends_at_max_power_point", 10, 0.05, 20, 2.7, 0,
+                                  HoldupEnd::Power, HoldupFailure::None, 2.0, 0.61642},
+                    DischargeCase{"zero_esr_to_cutoff", 3000, 0, 1000, 2.7, 1.35,
+                                  HoldupEnd::Voltage, HoldupFailure::None, 1.35, 8.20125},
+                    DischargeCase{"zero_esr_to_zero", 3000, 0, 1000, 2.7, 0, HoldupEnd::Voltage,
+                                  HoldupFailure::None, 0, 10.935},
+                    DischargeCase{"start_at_max_power_point", 10, 0.05, 20, 2.0, 0.5,
+                                  HoldupEnd::Power, HoldupFailure::None, 2.0, 0},
+                    DischargeCase{"power_above_maximum", 10, 0.05, 40, 2.7, 0.5, HoldupEnd::None,
+                                  HoldupFailure::PowerAboveMaximum, 0, 0},
+                    DischargeCase{"start_terminal_at_cutoff", 10, 0, 20, 2.7, 2.7, HoldupEnd::None,
+                                  HoldupFailure::StartNotAboveCutoff, 0, 0},
+                    DischargeCase{"start_terminal_below_cutoff", 10, 0.05, 20, 2.7, 2.5,
+                                  HoldupEnd::None, HoldupFailure::StartNotAboveCutoff, 0, 0}),
     CaseName<DischargeCase>);
 
 TEST(TerminalVoltage, IsTheInternalVoltageLessTheEsrDrop) {

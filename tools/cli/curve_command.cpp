@@ -24,8 +24,7 @@ int RunCurve(CommandArgs args, std::ostream& out) {
     const HoldupRequest request = ReadHoldupArguments(args, PointsOption::Taken);
     const cap::HoldupResult result = AnalyseOrThrow(request.inputs);
     cap::HoldupCurves curves;
-    cap::SampleHoldupCurves(result, request.inputs.window.dischargeCurrent, request.points,
-                            curves);
+    cap::SampleHoldupCurves(result, request.inputs.window.dischargeCurrent, request.points, curves);
     out << "curve,t_s,v_V\n";
     PrintCurve(out, "cp_bol", curves.beginOfLife);
     PrintCurve(out, "cp_eol", curves.endOfLife);

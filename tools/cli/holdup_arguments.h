@@ -10,7 +10,7 @@
 namespace cli {
 
 struct HoldupRequest {
-    cap::HoldupInputs inputs;      // the window's values after one pass, and the options
+    cap::HoldupInputs inputs;              // the window's values after one pass, and the options
     int points = cap::kDefaultCurvePoints; // "--points", where the subcommand takes it
 };
 

@@ -38,8 +38,8 @@ void PrintDischarge(std::ostream& out, std::string_view suffix, const cap::Disch
 void WarnOverRatedVoltage(const cap::HoldupResult& result) {
     std::cerr << "capcalc-cli holdup: warning: the cell voltage "
               << ShortestText(result.startVoltage / result.bank.series)
-              << " V is above its rated voltage "
-              << ShortestText(result.bank.cellRatedVoltage) << " V\n";
+              << " V is above its rated voltage " << ShortestText(result.bank.cellRatedVoltage)
+              << " V\n";
 }
 
 } // namespace
