@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <sstream>
 #include <string>
@@ -165,6 +166,305 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"number_comma", {"number", "1,5"}, "not a number"},
         ErrorCase{"number_without_value", {"number"}, "VALUE"},
         ErrorCase{"parse_without_text", {"parse"}, "TEXT"}),
+    CaseName<ErrorCase>);
+
+// The hold-up analysis over the worked cells, in farads and single-cell mode.
+const Args kLargeCell{"--unit",         "F",          "--mode",     "cell", "txt_C=3000",
+                      "txtEsr=0.00029", "txtV_c=2.7", "txtFdv=1.35"};
+const Args kLargeCellModule{"--unit",         "F",          "--mode",     "module",  "txt_C=3000",
+                            "txtEsr=0.00029", "txtV_c=2.7", "txtMc=1000", "txtMv=16"};
+const Args kSmallCell{"--unit", "F", "--mode", "cell", "txt_C=10", "txtEsr=0.05", "txtV_c=2.7"};
+
+Args Joined(const char* subcommand, const Args& cell, const Args& more) {
+    Args args{subcommand};
+    args.insert(args.end(), cell.begin(), cell.end());
+    args.insert(args.end(), more.begin(), more.end());
+    return args;
+}
+
+struct HoldupCase {
+    const char* name;
+    const Args& cell;
+    Args options;
+    std::map<std::string, double> numbers; // to within the relative tolerance
+    double tolerance;
+    Texts texts; // exactly
+};
+
+class CliHoldupTest : public testing::TestWithParam<HoldupCase> {};
+
+TEST_P(CliHoldupTest, PrintsTheAnalysis) {
+    const HoldupCase& c = GetParam();
+    const RunResult result = Cli(Joined("holdup", c.cell, c.options));
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    const Texts texts = FieldTexts(result.out);
+    for (const auto& [key, value] : c.numbers) {
+        ASSERT_TRUE(texts.contains(key)) << key;
+        EXPECT_NEAR(std::stod(texts.at(key)), value, std::fabs(value) * c.tolerance) << key;
+    }
+    for (const auto& [key, text] : c.texts) {
+        EXPECT_EQ(texts.at(key), text) << key;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Worked, CliHoldupTest,
+    testing::Values(
+        // The cut-off terminal voltage that is internal 1.35 V at 1000 W.
+        HoldupCase{"large_cell_to_internal_half_voltage",
+                   kLargeCell,
+                   {"--power", "1000", "--to", "1.0819705149024927"},
+                   {{"holdup_s", 7.5315}},
+                   1e-5,
+                   {{"end", "voltage"}, {"cutoff_V", "1.0819705149024927"}}},
+        HoldupCase{"large_cell_energies",
+                   kLargeCell,
+                   {"--power=1000"},
+                   {{"stored_J", 10935},
+                    {"stored_Wh", 3.0375},
+                    {"usable_J", 8201.25},
+                    {"usable_Wh", 8201.25 / 3600},
+                    {"holdup_ideal_s", 8.20125},
+                    {"max_power_W", 2.7 * 2.7 / (4 * 0.00029)}},
+                   1e-12,
+                   {{"series", "1"},
+                    {"parallel", "1"},
+                    {"capacitance_F", "3000"},
+                    {"esr_ohm", "0.00029"},
+                    {"start_V", "2.7"},
+                    {"cutoff_V", "1.35"},
+                    {"input_power_W", "1000"}}},
+        HoldupCase{"small_cell_cutoff_at_max_power_point",
+                   kSmallCell,
+                   {"--power", "20", "--to", "1"},
+                   {{"holdup_s", 0.61642}},
+                   1e-5,
+                   {{"end", "voltage"}, {"end_eol", "none"}, {"holdup_eol_s", "0"}}},
+        HoldupCase{"small_cell_below_max_power_point",
+                   kSmallCell,
+                   {"--power", "16", "--efficiency", "80", "--to", "0.5"},
+                   {{"holdup_s", 0.61642}, {"input_power_W", 20}},
+                   1e-5,
+                   {{"end", "power"}}},
+        HoldupCase{"power_above_maximum",
+                   kSmallCell,
+                   {"--power", "40"},
+                   {},
+                   0,
+                   {{"holdup_s", "0"}, {"end", "none"}, {"max_power_W", "36.45"}}},
+        HoldupCase{"zero_esr",
+                   kLargeCell,
+                   {"txtEsr=0", "--power", "1000"},
+                   {{"holdup_s", 8.20125}, {"holdup_eol_s", 0.8 * 8.20125}},
+                   1e-12,
+                   {{"max_power_W", "inf"}, {"end", "voltage"}}},
+        HoldupCase{"end_of_life_options",
+                   kLargeCell,
+                   {"--power", "1000", "--cap-loss", "0", "--esr-factor", "1"},
+                   {{"holdup_s", 6.746254722610296}, {"holdup_eol_s", 6.746254722610296}},
+                   1e-12,
+                   {}},
+        // 16 V of 2.7 V cells takes 6 in series; 1000 F of 3000 F cells 2 strings.
+        HoldupCase{"module_bank",
+                   kLargeCellModule,
+                   {"--power", "100"},
+                   {{"capacitance_F", 1000}, {"esr_ohm", 0.00029 * 3}},
+                   1e-15,
+                   {{"series", "6"}, {"parallel", "2"}, {"start_V", "16"}}},
+        HoldupCase{"start_voltage_given",
+                   kLargeCell,
+                   {"--power", "1000", "--from", "2.5"},
+                   {{"stored_J", 9375}},
+                   1e-12,
+                   {{"start_V", "2.5"}}},
+        HoldupCase{"requirement_and_self_heating",
+                   kLargeCell,
+                   {"txtIx=130", "--power", "1000", "--time", "1", "--rth", "3.2"},
+                   {{"self_heating_K", 15.6832}},
+                   1e-12,
+                   {{"strings_needed", "1"}}},
+        HoldupCase{"requirement_beyond_a_million_strings",
+                   kLargeCell,
+                   {"--power", "1e6", "--time", "1e6"},
+                   {},
+                   0,
+                   {{"strings_needed", "0"}}}),
+    CaseName<HoldupCase>);
+
+std::vector<std::string> Keys(const std::string& out) {
+    std::vector<std::string> keys;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);) {
+        keys.push_back(line.substr(0, line.find('=')));
+    }
+    return keys;
+}
+
+const std::vector<std::string> kHoldupKeys{
+    "series",        "parallel", "capacitance_F", "esr_ohm",  "start_V",       "cutoff_V",
+    "input_power_W", "stored_J", "stored_Wh",     "usable_J", "usable_Wh",     "max_power_W",
+    "holdup_s",      "end",      "holdup_eol_s",  "end_eol",  "holdup_ideal_s"};
+
+struct KeysCase {
+    const char* name;
+    Args options;
+    std::vector<std::string> extraKeys;
+};
+
+class CliHoldupKeysTest : public testing::TestWithParam<KeysCase> {};
+
+TEST_P(CliHoldupKeysTest, PrintsTheKeysInOrder) {
+    const RunResult result = Cli(Joined("holdup", kLargeCell, GetParam().options));
+    ASSERT_EQ(result.status, 0) << result.err;
+    std::vector<std::string> expected = kHoldupKeys;
+    expected.insert(expected.end(), GetParam().extraKeys.begin(), GetParam().extraKeys.end());
+    EXPECT_EQ(Keys(result.out), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OptionalKeys, CliHoldupKeysTest,
+    testing::Values(
+        KeysCase{"plain", {"--power", "1000"}, {}},
+        KeysCase{"with_time",
+                 {"--power", "1000", "--time", "20"},
+                 {"capacitance_needed_F", "strings_needed"}},
+        KeysCase{
+            "with_rth", {"--power", "1000", "--rth", "3.2"}, {"self_heating_K", "life_heated_h"}},
+        KeysCase{"with_rth_before_double_dash",
+                 {"--rth=3.2", "--power", "1000", "--", "txtIx=130"},
+                 {"self_heating_K", "life_heated_h"}},
+        KeysCase{"with_time_and_rth",
+                 {"--power", "1000", "--rth", "3.2", "--time", "20"},
+                 {"capacitance_needed_F", "strings_needed", "self_heating_K", "life_heated_h"}}),
+    CaseName<KeysCase>);
+
+TEST(CliHoldup, WarnsOfACellAboveItsRatedVoltage) {
+    const RunResult result =
+        Cli(Joined("holdup", kLargeCell, {"--power", "1000", "--from", "2.8", "--rth", "1"}));
+    EXPECT_EQ(result.status, 0);
+    EXPECT_NE(result.err.find("above its rated voltage"), std::string::npos) << result.err;
+    EXPECT_NE(result.out.find("life_heated_h="), std::string::npos);
+}
+
+std::map<std::string, int> PointCounts(const std::string& out) {
+    std::map<std::string, int> counts;
+    std::istringstream lines(out);
+    std::string header;
+    std::getline(lines, header);
+    EXPECT_EQ(header, "curve,t_s,v_V");
+    for (std::string line; std::getline(lines, line);) {
+        ++counts[line.substr(0, line.find(','))];
+    }
+    return counts;
+}
+
+struct CurveCase {
+    const char* name;
+    Args options;
+    std::map<std::string, int> counts;
+};
+
+class CliCurveTest : public testing::TestWithParam<CurveCase> {};
+
+TEST_P(CliCurveTest, PrintsThePointsOfEachCurve) {
+    const RunResult result = Cli(Joined("curve", kSmallCell, GetParam().options));
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(PointCounts(result.out), GetParam().counts);
+}
+
+INSTANTIATE_TEST_SUITE_P(Curves, CliCurveTest,
+                         testing::Values(CurveCase{"default_points",
+                                                   {"--power", "15", "--to", "1.5", "txtFdi=2"},
+                                                   {{"cp_bol", 200}, {"cp_eol", 200}, {"cc", 200}}},
+                                         CurveCase{
+                                             "given_points",
+                                             {"--power", "15", "--to", "1.5", "--points", "250"},
+                                             {{"cp_bol", 250}, {"cp_eol", 250}, {"cc", 250}}},
+                                         CurveCase{"end_of_life_cannot_carry_the_load",
+                                                   {"--power", "20", "--points=3"},
+                                                   {{"cp_bol", 3}, {"cc", 3}}},
+                                         CurveCase{"no_discharge_current",
+                                                   {"--power", "15", "txtFdi=0"},
+                                                   {{"cp_bol", 200}, {"cp_eol", 200}}}),
+                         CaseName<CurveCase>);
+
+// The three curves of the small cell at 15 W down to 1.5 V, at 2 A beside them: each from
+// its first terminal voltage at 0 s to the cut-off at its end time (computed apart).
+TEST(CliCurve, PointsRunFromTheStartToTheCutoff) {
+    const RunResult result = Cli(
+        Joined("curve", kSmallCell, {"--power", "15", "--to", "1.5", "txtFdi=2", "--points", "2"}));
+    ASSERT_EQ(result.status, 0) << result.err;
+    struct Row {
+        std::string curve;
+        double time;
+        double voltage;
+    };
+    const std::vector<Row> expected{{"cp_bol", 0, 2.385615758860399},
+                                    {"cp_bol", 0.9150581016117855, 1.5},
+                                    {"cp_eol", 0, 1.9178908345800278},
+                                    {"cp_eol", 0.18427264053287484, 1.5},
+                                    {"cc", 0, 2.6},
+                                    {"cc", 5.5, 1.5}};
+    std::istringstream lines(result.out);
+    std::string line;
+    std::getline(lines, line);
+    EXPECT_EQ(line, "curve,t_s,v_V");
+    for (const Row& row : expected) {
+        ASSERT_TRUE(std::getline(lines, line));
+        const auto first = line.find(',');
+        const auto second = line.find(',', first + 1);
+        EXPECT_EQ(line.substr(0, first), row.curve) << line;
+        EXPECT_NEAR(std::stod(line.substr(first + 1, second - first - 1)), row.time,
+                    row.time * 1e-12)
+            << line;
+        EXPECT_NEAR(std::stod(line.substr(second + 1)), row.voltage, row.voltage * 1e-12) << line;
+    }
+    EXPECT_FALSE(std::getline(lines, line)) << line;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HoldupBadInput, CliErrorTest,
+    testing::Values(
+        ErrorCase{"power_missing", {"holdup"}, "\"--power\""},
+        ErrorCase{"power_zero", {"holdup", "--power", "0"}, "--power must be above 0"},
+        ErrorCase{"power_not_a_number", {"holdup", "--power", "1kW"}, "\"1kW\" is not a number"},
+        ErrorCase{"power_without_value", {"holdup", "--power"}, "needs a value"},
+        ErrorCase{
+            "efficiency_zero", {"holdup", "--power", "1", "--efficiency", "0"}, "--efficiency"},
+        ErrorCase{"efficiency_above_100",
+                  {"holdup", "--power", "1", "--efficiency=100.1"},
+                  "--efficiency"},
+        ErrorCase{"negative_start", {"holdup", "--power", "1", "--from", "-1"}, "negative"},
+        ErrorCase{"negative_cutoff", {"holdup", "--power", "1", "--to", "-0.5"}, "negative"},
+        ErrorCase{"loss_of_100", {"holdup", "--power", "1", "--cap-loss", "100"}, "--cap-loss"},
+        ErrorCase{"esr_factor_below_1",
+                  {"holdup", "--power", "1", "--esr-factor", "0.5"},
+                  "--esr-factor"},
+        ErrorCase{"volt_factor_below_1",
+                  {"holdup", "--power", "1", "--volt-factor", "0.9"},
+                  "--volt-factor"},
+        ErrorCase{"negative_rth", {"holdup", "--power", "1", "--rth", "-1"}, "--rth"},
+        ErrorCase{"negative_time", {"holdup", "--power", "1", "--time", "-1"}, "--time"},
+        ErrorCase{"points_for_holdup",
+                  {"holdup", "--power", "1", "--points", "5"},
+                  "unknown option \"--points\""},
+        ErrorCase{"one_point", {"curve", "--power", "1", "--points", "1"}, "--points"},
+        ErrorCase{"fractional_points", {"curve", "--power", "1", "--points", "2.5"}, "--points"},
+        ErrorCase{"unknown_field", {"curve", "--power", "1", "txtFoo=1"}, "\"txtFoo\""},
+        ErrorCase{"no_unit", {"holdup", "--unit", "none", "--power", "1"}, "no bank"},
+        ErrorCase{"no_series_count",
+                  {"holdup", "--mode", "module", "txtV_c=0", "--power", "1"},
+                  "no bank: the series count is 0"},
+        ErrorCase{"no_parallel_count",
+                  {"holdup", "--mode", "module", "txtMc=0", "--power", "1"},
+                  "no bank: the parallel count is 0"},
+        ErrorCase{"no_capacitance",
+                  {"curve", "--mode", "cell", "txt_C=0", "--power", "1"},
+                  "no bank: the capacitance"},
+        ErrorCase{"negative_esr",
+                  {"holdup", "--mode", "cell", "txtEsr=-1", "--power", "1"},
+                  "no bank: the ESR is negative"}),
     CaseName<ErrorCase>);
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "tools/cli/command_table.h"
 
 #include "tools/cli/engine_commands.h"
+#include "tools/cli/holdup_commands.h"
 #ifdef CAPCALC_CLI_CATALOGUE
 #include "tools/cli/catalogue_commands.h"
 #endif
@@ -9,8 +10,13 @@
 
 namespace cli {
 
+constexpr std::string_view kHoldupSynopsis =
+    "[--unit U] [--mode M] [NAME=TEXT ...] --power W [--efficiency PCT] [--from V] [--to V] "
+    "[--time S] [--cap-loss PCT] [--esr-factor K] [--rth K_PER_W] [--volt-factor K]";
+constexpr std::string_view kCurveSynopsis = "(the options of holdup) [--points N]";
+
 // The dispatch table. A subcommand that needs Qt adds its row under the #ifdef that its
-// CMake block defines, so that a build without Qt keeps these four.
+// CMake block defines, so that a build without Qt keeps the rows above it.
 std::span<const Command> Commands() {
     static constexpr std::array commands{
         Command{"pass", "[--unit F|uF|nF|pF|none] [--mode cell|module|none] [NAME=TEXT ...]",
@@ -18,6 +24,8 @@ std::span<const Command> Commands() {
         Command{"parse", "TEXT...", RunParse},
         Command{"number", "VALUE...", RunNumber},
         Command{"fixed", "PATTERN VALUE...", RunFixed},
+        Command{"holdup", kHoldupSynopsis, RunHoldup},
+        Command{"curve", kCurveSynopsis, RunCurve},
 #ifdef CAPCALC_CLI_CATALOGUE
         Command{"lookup", "[--unit F|uF|nF|pF] [--mode cell|module] [NAME=TEXT ...]", RunLookup},
         Command{"set-password", "(the password on standard input)", RunSetPassword},

@@ -1,0 +1,140 @@
+#include "engine/holdup_analysis.h"
+
+#include "engine/finite_result.h"
+
+#include <limits>
+
+namespace cap {
+namespace {
+
+HoldupProblem ProblemOf(BankProblem problem) {
+    switch (problem) {
+    case BankProblem::None:
+        return HoldupProblem::None;
+    case BankProblem::NoUnit:
+        return HoldupProblem::NoUnit;
+    case BankProblem::NoSeries:
+        return HoldupProblem::NoSeries;
+    case BankProblem::NoParallel:
+        return HoldupProblem::NoParallel;
+    case BankProblem::NoCapacitance:
+        return HoldupProblem::NoCapacitance;
+    case BankProblem::NegativeEsr:
+        return HoldupProblem::NegativeEsr;
+    }
+    return HoldupProblem::NoUnit;
+}
+
+HoldupResult Failed(HoldupProblem problem) {
+    HoldupResult result;
+    result.problem = problem;
+    return result;
+}
+
+bool Negative(const std::optional<double>& value) {
+    return value.has_value() && *value < 0;
+}
+
+// ½·C·(V1² − Vcut²), from the factors.
+double UsableEnergy(double capacitance, double start, double cutoff) {
+    if (!(start > cutoff)) {
+        return 0;
+    }
+    return 0.5 * capacitance * ((start - cutoff) * (start + cutoff));
+}
+
+void AddRequirement(HoldupResult& result, double requiredTime) {
+    const double eolTime = result.endOfLife.time;
+    result.capacitanceNeeded =
+        eolTime > 0 ? FiniteOrZero(result.bank.capacitance * requiredTime / eolTime) : 0;
+    result.stringsNeeded = StringsNeeded(result.endOfLifeBank, result.inputPower,
+                                         result.startVoltage, result.cutoffVoltage, requiredTime);
+}
+
+} // namespace
+
+// NaN fails every range test here, as a non-number must.
+HoldupProblem CheckHoldupOptions(const HoldupOptions& options) {
+    if (!(options.loadPower > 0)) {
+        return HoldupProblem::PowerNotPositive;
+    }
+    if (!(options.efficiencyPercent > 0 && options.efficiencyPercent <= 100)) {
+        return HoldupProblem::EfficiencyOutOfRange;
+    }
+    if (Negative(options.startVoltage) || Negative(options.cutoffVoltage)) {
+        return HoldupProblem::NegativeVoltage;
+    }
+    if (!(options.capacitanceLossPercent >= 0 && options.capacitanceLossPercent < 100)) {
+        return HoldupProblem::CapacitanceLossOutOfRange;
+    }
+    if (!(options.esrFactor >= 1)) {
+        return HoldupProblem::EsrFactorBelowOne;
+    }
+    if (!(options.voltageLifeFactor >= 1)) {
+        return HoldupProblem::VoltageFactorBelowOne;
+    }
+    if (Negative(options.thermalResistance)) {
+        return HoldupProblem::NegativeThermalResistance;
+    }
+    if (Negative(options.requiredTime)) {
+        return HoldupProblem::NegativeTime;
+    }
+    return HoldupProblem::None;
+}
+
+HoldupBank EndOfLifeBank(const HoldupBank& bank, const HoldupOptions& options) {
+    HoldupBank endOfLife = bank;
+    const double kept = 1 - options.capacitanceLossPercent / 100;
+    endOfLife.capacitance = bank.capacitance * kept;
+    endOfLife.cellCapacitance = bank.cellCapacitance * kept;
+    endOfLife.esr = bank.esr * options.esrFactor;
+    endOfLife.cellEsr = bank.cellEsr * options.esrFactor;
+    return endOfLife;
+}
+
+HoldupResult AnalyseHoldup(const HoldupInputs& inputs) {
+    const HoldupOptions& options = inputs.options;
+    const HoldupProblem optionProblem = CheckHoldupOptions(options);
+    if (optionProblem != HoldupProblem::None) {
+        return Failed(optionProblem);
+    }
+    const FormedBank formed = FormBank(inputs.window);
+    if (formed.problem != BankProblem::None) {
+        return Failed(ProblemOf(formed.problem));
+    }
+    const double start = options.startVoltage.value_or(formed.bank.startVoltage);
+    const double cutoff = options.cutoffVoltage.value_or(inputs.window.cutoffVoltage);
+    // A voltage followed from the main window may be negative where a given one may not.
+    if (start < 0 || cutoff < 0) {
+        return Failed(HoldupProblem::NegativeVoltage);
+    }
+    HoldupResult result;
+    result.bank = formed.bank;
+    result.endOfLifeBank = EndOfLifeBank(formed.bank, options);
+    result.startVoltage = start;
+    result.cutoffVoltage = cutoff;
+    const double efficiency = options.efficiencyPercent / 100;
+    result.inputPower = options.loadPower / efficiency;
+
+    const double capacitance = result.bank.capacitance;
+    const double esr = result.bank.esr;
+    result.storedEnergy = FiniteOrZero(0.5 * capacitance * start * start);
+    result.usableEnergy = FiniteOrZero(UsableEnergy(capacitance, start, cutoff));
+    result.maxPower =
+        esr > 0 ? FiniteOrZero(start * start / (4 * esr)) : std::numeric_limits<double>::infinity();
+    result.beginOfLife = ConstantPowerDischarge(capacitance, esr, result.inputPower, start, cutoff);
+    result.endOfLife =
+        ConstantPowerDischarge(result.endOfLifeBank.capacitance, result.endOfLifeBank.esr,
+                               result.inputPower, start, cutoff);
+    result.idealTime = FiniteOrZero(efficiency * result.usableEnergy / options.loadPower);
+    if (options.requiredTime) {
+        AddRequirement(result, *options.requiredTime);
+    }
+    if (options.thermalResistance) {
+        result.selfHeating = CellSelfHeating(inputs.window, result.bank, start,
+                                             *options.thermalResistance, options.voltageLifeFactor);
+    }
+    return result;
+}
+
+} // namespace cap

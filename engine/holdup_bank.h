@@ -1,0 +1,54 @@
+#pragma once
+// The hold-up analysis follows the main window: its values as numbers, and the bank of
+// cells they form. The window and the command line both read their fields through here.
+
+#include "engine/field_store.h"
+
+namespace cap {
+
+// The main window's values that the analysis reads, capacitances in the window's unit.
+struct MainWindowValues {
+    bool singleCell = false;
+    double unitFactor = 0;         // 0 while no unit is chosen
+    double cellCapacitance = 0;    // txt_C
+    double cellVoltage = 0;        // txtV_c, the cell's rated voltage
+    double cellEsr = 0;            // txtEsr
+    double moduleCapacitance = 0;  // txtMc
+    double moduleVoltage = 0;      // txtMv
+    double cutoffVoltage = 0;      // txtFdv
+    double dischargeCurrent = 0;   // txtFdi
+    double rmsCurrent = 0;         // txtIx
+    double baseLife = 0;           // txtLo
+    double ratedTemperature = 0;   // txtTo
+    double ambientTemperature = 0; // txtTx
+};
+
+// The field texts read as the pass reads them; the mode from the store.
+MainWindowValues ReadMainWindowValues(const FieldStore& fields, double unitFactor);
+
+// Why the main window's values form no bank.
+enum class BankProblem { None, NoUnit, NoSeries, NoParallel, NoCapacitance, NegativeEsr };
+
+// S cells in series, N such strings in parallel, in SI units.
+struct HoldupBank {
+    double series = 0;
+    double parallel = 0;
+    double capacitance = 0;      // F
+    double esr = 0;              // ohm
+    double ratedVoltage = 0;     // V, S times the cell's
+    double cellCapacitance = 0;  // F
+    double cellEsr = 0;          // ohm
+    double cellRatedVoltage = 0; // V
+    double startVoltage = 0;     // the window's: the cell voltage, or the module voltage
+};
+
+struct FormedBank {
+    BankProblem problem = BankProblem::None;
+    HoldupBank bank; // all 0 unless problem is None
+};
+
+// A single cell in cell mode; in module mode the counts of the main window's pass, with
+// the bank's capacitance and ESR computed from those counts, not from the shown module ESR.
+FormedBank FormBank(const MainWindowValues& values);
+
+} // namespace cap

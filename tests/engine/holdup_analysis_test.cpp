@@ -1,0 +1,335 @@
+#include "engine/holdup_analysis.h"
+#include "engine/table_field_store.h"
+
+#include "case_name.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+namespace {
+
+using cap::HoldupEnd;
+using cap::HoldupProblem;
+
+// The large worked cell: 3000 F, 0.29 mΩ, 2.7 V, in farads, at 1000 W and 100 %.
+cap::HoldupInputs LargeCell() {
+    cap::HoldupInputs inputs;
+    inputs.window.singleCell = true;
+    inputs.window.unitFactor = 1;
+    inputs.window.cellCapacitance = 3000;
+    inputs.window.cellVoltage = 2.7;
+    inputs.window.cellEsr = 0.29e-3;
+    inputs.window.cutoffVoltage = 1.35;
+    inputs.options.loadPower = 1000;
+    return inputs;
+}
+
+TEST(HoldupAnalysis, WorkedLargeCell) {
+    const cap::HoldupResult result = cap::AnalyseHoldup(LargeCell());
+    ASSERT_EQ(result.problem, HoldupProblem::None);
+    EXPECT_EQ(result.bank.series, 1);
+    EXPECT_EQ(result.bank.parallel, 1);
+    EXPECT_EQ(result.bank.capacitance, 3000);
+    EXPECT_EQ(result.bank.esr, 0.29e-3);
+    EXPECT_EQ(result.startVoltage, 2.7);
+    EXPECT_EQ(result.cutoffVoltage, 1.35);
+    EXPECT_EQ(result.inputPower, 1000);
+    EXPECT_DOUBLE_EQ(result.storedEnergy, 10935);
+    EXPECT_NEAR(result.storedEnergy / cap::kJoulesPerWattHour, 3.04, 0.005);
+    EXPECT_DOUBLE_EQ(result.usableEnergy, 8201.25);
+    EXPECT_DOUBLE_EQ(result.usableEnergy / result.storedEnergy, 0.75);
+    EXPECT_DOUBLE_EQ(result.idealTime, 8.20125);
+    EXPECT_DOUBLE_EQ(result.maxPower, 2.7 * 2.7 / (4 * 0.29e-3));
+    EXPECT_EQ(result.beginOfLife.end, HoldupEnd::Voltage);
+    // The cut-off terminal 1.35 V is internal 1.35 V + R·Pin/1.35 V, a little above.
+    EXPECT_DOUBLE_EQ(result.beginOfLife.endVoltage, 1.35 + 0.29e-3 * 1000 / 1.35);
+    EXPECT_NEAR(result.beginOfLife.time, 6.7463, 1e-4);
+    // 20 % less capacitance and twice the ESR.
+    EXPECT_EQ(result.endOfLife.end, HoldupEnd::Voltage);
+    EXPECT_NEAR(result.endOfLife.time, 4.2646, 1e-4);
+    EXPECT_FALSE(result.capacitanceNeeded.has_value());
+    EXPECT_FALSE(result.stringsNeeded.has_value());
+    EXPECT_FALSE(result.selfHeating.has_value());
+}
+
+// Internal 2.7 V down to internal 1.35 V: the cut-off is the terminal voltage there.
+TEST(HoldupAnalysis, WorkedLargeCellToInternalHalfVoltage) {
+    cap::HoldupInputs inputs = LargeCell();
+    inputs.options.cutoffVoltage = (1.35 + std::sqrt(1.35 * 1.35 - 4 * 0.29e-3 * 1000)) / 2;
+    const cap::HoldupResult result = cap::AnalyseHoldup(inputs);
+    EXPECT_DOUBLE_EQ(result.beginOfLife.endVoltage, 1.35);
+    EXPECT_NEAR(result.beginOfLife.time, 7.5315, 5e-5);
+}
+
+TEST(HoldupAnalysis, EfficiencyRaisesTheInputPower) {
+    cap::HoldupInputs inputs = LargeCell();
+    inputs.options.efficiencyPercent = 80;
+    const cap::HoldupResult result = cap::AnalyseHoldup(inputs);
+    EXPECT_DOUBLE_EQ(result.inputPower, 1250);
+    EXPECT_DOUBLE_EQ(result.idealTime, 0.8 * 8201.25 / 1000);
+}
+
+TEST(HoldupAnalysis, ZeroEsrHasNoPowerLimit) {
+    cap::HoldupInputs inputs = LargeCell();
+    inputs.window.cellEsr = 0;
+    const cap::HoldupResult result = cap::AnalyseHoldup(inputs);
+    EXPECT_TRUE(std::isinf(result.maxPower));
+    EXPECT_DOUBLE_EQ(result.beginOfLife.time, result.idealTime);
+    EXPECT_DOUBLE_EQ(result.endOfLife.time, 0.8 * result.idealTime);
+}
+
+TEST(HoldupAnalysis, EndOfLifeLosesCapacitanceAndGainsEsr) {
+    cap::HoldupInputs inputs = LargeCell();
+    inputs.options.capacitanceLossPercent = 30;
+    inputs.options.esrFactor = 3;
+    const cap::HoldupResult result = cap::AnalyseHoldup(inputs);
+    EXPECT_DOUBLE_EQ(result.endOfLifeBank.capacitance, 2100);
+    EXPECT_DOUBLE_EQ(result.endOfLifeBank.esr, 0.87e-3);
+    EXPECT_EQ(result.endOfLife.end, HoldupEnd::Voltage);
+    EXPECT_DOUBLE_EQ(result.endOfLife.time,
+                     cap::ConstantPowerTime(2100, 0.87e-3, 1000, 2.7, 1.35 + 0.87 / 1.35));
+}
+
+// 16 V over 2.7 V cells needs 6 in series; 1000 F of 3000 F cells, 2 strings of 500 F.
+TEST(HoldupAnalysis, ModuleBankFromThePassCounts) {
+    cap::TableFieldStore fields;
+    fields.setText("txtMc", "1000000000");
+    fields.setText("txtMv", "16");
+    fields.setText("txt_C", "3000000000");
+    fields.setText("txtV_c", "2.7");
+    fields.setText("txtEsr", "0.000295"); // the module ESR text shows 0.00089, not 0.000885
+    fields.setText("txtFdv", "9");
+    cap::HoldupInputs inputs;
+    inputs.window = cap::ReadMainWindowValues(fields, 1e6);
+    inputs.options.loadPower = 100;
+    const cap::HoldupResult result = cap::AnalyseHoldup(inputs);
+    ASSERT_EQ(result.problem, HoldupProblem::None);
+    EXPECT_EQ(result.bank.series, 6);
+    EXPECT_EQ(result.bank.parallel, 2);
+    EXPECT_DOUBLE_EQ(result.bank.capacitance, 1000);
+    EXPECT_DOUBLE_EQ(result.bank.esr, 0.000295 * 6 / 2);
+    EXPECT_DOUBLE_EQ(result.bank.ratedVoltage, 16.2);
+    EXPECT_EQ(result.startVoltage, 16);
+    EXPECT_EQ(result.cutoffVoltage, 9);
+}
+
+TEST(HoldupAnalysis, GivenVoltagesReplaceTheFollowedOnes) {
+    cap::HoldupInputs inputs = LargeCell();
+    inputs.options.startVoltage = 2.5;
+    inputs.options.cutoffVoltage = 1.0;
+    const cap::HoldupResult result = cap::AnalyseHoldup(inputs);
+    EXPECT_EQ(result.startVoltage, 2.5);
+    EXPECT_EQ(result.cutoffVoltage, 1.0);
+    EXPECT_DOUBLE_EQ(result.usableEnergy, 0.5 * 3000 * (2.5 * 2.5 - 1));
+}
+
+TEST(HoldupAnalysis, StartNotAboveCutoffHasNothingUsable) {
+    cap::HoldupInputs inputs = LargeCell();
+    inputs.options.cutoffVoltage = 2.8;
+    const cap::HoldupResult result = cap::AnalyseHoldup(inputs);
+    EXPECT_EQ(result.beginOfLife.end, HoldupEnd::None);
+    EXPECT_EQ(result.beginOfLife.failure, cap::HoldupFailure::StartNotAboveCutoff);
+    EXPECT_EQ(result.usableEnergy, 0);
+    EXPECT_EQ(result.idealTime, 0);
+    EXPECT_DOUBLE_EQ(result.storedEnergy, 10935);
+}
+
+struct ProblemCase {
+    const char* name;
+    std::function<void(cap::HoldupInputs&)> change;
+    HoldupProblem problem;
+};
+
+class HoldupProblemTest : public testing::TestWithParam<ProblemCase> {};
+
+TEST_P(HoldupProblemTest, GivesNoAnalysis) {
+    cap::HoldupInputs inputs = LargeCell();
+    GetParam().change(inputs);
+    const cap::HoldupResult result = cap::AnalyseHoldup(inputs);
+    EXPECT_EQ(result.problem, GetParam().problem);
+    EXPECT_EQ(result.bank.capacitance, 0);
+    EXPECT_EQ(result.beginOfLife.time, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Problems, HoldupProblemTest,
+    testing::Values(
+        ProblemCase{"no_unit", [](auto& in) { in.window.unitFactor = 0; }, HoldupProblem::NoUnit},
+        ProblemCase{"no_series_count",
+                    [](auto& in) {
+                        in.window.singleCell = false;
+                        in.window.moduleVoltage = 16;
+                        in.window.cellVoltage = 0;
+                    },
+                    HoldupProblem::NoSeries},
+        ProblemCase{"no_parallel_count",
+                    [](auto& in) {
+                        in.window.singleCell = false;
+                        in.window.moduleVoltage = 16;
+                        in.window.moduleCapacitance = 0;
+                    },
+                    HoldupProblem::NoParallel},
+        ProblemCase{"capacitance_zero", [](auto& in) { in.window.cellCapacitance = 0; },
+                    HoldupProblem::NoCapacitance},
+        ProblemCase{"negative_esr", [](auto& in) { in.window.cellEsr = -1e-3; },
+                    HoldupProblem::NegativeEsr},
+        ProblemCase{"power_zero", [](auto& in) { in.options.loadPower = 0; },
+                    HoldupProblem::PowerNotPositive},
+        ProblemCase{"power_not_a_number", [](auto& in) { in.options.loadPower = std::nan(""); },
+                    HoldupProblem::PowerNotPositive},
+        ProblemCase{"efficiency_zero", [](auto& in) { in.options.efficiencyPercent = 0; },
+                    HoldupProblem::EfficiencyOutOfRange},
+        ProblemCase{"efficiency_above_100", [](auto& in) { in.options.efficiencyPercent = 100.5; },
+                    HoldupProblem::EfficiencyOutOfRange},
+        ProblemCase{"negative_start", [](auto& in) { in.options.startVoltage = -1; },
+                    HoldupProblem::NegativeVoltage},
+        ProblemCase{"negative_cutoff", [](auto& in) { in.options.cutoffVoltage = -0.1; },
+                    HoldupProblem::NegativeVoltage},
+        ProblemCase{"negative_followed_cutoff", [](auto& in) { in.window.cutoffVoltage = -1; },
+                    HoldupProblem::NegativeVoltage},
+        ProblemCase{"loss_of_100", [](auto& in) { in.options.capacitanceLossPercent = 100; },
+                    HoldupProblem::CapacitanceLossOutOfRange},
+        ProblemCase{"negative_loss", [](auto& in) { in.options.capacitanceLossPercent = -1; },
+                    HoldupProblem::CapacitanceLossOutOfRange},
+        ProblemCase{"esr_factor_below_1", [](auto& in) { in.options.esrFactor = 0.99; },
+                    HoldupProblem::EsrFactorBelowOne},
+        ProblemCase{"voltage_factor_below_1", [](auto& in) { in.options.voltageLifeFactor = 0.9; },
+                    HoldupProblem::VoltageFactorBelowOne},
+        ProblemCase{"negative_thermal_resistance",
+                    [](auto& in) { in.options.thermalResistance = -1; },
+                    HoldupProblem::NegativeThermalResistance},
+        ProblemCase{"negative_required_time", [](auto& in) { in.options.requiredTime = -1; },
+                    HoldupProblem::NegativeTime}),
+    CaseName<ProblemCase>);
+
+// The requirement over the large cell: 20 % loss and double ESR at end of life.
+struct RequirementCase {
+    const char* name;
+    double requiredTime;
+    double loadPower;
+};
+
+class HoldupRequirementTest : public testing::TestWithParam<RequirementCase> {};
+
+TEST_P(HoldupRequirementTest, FindsTheSmallestCountOfStrings) {
+    cap::HoldupInputs inputs = LargeCell();
+    inputs.options.requiredTime = GetParam().requiredTime;
+    inputs.options.loadPower = GetParam().loadPower;
+    const cap::HoldupResult result = cap::AnalyseHoldup(inputs);
+    ASSERT_TRUE(result.stringsNeeded.has_value());
+    const std::int64_t strings = *result.stringsNeeded;
+    const auto holdup = [&](std::int64_t n) {
+        const double scale = static_cast<double>(n);
+        const cap::Discharge discharge = cap::ConstantPowerDischarge(
+            result.endOfLifeBank.capacitance * scale, result.endOfLifeBank.esr / scale,
+            result.inputPower, 2.7, 1.35);
+        return discharge.end == HoldupEnd::None ? 0.0 : discharge.time;
+    };
+    if (strings == 0) {
+        EXPECT_LT(holdup(cap::kMaxStrings), GetParam().requiredTime);
+        return;
+    }
+    EXPECT_GE(holdup(strings), GetParam().requiredTime);
+    if (strings > 1) {
+        EXPECT_LT(holdup(strings - 1), GetParam().requiredTime);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Requirements, HoldupRequirementTest,
+                         testing::Values(RequirementCase{"one_string_suffices", 1, 1000},
+                                         RequirementCase{"zero_time_takes_one_string", 0, 1000},
+                                         RequirementCase{"forty_seconds", 40, 1000},
+                                         RequirementCase{"power_too_high_for_one_string", 1, 1e4},
+                                         RequirementCase{"an_hour_at_a_megawatt", 3600, 1e6},
+                                         RequirementCase{"beyond_a_million_strings", 1e6, 1e6}),
+                         CaseName<RequirementCase>);
+
+TEST(HoldupRequirement, EdgesOfTheStringSearch) {
+    cap::HoldupInputs inputs = LargeCell();
+    inputs.options.requiredTime = 1;
+    EXPECT_EQ(cap::AnalyseHoldup(inputs).stringsNeeded, 1);
+    inputs.options.requiredTime = 1e6;
+    inputs.options.loadPower = 1e6;
+    EXPECT_EQ(cap::AnalyseHoldup(inputs).stringsNeeded, 0);
+}
+
+TEST(HoldupRequirement, CapacitanceScalesWithTheEndOfLifeHoldup) {
+    cap::HoldupInputs inputs = LargeCell();
+    inputs.options.requiredTime = 20;
+    const cap::HoldupResult result = cap::AnalyseHoldup(inputs);
+    ASSERT_GT(result.endOfLife.time, 0);
+    EXPECT_DOUBLE_EQ(*result.capacitanceNeeded, 3000 * 20 / result.endOfLife.time);
+    // A bank with that capacitance at the same ESR holds up for the time at end of life.
+    const cap::Discharge check = cap::ConstantPowerDischarge(
+        *result.capacitanceNeeded * 0.8, result.endOfLifeBank.esr, 1000, 2.7, 1.35);
+    EXPECT_NEAR(check.time, 20, 20 * 1e-12);
+}
+
+TEST(HoldupRequirement, NoCapacitanceWhenEndOfLifeCannotCarryTheLoad) {
+    cap::HoldupInputs inputs = LargeCell();
+    inputs.options.requiredTime = 1;
+    // 2.7²/(4·0.29 mΩ) = 6284 W at begin of life, 2.7²/(4·1.16 mΩ) = 1571 W at end of life.
+    inputs.options.loadPower = 3000;
+    inputs.options.esrFactor = 4;
+    const cap::HoldupResult result = cap::AnalyseHoldup(inputs);
+    EXPECT_NE(result.beginOfLife.end, HoldupEnd::None);
+    EXPECT_EQ(result.endOfLife.failure, cap::HoldupFailure::PowerAboveMaximum);
+    EXPECT_EQ(result.capacitanceNeeded, 0.0);
+    EXPECT_GT(*result.stringsNeeded, 1);
+}
+
+struct HeatingCase {
+    const char* name;
+    double start;         // V over the single cell rated 2.7 V
+    double voltageFactor; // k
+    double expectedFactor;
+    bool overRated;
+};
+
+class HoldupHeatingTest : public testing::TestWithParam<HeatingCase> {};
+
+// 130 A rms through 0.29 mΩ and 3.2 °C/W: 15.6832 °C above 65 °C, rated 3000 h at 85 °C.
+TEST_P(HoldupHeatingTest, HeatsTheCellAndShortensItsLife) {
+    cap::HoldupInputs inputs = LargeCell();
+    inputs.window.rmsCurrent = 130;
+    inputs.window.baseLife = 3000;
+    inputs.window.ratedTemperature = 85;
+    inputs.window.ambientTemperature = 65;
+    inputs.options.thermalResistance = 3.2;
+    inputs.options.startVoltage = GetParam().start;
+    inputs.options.voltageLifeFactor = GetParam().voltageFactor;
+    const cap::HoldupResult result = cap::AnalyseHoldup(inputs);
+    ASSERT_TRUE(result.selfHeating.has_value());
+    const cap::SelfHeating& heating = *result.selfHeating;
+    EXPECT_DOUBLE_EQ(heating.temperatureRise, 15.6832);
+    EXPECT_NEAR(heating.temperatureRise, 15.7, 0.05);
+    EXPECT_NEAR(heating.voltageFactor, GetParam().expectedFactor, 1e-12);
+    EXPECT_EQ(heating.overRatedVoltage, GetParam().overRated);
+    const double life = 3000 * std::pow(2.0, (85 - 80.6832) / 10) * GetParam().expectedFactor;
+    EXPECT_NEAR(heating.life, life, life * 1e-12);
+}
+
+INSTANTIATE_TEST_SUITE_P(VoltageFactor, HoldupHeatingTest,
+                         testing::Values(HeatingCase{"below_rated_voltage", 2.5, 1.3, 1.69, false},
+                                         HeatingCase{"below_rated_without_factor", 2.5, 1, 1,
+                                                     false},
+                                         HeatingCase{"at_rated_voltage", 2.7, 1.3, 1, false},
+                                         HeatingCase{"above_rated_voltage", 2.8, 1.3, 1, true}),
+                         CaseName<HeatingCase>);
+
+// In a module the cell's share of the start voltage meets the cell's rating.
+TEST(HoldupHeating, ModuleCellsShareTheStartVoltage) {
+    cap::HoldupInputs inputs = LargeCell();
+    inputs.window.singleCell = false;
+    inputs.window.moduleVoltage = 16.2; // 6 cells of 2.7 V
+    inputs.window.moduleCapacitance = 500;
+    inputs.options.startVoltage = 15;
+    inputs.options.thermalResistance = 1;
+    const cap::HoldupResult result = cap::AnalyseHoldup(inputs);
+    ASSERT_EQ(result.bank.series, 6);
+    EXPECT_NEAR(result.selfHeating->voltageFactor, 1.69, 1e-12);
+}
+
+} // namespace

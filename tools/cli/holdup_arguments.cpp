@@ -1,0 +1,154 @@
+#include "tools/cli/holdup_arguments.h"
+
+#include "tools/cli/arguments.h"
+#include "tools/cli/field_arguments.h"
+
+#include "engine/holdup_bank.h"
+#include "engine/recalculation.h"
+#include "engine/table_field_store.h"
+
+#include <array>
+#include <cmath>
+#include <string_view>
+
+namespace cli {
+namespace {
+
+constexpr int kMaxPoints = 1'000'000;
+
+struct AnalysisOption {
+    std::string_view name;
+    void (*apply)(HoldupRequest& request, double value);
+};
+
+constexpr std::array kAnalysisOptions{
+    AnalysisOption{"--power", [](HoldupRequest& r, double v) { r.inputs.options.loadPower = v; }},
+    AnalysisOption{"--efficiency",
+                   [](HoldupRequest& r, double v) { r.inputs.options.efficiencyPercent = v; }},
+    AnalysisOption{"--from", [](HoldupRequest& r, double v) { r.inputs.options.startVoltage = v; }},
+    AnalysisOption{"--to", [](HoldupRequest& r, double v) { r.inputs.options.cutoffVoltage = v; }},
+    AnalysisOption{"--time", [](HoldupRequest& r, double v) { r.inputs.options.requiredTime = v; }},
+    AnalysisOption{"--cap-loss",
+                   [](HoldupRequest& r, double v) { r.inputs.options.capacitanceLossPercent = v; }},
+    AnalysisOption{"--esr-factor",
+                   [](HoldupRequest& r, double v) { r.inputs.options.esrFactor = v; }},
+    AnalysisOption{"--rth",
+                   [](HoldupRequest& r, double v) { r.inputs.options.thermalResistance = v; }},
+    AnalysisOption{"--volt-factor",
+                   [](HoldupRequest& r, double v) { r.inputs.options.voltageLifeFactor = v; }},
+};
+
+int PointCount(const std::string& text) {
+    const double value = ReadValue(text);
+    if (value != std::floor(value) || value < 2 || value > kMaxPoints) {
+        throw BadInput("--points " + Quoted(text) + " is not a whole number from 2 to " +
+                       std::to_string(kMaxPoints));
+    }
+    return static_cast<int>(value);
+}
+
+const AnalysisOption* FindOption(std::string_view name) {
+    for (const AnalysisOption& option : kAnalysisOptions) {
+        if (option.name == name) {
+            return &option;
+        }
+    }
+    return nullptr;
+}
+
+// Takes the analysis options out of the arguments before "--" and returns the rest, with
+// the "--" and what follows it, for the field arguments.
+std::vector<std::string> TakeAnalysisOptions(CommandArgs args, PointsOption points,
+                                             HoldupRequest& request) {
+    const SplitArguments split = SplitAtDoubleDash(args);
+    std::vector<std::string> rest;
+    bool powerGiven = false;
+    for (std::size_t i = 0; i < split.beforeDash.size(); ++i) {
+        const std::string& arg = split.beforeDash[i];
+        const auto equals = arg.find('=');
+        const std::string name = arg.substr(0, equals);
+        const AnalysisOption* option = arg.starts_with("--") ? FindOption(name) : nullptr;
+        const bool isPoints = name == "--points" && points == PointsOption::Taken;
+        if (option == nullptr && !isPoints) {
+            rest.push_back(arg);
+            continue;
+        }
+        std::string value;
+        if (equals != std::string::npos) {
+            value = arg.substr(equals + 1);
+        } else if (i + 1 < split.beforeDash.size()) {
+            value = split.beforeDash[++i];
+        } else {
+            throw BadInput("option " + Quoted(name) + " needs a value");
+        }
+        if (isPoints) {
+            request.points = PointCount(value);
+        } else {
+            option->apply(request, ReadValue(value));
+            powerGiven = powerGiven || option->name == "--power";
+        }
+    }
+    if (!powerGiven) {
+        throw BadInput("option \"--power\" (the load power in W) is required");
+    }
+    rest.push_back("--");
+    rest.insert(rest.end(), split.afterDash.begin(), split.afterDash.end());
+    return rest;
+}
+
+std::string ProblemMessage(cap::HoldupProblem problem) {
+    switch (problem) {
+    case cap::HoldupProblem::None:
+        return "";
+    case cap::HoldupProblem::NoUnit:
+        return "no bank: no capacitance unit is chosen";
+    case cap::HoldupProblem::NoSeries:
+        return "no bank: the series count is 0";
+    case cap::HoldupProblem::NoParallel:
+        return "no bank: the parallel count is 0";
+    case cap::HoldupProblem::NoCapacitance:
+        return "no bank: the capacitance is not above 0";
+    case cap::HoldupProblem::NegativeEsr:
+        return "no bank: the ESR is negative";
+    case cap::HoldupProblem::PowerNotPositive:
+        return "--power must be above 0";
+    case cap::HoldupProblem::EfficiencyOutOfRange:
+        return "--efficiency must be above 0 and at most 100";
+    case cap::HoldupProblem::NegativeVoltage:
+        return "the start and cut-off voltages must not be negative";
+    case cap::HoldupProblem::CapacitanceLossOutOfRange:
+        return "--cap-loss must be at least 0 and below 100";
+    case cap::HoldupProblem::EsrFactorBelowOne:
+        return "--esr-factor must be at least 1";
+    case cap::HoldupProblem::VoltageFactorBelowOne:
+        return "--volt-factor must be at least 1";
+    case cap::HoldupProblem::NegativeThermalResistance:
+        return "--rth must not be negative";
+    case cap::HoldupProblem::NegativeTime:
+        return "--time must not be negative";
+    }
+    return "the analysis failed";
+}
+
+} // namespace
+
+HoldupRequest ReadHoldupArguments(CommandArgs args, PointsOption points) {
+    HoldupRequest request;
+    const std::vector<std::string> fieldArgs = TakeAnalysisOptions(args, points, request);
+    cap::TableFieldStore fields;
+    const FieldSetup setup = ReadFieldArguments(fieldArgs, fields, NoneChoice::Allowed);
+    cap::Calculator calculator(fields);
+    RecalculateWith(setup, fields, calculator);
+    request.inputs.window = cap::ReadMainWindowValues(fields, calculator.inputs().UnitFactor);
+    return request;
+}
+
+cap::HoldupResult AnalyseOrThrow(const cap::HoldupInputs& inputs) {
+    cap::HoldupResult result = cap::AnalyseHoldup(inputs);
+    if (result.problem != cap::HoldupProblem::None) {
+        throw BadInput(ProblemMessage(result.problem));
+    }
+    return result;
+}
+
+} // namespace cli

@@ -1,0 +1,26 @@
+#pragma once
+// The arguments that holdup and curve share: the main window's fields as pass takes them,
+// and the analysis options ("--power W" or "--power=W"), which may stand anywhere before "--".
+
+#include "tools/cli/command.h"
+
+#include "engine/holdup_analysis.h"
+#include "engine/holdup_curve.h"
+
+namespace cli {
+
+struct HoldupRequest {
+    cap::HoldupInputs inputs;              // the window's values after one pass, and the options
+    int points = cap::kDefaultCurvePoints; // "--points", where the subcommand takes it
+};
+
+enum class PointsOption { Taken, Refused };
+
+// Reads every argument; throws BadInput for a bad one or a missing --power.
+HoldupRequest ReadHoldupArguments(CommandArgs args, PointsOption points);
+
+// The analysis of the request; throws BadInput, with one line that says why, where the
+// window's values form no bank or an option is out of range.
+cap::HoldupResult AnalyseOrThrow(const cap::HoldupInputs& inputs);
+
+} // namespace cli

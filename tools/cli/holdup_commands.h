@@ -1,0 +1,13 @@
+#pragma once
+// The subcommands over the hold-up analysis, one file each.
+
+#include "tools/cli/command.h"
+
+namespace cli {
+
+// The analysis of the bank that a pass over the given texts forms; prints key=value lines.
+int RunHoldup(CommandArgs args, std::ostream& out);
+// The chart's curves of the same analysis as CSV: curve,t_s,v_V.
+int RunCurve(CommandArgs args, std::ostream& out);
+
+} // namespace cli
