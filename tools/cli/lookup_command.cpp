@@ -1,6 +1,7 @@
 #include "tools/cli/arguments.h"
 #include "tools/cli/catalogue_commands.h"
 #include "tools/cli/field_arguments.h"
+#include "tools/cli/output_text.h"
 
 #include "app/settings.h"
 #include "catalogue/catalogue_fetch.h"
@@ -56,31 +57,6 @@ FetchOutcome LookUp(const CatalogueSettings& settings, const LookupQuery& query)
     return FetchCatalogue({settings, password.password, query});
 }
 
-// A tab or a line break in a value would split the line; they are written as \t, \n and
-// \r, and a backslash as \\.
-std::string Field(const QString& text) {
-    std::string field;
-    for (const char c : text.toStdString()) {
-        switch (c) {
-        case '\\':
-            field += "\\\\";
-            break;
-        case '\t':
-            field += "\\t";
-            break;
-        case '\n':
-            field += "\\n";
-            break;
-        case '\r':
-            field += "\\r";
-            break;
-        default:
-            field += c;
-        }
-    }
-    return field;
-}
-
 // The result lists' order.
 void PrintParts(const QList<CatalogueRecord>& records, std::ostream& out) {
     out << "cap\tRatedVoltage\tTYPE\tSupplier\tesr\tsize\tcapid\tio\tlo\tto\n";
@@ -89,7 +65,7 @@ void PrintParts(const QList<CatalogueRecord>& records, std::ostream& out) {
             &r.cap,  &r.RatedVoltage, &r.TYPE, &r.Supplier, &r.esr,
             &r.size, &r.capid,        &r.io,   &r.lo,       &r.to};
         for (std::size_t i = 0; i < columns.size(); ++i)
-            out << (i ? "\t" : "") << Field(*columns[i]);
+            out << (i ? "\t" : "") << OutputText(columns[i]->toStdString());
         out << '\n';
     }
 }
