@@ -135,8 +135,9 @@ void checkFile(const QSettings& ini, bool byteOrderMark, QList<SettingProblem>& 
                                         "请把它换成本用户可读的文本文件。")});
         return;
     case QSettings::FormatError:
-        if (byteOrderMark)
+        if (byteOrderMark) {
             return;
+        }
         problems.append({{},
                          QStringLiteral("它不是 INI 格式的文本文件。请用文本编辑器把它改写为"
                                         "一行一个“键=值”的设置，或删去它后重新填写。")});

@@ -12,14 +12,15 @@ constexpr int kMostLinks = 40;
 const QString kHowToFix = QStringLiteral("请把它换成本用户可读的文本文件。");
 
 // A link that leads nowhere: to a missing file, or round to itself.
-QString linkProblem(const QString& path) {
+QString LinkProblem(const QString& path) {
     QSet<QString> seen;
     QString at = QFileInfo(path).absoluteFilePath();
     while (QFileInfo(at).isSymLink()) {
-        if (seen.contains(at) || seen.size() == kMostLinks)
+        if (seen.contains(at) || seen.size() == kMostLinks) {
             return QStringLiteral("它是一个循环的符号链接，沿着链接总是回到已经过的链接，"
                                   "找不到文件。") +
                    kHowToFix;
+        }
         seen.insert(at);
         at = QFileInfo(at).symLinkTarget();
     }
@@ -30,14 +31,17 @@ QString linkProblem(const QString& path) {
 
 std::optional<QString> SettingsFileProblem(const QString& path) {
     const QFileInfo file(path); // exists(), isDir() and isFile() follow links
-    if (!file.exists())
-        return file.isSymLink() ? std::optional(linkProblem(path)) : std::nullopt;
-    if (file.isDir())
+    if (!file.exists()) {
+        return file.isSymLink() ? std::optional(LinkProblem(path)) : std::nullopt;
+    }
+    if (file.isDir()) {
         return QStringLiteral("它是一个文件夹，不是设置文件。") + kHowToFix;
-    if (!file.isFile())
+    }
+    if (!file.isFile()) {
         return QStringLiteral("它不是普通文件，而是命名管道、设备或套接字一类，"
                               "不能从中读取设置。") +
                kHowToFix;
+    }
     return std::nullopt;
 }
 

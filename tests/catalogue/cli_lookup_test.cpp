@@ -63,8 +63,9 @@ CliRun RunCli(const QStringList& args, const SettingsFolder& settings, bool keyr
     }
     QProcess cli;
     cli.setProcessEnvironment(env);
-    if (!outputFile.isEmpty())
+    if (!outputFile.isEmpty()) {
         cli.setStandardOutputFile(outputFile);
+    }
     cli.start(QStringLiteral(CAPCALC_CLI_PROGRAM), args);
     cli.write(input);
     cli.closeWriteChannel();
@@ -200,8 +201,9 @@ TEST(CliLookupSettingsFile, OnlyARegularFileIsRead) {
         {"byte-order mark",
          [](const QString& path) {
              QFile file(path);
-             if (!file.open(QIODevice::ReadOnly))
+             if (!file.open(QIODevice::ReadOnly)) {
                  return false;
+             }
              const QByteArray lines = file.readAll();
              file.close();
              return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
@@ -247,14 +249,49 @@ TEST(CliLookupSettingsFile, OnlyARegularFileIsRead) {
 }
 
 TEST(CliLookupOutput, FullDeviceIsAFailureWithAMessage) {
-    if (!QFile::exists(QStringLiteral("/dev/full")))
+    if (!QFile::exists(QStringLiteral("/dev/full"))) {
         GTEST_SKIP() << "no /dev/full";
+    }
     const SettingsFolder settings(g_server->settings(), g_server->password());
     const CliRun run = RunCli({"lookup", "--unit", "F", "txt_C=3000", "txtV_c=2.7"}, settings,
                               false, {}, QStringLiteral("/dev/full"));
     EXPECT_EQ(run.status, 1);
     EXPECT_TRUE(run.err.contains(QLatin1String("cannot write standard output")))
         << run.err.toStdString();
+}
+
+// A NUL is not "};": each message says what is wrong, and with which setting.
+TEST(CliLookupFailures, UncarriableValueIsNamedWithWhatIsWrong) {
+    struct Case {
+        const char* key;
+        QString value;
+        const char* words;
+    };
+    const Case cases[] = {
+        {"CatalogueUser", QStringLiteral("read") + QChar(u'\0') + QStringLiteral("er"), "NUL"},
+        {"CataloguePassword", QStringLiteral("Pass") + QChar(u'\0') + QStringLiteral("word"),
+         "NUL"},
+        {"CatalogueServer", QStringLiteral("h};DATABASE={master"), "};"},
+        {"CataloguePassword", QStringLiteral("x};DRIVER={/nonexistent/lib.so"), "};"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        const SettingsFolder settings(g_server->settings(), g_server->password());
+        {
+            QSettings ini(settings.path(), QSettings::IniFormat);
+            ini.setValue(QLatin1String(c.key), c.value);
+        }
+        const CliRun run = RunCli({"lookup"}, settings);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_TRUE(run.lines.isEmpty());
+        EXPECT_TRUE(run.err.contains(QLatin1String(c.key))) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QLatin1String(c.words))) << run.err.toStdString();
+        if (QLatin1String(c.words) == QLatin1String("NUL")) {
+            EXPECT_FALSE(run.err.contains(QLatin1String("};"))) << run.err.toStdString();
+        }
+        EXPECT_FALSE(run.err.contains(c.value));
+        EXPECT_FALSE(run.err.contains(QLatin1String("DRIVER")));
+    }
 }
 
 TEST(CliLookupFailures, UnknownUnitIsBadInput) {

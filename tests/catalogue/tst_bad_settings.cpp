@@ -169,8 +169,9 @@ bool TestBadSettings::writeSettings(FileShape shape, const QStringList& changes)
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
-    if (shape == FileShape::ByteOrderMark)
+    if (shape == FileShape::ByteOrderMark) {
         file.write("\xEF\xBB\xBF");
+    }
     file.write(shape == FileShape::Garbage ? Garbage() : settingsText(changes));
     file.close();
     const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
@@ -229,6 +230,13 @@ void TestBadSettings::oneBadPlace_data() {
         << lines << QStringList{"CatalogueQueryTimeout=ten"} << "CatalogueQueryTimeout" << title;
     QTest::newRow("query timeout above 600")
         << lines << QStringList{"CatalogueQueryTimeout=601"} << "CatalogueQueryTimeout" << title;
+    QTest::newRow("NUL in the login name")
+        << lines << QStringList{"CatalogueUser=read\\0er"} << "CatalogueUser" << title;
+    QTest::newRow("server name that would end its value for the driver")
+        << lines << QStringList{"CatalogueServer=\"h};DATABASE={master\""} << "CatalogueServer"
+        << title;
+    QTest::newRow("database name that would end its value for the driver")
+        << lines << QStringList{"CatalogueDatabase=\"d};UID={sa\""} << "CatalogueDatabase" << title;
     QTest::newRow("first of two bad values")
         << lines << QStringList{"CataloguePort=x", "CatalogueEncrypt=yes"} << "CataloguePort"
         << title;

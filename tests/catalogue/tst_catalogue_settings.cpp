@@ -35,15 +35,17 @@ bool MakeFifo(const QString& path) {
 // A reader blocked in open() of the FIFO goes on once a writer opens it.
 void ReleaseFifoReader(const QString& path) {
     const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
-    if (fd >= 0)
+    if (fd >= 0) {
         ::close(fd);
+    }
 }
 #endif
 
 bool WriteFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly)) {
         return false;
+    }
     file.write(bytes);
     return true;
 }
@@ -83,12 +85,14 @@ std::optional<AppSettings> LoadWithin(const QString& path, std::chrono::seconds 
     std::thread reader(std::move(task));
     const bool done = loaded.wait_for(limit) == std::future_status::ready;
 #ifdef Q_OS_UNIX
-    if (!done)
+    if (!done) {
         ReleaseFifoReader(path);
+    }
 #endif
     reader.join();
-    if (!done)
+    if (!done) {
         return std::nullopt;
+    }
     return loaded.get();
 }
 
