@@ -1,5 +1,7 @@
 #include "catalogue/connection_string.h"
 
+#include "catalogue/carriable_values.h"
+
 #include <QStringList>
 
 namespace {
@@ -7,7 +9,7 @@ namespace {
 using Quote = std::optional<QString> (*)(const QString&);
 
 std::optional<QString> odbcQuote(const QString& value) {
-    if (value.contains(QChar(u'\0')))
+    if (UncarriableIn(value, false))
         return std::nullopt;
     return OdbcQuoted(value);
 }
@@ -79,7 +81,7 @@ QString OdbcQuoted(const QString& value) {
 }
 
 std::optional<QString> FreeTdsQuoted(const QString& value) {
-    if (value.contains(QLatin1String("};")) || value.contains(QChar(u'\0')))
+    if (UncarriableIn(value, true))
         return std::nullopt;
     return u'{' + value + u'}';
 }

@@ -1,5 +1,7 @@
 #include "catalogue/lookup_failure.h"
 
+#include "catalogue/carriable_values.h"
+
 #include <QSqlError>
 
 #include <algorithm>
@@ -50,6 +52,14 @@ QString settingMessage(const SettingProblem& p, const QString& file) {
     return QStringLiteral("设置文件 %1 中的 %2 无效：%3").arg(file, p.setting, p.reason);
 }
 
+// The password may come from the keyring or the file; it is never repeated.
+QString PasswordMessage(Uncarriable fault, const QString& file) {
+    return QStringLiteral("电容数据库的登录密码") + UncarriableReason(fault) +
+           QStringLiteral("请换一个密码：运行 capcalc-cli set-password 存入系统钥匙环，"
+                          "或改写设置文件 %1 中的 CataloguePassword。")
+               .arg(file);
+}
+
 QStringList splitList(const QString& text) {
     // Later Qt versions join the codes of all diagnostic records with ';'.
     QStringList parts = text.split(u';', Qt::SkipEmptyParts);
@@ -71,7 +81,7 @@ std::optional<SettingProblem> FirstSettingProblem(const CatalogueSettings& setti
         return missing("CatalogueUser",
                        QStringLiteral("请在 [General] 段中加入一行 CatalogueUser=电容数据库"
                                       "的登录名。"));
-    return std::nullopt;
+    return FirstUncarriableValue(settings, {});
 }
 
 FailureContext FailureContextOf(const CatalogueSettings& settings) {
@@ -112,8 +122,12 @@ QString FailureMessage(LookupFailure failure, const FailureContext& context) {
                               "把密码存入系统钥匙环。")
             .arg(context.settingsFile);
     case LookupFailure::UncarriableValue:
-        return QStringLiteral("电容数据库的服务器名、数据库名、登录名或密码中含有“};”，"
-                              "数据库驱动无法安全地接收，请更改该设置或密码。");
+        return QStringLiteral("电容数据库的设置或密码中含有数据库驱动无法安全接收的字符，"
+                              "请更改该设置或密码。");
+    case LookupFailure::PasswordHoldsNul:
+        return PasswordMessage(Uncarriable::Nul, context.settingsFile);
+    case LookupFailure::PasswordEndsTdsValue:
+        return PasswordMessage(Uncarriable::EndsTdsValue, context.settingsFile);
     case LookupFailure::Unreachable:
         return QStringLiteral("无法连接电容数据库服务器，请检查网络和服务器设置。");
     case LookupFailure::LoginRefused:

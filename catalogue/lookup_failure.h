@@ -12,10 +12,12 @@ class QSqlError;
 
 enum class LookupFailure {
     None,
-    BadSetting,       // a catalogue setting missing or unusable, or the file unreadable
-    NoPassword,       // neither the keyring nor a private settings file holds one
-    PasswordFileOpen, // the settings file holds one, but others can read the file
-    UncarriableValue, // a setting or the password holds what the driver cannot quote
+    BadSetting,           // a catalogue setting missing or unusable, or the file unreadable
+    NoPassword,           // neither the keyring nor a private settings file holds one
+    PasswordFileOpen,     // the settings file holds one, but others can read the file
+    UncarriableValue,     // a value reached the connection that the driver cannot quote
+    PasswordHoldsNul,     // the password holds a character no driver can be given
+    PasswordEndsTdsValue, // the password holds what ends a value for FreeTDS
     Unreachable,
     LoginRefused,
     UnknownDatabase,
@@ -38,7 +40,8 @@ DriverDiagnostics DiagnosticsOf(const QSqlError& error);
 LookupFailure ClassifyFailure(LookupPhase phase, const DriverDiagnostics& diagnostics);
 
 // Checked before anything else, so that a bad setting never reaches the driver: the
-// first problem found while reading the file, else a server or login name never given.
+// first problem found while reading the file, else a server or login name never given,
+// else a value the driver cannot carry.
 std::optional<SettingProblem> FirstSettingProblem(const CatalogueSettings& settings);
 
 struct FailureContext {

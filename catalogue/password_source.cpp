@@ -1,5 +1,8 @@
 #include "catalogue/password_source.h"
 
+#include "catalogue/carriable_values.h"
+#include "catalogue/connection_string.h"
+
 #include <QEventLoop>
 #include <QFile>
 #include <QFileDevice>
@@ -77,14 +80,32 @@ void PasswordReader::read(const CatalogueSettings& settings, int keyringTimeoutM
     job->start();
 }
 
+namespace {
+
+// Refused here, where it is known, so that the message can say what is wrong with it.
+PasswordOutcome RefusedIfUncarriable(const PasswordOutcome& outcome,
+                                     const CatalogueSettings& settings) {
+    const std::optional<Uncarriable> fault =
+        UncarriableIn(outcome.password, IsFreeTdsDriver(settings.driver));
+    if (outcome.failure != LookupFailure::None || !fault) {
+        return outcome;
+    }
+    return {{},
+            *fault == Uncarriable::Nul ? LookupFailure::PasswordHoldsNul
+                                       : LookupFailure::PasswordEndsTdsValue};
+}
+
+} // namespace
+
 void PasswordReader::finish(const QString& keyringPassword) {
     if (m_timer) {
         m_timer->deleteLater();
         m_timer = nullptr;
     }
-    const PasswordOutcome outcome = keyringPassword.isEmpty()
-                                        ? PasswordFromSettingsFile(m_settings)
-                                        : PasswordOutcome{keyringPassword, LookupFailure::None};
+    const PasswordOutcome outcome = RefusedIfUncarriable(
+        keyringPassword.isEmpty() ? PasswordFromSettingsFile(m_settings)
+                                  : PasswordOutcome{keyringPassword, LookupFailure::None},
+        m_settings);
     if (Done done = std::exchange(m_done, nullptr))
         done(outcome);
 }
