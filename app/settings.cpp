@@ -124,8 +124,11 @@ private:
 };
 
 // QSettings reads what it can and reports the rest only through status(). After a UTF-8
-// byte-order mark it reads every line, yet reports a FormatError for the mark alone.
-void checkFile(const QSettings& ini, bool byteOrderMark, QList<SettingProblem>& problems) {
+// byte-order mark it skips the mark and reads every line, yet reports a FormatError for
+// the mark alone. Such a file is taken as it is read: a second, mark-free copy would be a
+// file holding the password, and a reader of our own would quote and split values unlike
+// QSettings. A real fault further on is then left to the checks of the keys it spoils.
+void checkFile(const QSettings& ini, const QString& path, QList<SettingProblem>& problems) {
     switch (ini.status()) {
     case QSettings::NoError:
         return;
@@ -135,7 +138,7 @@ void checkFile(const QSettings& ini, bool byteOrderMark, QList<SettingProblem>& 
                                         "请把它换成本用户可读的文本文件。")});
         return;
     case QSettings::FormatError:
-        if (byteOrderMark) {
+        if (StartsWithByteOrderMark(path)) {
             return;
         }
         problems.append({{},
@@ -148,7 +151,7 @@ void checkFile(const QSettings& ini, bool byteOrderMark, QList<SettingProblem>& 
 CatalogueSettings readCatalogue(const QSettings& ini, const QString& path) {
     CatalogueSettings c;
     c.settingsFile = path;
-    checkFile(ini, StartsWithByteOrderMark(path), c.problems);
+    checkFile(ini, path, c.problems);
     CheckedReader read(ini, c.problems);
     c.driver = read.filledText(
         "CatalogueDriver", builtInDriver(),
