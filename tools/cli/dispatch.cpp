@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <exception>
+#include <system_error>
 
 namespace cli {
 namespace {
@@ -76,7 +76,7 @@ int CheckedOutput(int status, std::ostream& out, std::ostream& err) {
     const int reason = errno;
     err << kProgram << ": cannot write standard output";
     if (reason != 0) {
-        err << ": " << std::strerror(reason);
+        err << ": " << std::generic_category().message(reason);
     }
     err << '\n';
     return status == 0 ? kFailureStatus : status;
