@@ -1,5 +1,8 @@
 #include "app/settings.h"
 
+#include "app/settings_file.h"
+#include "text/message_excerpt.h"
+
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
@@ -106,10 +109,9 @@ private:
     QString valueText(const char* key) const { return textOf(m_ini.value(QLatin1String(key))); }
 
     static QString shown(const QString& value) {
-        constexpr qsizetype kLongest = 40;
-        const QString cut =
-            value.size() > kLongest ? value.left(kLongest) + QStringLiteral("…") : value;
-        return QStringLiteral("“") + cut + QStringLiteral("”");
+        return QStringLiteral("“") +
+               QString::fromStdString(capcalc::MessageExcerpt(value.toStdString())) +
+               QStringLiteral("”");
     }
 
     template <typename T> T reject(const char* key, const QString& reason, T builtIn) {
@@ -121,17 +123,24 @@ private:
     QList<SettingProblem>& m_problems;
 };
 
-// QSettings reads what it can and reports the rest only through status().
-void checkFile(const QSettings& ini, QList<SettingProblem>& problems) {
+// QSettings reads what it can and reports the rest only through status(). After a UTF-8
+// byte-order mark it skips the mark and reads every line, yet reports a FormatError for
+// the mark alone. Such a file is taken as it is read: a second, mark-free copy would be a
+// file holding the password, and a reader of our own would quote and split values unlike
+// QSettings. A real fault further on is then left to the checks of the keys it spoils.
+void checkFile(const QSettings& ini, const QString& path, QList<SettingProblem>& problems) {
     switch (ini.status()) {
     case QSettings::NoError:
         return;
     case QSettings::AccessError:
         problems.append({{},
-                         QStringLiteral("无法打开该文件，它可能是一个文件夹，或本用户无权读取。"
+                         QStringLiteral("无法打开该文件，本用户无权读取。"
                                         "请把它换成本用户可读的文本文件。")});
         return;
     case QSettings::FormatError:
+        if (StartsWithByteOrderMark(path)) {
+            return;
+        }
         problems.append({{},
                          QStringLiteral("它不是 INI 格式的文本文件。请用文本编辑器把它改写为"
                                         "一行一个“键=值”的设置，或删去它后重新填写。")});
@@ -142,7 +151,7 @@ void checkFile(const QSettings& ini, QList<SettingProblem>& problems) {
 CatalogueSettings readCatalogue(const QSettings& ini, const QString& path) {
     CatalogueSettings c;
     c.settingsFile = path;
-    checkFile(ini, c.problems);
+    checkFile(ini, path, c.problems);
     CheckedReader read(ini, c.problems);
     c.driver = read.filledText(
         "CatalogueDriver", builtInDriver(),
@@ -178,8 +187,14 @@ QString DefaultSettingsPath() {
 }
 
 AppSettings LoadSettings(const QString& path) {
-    const QSettings ini(path, QSettings::IniFormat);
     AppSettings s;
+    // QSettings would open whatever is there, and block for ever on a FIFO.
+    if (const std::optional<QString> problem = SettingsFileProblem(path)) {
+        s.catalogue.settingsFile = path;
+        s.catalogue.problems.append({{}, *problem});
+        return s;
+    }
+    const QSettings ini(path, QSettings::IniFormat);
     // The window takes these as they are: a missing title is an empty title, and a site
     // host that gives no address leaves the web panel blank.
     s.AppTitle = textOf(ini.value(QStringLiteral("AppTitle")));

@@ -1,5 +1,6 @@
 #include "catalogue/catalogue_fetch.h"
 
+#include "catalogue/carriable_values.h"
 #include "catalogue/connection_string.h"
 #include "catalogue/odbc_handle.h"
 #include "catalogue/odbc_row.h"

@@ -1,36 +1,15 @@
 #include "catalogue/connection_string.h"
 
+#include "catalogue/carriable_values.h"
+
 #include <QStringList>
 
 namespace {
 
 using Quote = std::optional<QString> (*)(const QString&);
 
-// unixODBC reads a wide connection string by keeping the low byte of every UTF-16 unit
-// when it looks for the driver to load, so "Ž" (U+017D) or "乽" (U+4E7D) ends a braced
-// value there as "}" would, whatever the driver itself makes of it.
-bool ReadAsClosingBrace(QChar c) {
-    return c.unicode() > 0xff && (c.unicode() & 0xff) == u'}';
-}
-
-// Why a value cannot go into the braces, or nothing when it can.
-std::optional<QString> WhyUncarriable(const QString& value, bool freeTds) {
-    for (const QChar c : value) {
-        if (c == QChar(u'\0')) {
-            return QStringLiteral("含有空字符（NUL）");
-        }
-        if (freeTds && c == QChar(u'}')) {
-            return QStringLiteral("含有“}”");
-        }
-        if (ReadAsClosingBrace(c)) {
-            return QStringLiteral("含有会被 ODBC 驱动管理器读作“}”的字符");
-        }
-    }
-    return std::nullopt;
-}
-
 std::optional<QString> odbcQuote(const QString& value) {
-    if (WhyUncarriable(value, false)) {
+    if (UncarriableIn(value, false)) {
         return std::nullopt;
     }
     return OdbcQuoted(value);
@@ -103,28 +82,10 @@ QString OdbcQuoted(const QString& value) {
 }
 
 std::optional<QString> FreeTdsQuoted(const QString& value) {
-    if (WhyUncarriable(value, true)) {
+    if (UncarriableIn(value, true)) {
         return std::nullopt;
     }
     return u'{' + value + u'}';
-}
-
-std::optional<SettingProblem> FirstUncarriableValue(const CatalogueSettings& settings,
-                                                    const QString& password) {
-    const bool freeTds = IsFreeTdsDriver(settings.driver);
-    const std::pair<QString, const QString*> values[] = {
-        {QStringLiteral("CatalogueDriver"), &settings.driver},
-        {QStringLiteral("CatalogueServer"), &settings.server},
-        {QStringLiteral("CatalogueDatabase"), &settings.database},
-        {QStringLiteral("CatalogueUser"), &settings.user},
-        {kPasswordSettingWords, &password},
-    };
-    for (const auto& [setting, value] : values) {
-        if (const std::optional<QString> reason = WhyUncarriable(*value, freeTds)) {
-            return SettingProblem{setting, *reason, false};
-        }
-    }
-    return std::nullopt;
 }
 
 bool IsFreeTdsDriver(const QString& driver) {

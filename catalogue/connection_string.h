@@ -16,15 +16,6 @@ QString OdbcQuoted(const QString& value);
 // "}" cannot be carried at all.
 std::optional<QString> FreeTdsQuoted(const QString& value);
 
-// How a message names the password where it would name a setting.
-inline const QString kPasswordSettingWords = QStringLiteral("电容数据库的登录密码");
-
-// The first setting, or the password, that the driver cannot be given safely, with what
-// is wrong in it; checked before any driver is loaded. The setting is the key as the
-// settings file names it, or the words for the password; the reason never repeats the value.
-std::optional<SettingProblem> FirstUncarriableValue(const CatalogueSettings& settings,
-                                                    const QString& password);
-
 // Whether the driver setting names FreeTDS, whose keywords differ from Microsoft's.
 bool IsFreeTdsDriver(const QString& driver);
 

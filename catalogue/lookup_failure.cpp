@@ -1,6 +1,6 @@
 #include "catalogue/lookup_failure.h"
 
-#include "catalogue/connection_string.h"
+#include "catalogue/carriable_values.h"
 
 #include <QSqlError>
 
@@ -53,12 +53,14 @@ QString settingMessage(const SettingProblem& p, const QString& file) {
 }
 
 // The password is named by words of its own and never shown; a setting with its file.
-QString uncarriableMessage(const SettingProblem& p, const QString& file) {
+QString UncarriableMessage(const SettingProblem& p, const QString& file) {
     if (p.setting == kPasswordSettingWords) {
-        return QStringLiteral("%1%2，数据库驱动无法安全地接收，请更改密码。")
-            .arg(p.setting, p.reason);
+        return p.setting + p.reason +
+               QStringLiteral("请换一个密码：运行 capcalc-cli set-password 存入系统钥匙环，"
+                              "或改写设置文件 %1 中的 CataloguePassword。")
+                   .arg(file);
     }
-    return QStringLiteral("设置文件 %1 中的 %2 %3，数据库驱动无法安全地接收，请更改该设置。")
+    return QStringLiteral("设置文件 %1 中的 %2 无效：%3请改正这个设置。")
         .arg(file, p.setting, p.reason);
 }
 
@@ -83,7 +85,11 @@ std::optional<SettingProblem> FirstSettingProblem(const CatalogueSettings& setti
         return missing("CatalogueUser",
                        QStringLiteral("请在 [General] 段中加入一行 CatalogueUser=电容数据库"
                                       "的登录名。"));
-    return std::nullopt;
+    std::optional<SettingProblem> uncarriable = FirstUncarriableValue(settings, {});
+    if (uncarriable) {
+        uncarriable->reason += QStringLiteral("请改正这个设置。");
+    }
+    return uncarriable;
 }
 
 FailureContext FailureContextOf(const CatalogueSettings& settings,
@@ -126,7 +132,7 @@ QString FailureMessage(LookupFailure failure, const FailureContext& context) {
                               "把密码存入系统钥匙环。")
             .arg(context.settingsFile);
     case LookupFailure::UncarriableValue:
-        return uncarriableMessage(context.problem, context.settingsFile);
+        return UncarriableMessage(context.problem, context.settingsFile);
     case LookupFailure::Unreachable:
         return QStringLiteral("无法连接电容数据库服务器，请检查网络和服务器设置。");
     case LookupFailure::LoginRefused:

@@ -15,7 +15,7 @@ enum class LookupFailure {
     BadSetting,       // a catalogue setting missing or unusable, or the file unreadable
     NoPassword,       // neither the keyring nor a private settings file holds one
     PasswordFileOpen, // the settings file holds one, but others can read the file
-    UncarriableValue, // a setting or the password holds what the driver cannot quote
+    UncarriableValue, // a value, the password among them, that the driver cannot carry
     Unreachable,
     LoginRefused,
     UnknownDatabase,
@@ -38,7 +38,8 @@ DriverDiagnostics DiagnosticsOf(const QSqlError& error);
 LookupFailure ClassifyFailure(LookupPhase phase, const DriverDiagnostics& diagnostics);
 
 // Checked before anything else, so that a bad setting never reaches the driver: the
-// first problem found while reading the file, else a server or login name never given.
+// first problem found while reading the file, else a server or login name never given,
+// else a value the driver cannot carry.
 std::optional<SettingProblem> FirstSettingProblem(const CatalogueSettings& settings);
 
 struct FailureContext {

@@ -1,5 +1,7 @@
 #include "catalogue/password_source.h"
 
+#include "catalogue/connection_string.h"
+
 #include <QEventLoop>
 #include <QFile>
 #include <QFileDevice>

@@ -25,11 +25,13 @@ inline constexpr int kKeyringTimeoutMs = 60'000;
 
 struct PasswordOutcome {
     QString password;
-    LookupFailure failure = LookupFailure::None; // NoPassword or PasswordFileOpen
+    // NoPassword, PasswordFileOpen, or a password the driver cannot be given
+    LookupFailure failure = LookupFailure::None;
 };
 
 // Reads the password without blocking: the keyring answers through the event loop.
-// A keyring that does not answer within the time limit counts as absent.
+// A keyring that does not answer within the time limit counts as absent. A password
+// that the settings' driver cannot carry is refused, with what is wrong with it.
 class PasswordReader : public QObject {
     Q_OBJECT
 public:

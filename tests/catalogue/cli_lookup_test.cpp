@@ -15,6 +15,10 @@
 
 #include <memory>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 namespace {
 
 struct CliRun {
@@ -52,7 +56,7 @@ private:
 
 // Without a session bus the keyring is absent, unless a test runs under with-keyring.sh.
 CliRun RunCli(const QStringList& args, const SettingsFolder& settings, bool keyring = false,
-              const QByteArray& input = {}) {
+              const QByteArray& input = {}, const QString& outputFile = {}) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), settings.configHome());
     if (!keyring) {
@@ -61,6 +65,9 @@ CliRun RunCli(const QStringList& args, const SettingsFolder& settings, bool keyr
     }
     QProcess cli;
     cli.setProcessEnvironment(env);
+    if (!outputFile.isEmpty()) {
+        cli.setStandardOutputFile(outputFile);
+    }
     cli.start(QStringLiteral(CAPCALC_CLI_PROGRAM), args);
     cli.write(input);
     cli.closeWriteChannel();
@@ -238,6 +245,111 @@ TEST(CliLookupFailures, TricklingServerEndsInTheTimeoutMessage) {
         EXPECT_EQ(run.status, 1);
         EXPECT_TRUE(run.lines.isEmpty());
         EXPECT_EQ(run.err, QStringLiteral("电容数据库服务器响应超时，请稍后再试。\n"));
+    }
+}
+
+// The settings path holds what is not a regular file: the lookup names the file and ends
+// at once, without opening it. A byte-order mark before good lines changes nothing.
+TEST(CliLookupSettingsFile, OnlyARegularFileIsRead) {
+    struct Case {
+        const char* name;
+        bool (*replace)(const QString& path); // the good file's path
+        const char* words;                    // nullptr: the lookup succeeds
+    };
+    const Case cases[] = {
+        {"byte-order mark",
+         [](const QString& path) {
+             QFile file(path);
+             if (!file.open(QIODevice::ReadOnly)) {
+                 return false;
+             }
+             const QByteArray lines = file.readAll();
+             file.close();
+             return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                    file.write("\xEF\xBB\xBF" + lines) == lines.size() + 3;
+         },
+         nullptr},
+        {"dangling link",
+         [](const QString& path) {
+             return QFile::remove(path) && QFile::link(path + QStringLiteral(".gone"), path);
+         },
+         "不存在"},
+        {"link loop",
+         [](const QString& path) {
+             const QString other = path + QStringLiteral(".loop");
+             return QFile::remove(path) && QFile::link(other, path) && QFile::link(path, other);
+         },
+         "循环"},
+        {"directory", [](const QString& path) { return QFile::remove(path) && QDir().mkdir(path); },
+         "文件夹"},
+#ifdef Q_OS_UNIX
+        {"FIFO",
+         [](const QString& path) {
+             return QFile::remove(path) && mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+         },
+         "不是普通文件"},
+#endif
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SettingsFolder settings(g_server->settings(), g_server->password());
+        ASSERT_TRUE(c.replace(settings.path()));
+        const CliRun run = RunCli({"lookup", "--unit", "F", "txt_C=3000", "txtV_c=2.7"}, settings);
+        if (!c.words) {
+            EXPECT_EQ(run.status, 0) << run.err.toStdString();
+            EXPECT_EQ(run.lines.size(), 21);
+            continue;
+        }
+        EXPECT_EQ(run.status, 1);
+        EXPECT_TRUE(run.lines.isEmpty());
+        EXPECT_TRUE(run.err.contains(settings.path())) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.words))) << run.err.toStdString();
+    }
+}
+
+TEST(CliLookupOutput, FullDeviceIsAFailureWithAMessage) {
+    if (!QFile::exists(QStringLiteral("/dev/full"))) {
+        GTEST_SKIP() << "no /dev/full";
+    }
+    const SettingsFolder settings(g_server->settings(), g_server->password());
+    const CliRun run = RunCli({"lookup", "--unit", "F", "txt_C=3000", "txtV_c=2.7"}, settings,
+                              false, {}, QStringLiteral("/dev/full"));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.err.contains(QLatin1String("cannot write standard output")))
+        << run.err.toStdString();
+}
+
+// A NUL is not a "}": each message says what is wrong, and with which setting.
+TEST(CliLookupFailures, UncarriableValueIsNamedWithWhatIsWrong) {
+    struct Case {
+        const char* key;
+        QString value;
+        const char* words;
+    };
+    const Case cases[] = {
+        {"CatalogueUser", QStringLiteral("read") + QChar(u'\0') + QStringLiteral("er"), "NUL"},
+        {"CataloguePassword", QStringLiteral("Pass") + QChar(u'\0') + QStringLiteral("word"),
+         "NUL"},
+        {"CatalogueServer", QStringLiteral("h};DATABASE={master"), "“}”"},
+        {"CataloguePassword", QStringLiteral("x};DRIVER={/nonexistent/lib.so"), "“}”"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        const SettingsFolder settings(g_server->settings(), g_server->password());
+        {
+            QSettings ini(settings.path(), QSettings::IniFormat);
+            ini.setValue(QLatin1String(c.key), c.value);
+        }
+        const CliRun run = RunCli({"lookup"}, settings);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_TRUE(run.lines.isEmpty());
+        EXPECT_TRUE(run.err.contains(QLatin1String(c.key))) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.words))) << run.err.toStdString();
+        if (qstrcmp(c.words, "NUL") == 0) {
+            EXPECT_FALSE(run.err.contains(QStringLiteral("“}”"))) << run.err.toStdString();
+        }
+        EXPECT_FALSE(run.err.contains(c.value));
+        EXPECT_FALSE(run.err.contains(QLatin1String("DRIVER")));
     }
 }
 

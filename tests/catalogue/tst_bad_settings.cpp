@@ -2,12 +2,12 @@
 // results, the web panel copes with a site host that gives no usable address, and the
 // lookup ends with one message that names the setting and the file, before it connects.
 
-#include "window/catalogue_lookup.h"
 #include "catalogue/lookup_failure.h"
-#include "window/result_lists.h"
 #include "catalogue_test_server.h"
 #include "message_box_answer.h"
 #include "webpanel/web_panel.h"
+#include "window/catalogue_lookup.h"
+#include "window/result_lists.h"
 #include "window_test_support.h"
 
 #include <QComboBox>
@@ -18,6 +18,7 @@
 #include <QPushButton>
 
 #ifdef Q_OS_UNIX
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -41,7 +42,16 @@ const QList<QPair<const char*, QString>> kStartLabels = {
     {"lbfdt", QStringLiteral("0.7分钟")},
 };
 
-enum class FileShape { Lines, Garbage, Directory, Unreadable };
+enum class FileShape {
+    Lines,
+    ByteOrderMark, // the lines after a UTF-8 byte-order mark
+    Garbage,
+    Directory,
+    Unreadable,
+    Fifo,
+    DanglingLink,
+    LinkLoop,
+};
 
 bool RunningAsRoot() {
 #ifdef Q_OS_UNIX
@@ -101,6 +111,7 @@ void TestBadSettings::cleanup() {
     const QString path = DefaultSettingsPath();
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     QFile::remove(path);
+    QFile::remove(path + QStringLiteral(".loop"));
     QDir().rmdir(path);
 }
 
@@ -138,11 +149,29 @@ QByteArray TestBadSettings::settingsText(const QStringList& changes) const {
 
 bool TestBadSettings::writeSettings(FileShape shape, const QStringList& changes) {
     const QString path = DefaultSettingsPath();
-    if (shape == FileShape::Directory)
+    const QString loop = path + QStringLiteral(".loop");
+    switch (shape) {
+    case FileShape::Directory:
         return QDir().mkpath(path);
+    case FileShape::DanglingLink:
+        return QFile::link(path + QStringLiteral(".missing"), path);
+    case FileShape::LinkLoop:
+        return QFile::link(loop, path) && QFile::link(path, loop);
+    case FileShape::Fifo:
+#ifdef Q_OS_UNIX
+        return mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+#else
+        return false;
+#endif
+    default:
+        break;
+    }
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
+    if (shape == FileShape::ByteOrderMark) {
+        file.write("\xEF\xBB\xBF");
+    }
     file.write(shape == FileShape::Garbage ? Garbage() : settingsText(changes));
     file.close();
     const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
@@ -201,6 +230,13 @@ void TestBadSettings::oneBadPlace_data() {
         << lines << QStringList{"CatalogueQueryTimeout=ten"} << "CatalogueQueryTimeout" << title;
     QTest::newRow("query timeout above 600")
         << lines << QStringList{"CatalogueQueryTimeout=601"} << "CatalogueQueryTimeout" << title;
+    QTest::newRow("NUL in the login name")
+        << lines << QStringList{"CatalogueUser=read\\0er"} << "CatalogueUser" << title;
+    QTest::newRow("server name that would end its value for the driver")
+        << lines << QStringList{"CatalogueServer=\"h};DATABASE={master\""} << "CatalogueServer"
+        << title;
+    QTest::newRow("database name that would end its value for the driver")
+        << lines << QStringList{"CatalogueDatabase=\"d};UID={sa\""} << "CatalogueDatabase" << title;
     QTest::newRow("first of two bad values")
         << lines << QStringList{"CataloguePort=x", "CatalogueEncrypt=yes"} << "CataloguePort"
         << title;
@@ -213,6 +249,17 @@ void TestBadSettings::oneBadPlace_data() {
         << FileShape::Directory << QStringList{} << kWholeFile << "";
     QTest::newRow("file not readable")
         << FileShape::Unreadable << QStringList{} << kWholeFile << "";
+    QTest::newRow("byte-order mark before a good file")
+        << FileShape::ByteOrderMark << QStringList{} << kNoProblem << title;
+    QTest::newRow("dangling link in place of the file")
+        << FileShape::DanglingLink << QStringList{} << kWholeFile << "";
+    QTest::newRow("link loop in place of the file")
+        << FileShape::LinkLoop << QStringList{} << kWholeFile << "";
+#ifdef Q_OS_UNIX
+    // Opening it would wait for a writer, before the window appears.
+    QTest::newRow("FIFO in place of the file")
+        << FileShape::Fifo << QStringList{} << kWholeFile << "";
+#endif
 }
 
 void TestBadSettings::oneBadPlace() {

@@ -1,6 +1,7 @@
 // One lookup's database work over the real ODBC client and the wire, against the TDS
 // test server and its seeded catalogue.
 
+#include "catalogue/carriable_values.h"
 #include "catalogue/catalogue_fetch.h"
 #include "catalogue/connection_string.h"
 #include "catalogue/timed_fetch.h"

@@ -3,9 +3,102 @@
 
 #include "app/settings.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <chrono>
+#include <future>
+#include <thread>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+const QByteArray kByteOrderMark = "\xEF\xBB\xBF";
+const QByteArray kGoodLines = "AppTitle=超级电容计算器\nCataloguePort=1433\n";
+
+// What stands at the settings path; the "link" shapes point at a file, a folder or a
+// FIFO of the shape's name beside it.
+enum class Shape { File, Fifo, Directory, LinkToFile, LinkToFifo, DanglingLink, LinkLoop };
+
+#ifdef Q_OS_UNIX
+bool MakeFifo(const QString& path) {
+    return mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+}
+
+// A reader blocked in open() of the FIFO goes on once a writer opens it.
+void ReleaseFifoReader(const QString& path) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
+    if (fd >= 0) {
+        ::close(fd);
+    }
+}
+#endif
+
+bool WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    file.write(bytes);
+    return true;
+}
+
+bool MakeShape(Shape shape, const QString& path, const QByteArray& bytes) {
+    const QString target = path + QStringLiteral(".target");
+    switch (shape) {
+    case Shape::File:
+        return WriteFile(path, bytes);
+    case Shape::Directory:
+        return QDir().mkpath(path);
+    case Shape::LinkToFile:
+        return WriteFile(target, bytes) && QFile::link(target, path);
+    case Shape::DanglingLink:
+        return QFile::link(target, path);
+    case Shape::LinkLoop:
+        return QFile::link(target, path) && QFile::link(path, target);
+#ifdef Q_OS_UNIX
+    case Shape::Fifo:
+        return MakeFifo(path);
+    case Shape::LinkToFifo:
+        return MakeFifo(target) && QFile::link(target, path);
+#else
+    case Shape::Fifo:
+    case Shape::LinkToFifo:
+        return false;
+#endif
+    }
+    return false;
+}
+
+// LoadSettings on another thread, so that one blocked in open() fails the test instead
+// of hanging it.
+std::optional<AppSettings> LoadWithin(const QString& path, std::chrono::seconds limit) {
+    std::packaged_task<AppSettings()> task([path] { return LoadSettings(path); });
+    std::future<AppSettings> loaded = task.get_future();
+    std::thread reader(std::move(task));
+    const bool done = loaded.wait_for(limit) == std::future_status::ready;
+#ifdef Q_OS_UNIX
+    if (!done) {
+        ReleaseFifoReader(path);
+    }
+#endif
+    reader.join();
+    if (!done) {
+        return std::nullopt;
+    }
+    return loaded.get();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Shape)
 
 class TestCatalogueSettings : public QObject {
     Q_OBJECT
@@ -15,6 +108,10 @@ private slots:
     void values();
     void builtInValues();
     void windowTextWithAnUnquotedComma();
+    void fileShapes_data();
+    void fileShapes();
+    void reasonQuotesTheValueShortly_data();
+    void reasonQuotesTheValueShortly();
 };
 
 void TestCatalogueSettings::values_data() {
@@ -110,6 +207,101 @@ void TestCatalogueSettings::windowTextWithAnUnquotedComma() {
     file.close();
 
     QCOMPARE(LoadSettings(path).AppTitle, QStringLiteral("超级电容计算器,第二版"));
+}
+
+// Only a regular file (after links) is read. Anything else is a problem of the file with
+// its own words, found before the file is opened: opening a FIFO would wait for a writer.
+void TestCatalogueSettings::fileShapes_data() {
+    QTest::addColumn<Shape>("shape");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("problem"); // words of the file's problem, or empty
+    QTest::addColumn<QString>("title");
+
+    const QString title = QStringLiteral("超级电容计算器");
+    const QByteArray good = "[General]\n" + kGoodLines;
+    QTest::newRow("plain file") << Shape::File << good << "" << title;
+    QTest::newRow("byte-order mark before [General]")
+        << Shape::File << kByteOrderMark + good << "" << title;
+    QTest::newRow("byte-order mark before the first key")
+        << Shape::File << kByteOrderMark + kGoodLines << "" << title;
+    QTest::newRow("byte-order mark and no line feed at the end")
+        << Shape::File << kByteOrderMark + "AppTitle=超级电容计算器\nCataloguePort=1433"
+        << "" << title;
+    QTest::newRow("link to a file") << Shape::LinkToFile << kByteOrderMark + good << "" << title;
+    QTest::newRow("directory") << Shape::Directory << QByteArray() << "文件夹"
+                               << "";
+    QTest::newRow("dangling link") << Shape::DanglingLink << QByteArray() << "不存在"
+                                   << "";
+    QTest::newRow("link loop") << Shape::LinkLoop << QByteArray() << "循环"
+                               << "";
+#ifdef Q_OS_UNIX
+    QTest::newRow("FIFO") << Shape::Fifo << QByteArray() << "不是普通文件"
+                          << "";
+    QTest::newRow("link to a FIFO") << Shape::LinkToFifo << QByteArray() << "不是普通文件"
+                                    << "";
+#endif
+}
+
+void TestCatalogueSettings::fileShapes() {
+    QFETCH(Shape, shape);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, problem);
+    QFETCH(QString, title);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("capcalc.ini"));
+    QVERIFY(MakeShape(shape, path, bytes));
+
+    const std::optional<AppSettings> settings = LoadWithin(path, std::chrono::seconds(5));
+    QVERIFY2(settings, "reading the settings did not end");
+    QCOMPARE(settings->AppTitle, title);
+    const CatalogueSettings& c = settings->catalogue;
+    QCOMPARE(c.settingsFile, path);
+    if (problem.isEmpty()) {
+        QVERIFY2(c.problems.isEmpty(), qPrintable(c.problems.value(0).reason));
+        QCOMPARE(c.port, 1433);
+        return;
+    }
+    QCOMPARE(c.problems.size(), 1);
+    QCOMPARE(c.problems[0].setting, QString());
+    QVERIFY(!c.problems[0].missing);
+    QVERIFY2(c.problems[0].reason.contains(problem), qPrintable(c.problems[0].reason));
+    QCOMPARE(c.port, 9999);
+}
+
+// A value repeated in a reason shows its beginning only, on one line.
+void TestCatalogueSettings::reasonQuotesTheValueShortly_data() {
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("long value cut at 40 characters")
+        << "CataloguePort=" + QByteArray(130'000, '9') + "x"
+        << "“" + QString(40, u'9') + "…”";
+    QTest::newRow("Chinese value cut at 40 characters, not bytes")
+        << "CatalogueEncrypt=" + QString(50, u'开').toUtf8() << "“" + QString(40, u'开') + "…”";
+    QTest::newRow("control character escaped")
+        << QByteArray("CatalogueEncrypt=ye\\x1b[2Js") << "“ye\\x1b[2Js”";
+    QTest::newRow("line break escaped")
+        << QByteArray("CatalogueServer=\"db\\nhost x\"") << "“db\\x0ahost x”";
+    QTest::newRow("short value whole") << QByteArray("CataloguePort=12a") << "“12a”";
+}
+
+void TestCatalogueSettings::reasonQuotesTheValueShortly() {
+    QFETCH(QByteArray, line);
+    QFETCH(QString, shown);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("capcalc.ini"));
+    QVERIFY(WriteFile(path, "[General]\n" + line + "\n"));
+
+    const CatalogueSettings c = LoadSettings(path).catalogue;
+    QCOMPARE(c.problems.size(), 1);
+    const QString& reason = c.problems[0].reason;
+    QVERIFY2(reason.contains(shown), qPrintable(reason));
+    QVERIFY2(reason.size() < 200, qPrintable(reason));
+    QVERIFY2(!reason.contains(u'\n') && !reason.contains(QChar(0x1b)), qPrintable(reason));
 }
 
 QTEST_APPLESS_MAIN(TestCatalogueSettings)

@@ -2,12 +2,12 @@
 // talking to the TDS test server, the answer in the lists, the fields, the web panel and
 // the message boxes.
 
-#include "window/catalogue_lookup.h"
-#include "window/result_lists.h"
 #include "catalogue_test_server.h"
 #include "message_box_answer.h"
 #include "webpanel/web_addresses.h"
 #include "webpanel/web_panel.h"
+#include "window/catalogue_lookup.h"
+#include "window/result_lists.h"
 #include "window_test_support.h"
 
 #include <QComboBox>
@@ -341,6 +341,18 @@ void TestLookupWindow::faultsTellWhatFailedAndChangeNothing_data() {
     QTest::newRow("no password anywhere")
         << none << "no password"
         << "未设置电容数据库的登录密码，请运行 capcalc-cli set-password 把密码存入系统钥匙环。";
+    const QString otherPassword =
+        "请换一个密码：运行 capcalc-cli set-password 存入系统钥匙环，或改写设置文件 %1 中的 "
+        "CataloguePassword。";
+    QTest::newRow("NUL in the password")
+        << none << "NUL in the password"
+        << "电容数据库的登录密码含有 NUL 字符（\\0），数据库驱动无法接收含有它的值。" +
+               otherPassword;
+    QTest::newRow("password that would end its value for FreeTDS")
+        << none << "}; in the password"
+        << "电容数据库的登录密码含有“}”：FreeTDS 驱动会在那里结束这个值，把其后的文字当作另外的"
+           "连接设置，因此不能使用。" +
+               otherPassword;
 }
 
 // The lists lose their presets to the lookup's first step and get nothing in their place;
@@ -368,6 +380,10 @@ void TestLookupWindow::faultsTellWhatFailedAndChangeNothing() {
         keys.filePermissions |= QFileDevice::ReadOther;
     else if (change == QLatin1String("no password"))
         keys.passwordInFile.clear();
+    else if (change == QLatin1String("NUL in the password"))
+        keys.passwordInFile = QStringLiteral("Pass") + QChar(u'\0') + QStringLiteral("word");
+    else if (change == QLatin1String("}; in the password"))
+        keys.passwordInFile = QStringLiteral("x};DRIVER={/nonexistent/lib.so");
     QVERIFY(openWindow(keys));
     enterPart("opC_0", "3000", "2.7");
     const auto before = cellTexts();

@@ -8,7 +8,9 @@
 #include <sstream>
 
 #ifndef _WIN32
+#include <csignal>
 #include <sys/wait.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -43,8 +45,9 @@ int ExitStatus(int raw) {
     return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
 }
 
+// exec, so that a signal ends the program itself and not a shell around it.
 std::string ShellLine(const std::string& command) {
-    return command;
+    return "exec " + command;
 }
 #endif
 
@@ -66,20 +69,65 @@ std::string ReadAndRemove(const std::filesystem::path& path) {
     return text.str();
 }
 
+#ifndef _WIN32
+// The shell cannot promise that a pipe's reader is gone before the writer writes; a pipe
+// made here and closed at once can. SIGPIPE takes its default action in the child, as it
+// would under a shell, whatever this process does with it.
+int RunIntoClosedPipe(const std::string& command) {
+    int ends[2];
+    if (pipe(ends) != 0) {
+        return -1;
+    }
+    close(ends[0]);
+    const std::string line = ShellLine(command);
+    const pid_t child = fork();
+    if (child == 0) {
+        std::signal(SIGPIPE, SIG_DFL);
+        dup2(ends[1], STDOUT_FILENO);
+        close(ends[1]);
+        execl("/bin/sh", "sh", "-c", line.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(ends[1]);
+    int raw = 0;
+    if (child < 0 || waitpid(child, &raw, 0) != child) {
+        return -1;
+    }
+    return ExitStatus(raw);
+}
+#endif
+
 } // namespace
 
-RunResult RunProgram(const std::string& program, const std::vector<std::string>& args) {
+RunResult RunProgram(const std::string& program, const std::vector<std::string>& args,
+                     Output output) {
     const auto outPath = UniqueTempPath(".out");
     const auto errPath = UniqueTempPath(".err");
     std::string command = ShellQuoted(program);
     for (const std::string& arg : args) {
         command += ' ' + ShellQuoted(arg);
     }
-    command += " >" + ShellQuoted(outPath.string()) + " 2>" + ShellQuoted(errPath.string());
+    command += " 2>" + ShellQuoted(errPath.string());
 
     RunResult result;
-    result.status = ExitStatus(std::system(ShellLine(command).c_str()));
-    result.out = ReadAndRemove(outPath);
+    switch (output) {
+    case Output::Collected:
+        command += " >" + ShellQuoted(outPath.string());
+        result.status = ExitStatus(std::system(ShellLine(command).c_str()));
+        result.out = ReadAndRemove(outPath);
+        break;
+#ifndef _WIN32
+    case Output::FullDevice:
+        result.status = ExitStatus(std::system(ShellLine(command + " >/dev/full").c_str()));
+        break;
+    case Output::ClosedPipe:
+        result.status = RunIntoClosedPipe(command);
+        break;
+#else
+    default:
+        break;
+#endif
+    }
     result.err = ReadAndRemove(errPath);
     return result;
 }

@@ -10,4 +10,13 @@ struct RunResult {
     std::string err;
 };
 
-RunResult RunProgram(const std::string& program, const std::vector<std::string>& args);
+// Where the program's standard output goes. The last two are for a write that fails,
+// on POSIX systems only.
+enum class Output {
+    Collected,  // into RunResult::out
+    FullDevice, // /dev/full, where every write fails with "no space"
+    ClosedPipe, // a pipe whose reader is gone before the program starts
+};
+
+RunResult RunProgram(const std::string& program, const std::vector<std::string>& args,
+                     Output output = Output::Collected);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -91,6 +92,33 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"txtSup", "上海=1"}, {"txtSize", " 10×20 "}}}),
     CaseName<PassCase>);
 
+struct EscapeCase {
+    const char* name;
+    std::string text;    // given to txtSize, which the pass leaves as it is
+    std::string printed; // what follows "txtSize="
+};
+
+class CliPassEscapeTest : public testing::TestWithParam<EscapeCase> {};
+
+// Scripts read the output a line and a NAME=TEXT pair at a time.
+TEST_P(CliPassEscapeTest, KeepsEveryTextOnItsOwnLine) {
+    const RunResult result = Cli({"pass", "txtSize=" + GetParam().text});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_NE(result.out.find("\ntxtSize=" + GetParam().printed + "\n"), std::string::npos)
+        << result.out;
+    EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), 22) << result.out;
+    EXPECT_EQ(FieldTexts(result.out).at("txtMc"), "100");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, CliPassEscapeTest,
+    testing::Values(EscapeCase{"line_break_forges_no_line", "a\ntxtMc=999", "a\\ntxtMc=999"},
+                    EscapeCase{"carriage_return", "a\r\ntxtMc=999", "a\\r\\ntxtMc=999"},
+                    EscapeCase{"tab", "10\t20", "10\\t20"},
+                    EscapeCase{"backslash_doubled_to_tell_it_from_an_escape", "a\\nb", "a\\\\nb"},
+                    EscapeCase{"other_texts_unchanged", "上海 =\"x\"", "上海 =\"x\""}),
+    CaseName<EscapeCase>);
+
 struct OutputCase {
     const char* name;
     Args args;
@@ -124,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct ErrorCase {
     const char* name;
     Args args;
-    const char* mentions; // what the message must name
+    std::string mentions; // what the message must name
 };
 
 class CliErrorTest : public testing::TestWithParam<ErrorCase> {};
@@ -165,7 +193,17 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"number_two_signs", {"number", "--1"}, "not a number"},
         ErrorCase{"number_comma", {"number", "1,5"}, "not a number"},
         ErrorCase{"number_without_value", {"number"}, "VALUE"},
-        ErrorCase{"parse_without_text", {"parse"}, "TEXT"}),
+        ErrorCase{"parse_without_text", {"parse"}, "TEXT"},
+        ErrorCase{"long_value_shows_its_beginning",
+                  {"number", std::string(130'000, '7') + "x"},
+                  "VALUE \"" + std::string(40, '7') + "…\" is"},
+        ErrorCase{"cut_counts_characters_not_bytes",
+                  {"pass", "txt电" + std::string(60, 'x') + "=1"},
+                  "\"txt电" + std::string(36, 'x') + "…\""},
+        ErrorCase{"invalid_utf8_escaped", {"number", "\xff\xc3(1"}, "\"\\xff\\xc3(1\""},
+        ErrorCase{"c1_control_escaped", {"number", "1\xc2\x9b"}, "\"1\\xc2\\x9b\""},
+        ErrorCase{"quote_in_value_escaped", {"number", "1\"2"}, "\"1\\\"2\""},
+        ErrorCase{"chinese_value_as_it_is", {"number", "十二"}, "\"十二\""}),
     CaseName<ErrorCase>);
 
 // The hold-up analysis over the worked cells, in farads and single-cell mode.
@@ -466,5 +504,47 @@ INSTANTIATE_TEST_SUITE_P(
                   {"holdup", "--mode", "cell", "txtEsr=-1", "--power", "1"},
                   "no bank: the ESR is negative"}),
     CaseName<ErrorCase>);
+
+// However bad the value, the message stays short enough to read.
+TEST(CliErrorLength, LongValueGivesAShortMessage) {
+    const RunResult result = Cli({"pass", std::string(130'000, 'y')});
+    EXPECT_EQ(result.status, 2);
+    EXPECT_LT(result.err.size(), 200u) << result.err.size();
+}
+
+struct UnwritableCase {
+    const char* name;
+    Args args;
+    Output output;
+};
+
+class CliUnwritableOutputTest : public testing::TestWithParam<UnwritableCase> {};
+
+// As the standard tools do: a message on stderr and a non-zero status, not results lost
+// with status 0 or an end by SIGPIPE.
+TEST_P(CliUnwritableOutputTest, SaysSoAndFails) {
+#ifdef _WIN32
+    GTEST_SKIP() << "needs /dev/full and POSIX pipes";
+#else
+    if (GetParam().output == Output::FullDevice && !std::ifstream("/dev/full")) {
+        GTEST_SKIP() << "no /dev/full";
+    }
+    const RunResult result = RunProgram(CAPCALC_CLI_PATH, GetParam().args, GetParam().output);
+    EXPECT_EQ(result.status, 1) << result.err;
+    EXPECT_NE(result.err.find("cannot write standard output"), std::string::npos) << result.err;
+    EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+#endif
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Subcommands, CliUnwritableOutputTest,
+    testing::Values(UnwritableCase{"pass_full_device", {"pass"}, Output::FullDevice},
+                    UnwritableCase{"pass_closed_pipe", {"pass"}, Output::ClosedPipe},
+                    UnwritableCase{"number_full_device", {"number", "1", "2"}, Output::FullDevice},
+                    UnwritableCase{"number_closed_pipe", {"number", "1"}, Output::ClosedPipe},
+                    UnwritableCase{"parse_full_device", {"parse", "400"}, Output::FullDevice},
+                    UnwritableCase{"fixed_closed_pipe", {"fixed", "#0.0", "1"}, Output::ClosedPipe},
+                    UnwritableCase{"help_full_device", {"--help"}, Output::FullDevice}),
+    CaseName<UnwritableCase>);
 
 } // namespace

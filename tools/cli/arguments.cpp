@@ -2,11 +2,12 @@
 
 #include "tools/cli/command.h"
 
+#include "text/message_excerpt.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <system_error>
 
 namespace cli {
@@ -72,21 +73,7 @@ std::string ShortestText(double value) {
 }
 
 std::string Quoted(std::string_view text) {
-    std::string quoted = "\"";
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7f) {
-            std::array<char, 8> escape{};
-            std::snprintf(escape.data(), escape.size(), "\\x%02x", byte);
-            quoted += escape.data();
-        } else if (c == '"' || c == '\\') {
-            quoted += '\\';
-            quoted += c;
-        } else {
-            quoted += c; // UTF-8 bytes pass through unchanged
-        }
-    }
-    return quoted + '"';
+    return '"' + capcalc::MessageExcerpt(text) + '"';
 }
 
 } // namespace cli

@@ -30,7 +30,7 @@ std::vector<double> ReadValues(std::span<const std::string> texts);
 // The shortest text that reads back as the same double.
 std::string ShortestText(double value);
 
-// The text in double quotes with control characters escaped, so a message stays one line.
+// The text in double quotes as messages repeat a value: its beginning only, on one line.
 std::string Quoted(std::string_view text);
 
 } // namespace cli

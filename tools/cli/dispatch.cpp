@@ -3,7 +3,9 @@
 #include "tools/cli/arguments.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <exception>
+#include <system_error>
 
 namespace cli {
 namespace {
@@ -34,10 +36,8 @@ const Command* FindCommand(std::span<const Command> commands, std::string_view n
     return found == commands.end() ? nullptr : &*found;
 }
 
-} // namespace
-
-int Dispatch(std::span<const Command> commands, std::span<const std::string> args,
-             std::ostream& out, std::ostream& err) {
+int RunCommandLine(std::span<const Command> commands, std::span<const std::string> args,
+                   std::ostream& out, std::ostream& err) {
     if (args.empty()) {
         err << kProgram << ": no subcommand given; expected " << CommandNames(commands) << " (see "
             << kProgram << " --help)\n";
@@ -62,6 +62,31 @@ int Dispatch(std::span<const Command> commands, std::span<const std::string> arg
         err << kProgram << ' ' << command->name << ": failed: " << e.what() << '\n';
         return kFailureStatus;
     }
+}
+
+// Results that never reached their reader (a full disk, a reader gone from the pipe)
+// must not look like a run that went well. The stream keeps the first failure, and the
+// last piece of output only leaves at the flush.
+int CheckedOutput(int status, std::ostream& out, std::ostream& err) {
+    errno = 0;
+    out.flush();
+    if (out) {
+        return status;
+    }
+    const int reason = errno;
+    err << kProgram << ": cannot write standard output";
+    if (reason != 0) {
+        err << ": " << std::generic_category().message(reason);
+    }
+    err << '\n';
+    return status == 0 ? kFailureStatus : status;
+}
+
+} // namespace
+
+int Dispatch(std::span<const Command> commands, std::span<const std::string> args,
+             std::ostream& out, std::ostream& err) {
+    return CheckedOutput(RunCommandLine(commands, args, out, err), out, err);
 }
 
 } // namespace cli

@@ -9,7 +9,8 @@
 namespace cli {
 
 // Runs the subcommand named by the first argument over the rest and returns the exit
-// status. Bad input gives one line on err and kBadInputStatus; it never throws.
+// status. Bad input gives one line on err and kBadInputStatus; output that cannot be
+// written gives one line on err and a non-zero status. It never throws.
 int Dispatch(std::span<const Command> commands, std::span<const std::string> args,
              std::ostream& out, std::ostream& err);
 

@@ -1,6 +1,7 @@
 #include "tools/cli/arguments.h"
 #include "tools/cli/catalogue_commands.h"
 #include "tools/cli/field_arguments.h"
+#include "tools/cli/output_text.h"
 
 #include "app/settings.h"
 #include "catalogue/catalogue_fetch.h"
@@ -56,31 +57,6 @@ FetchOutcome LookUp(const CatalogueSettings& settings, const LookupQuery& query)
     return TimedFetch({settings, password.password, query}).wait();
 }
 
-// A tab or a line break in a value would split the line; they are written as \t, \n and
-// \r, and a backslash as \\.
-std::string Field(const QString& text) {
-    std::string field;
-    for (const char c : text.toStdString()) {
-        switch (c) {
-        case '\\':
-            field += "\\\\";
-            break;
-        case '\t':
-            field += "\\t";
-            break;
-        case '\n':
-            field += "\\n";
-            break;
-        case '\r':
-            field += "\\r";
-            break;
-        default:
-            field += c;
-        }
-    }
-    return field;
-}
-
 const char* Separator(const CatalogueColumn& column) {
     return &column == &kCatalogueColumns.front() ? "" : "\t";
 }
@@ -93,7 +69,7 @@ void PrintParts(const QList<CatalogueRecord>& records, std::ostream& out) {
     out << '\n';
     for (const CatalogueRecord& r : records) {
         for (const CatalogueColumn& column : kCatalogueColumns) {
-            out << Separator(column) << Field(r.*column.member);
+            out << Separator(column) << OutputText((r.*column.member).toStdString());
         }
         out << '\n';
     }

@@ -4,9 +4,15 @@
 #include "tools/cli/dispatch.h"
 #include "tools/cli/utf8_arguments.h"
 
+#include <csignal>
 #include <iostream>
 
 int main(int argc, char** argv) {
+#ifdef SIGPIPE
+    // A reader that has gone away should give a failed write, which Dispatch reports,
+    // not a silent end by signal.
+    std::signal(SIGPIPE, SIG_IGN);
+#endif
     cli::UseUtf8Console();
     const std::vector<std::string> args = cli::Utf8Arguments(argc, argv);
     return cli::Dispatch(cli::Commands(), args, std::cout, std::cerr);

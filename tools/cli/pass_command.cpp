@@ -1,5 +1,6 @@
 #include "tools/cli/engine_commands.h"
 #include "tools/cli/field_arguments.h"
+#include "tools/cli/output_text.h"
 
 #include "engine/recalculation.h"
 #include "engine/table_field_store.h"
@@ -13,7 +14,7 @@ int RunPass(CommandArgs args, std::ostream& out) {
     RecalculateWith(setup, fields, calculator);
 
     for (const auto& [name, text] : fields.fields()) {
-        out << name << '=' << text << '\n';
+        out << name << '=' << OutputText(text) << '\n';
     }
     return 0;
 }

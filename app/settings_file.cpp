@@ -1,0 +1,51 @@
+#include "app/settings_file.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+
+namespace {
+
+// As many links in a row as Linux follows before it calls the chain a loop.
+constexpr int kMostLinks = 40;
+
+const QString kHowToFix = QStringLiteral("请把它换成本用户可读的文本文件。");
+
+// A link that leads nowhere: to a missing file, or round to itself.
+QString LinkProblem(const QString& path) {
+    QSet<QString> seen;
+    QString at = QFileInfo(path).absoluteFilePath();
+    while (QFileInfo(at).isSymLink()) {
+        if (seen.contains(at) || seen.size() == kMostLinks) {
+            return QStringLiteral("它是一个循环的符号链接，沿着链接总是回到已经过的链接，"
+                                  "找不到文件。") +
+                   kHowToFix;
+        }
+        seen.insert(at);
+        at = QFileInfo(at).symLinkTarget();
+    }
+    return QStringLiteral("它是一个符号链接，但它指向的 %1 不存在。").arg(at) + kHowToFix;
+}
+
+} // namespace
+
+std::optional<QString> SettingsFileProblem(const QString& path) {
+    const QFileInfo file(path); // exists(), isDir() and isFile() follow links
+    if (!file.exists()) {
+        return file.isSymLink() ? std::optional(LinkProblem(path)) : std::nullopt;
+    }
+    if (file.isDir()) {
+        return QStringLiteral("它是一个文件夹，不是设置文件。") + kHowToFix;
+    }
+    if (!file.isFile()) {
+        return QStringLiteral("它不是普通文件，而是命名管道、设备或套接字一类，"
+                              "不能从中读取设置。") +
+               kHowToFix;
+    }
+    return std::nullopt;
+}
+
+bool StartsWithByteOrderMark(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.read(3) == QByteArrayLiteral("\xEF\xBB\xBF");
+}

@@ -1,0 +1,35 @@
+#pragma once
+// Which catalogue values an ODBC driver cannot be handed inside a connection string.
+// Every value goes into the string in braces, and the driver manager reads the driver to
+// load from the same string: a value that ended its braces early could add keywords, a
+// DRIVER that loads any library among them. Such a value is refused before anything is
+// loaded, by a message that names its setting.
+
+#include "catalogue/catalogue_settings.h"
+
+#include <QString>
+
+#include <optional>
+
+enum class Uncarriable {
+    Nul,             // no driver takes a NUL: the string would end there
+    ClosingBrace,    // FreeTDS knows no escape inside braces: a "}" ends the value
+    ReadAsBraceByte, // unixODBC keeps only the low byte of a UTF-16 unit when it looks for
+                     // the driver to load: U+017D "Ž" or U+4E7D "乽" read as "}"
+};
+
+// How the messages name the password, which is never shown.
+inline const QString kPasswordSettingWords = QStringLiteral("电容数据库的登录密码");
+
+// What in value the driver cannot carry, if anything.
+std::optional<Uncarriable> UncarriableIn(const QString& value, bool freeTds);
+
+// Chinese: what is wrong with such a value. It never repeats the value, so that it
+// serves for the password too.
+QString UncarriableReason(Uncarriable fault);
+
+// The first value the driver named in settings cannot carry, as a problem of its setting:
+// CatalogueDriver, CatalogueServer, CatalogueDatabase or CatalogueUser, then the password
+// (from the keyring or the file, named kPasswordSettingWords; empty: not checked).
+std::optional<SettingProblem> FirstUncarriableValue(const CatalogueSettings& settings,
+                                                    const QString& password);

@@ -1,0 +1,129 @@
+// Which catalogue value the driver cannot be handed, found before anything is loaded,
+// and a reason that names the setting and what is wrong without repeating a password.
+
+#include "catalogue/carriable_values.h"
+#include "catalogue/lookup_failure.h"
+
+#include <QTest>
+
+namespace {
+
+const QString kNul = QString(QChar(u'\0'));
+
+CatalogueSettings Settings(const QString& driver) {
+    CatalogueSettings s;
+    s.driver = driver;
+    s.server = QStringLiteral("db.example.com");
+    s.user = QStringLiteral("reader");
+    return s;
+}
+
+} // namespace
+
+class TestCarriableValues : public QObject {
+    Q_OBJECT
+
+private slots:
+    void firstUncarriableValue_data();
+    void firstUncarriableValue();
+};
+
+void TestCarriableValues::firstUncarriableValue_data() {
+    QTest::addColumn<QString>("driver");
+    QTest::addColumn<QString>("key"); // the setting changed
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("setting"); // the setting named, or empty
+    QTest::addColumn<QString>("words");   // what the reason says is wrong
+
+    const QString freeTds = QStringLiteral("FreeTDS");
+    const QString microsoft = QStringLiteral("ODBC Driver 18 for SQL Server");
+    const QString nul = QStringLiteral("NUL");
+    const QString end = QStringLiteral("“}”：FreeTDS");
+    const QString braceByte = QStringLiteral("读作“}”");
+    const QString password = kPasswordSettingWords;
+    QTest::newRow("FreeTDS: good values") << freeTds << ""
+                                          << ""
+                                          << ""
+                                          << "";
+    QTest::newRow("FreeTDS: NUL in the login name") << freeTds << "CatalogueUser"
+                                                    << "a" + kNul + "b"
+                                                    << "CatalogueUser" << nul;
+    QTest::newRow("FreeTDS: NUL in the password") << freeTds << "CataloguePassword"
+                                                  << "p" + kNul << password << nul;
+    QTest::newRow("FreeTDS: NUL and }; in the password is about the NUL")
+        << freeTds << "CataloguePassword"
+        << "a};" + kNul << password << nul;
+    QTest::newRow("FreeTDS: }; in the server name") << freeTds << "CatalogueServer"
+                                                    << "h};DATABASE={master"
+                                                    << "CatalogueServer" << end;
+    QTest::newRow("FreeTDS: }; in the database name") << freeTds << "CatalogueDatabase"
+                                                      << "d};UID={sa"
+                                                      << "CatalogueDatabase" << end;
+    QTest::newRow("FreeTDS: }; in the login name") << freeTds << "CatalogueUser"
+                                                   << "u};PWD={x"
+                                                   << "CatalogueUser" << end;
+    QTest::newRow("FreeTDS: }; in the password") << freeTds << "CataloguePassword"
+                                                 << "x};DRIVER={/tmp/lib.so" << password << end;
+    QTest::newRow("FreeTDS named by its library: }; in the password")
+        << "/usr/lib/x86_64-linux-gnu/odbc/libtdsodbc.so"
+        << "CataloguePassword"
+        << "x};y" << password << end;
+    QTest::newRow("FreeTDS: ; and = alone are carried") << freeTds << "CataloguePassword"
+                                                        << "a;UID=sa;b=c"
+                                                        << ""
+                                                        << "";
+    QTest::newRow("Microsoft's driver: }; doubled, so carried") << microsoft << "CataloguePassword"
+                                                                << "a};UID=sa"
+                                                                << ""
+                                                                << "";
+    QTest::newRow("FreeTDS: a lone } in the password") << freeTds << "CataloguePassword"
+                                                       << "a}b" << password << end;
+    QTest::newRow("Microsoft's driver: a character the driver manager reads as }")
+        << microsoft << "CatalogueServer" << QStringLiteral("hŽDRIVER={x") << "CatalogueServer"
+        << braceByte;
+    QTest::newRow("FreeTDS: a CJK character the driver manager reads as }")
+        << freeTds << "CatalogueUser" << QStringLiteral("乽") << "CatalogueUser" << braceByte;
+    QTest::newRow("Microsoft's driver: NUL in the database name")
+        << microsoft << "CatalogueDatabase" << kNul << "CatalogueDatabase" << nul;
+    QTest::newRow("FreeTDS: }; in the driver name") << freeTds << "CatalogueDriver"
+                                                    << "FreeTDS};DRIVER={/tmp/x.so"
+                                                    << "CatalogueDriver" << end;
+}
+
+void TestCarriableValues::firstUncarriableValue() {
+    QFETCH(QString, driver);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(QString, setting);
+    QFETCH(QString, words);
+
+    CatalogueSettings settings = Settings(driver);
+    QString password = QStringLiteral("pw");
+    if (key == QLatin1String("CatalogueServer")) {
+        settings.server = value;
+    } else if (key == QLatin1String("CatalogueDatabase")) {
+        settings.database = value;
+    } else if (key == QLatin1String("CatalogueUser")) {
+        settings.user = value;
+    } else if (key == QLatin1String("CataloguePassword")) {
+        password = value;
+    } else if (key == QLatin1String("CatalogueDriver")) {
+        settings.driver = value;
+    }
+
+    const std::optional<SettingProblem> found = FirstUncarriableValue(settings, password);
+    QCOMPARE(found ? found->setting : QString(), setting);
+    if (!found) {
+        return;
+    }
+    QVERIFY2(found->reason.contains(words), qPrintable(found->reason));
+    QVERIFY2(!found->reason.contains(value), qPrintable(found->reason));
+    QVERIFY(!found->missing);
+    // The lookup refuses a setting before it reads the password.
+    const std::optional<SettingProblem> first = FirstSettingProblem(settings);
+    QCOMPARE(first ? first->setting : QString(),
+             setting == kPasswordSettingWords ? QString() : setting);
+}
+
+QTEST_APPLESS_MAIN(TestCarriableValues)
+#include "tst_carriable_values.moc"

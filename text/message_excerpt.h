@@ -1,0 +1,17 @@
+#pragma once
+// A bad value repeated in a message: short, on one line, and readable whatever its bytes.
+
+#include <string>
+#include <string_view>
+
+namespace capcalc {
+
+// The longest beginning of a value that a message repeats, in characters.
+inline constexpr std::size_t kExcerptCharacters = 40;
+
+// The value's first kExcerptCharacters characters, then "…" if it goes on. Control
+// characters and bytes that are not UTF-8 become \xHH, and '\' and '"' are preceded by
+// '\', so the message stays one line and the excerpt cannot be mistaken for its quotes.
+std::string MessageExcerpt(std::string_view utf8);
+
+} // namespace capcalc

@@ -1,0 +1,15 @@
+#pragma once
+// How the subcommands write a text into their output, where a line or a tab-separated
+// column holds one value.
+
+#include <string>
+#include <string_view>
+
+namespace cli {
+
+// A tab or a line break in a text would split the line, so that a text could forge
+// another NAME=TEXT line or another column: they are written as \t, \n and \r, and a
+// backslash as \\. Nothing else changes.
+std::string OutputText(std::string_view text);
+
+} // namespace cli
