@@ -46,19 +46,19 @@ int main(int argc, char** argv) {
         std::fputs("capcalc: no display found (set DISPLAY, or run under Xvfb)\n", stderr);
         return 1;
     }
-    PrepareWebEngine();
+    cap::PrepareWebEngine();
     QApplication app(argc, argv);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon/capcalc.png")));
 
-    const AppSettings settings = LoadSettings();
+    const cap::AppSettings settings = cap::LoadSettings();
     int status = 0;
     {
-        Form1 window(settings.AppTitle, settings.ContactText, settings.SiteHost,
-                     settings.catalogue);
+        cap::Form1 window(settings.AppTitle, settings.ContactText, settings.SiteHost,
+                          settings.catalogue);
         window.show();
         status = QApplication::exec();
     }
     // A lookup still at a slow server must not keep the closed window's process alive.
-    ExitNowIfFetchThreadsBusy(status);
+    cap::ExitNowIfFetchThreadsBusy(status);
     return status;
 }

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+namespace cap {
+
 namespace {
 
 QString builtInDriver() {
@@ -110,7 +112,7 @@ private:
 
     static QString shown(const QString& value) {
         return QStringLiteral("“") +
-               QString::fromStdString(capcalc::MessageExcerpt(value.toStdString())) +
+               QString::fromStdString(cap::MessageExcerpt(value.toStdString())) +
                QStringLiteral("”");
     }
 
@@ -203,3 +205,5 @@ AppSettings LoadSettings(const QString& path) {
     s.catalogue = readCatalogue(ini, path);
     return s;
 }
+
+} // namespace cap

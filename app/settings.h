@@ -5,6 +5,8 @@
 
 #include <QString>
 
+namespace cap {
+
 struct AppSettings {
     QString AppTitle;
     QString ContactText;
@@ -19,3 +21,5 @@ QString DefaultSettingsPath();
 // unusable, or a file that cannot be read as INI, is listed in catalogue.problems for the
 // lookup to report; the window's own settings are taken as they are.
 AppSettings LoadSettings(const QString& path = DefaultSettingsPath());
+
+} // namespace cap

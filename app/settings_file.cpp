@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QSet>
 
+namespace cap {
+
 namespace {
 
 // As many links in a row as Linux follows before it calls the chain a loop.
@@ -49,3 +51,5 @@ bool StartsWithByteOrderMark(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) && file.read(3) == QByteArrayLiteral("\xEF\xBB\xBF");
 }
+
+} // namespace cap

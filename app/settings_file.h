@@ -5,6 +5,8 @@
 
 #include <optional>
 
+namespace cap {
+
 // Why the file at path cannot serve as the settings file, found without opening it:
 // only a regular file, after following links, is read. Opening a FIFO would wait for a
 // writer, and a device could give anything. Nothing when path is a regular file or when
@@ -13,3 +15,5 @@ std::optional<QString> SettingsFileProblem(const QString& path);
 
 // Whether the file starts with the UTF-8 byte-order mark that some Windows editors write.
 bool StartsWithByteOrderMark(const QString& path);
+
+} // namespace cap

@@ -4,6 +4,8 @@
 
 #include <QList>
 
+namespace cap {
+
 namespace {
 
 bool ReadAsClosingBrace(QChar c) {
@@ -59,3 +61,5 @@ std::optional<SettingProblem> FirstUncarriableValue(const CatalogueSettings& set
     }
     return std::nullopt;
 }
+
+} // namespace cap

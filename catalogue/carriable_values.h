@@ -11,6 +11,8 @@
 
 #include <optional>
 
+namespace cap {
+
 enum class Uncarriable {
     Nul,             // no driver takes a NUL: the string would end there
     ClosingBrace,    // FreeTDS knows no escape inside braces: a "}" ends the value
@@ -33,3 +35,5 @@ QString UncarriableReason(Uncarriable fault);
 // (from the keyring or the file, named kPasswordSettingWords; empty: not checked).
 std::optional<SettingProblem> FirstUncarriableValue(const CatalogueSettings& settings,
                                                     const QString& password);
+
+} // namespace cap

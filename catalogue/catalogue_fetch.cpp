@@ -14,6 +14,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+namespace cap {
+
 namespace {
 
 // QSqlDatabase keeps connections in a process-wide table by name; two lookups must
@@ -154,3 +156,5 @@ FetchOutcome FetchCatalogue(const FetchRequest& request, FetchProgress* progress
     QSqlDatabase::removeDatabase(name);
     return outcome;
 }
+
+} // namespace cap

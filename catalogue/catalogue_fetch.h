@@ -12,6 +12,8 @@
 
 #include <optional>
 
+namespace cap {
+
 struct FetchRequest {
     CatalogueSettings settings;
     QString password;
@@ -36,3 +38,5 @@ public:
 };
 
 FetchOutcome FetchCatalogue(const FetchRequest& request, FetchProgress* progress = nullptr);
+
+} // namespace cap

@@ -3,6 +3,8 @@
 #include "engine/cap_units.h"
 #include "engine/number_text.h"
 
+namespace cap {
+
 LookupQuery QueryFor(const cap::CalcInputs& inputs) {
     return {QString::fromStdString(cap::NumberText(inputs.Cap)),
             QString::fromStdString(cap::NumberText(inputs.Volt)),
@@ -15,3 +17,5 @@ QString CatalogueQueryText() {
                           "AND checked = 1 ORDER BY vipclass")
         .arg(kMaxParts);
 }
+
+} // namespace cap

@@ -4,8 +4,8 @@
 #include <QString>
 
 namespace cap {
+
 struct CalcInputs;
-}
 
 struct LookupQuery {
     QString capacitance; // Cap by NumberText, in the chosen unit
@@ -21,3 +21,5 @@ inline constexpr int kMaxParts = 20;
 
 // A prepared statement: the three values travel as parameters, compared as text.
 QString CatalogueQueryText();
+
+} // namespace cap

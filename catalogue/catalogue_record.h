@@ -6,6 +6,8 @@
 
 #include <array>
 
+namespace cap {
+
 // The text that stands for a null or all-blank value.
 inline const QString EmptyMarker = QStringLiteral("N");
 
@@ -42,3 +44,5 @@ inline constexpr std::array<CatalogueColumn, 10> kCatalogueColumns = {{
     {"lo", &CatalogueRecord::lo, "cmbLo", "txtLo"},
     {"to", &CatalogueRecord::to, "cmbTo", "txtTo"},
 }};
+
+} // namespace cap

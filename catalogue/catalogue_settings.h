@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+namespace cap {
+
 // A catalogue setting that the file holds but that cannot be used, or a settings file
 // that cannot be read at all. The lookup stops at the first one and says so; the
 // calculator never depends on these settings.
@@ -29,3 +31,5 @@ struct CatalogueSettings {
     // In the order the keys are read; a bad value keeps the built-in value above.
     QList<SettingProblem> problems;
 };
+
+} // namespace cap

@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+namespace cap {
+
 namespace {
 
 using Quote = std::optional<QString> (*)(const QString&);
@@ -103,3 +105,5 @@ QString CatalogueConnectOptions(const CatalogueSettings& settings) {
     return QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=") +
            QString::number(settings.loginTimeoutSeconds);
 }
+
+} // namespace cap

@@ -7,6 +7,8 @@
 
 #include <optional>
 
+namespace cap {
+
 // ODBC's own rule for a value inside a connection string: in braces, "}" doubled, so
 // that ";" or "=" in a password or a host name cannot start another keyword.
 // Microsoft's driver follows it.
@@ -27,3 +29,5 @@ std::optional<QString> CatalogueConnectionString(const CatalogueSettings& settin
 
 // The options Qt sets as connection attributes before connecting (the login timeout).
 QString CatalogueConnectOptions(const CatalogueSettings& settings);
+
+} // namespace cap

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <initializer_list>
 
+namespace cap {
+
 namespace {
 
 bool anyOf(const QStringList& values, std::initializer_list<const char*> wanted) {
@@ -149,3 +151,5 @@ QString FailureMessage(LookupFailure failure, const FailureContext& context) {
     }
     return {};
 }
+
+} // namespace cap

@@ -10,6 +10,8 @@
 
 class QSqlError;
 
+namespace cap {
+
 enum class LookupFailure {
     None,
     BadSetting,       // a catalogue setting missing or unusable, or the file unreadable
@@ -56,3 +58,5 @@ FailureContext FailureContextOf(const CatalogueSettings& settings,
 // Chinese, for the message box and the command line; it never holds the password or
 // the connection string.
 QString FailureMessage(LookupFailure failure, const FailureContext& context);
+
+} // namespace cap

@@ -12,5 +12,9 @@
 
 class QSqlQuery;
 
+namespace cap {
+
 // The query's ODBC statement handle, or nullptr when it has none.
 SQLHANDLE StatementHandle(const QSqlQuery& query);
+
+} // namespace cap

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace cap {
+
 namespace {
 
 enum class Kind { Text, Number, SinglePrecision };
@@ -157,3 +159,5 @@ std::optional<QSqlRecord> ReadRow(const QSqlQuery& query, const QSqlRecord& colu
     }
     return row;
 }
+
+} // namespace cap

@@ -13,6 +13,8 @@
 
 class QSqlQuery;
 
+namespace cap {
+
 // The result's columns by name, without values; read once after the query ran.
 std::optional<QSqlRecord> ResultColumns(const QSqlQuery& query);
 
@@ -21,3 +23,5 @@ std::optional<QSqlRecord> ResultColumns(const QSqlQuery& query);
 // driver fails to deliver a value.
 std::optional<QSqlRecord> ReadRow(const QSqlQuery& query, const QSqlRecord& columns,
                                   const QList<int>& wanted);
+
+} // namespace cap

@@ -6,6 +6,8 @@
 #include <QSqlResult>
 #include <QVariant>
 
+namespace cap {
+
 SQLHANDLE StatementHandle(const QSqlQuery& query) {
     const QVariant handle = query.result() ? query.result()->handle() : QVariant();
     // Qt 6 names the type by what SQLHANDLE stands for.
@@ -43,3 +45,5 @@ QStringList StatementSqlStates(const QSqlQuery& query) {
     }
     return states;
 }
+
+} // namespace cap

@@ -5,6 +5,8 @@
 
 class QSqlQuery;
 
+namespace cap {
+
 // The query timeout, in seconds, of a prepared statement; Qt has no call for it, and
 // Microsoft's driver, unlike FreeTDS, knows no connection-string keyword for it.
 bool SetQueryTimeout(const QSqlQuery& query, int seconds);
@@ -12,3 +14,5 @@ bool SetQueryTimeout(const QSqlQuery& query, int seconds);
 // The SQLSTATEs of the statement's last diagnostic records; Qt passes on the native
 // error number of the last record only.
 QStringList StatementSqlStates(const QSqlQuery& query);
+
+} // namespace cap

@@ -12,6 +12,8 @@
 
 #include <utility>
 
+namespace cap {
+
 namespace {
 
 // False where group or others may read the file. Windows keeps its access rules
@@ -135,3 +137,5 @@ QString StorePasswordInKeyring(const QString& password, int timeoutMs) {
     delete job;
     return error;
 }
+
+} // namespace cap

@@ -16,6 +16,8 @@ namespace QKeychain {
 class Job;
 }
 
+namespace cap {
+
 inline const QString kKeyringService = QStringLiteral("capcalc");
 inline const QString kKeyringKey = QStringLiteral("CataloguePassword");
 
@@ -54,3 +56,5 @@ private:
 // Stores the password in the keyring; blocks in a local event loop until the keyring
 // answers or the time runs out. Returns an empty text on success, else why it failed.
 QString StorePasswordInKeyring(const QString& password, int timeoutMs);
+
+} // namespace cap

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+namespace cap {
+
 namespace {
 
 bool onlySpaces(const QString& text) {
@@ -55,3 +57,5 @@ CatalogueRecord RecordFromRow(const QSqlRecord& row) {
     }
     return record;
 }
+
+} // namespace cap

@@ -6,9 +6,13 @@
 class QSqlRecord;
 class QVariant;
 
+namespace cap {
+
 // A text as stored, a number as NumberText writes it; null, empty or nothing but
 // U+0020 spaces gives EmptyMarker.
 QString ColumnText(const QVariant& value);
 
 // The ten columns read by name; a column the row lacks gives EmptyMarker.
 CatalogueRecord RecordFromRow(const QSqlRecord& row);
+
+} // namespace cap

@@ -10,6 +10,8 @@
 #include <mutex>
 #include <thread>
 
+namespace cap {
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -122,3 +124,5 @@ void ExitNowIfFetchThreadsBusy(int status) {
     std::fflush(nullptr);
     std::_Exit(status);
 }
+
+} // namespace cap

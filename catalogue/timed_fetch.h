@@ -12,6 +12,8 @@
 #include <memory>
 #include <optional>
 
+namespace cap {
+
 struct TimedFetchState;
 
 class TimedFetch {
@@ -45,3 +47,5 @@ bool FetchThreadsBusy();
 // moment from now, else returns. Waiting could take as long as the server likes, and the driver
 // manager's and Qt's static destructors must not run under a thread that is inside them.
 void ExitNowIfFetchThreadsBusy(int status);
+
+} // namespace cap

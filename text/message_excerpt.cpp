@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdio>
 
-namespace capcalc {
+namespace cap {
 namespace {
 
 std::string HexEscape(unsigned char byte) {
@@ -88,4 +88,4 @@ std::string MessageExcerpt(std::string_view utf8) {
     return excerpt;
 }
 
-} // namespace capcalc
+} // namespace cap

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace capcalc {
+namespace cap {
 
 // The longest beginning of a value that a message repeats, in characters.
 inline constexpr std::size_t kExcerptCharacters = 40;
@@ -14,4 +14,4 @@ inline constexpr std::size_t kExcerptCharacters = 40;
 // '\', so the message stays one line and the excerpt cannot be mistaken for its quotes.
 std::string MessageExcerpt(std::string_view utf8);
 
-} // namespace capcalc
+} // namespace cap

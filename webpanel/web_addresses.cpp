@@ -1,5 +1,7 @@
 #include "webpanel/web_addresses.h"
 
+namespace cap {
+
 namespace {
 
 // Percent-encodes every byte of the UTF-8 text except the unreserved characters, so that
@@ -33,3 +35,5 @@ QUrl PartPageUrl(const QString& siteHost, const QString& id, const QString& type
 QUrl AddPartPageUrl(const QString& siteHost) {
     return SiteUrl(siteHost, QStringLiteral("/html/softtongji.asp?type=addcap"));
 }
+
+} // namespace cap

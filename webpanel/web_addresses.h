@@ -10,6 +10,10 @@
 #include <QString>
 #include <QUrl>
 
+namespace cap {
+
 QUrl StartPageUrl(const QString& siteHost);
 QUrl PartPageUrl(const QString& siteHost, const QString& id, const QString& type);
 QUrl AddPartPageUrl(const QString& siteHost);
+
+} // namespace cap

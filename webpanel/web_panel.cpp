@@ -7,6 +7,8 @@
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 
+namespace cap {
+
 namespace {
 
 bool OpensInBrowser(const QUrl& address) {
@@ -52,3 +54,5 @@ void WebPanel::openOutside(QWebEngineNewWindowRequest& request) {
         QDesktopServices::openUrl(request.requestedUrl());
     }
 }
+
+} // namespace cap

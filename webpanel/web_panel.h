@@ -1,9 +1,9 @@
 #pragma once
 // The web panel Web1: an embedded web view that shows pages of the catalogue web site.
 //
-// The window only sends it to one of three pages and sizes it (window/web_panel_sizing.h); the view loads on its own
-// and never blocks the window. What happens inside a page (links, forms, error pages) is
-// the view's own behaviour, except that a link that asks for a new window opens in the
+// The window only sends it to one of three pages and sizes it (window/web_panel_sizing.h); the view
+// loads on its own and never blocks the window. What happens inside a page (links, forms, error
+// pages) is the view's own behaviour, except that a link that asks for a new window opens in the
 // user's own browser.
 
 #include <QString>
@@ -11,6 +11,8 @@
 #include <QWebEngineView>
 
 class QWebEngineNewWindowRequest;
+
+namespace cap {
 
 class WebPanel : public QWebEngineView {
     Q_OBJECT
@@ -32,3 +34,5 @@ private:
 
     QString m_siteHost;
 };
+
+} // namespace cap

@@ -7,6 +7,8 @@
 #include <unistd.h>
 #endif
 
+namespace cap {
+
 namespace {
 
 // Chromium refuses to start its sandbox as root. Only then is the sandbox turned off; a
@@ -27,3 +29,5 @@ void PrepareWebEngine() {
     // application object exists.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 }
+
+} // namespace cap

@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QMessageBox>
 
+namespace cap {
+
 CatalogueLookup::CatalogueLookup(const CatalogueSettings& settings, const QString& appTitle,
                                  const Window& window)
     : QObject(window.form), m_settings(settings), m_appTitle(appTitle), m_window(window),
@@ -104,3 +106,5 @@ void CatalogueLookup::tellFailure(const FetchOutcome& outcome) {
     QMessageBox box(QMessageBox::Warning, m_appTitle, text, QMessageBox::Ok, m_window.form);
     box.exec();
 }
+
+} // namespace cap

@@ -20,15 +20,15 @@
 
 #include <memory>
 
-class PasswordReader;
 class QAbstractButton;
 class QWidget;
-class ResultLists;
-class WebPanel;
 
 namespace cap {
+
+class PasswordReader;
+class ResultLists;
+class WebPanel;
 class Calculator;
-}
 
 inline const QString kNoResultMessage = QStringLiteral("没有合适的电容数据，请尝试使用其它规格！");
 
@@ -75,3 +75,5 @@ private:
     bool m_running = false;
     bool m_busyCursor = false;
 };
+
+} // namespace cap

@@ -12,6 +12,8 @@
 #include <QRadioButton>
 #include <QTimer>
 
+namespace cap {
+
 namespace {
 
 ResultLists::Lists ResultListsOf(const QWidget* form) {
@@ -48,3 +50,5 @@ Form1::Form1(const QString& appTitle, const QString& contactText, const QString&
 }
 
 Form1::~Form1() = default;
+
+} // namespace cap

@@ -50,6 +50,8 @@ class QLineEdit;
 class QPushButton;
 class QLabel;
 
+namespace cap {
+
 class Form1 : public QMainWindow {
     Q_OBJECT
 
@@ -119,3 +121,5 @@ private:
     ResultLists m_resultLists;
     QSize m_sizedForOuter; // the outer size the panel was last sized for
 };
+
+} // namespace cap

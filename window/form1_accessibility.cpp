@@ -10,6 +10,8 @@
 
 #include <array>
 
+namespace cap {
+
 namespace {
 
 constexpr int kNoUnit = -1;
@@ -93,3 +95,5 @@ void DescribeCapacitanceUnit(const Form1Controls& c) {
     c.cmbC->lineEdit()->setAccessibleDescription(cellUnit);
     c.txtMc->setAccessibleDescription(c.Label1[10]->text());
 }
+
+} // namespace cap

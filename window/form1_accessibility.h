@@ -4,9 +4,13 @@
 // unit as accessible description. Set once when the controls are created; only the unit choice
 // changes a description afterwards, never a keystroke.
 
+namespace cap {
+
 struct Form1Controls;
 
 void NameForScreenReaders(const Form1Controls& c);
 
 // The unit choice has rewritten the capacitance unit labels; the descriptions follow them.
 void DescribeCapacitanceUnit(const Form1Controls& c);
+
+} // namespace cap

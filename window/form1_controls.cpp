@@ -18,6 +18,8 @@
 
 #include <string_view>
 
+namespace cap {
+
 namespace {
 
 // A place and size in twips. Inside a frame, left and top count from the frame's own
@@ -338,3 +340,5 @@ Form1Controls CreateForm1Controls(QWidget* form, const QString& siteHost) {
     NameForScreenReaders(c);
     return c;
 }
+
+} // namespace cap

@@ -16,6 +16,9 @@ class QPushButton;
 class QRadioButton;
 class QTimer;
 class QWidget;
+
+namespace cap {
+
 class WebPanel;
 
 struct Form1Controls {
@@ -95,3 +98,5 @@ Form1Controls CreateForm1Controls(QWidget* form, const QString& siteHost);
 
 // A label sizes itself to its caption.
 void SetCaption(QLabel* label, const QString& caption);
+
+} // namespace cap

@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+namespace cap {
+
 void Form1::connectInputChain() {
     // The thirteen input fields share one change handling: a pass. textChanged fires for
     // the program's writes as well as for the user's edits.
@@ -88,3 +90,5 @@ void Form1::ShowMinutes(const QLineEdit* timeField, QLabel* label) {
     const std::string minutes = cap::FormatFixed(seconds / 60, "#0.0");
     SetCaption(label, QString::fromStdString(minutes) + QStringLiteral("分钟"));
 }
+
+} // namespace cap

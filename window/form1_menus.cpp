@@ -8,6 +8,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 
+namespace cap {
+
 void Form1::createMenus() {
     // The letters after the texts are the menus' Alt keys.
     QMenu* file = menuBar()->addMenu(QStringLiteral("文件(&F)"));
@@ -30,3 +32,5 @@ void Form1::showAbout() {
                                       "（GPL-3.0-or-later）。</p>")
                            .arg(QStringLiteral(CAPCALC_VERSION)));
 }
+
+} // namespace cap

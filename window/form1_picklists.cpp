@@ -13,6 +13,8 @@
 
 #include <string_view>
 
+namespace cap {
+
 namespace {
 
 using Copy = OverlayList::CopyForm;
@@ -75,3 +77,5 @@ void Form1::cmbID_Click(int row) {
 void Form1::showPartPage() {
     m_c.Web1->showPartPage(m_c.cmbID->currentText(), m_c.cmbType->currentText());
 }
+
+} // namespace cap

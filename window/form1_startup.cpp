@@ -11,6 +11,8 @@
 #include <QScreen>
 #include <QTimer>
 
+namespace cap {
+
 void Form1::Form_Load() {
     sizeWebPanel();
     // The unit comes first: its pass runs while no mode is selected, that is in module
@@ -74,3 +76,5 @@ void Form1::moveEvent(QMoveEvent* event) {
         Form_Resize();
     }
 }
+
+} // namespace cap

@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QShortcut>
 
+namespace cap {
+
 namespace {
 
 // The focus coming from another control of the window, as opposed to coming back from a
@@ -115,3 +117,5 @@ void OverlayList::list_Click(int row) {
     }
     emit rowChosen(m_list, row);
 }
+
+} // namespace cap

@@ -12,6 +12,8 @@ class QComboBox;
 class QEvent;
 class QLineEdit;
 
+namespace cap {
+
 class OverlayList : public QObject {
     Q_OBJECT
 
@@ -53,3 +55,5 @@ private:
     QComboBox* m_list;
     Behaviour m_behaviour;
 };
+
+} // namespace cap

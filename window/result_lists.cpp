@@ -3,6 +3,8 @@
 #include <QComboBox>
 #include <QSignalBlocker>
 
+namespace cap {
+
 namespace {
 
 // QComboBox chooses row 0 by itself when items arrive in an empty box, and puts that item
@@ -57,3 +59,5 @@ void ResultLists::SelectRow(const QComboBox* list, int row) {
         other->setCurrentIndex(row);
     }
 }
+
+} // namespace cap

@@ -15,6 +15,8 @@
 
 class QComboBox;
 
+namespace cap {
+
 class ResultLists {
 public:
     // In the order of kCatalogueColumns.
@@ -38,3 +40,5 @@ public:
 private:
     Lists m_lists;
 };
+
+} // namespace cap

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+namespace cap {
+
 constexpr int kTwipsPerPixel = 15;
 
 constexpr int TwipsToPixels(int twips) {
@@ -17,3 +19,5 @@ inline float PixelsToTwips(int pixels) {
 inline int TwipsToPixels(float twips) {
     return static_cast<int>(std::lround(twips / kTwipsPerPixel));
 }
+
+} // namespace cap

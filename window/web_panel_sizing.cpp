@@ -2,6 +2,8 @@
 
 #include "window/twips.h"
 
+namespace cap {
+
 namespace {
 
 constexpr float kRightMarginTwips = 200.0F;
@@ -16,3 +18,5 @@ QSize SizedWebPanel(const QRect& panel, float windowOuterWidthTwips, float windo
     return {widthTwips >= 0.0F ? TwipsToPixels(widthTwips) : panel.width(),
             heightTwips >= 0.0F ? TwipsToPixels(heightTwips) : panel.height()};
 }
+
+} // namespace cap

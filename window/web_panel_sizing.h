@@ -5,6 +5,10 @@
 #include <QRect>
 #include <QSize>
 
+namespace cap {
+
 // The panel's new size for its current place and size; a dimension whose computed size is
 // below zero keeps its previous size. The width does not depend on the height.
 QSize SizedWebPanel(const QRect& panel, float windowOuterWidthTwips, float windowOuterHeightTwips);
+
+} // namespace cap

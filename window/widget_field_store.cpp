@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 
+namespace cap {
+
 WidgetFieldStore::WidgetFieldStore(std::span<QLineEdit* const> fields,
                                    const QAbstractButton* singleCellOption)
     : m_singleCellOption(singleCellOption) {
@@ -30,3 +32,5 @@ void WidgetFieldStore::setText(std::string_view name, const std::string& text) {
 bool WidgetFieldStore::singleCellSelected() const {
     return m_singleCellOption->isChecked();
 }
+
+} // namespace cap

@@ -16,6 +16,8 @@
 class QAbstractButton;
 class QLineEdit;
 
+namespace cap {
+
 class WidgetFieldStore final : public cap::FieldStore {
 public:
     // The fields are looked up by their objectName, once, here.
@@ -37,3 +39,5 @@ private:
     std::unordered_map<std::string, QLineEdit*, NameHash, std::equal_to<>> m_fields;
     const QAbstractButton* m_singleCellOption;
 };
+
+} // namespace cap

@@ -28,6 +28,9 @@
 #include <cstdio>
 #include <vector>
 
+using namespace cap;
+using namespace cap::test;
+
 namespace {
 
 using Clock = std::chrono::steady_clock;

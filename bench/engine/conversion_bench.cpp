@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+using namespace cap;
+
 namespace {
 
 // Texts as the fields hold them: defaults, results and counts.

@@ -10,6 +10,8 @@
 
 #include <benchmark/benchmark.h>
 
+using namespace cap;
+
 namespace {
 
 // A module of 3000 F cells at 16 V carrying 1 kW for 100 s, 130 A rms through each cell.

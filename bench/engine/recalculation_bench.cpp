@@ -8,6 +8,8 @@
 
 #include <benchmark/benchmark.h>
 
+using namespace cap;
+
 namespace {
 
 void RunPasses(benchmark::State& state, bool singleCell) {

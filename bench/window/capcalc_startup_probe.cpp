@@ -8,6 +8,9 @@
 
 #include <QApplication>
 
+using namespace cap;
+using namespace cap::test;
+
 int main(int argc, char** argv) {
     PrepareWebEngine();
     QApplication app(argc, argv);

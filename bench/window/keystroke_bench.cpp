@@ -19,6 +19,8 @@
 #include <cstdio>
 #include <vector>
 
+using namespace cap;
+
 namespace {
 
 constexpr int kKeystrokes = 1000;

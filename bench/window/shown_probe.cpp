@@ -12,6 +12,8 @@
 #include <string>
 #endif
 
+namespace cap::test {
+
 namespace {
 
 // Peak resident set of this process in kB; -1 where the system does not tell.
@@ -55,3 +57,5 @@ private:
 void ReportWhenShown(QWidget* window) {
     window->installEventFilter(new FirstPaint(window));
 }
+
+} // namespace cap::test

@@ -4,4 +4,8 @@
 
 class QWidget;
 
+namespace cap::test {
+
 void ReportWhenShown(QWidget* window);
+
+} // namespace cap::test

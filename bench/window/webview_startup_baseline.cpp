@@ -8,6 +8,9 @@
 #include <QWebEngineView>
 #include <QWidget>
 
+using namespace cap;
+using namespace cap::test;
+
 int main(int argc, char** argv) {
     PrepareWebEngine();
     QApplication app(argc, argv);

@@ -2,15 +2,17 @@
 
 #include <QTcpServer>
 
+namespace cap::test {
+
 bool CatalogueTestServer::start(const QStringList& extraArguments) {
     if (!m_folder.isValid()) {
         m_error = QStringLiteral("no temporary folder");
         return false;
     }
-    capcalc::test::TdsServerOptions options;
+    cap::test::TdsServerOptions options;
     options.catalogueFile = m_folder.filePath(QStringLiteral("catalogue.db"));
     options.extraArguments = extraArguments;
-    if (!capcalc::test::createSeededCatalogue(options.catalogueFile, &m_error))
+    if (!cap::test::createSeededCatalogue(options.catalogueFile, &m_error))
         return false;
     if (!m_server.start(options)) {
         m_error = m_server.errorString();
@@ -38,3 +40,5 @@ quint16 ClosedPort() {
     probe.close();
     return port;
 }
+
+} // namespace cap::test

@@ -8,6 +8,8 @@
 
 #include <memory>
 
+namespace cap::test {
+
 class CatalogueTestServer {
 public:
     // Seeds a fresh catalogue in its own folder and starts a server on it; extra
@@ -22,9 +24,11 @@ public:
 
 private:
     QTemporaryDir m_folder;
-    capcalc::test::TdsTestServer m_server;
+    cap::test::TdsTestServer m_server;
     QString m_error;
 };
 
 // A port on 127.0.0.1 that nothing listens on.
 quint16 ClosedPort();
+
+} // namespace cap::test

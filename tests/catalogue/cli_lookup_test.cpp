@@ -17,6 +17,9 @@
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
+
+using namespace cap;
+using namespace cap::test;
 #endif
 
 namespace {

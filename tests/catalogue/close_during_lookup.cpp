@@ -10,6 +10,9 @@
 
 #include <cstdio>
 
+using namespace cap;
+using namespace cap::test;
+
 int main(int argc, char** argv) {
     WindowTestEnvironment environment;
     QApplication app(argc, argv);

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace cap::test {
+
 namespace {
 
 struct LeaveMarker {
@@ -23,3 +25,5 @@ struct LeaveMarker {
 const LeaveMarker g_marker;
 
 } // namespace
+
+} // namespace cap::test

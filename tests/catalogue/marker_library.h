@@ -7,6 +7,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+namespace cap::test {
+
 // Values that end a braced connection-string value early; "LIB" stands for the library.
 // "Ž" (U+017D) and "乽" (U+4E7D) are read as "}" by unixODBC, which keeps only the low
 // byte of every UTF-16 unit.
@@ -37,3 +39,5 @@ private:
     QTemporaryDir m_folder;
     QString m_path;
 };
+
+} // namespace cap::test

@@ -11,6 +11,8 @@
 
 #include <optional>
 
+namespace cap::test {
+
 struct SeenMessage {
     QString title;
     QString text;
@@ -49,3 +51,5 @@ private:
     QMessageBox::StandardButton m_answer;
     std::optional<SeenMessage> m_seen;
 };
+
+} // namespace cap::test

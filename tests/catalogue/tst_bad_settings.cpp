@@ -20,6 +20,9 @@
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
 #include <unistd.h>
+
+using namespace cap;
+using namespace cap::test;
 #endif
 
 namespace {

@@ -6,6 +6,8 @@
 
 #include <QTest>
 
+using namespace cap;
+
 namespace {
 
 const QString kNul = QString(QChar(u'\0'));

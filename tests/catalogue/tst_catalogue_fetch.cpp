@@ -14,6 +14,9 @@
 #include <QTest>
 #include <QtConcurrent/QtConcurrentRun>
 
+using namespace cap;
+using namespace cap::test;
+
 namespace {
 
 FetchOutcome lookUp(const CatalogueSettings& settings, const QString& password,

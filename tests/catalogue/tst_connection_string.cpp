@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+using namespace cap;
+
 Q_DECLARE_METATYPE(CatalogueSettings)
 
 namespace {

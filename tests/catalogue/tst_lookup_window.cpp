@@ -21,6 +21,9 @@
 #include <functional>
 #include <optional>
 
+using namespace cap;
+using namespace cap::test;
+
 namespace {
 
 constexpr int kRequestTimeoutMs = 20000;

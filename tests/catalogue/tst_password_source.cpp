@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace cap;
+
 namespace {
 
 PasswordOutcome readPassword(const CatalogueSettings& settings) {

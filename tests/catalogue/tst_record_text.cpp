@@ -8,6 +8,8 @@
 #include <QTest>
 #include <QVariant>
 
+using namespace cap;
+
 class TestRecordText : public QObject {
     Q_OBJECT
 

@@ -13,6 +13,8 @@
 #include <unistd.h>
 #endif
 
+namespace cap::test {
+
 namespace {
 
 #ifdef _WIN32
@@ -131,3 +133,5 @@ RunResult RunProgram(const std::string& program, const std::vector<std::string>&
     result.err = ReadAndRemove(errPath);
     return result;
 }
+
+} // namespace cap::test

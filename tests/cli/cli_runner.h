@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace cap::test {
+
 struct RunResult {
     int status = -1; // -1 when the program did not exit normally
     std::string out;
@@ -20,3 +22,5 @@ enum class Output {
 
 RunResult RunProgram(const std::string& program, const std::vector<std::string>& args,
                      Output output = Output::Collected);
+
+} // namespace cap::test

@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+using namespace cap;
+using namespace cap::test;
+
 namespace {
 
 using Args = std::vector<std::string>;

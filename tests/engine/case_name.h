@@ -5,6 +5,10 @@
 
 #include <string>
 
+namespace cap::test {
+
 template <typename Case> std::string CaseName(const testing::TestParamInfo<Case>& row) {
     return row.param.name;
 }
+
+} // namespace cap::test

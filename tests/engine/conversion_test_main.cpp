@@ -8,6 +8,11 @@
 #include <locale>
 #include <stdexcept>
 
+using namespace cap;
+using namespace cap::test;
+
+namespace cap::test {
+
 bool& RequestedLocaleApplied() {
     static bool applied = false;
     return applied;
@@ -17,6 +22,8 @@ std::string RequestedLocaleName() {
     const char* name = std::getenv("LC_ALL");
     return name != nullptr ? name : "(from LANG)";
 }
+
+} // namespace cap::test
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);

@@ -8,6 +8,9 @@
 #include <cmath>
 #include <functional>
 
+using namespace cap;
+using namespace cap::test;
+
 namespace {
 
 using cap::HoldupEnd;

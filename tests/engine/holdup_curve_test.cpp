@@ -7,6 +7,9 @@
 #include <cmath>
 #include <vector>
 
+using namespace cap;
+using namespace cap::test;
+
 namespace {
 
 // 10 F, 50 mΩ, 20 W from 2.7 V: the worked small cell, discharged at 2 A beside it.

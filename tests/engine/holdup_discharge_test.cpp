@@ -7,6 +7,9 @@
 
 #include <cmath>
 
+using namespace cap;
+using namespace cap::test;
+
 namespace {
 
 using cap::HoldupEnd;
@@ -30,7 +33,7 @@ TEST_P(ConstantPowerTimeTest, AgreesWithTheIntegratedDischarge) {
     const TimeCase& c = GetParam();
     const double time = cap::ConstantPowerTime(c.capacitance, c.esr, c.inputPower, c.v1, c.v2);
     const double reference =
-        holdupref::ReferenceTime(c.capacitance, c.esr, c.inputPower, c.v1, c.v2);
+        cap::test::ReferenceTime(c.capacitance, c.esr, c.inputPower, c.v1, c.v2);
     ASSERT_GT(reference, 0);
     EXPECT_NEAR(time / reference, 1, 1e-9) << time << " against " << reference;
 }
@@ -123,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TerminalVoltage, IsTheInternalVoltageLessTheEsrDrop) {
     const double vc = 2.7;
-    const double current = holdupref::ReferenceCurrent(vc, 0.05, 20);
+    const double current = cap::test::ReferenceCurrent(vc, 0.05, 20);
     EXPECT_NEAR(cap::TerminalVoltage(vc, 0.05, 20), vc - current * 0.05, 1e-12);
     EXPECT_DOUBLE_EQ(cap::TerminalVoltage(2.0, 0.05, 20), 1.0);
 }

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace holdupref {
+namespace cap::test {
 namespace {
 
 constexpr int kNodes = 20;
@@ -98,4 +98,4 @@ double ReferenceTime(double capacitance, double esr, double inputPower, double v
     return Integrate(inW, std::sqrt(v2 - a), std::sqrt(v1 - a));
 }
 
-} // namespace holdupref
+} // namespace cap::test

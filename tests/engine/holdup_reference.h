@@ -4,7 +4,7 @@
 // composite Gauss–Legendre quadrature over w with Vc = 2·√(R·Pin) + w², which takes away
 // the square-root behaviour at the maximum-power point.
 
-namespace holdupref {
+namespace cap::test {
 
 // The smaller current I >= 0 with I·(vc − I·R) = inputPower.
 double ReferenceCurrent(double vc, double esr, double inputPower);
@@ -12,4 +12,4 @@ double ReferenceCurrent(double vc, double esr, double inputPower);
 // ∫ C / I(Vc) dVc from v2 up to v1.
 double ReferenceTime(double capacitance, double esr, double inputPower, double v1, double v2);
 
-} // namespace holdupref
+} // namespace cap::test

@@ -9,6 +9,9 @@
 #include <cstdio>
 #include <string_view>
 
+using namespace cap;
+using namespace cap::test;
+
 namespace {
 
 using LocaleIndependence = RequestedLocaleTest;

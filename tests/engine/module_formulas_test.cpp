@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+using namespace cap;
+using namespace cap::test;
+
 namespace {
 
 struct CountCase {

@@ -8,6 +8,9 @@
 
 #include <limits>
 
+using namespace cap;
+using namespace cap::test;
+
 namespace {
 
 struct NumberTextCase {

@@ -9,6 +9,9 @@
 #include <limits>
 #include <string>
 
+using namespace cap;
+using namespace cap::test;
+
 namespace {
 
 struct ParseCase {

@@ -11,6 +11,9 @@
 #include <utility>
 #include <vector>
 
+using namespace cap;
+using namespace cap::test;
+
 namespace {
 
 using Texts = std::map<std::string, std::string>;

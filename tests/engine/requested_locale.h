@@ -6,6 +6,8 @@
 
 #include <string>
 
+namespace cap::test {
+
 // Whether setlocale took the environment's locale; set once by the test program's main.
 bool& RequestedLocaleApplied();
 std::string RequestedLocaleName();
@@ -22,3 +24,5 @@ protected:
 template <typename Case>
 class RequestedLocaleTableTest : public RequestedLocaleTest,
                                  public testing::WithParamInterface<Case> {};
+
+} // namespace cap::test

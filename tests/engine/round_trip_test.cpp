@@ -11,6 +11,9 @@
 #include <random>
 #include <vector>
 
+using namespace cap;
+using namespace cap::test;
+
 namespace {
 
 using RoundTrip = RequestedLocaleTest;

@@ -6,6 +6,9 @@
 
 #include <cmath>
 
+using namespace cap;
+using namespace cap::test;
+
 namespace {
 
 struct LifeCase {

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+using namespace cap;
+using namespace cap::test;
+
 namespace {
 
 struct TimeCase {

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace capfuzz {
+namespace cap::fuzz {
 
 void FailCheck(const char* condition, const char* file, int line, const std::string& detail) {
     std::fprintf(stderr, "%s:%d: check failed: %s\n  %s\n", file, line, condition, detail.c_str());
@@ -36,4 +36,4 @@ std::string Described(double value) {
     return text;
 }
 
-} // namespace capfuzz
+} // namespace cap::fuzz

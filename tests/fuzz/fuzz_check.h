@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace capfuzz {
+namespace cap::fuzz {
 
 [[noreturn]] void FailCheck(const char* condition, const char* file, int line,
                             const std::string& detail);
@@ -17,13 +17,13 @@ std::string Quoted(std::string_view text);
 // All digits of the double and its exact binary value, as "0.1000... (0x1.9999...p-4)".
 std::string Described(double value);
 
-} // namespace capfuzz
+} // namespace cap::fuzz
 
 // The detail is built only when the check fails.
 #define FUZZ_CHECK(condition, detail)                                                              \
     do {                                                                                           \
         if (!(condition)) {                                                                        \
-            ::capfuzz::FailCheck(#condition, __FILE__, __LINE__, (detail));                        \
+            ::cap::fuzz::FailCheck(#condition, __FILE__, __LINE__, (detail));                      \
         }                                                                                          \
     } while (false)
 

@@ -36,8 +36,8 @@ void CheckValue(double value, int decimals) {
     if (!std::isfinite(value)) {
         return; // the writers are never given one
     }
-    capfuzz::CheckNumberTextOf(value);
-    capfuzz::CheckFormatFixedOf(value, decimals);
+    cap::fuzz::CheckNumberTextOf(value);
+    cap::fuzz::CheckFormatFixedOf(value, decimals);
 }
 
 } // namespace

@@ -16,15 +16,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const double value = cap::ParseNumber(text);
     FUZZ_CHECK(std::isfinite(value),
-               "ParseNumber(" + capfuzz::Quoted(text) + ") gives " + capfuzz::Described(value));
-    const double expected = capfuzz::ReferenceParseNumber(text);
-    FUZZ_CHECK(value == expected, "ParseNumber(" + capfuzz::Quoted(text) + ") gives " +
-                                      capfuzz::Described(value) + ", not " +
-                                      capfuzz::Described(expected));
+               "ParseNumber(" + cap::fuzz::Quoted(text) + ") gives " + cap::fuzz::Described(value));
+    const double expected = cap::fuzz::ReferenceParseNumber(text);
+    FUZZ_CHECK(value == expected, "ParseNumber(" + cap::fuzz::Quoted(text) + ") gives " +
+                                      cap::fuzz::Described(value) + ", not " +
+                                      cap::fuzz::Described(expected));
 
-    capfuzz::CheckNumberTextOf(value);
+    cap::fuzz::CheckNumberTextOf(value);
     for (const int decimals : {1, 2, 5, 7, 10, 13}) {
-        capfuzz::CheckFormatFixedOf(value, decimals);
+        cap::fuzz::CheckFormatFixedOf(value, decimals);
     }
     return 0;
 }

@@ -56,22 +56,22 @@ void FillInputs(cap::TableFieldStore& store, std::string_view texts) {
 
 // A cell count: a whole number, not negative.
 void CheckCount(std::string_view text, const std::string& what) {
-    capfuzz::CheckNumberTextForm(text, what);
+    cap::fuzz::CheckNumberTextForm(text, what);
     const double count = cap::ParseNumber(text);
     FUZZ_CHECK(count >= 0 && std::floor(count) == count,
-               what + " wrote " + capfuzz::Quoted(text) + ", which is no count");
+               what + " wrote " + cap::fuzz::Quoted(text) + ", which is no count");
 }
 
 void CheckWrittenField(std::string_view name, std::string_view text, const PassState& state) {
     const std::string what = "Recalculate into " + std::string(name);
     if (name == "txtCt" || name == "txtfdt") {
-        capfuzz::CheckFixedText(text, TimeDecimals[static_cast<std::size_t>(*state.unit)], what);
+        cap::fuzz::CheckFixedText(text, TimeDecimals[static_cast<std::size_t>(*state.unit)], what);
     } else if (name == "txtLx") {
-        capfuzz::CheckFixedText(text, 2, what);
+        cap::fuzz::CheckFixedText(text, 2, what);
     } else if (name == "txtYear") {
-        capfuzz::CheckFixedText(text, 1, what);
+        cap::fuzz::CheckFixedText(text, 1, what);
     } else if (name == "txtMEsr") {
-        capfuzz::CheckFixedText(text, 5, what);
+        cap::fuzz::CheckFixedText(text, 5, what);
     } else {
         CheckCount(text, what);
     }
@@ -95,17 +95,17 @@ void CheckPass(const cap::TableFieldStore& before, const cap::TableFieldStore& a
             CheckWrittenField(name, text, state);
         } else {
             FUZZ_CHECK(text == before.text(name), "Recalculate changed " + name + " from " +
-                                                      capfuzz::Quoted(before.text(name)) + " to " +
-                                                      capfuzz::Quoted(text));
+                                                      cap::fuzz::Quoted(before.text(name)) +
+                                                      " to " + cap::fuzz::Quoted(text));
         }
     }
 }
 
 void CheckSamePass(const cap::TableFieldStore& first, const cap::TableFieldStore& second) {
     for (const auto& [name, text] : second.fields()) {
-        FUZZ_CHECK(text == first.text(name), "a second pass wrote " + capfuzz::Quoted(text) +
+        FUZZ_CHECK(text == first.text(name), "a second pass wrote " + cap::fuzz::Quoted(text) +
                                                  " into " + name + " after " +
-                                                 capfuzz::Quoted(first.text(name)));
+                                                 cap::fuzz::Quoted(first.text(name)));
     }
 }
 

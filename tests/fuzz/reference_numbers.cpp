@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <limits>
 
-namespace capfuzz {
+namespace cap::fuzz {
 namespace {
 
 bool IsDigit(char c) {
@@ -136,4 +136,4 @@ std::string ReferenceFixed(double value, int decimals) {
     return (negative && !zero) ? "-" + steps : steps;
 }
 
-} // namespace capfuzz
+} // namespace cap::fuzz

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-namespace capfuzz {
+namespace cap::fuzz {
 
 // What ParseNumber should give: the longest number prefix of the text without its blanks,
 // tabs and line feeds, rounded to the nearest double; 0 when the text begins with no number.
@@ -32,4 +32,4 @@ double ReferenceNearest15(double value);
 // What FormatFixed should write with the given count of decimals.
 std::string ReferenceFixed(double value, int decimals);
 
-} // namespace capfuzz
+} // namespace cap::fuzz

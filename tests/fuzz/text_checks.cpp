@@ -11,7 +11,7 @@
 #include <optional>
 #include <system_error>
 
-namespace capfuzz {
+namespace cap::fuzz {
 namespace {
 
 bool IsDigit(char c) {
@@ -203,4 +203,4 @@ void CheckFormatFixedOf(double value, int decimals) {
     FUZZ_CHECK(text == expected, Context(what, text) + ", not " + Quoted(expected));
 }
 
-} // namespace capfuzz
+} // namespace cap::fuzz

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace capfuzz {
+namespace cap::fuzz {
 
 // "#0." followed by that many "0".
 std::string FixedPattern(int decimals);
@@ -27,4 +27,4 @@ void CheckNumberTextOf(double value);
 // FormatFixed(value, pattern) is the reference rounding and reads back as it shows.
 void CheckFormatFixedOf(double value, int decimals);
 
-} // namespace capfuzz
+} // namespace cap::fuzz

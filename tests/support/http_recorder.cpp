@@ -5,6 +5,8 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+namespace cap::test {
+
 namespace {
 
 constexpr qsizetype kMaxHeaderBytes = 64 * 1024;
@@ -127,3 +129,5 @@ QByteArray HttpRecorder::bodyFor(const QString& path) const {
     return QByteArrayLiteral("<!DOCTYPE html><html><head><title>recorded</title></head>"
                              "<body>recorded</body></html>");
 }
+
+} // namespace cap::test

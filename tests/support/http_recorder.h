@@ -14,6 +14,8 @@
 
 class QTcpSocket;
 
+namespace cap::test {
+
 // The request line of a GET for a path and query, as the recorder records it.
 QString RequestLine(const QString& pathAndQuery);
 
@@ -53,3 +55,5 @@ private:
     QHash<QString, QByteArray> m_pages;
     QHash<QTcpSocket*, QByteArray> m_pending;
 };
+
+} // namespace cap::test

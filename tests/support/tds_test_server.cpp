@@ -6,7 +6,7 @@
 
 #include <sqlite3.h>
 
-namespace capcalc::test {
+namespace cap::test {
 
 QString tdsServerProgram() {
     return QStringLiteral(CAPCALC_TDS_SERVER_PROGRAM);
@@ -93,4 +93,4 @@ void TdsTestServer::stop() {
     m_port = 0;
 }
 
-} // namespace capcalc::test
+} // namespace cap::test

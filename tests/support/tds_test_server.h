@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace capcalc::test {
+namespace cap::test {
 
 // Where the build put the TDS test server, and its seed files in the source tree.
 QString tdsServerProgram();
@@ -46,4 +46,4 @@ private:
     QString m_error;
 };
 
-} // namespace capcalc::test
+} // namespace cap::test

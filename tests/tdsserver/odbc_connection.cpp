@@ -1,6 +1,6 @@
 #include "odbc_connection.h"
 
-namespace capcalc::test {
+namespace cap::test {
 
 namespace {
 
@@ -29,4 +29,4 @@ OdbcLogin loginOf(const TdsTestServer& server) {
     return {server.options().user, server.options().password, server.options().database};
 }
 
-} // namespace capcalc::test
+} // namespace cap::test

@@ -5,7 +5,7 @@
 #include <QSqlDatabase>
 #include <QString>
 
-namespace capcalc::test {
+namespace cap::test {
 
 struct OdbcLogin {
     QString user;
@@ -21,4 +21,4 @@ QSqlDatabase openOdbc(const QString& connectionName, quint16 port, const OdbcLog
 
 OdbcLogin loginOf(const TdsTestServer& server);
 
-} // namespace capcalc::test
+} // namespace cap::test

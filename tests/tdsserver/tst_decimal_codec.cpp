@@ -4,7 +4,7 @@
 
 #include <QtTest>
 
-using namespace capcalc::tds;
+using namespace cap::tds;
 
 class TdsDecimalCodecTest : public QObject {
     Q_OBJECT

@@ -13,7 +13,9 @@
 #include <sql.h>
 #include <sqlext.h>
 
-using namespace capcalc::test;
+using namespace cap;
+
+using namespace cap::test;
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <QtTest>
 
-using namespace capcalc::tds;
+using namespace cap::tds;
 
 class TdsSqlTranslateTest : public QObject {
     Q_OBJECT

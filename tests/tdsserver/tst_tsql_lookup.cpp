@@ -8,7 +8,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-using namespace capcalc::test;
+using namespace cap;
+
+using namespace cap::test;
 
 namespace {
 

@@ -8,6 +8,9 @@
 
 #include <string>
 
+using namespace cap;
+using namespace cap::test;
+
 namespace {
 
 struct ExcerptCase {
@@ -19,7 +22,7 @@ struct ExcerptCase {
 class MessageExcerptTest : public testing::TestWithParam<ExcerptCase> {};
 
 TEST_P(MessageExcerptTest, ShowsWhatATerminalCanPrintOnOneLine) {
-    EXPECT_EQ(capcalc::MessageExcerpt(GetParam().value), GetParam().shown);
+    EXPECT_EQ(cap::MessageExcerpt(GetParam().value), GetParam().shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -10,8 +10,15 @@
 #include <QTest>
 #include <QUrl>
 
+namespace cap::test {
+
 enum class Page { Start, Part, AddPart };
-Q_DECLARE_METATYPE(Page)
+
+} // namespace cap::test
+
+Q_DECLARE_METATYPE(cap::test::Page)
+
+namespace cap::test {
 
 inline void AddAddressColumns() {
     QTest::addColumn<Page>("page");
@@ -79,3 +86,5 @@ inline void ShowPage(WebPanel& panel, Page page, const QString& id, const QStrin
         break;
     }
 }
+
+} // namespace cap::test

@@ -4,6 +4,9 @@
 
 #include <QTest>
 
+using namespace cap;
+using namespace cap::test;
+
 class WebAddressesTest : public QObject {
     Q_OBJECT
 

@@ -19,6 +19,9 @@
 #include <functional>
 #include <memory>
 
+using namespace cap;
+using namespace cap::test;
+
 namespace {
 
 constexpr int kLoadTimeoutMs = 10000;

@@ -4,6 +4,8 @@
 
 #include <QFile>
 
+namespace cap::test {
+
 WebEngineTestEnvironment::WebEngineTestEnvironment() {
     m_ready =
         m_home.isValid() && m_runtime.isValid() &&
@@ -21,3 +23,5 @@ bool WebEngineTestEnvironment::isReady() const {
 QString WebEngineTestEnvironment::homePath() const {
     return m_home.path();
 }
+
+} // namespace cap::test

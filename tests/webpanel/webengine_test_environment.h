@@ -6,6 +6,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+namespace cap::test {
+
 class WebEngineTestEnvironment {
 public:
     WebEngineTestEnvironment();
@@ -18,3 +20,5 @@ private:
     QTemporaryDir m_runtime;
     bool m_ready = false;
 };
+
+} // namespace cap::test

@@ -9,6 +9,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+using namespace cap;
+using namespace cap::test;
+
 namespace {
 
 // Replaces a field's text the way a user does: select all, then type.

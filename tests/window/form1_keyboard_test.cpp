@@ -13,6 +13,9 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+using namespace cap;
+using namespace cap::test;
+
 namespace {
 
 // The design's focus order over all the window's focusable controls, shown or hidden.

@@ -8,6 +8,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+using namespace cap;
+using namespace cap::test;
+
 class Form1PickListsTest : public QObject {
     Q_OBJECT
 

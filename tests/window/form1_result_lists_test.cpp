@@ -11,6 +11,9 @@
 #include <QInputMethodEvent>
 #include <QLineEdit>
 
+using namespace cap;
+using namespace cap::test;
+
 namespace {
 
 constexpr int kRequestTimeoutMs = 20000;

@@ -14,6 +14,9 @@
 
 #include <cmath>
 
+using namespace cap;
+using namespace cap::test;
+
 class Form1StartupTest : public QObject {
     Q_OBJECT
 

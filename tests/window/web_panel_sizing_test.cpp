@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+using namespace cap;
+
 namespace {
 
 // The panel's design place and size in its window.

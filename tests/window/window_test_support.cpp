@@ -8,6 +8,8 @@
 #include <QRadioButton>
 #include <QSettings>
 
+namespace cap::test {
+
 WindowTestEnvironment::WindowTestEnvironment() {
     const QString config = m_engine.homePath() + QStringLiteral("/config");
     m_ready = m_engine.isReady() && QDir().mkpath(config + QStringLiteral("/capcalc")) &&
@@ -83,3 +85,5 @@ int StartedWindow::takePasses() {
     m_passes->clear();
     return n;
 }
+
+} // namespace cap::test

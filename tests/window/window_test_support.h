@@ -22,6 +22,8 @@ class QLabel;
 class QLineEdit;
 class QRadioButton;
 
+namespace cap::test {
+
 // Before the QApplication: a temporary HOME, XDG_RUNTIME_DIR and XDG_CONFIG_HOME, and the
 // engine's preparation.
 class WindowTestEnvironment {
@@ -82,7 +84,7 @@ private:
 
 #define CAPCALC_WINDOW_TEST_MAIN(TestClass)                                                        \
     int main(int argc, char** argv) {                                                              \
-        WindowTestEnvironment environment;                                                         \
+        cap::test::WindowTestEnvironment environment;                                              \
         QApplication app(argc, argv);                                                              \
         if (!environment.isReady()) {                                                              \
             qCritical("could not prepare a temporary home for the test");                          \
@@ -91,3 +93,5 @@ private:
         TestClass test;                                                                            \
         return QTest::qExec(&test, argc, argv);                                                    \
     }
+
+} // namespace cap::test

@@ -10,7 +10,7 @@
 #include <cmath>
 #include <system_error>
 
-namespace cli {
+namespace cap::cli {
 
 std::vector<std::string> SplitArguments::all() const {
     std::vector<std::string> joined = beforeDash;
@@ -73,7 +73,7 @@ std::string ShortestText(double value) {
 }
 
 std::string Quoted(std::string_view text) {
-    return '"' + capcalc::MessageExcerpt(text) + '"';
+    return '"' + cap::MessageExcerpt(text) + '"';
 }
 
-} // namespace cli
+} // namespace cap::cli

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace cli {
+namespace cap::cli {
 
 // The arguments on either side of the first "--", which is skipped. Everything after a
 // subcommand is a value even where it begins with "-", so "--" is never needed, only allowed.
@@ -33,4 +33,4 @@ std::string ShortestText(double value);
 // The text in double quotes as messages repeat a value: its beginning only, on one line.
 std::string Quoted(std::string_view text);
 
-} // namespace cli
+} // namespace cap::cli

@@ -4,7 +4,7 @@
 
 #include "tools/cli/command.h"
 
-namespace cli {
+namespace cap::cli {
 
 // The window's lookup for the capacitance and voltage that a pass over the given texts
 // leaves; prints the ten result columns, tab-separated, one part a line, after a header.
@@ -13,4 +13,4 @@ int RunLookup(CommandArgs args, std::ostream& out);
 // stores it in the system keyring.
 int RunSetPassword(CommandArgs args, std::ostream& out);
 
-} // namespace cli
+} // namespace cap::cli

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace cli {
+namespace cap::cli {
 
 // Exit status of a run whose input was bad; the message goes to stderr on one line.
 inline constexpr int kBadInputStatus = 2;
@@ -28,4 +28,4 @@ struct Command {
     int (*run)(CommandArgs args, std::ostream& out);
 };
 
-} // namespace cli
+} // namespace cap::cli

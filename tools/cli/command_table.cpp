@@ -8,7 +8,7 @@
 
 #include <array>
 
-namespace cli {
+namespace cap::cli {
 
 constexpr std::string_view kHoldupSynopsis =
     "[--unit U] [--mode M] [NAME=TEXT ...] --power W [--efficiency PCT] [--from V] [--to V] "
@@ -34,4 +34,4 @@ std::span<const Command> Commands() {
     return commands;
 }
 
-} // namespace cli
+} // namespace cap::cli

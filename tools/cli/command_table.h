@@ -4,8 +4,8 @@
 
 #include <span>
 
-namespace cli {
+namespace cap::cli {
 
 std::span<const Command> Commands();
 
-} // namespace cli
+} // namespace cap::cli

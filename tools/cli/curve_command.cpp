@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace cli {
+namespace cap::cli {
 namespace {
 
 void PrintCurve(std::ostream& out, std::string_view name,
@@ -32,4 +32,4 @@ int RunCurve(CommandArgs args, std::ostream& out) {
     return 0;
 }
 
-} // namespace cli
+} // namespace cap::cli

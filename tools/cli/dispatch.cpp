@@ -7,7 +7,7 @@
 #include <exception>
 #include <system_error>
 
-namespace cli {
+namespace cap::cli {
 namespace {
 
 constexpr std::string_view kProgram = "capcalc-cli";
@@ -89,4 +89,4 @@ int Dispatch(std::span<const Command> commands, std::span<const std::string> arg
     return CheckedOutput(RunCommandLine(commands, args, out, err), out, err);
 }
 
-} // namespace cli
+} // namespace cap::cli

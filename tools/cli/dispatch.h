@@ -6,7 +6,7 @@
 #include <span>
 #include <string>
 
-namespace cli {
+namespace cap::cli {
 
 // Runs the subcommand named by the first argument over the rest and returns the exit
 // status. Bad input gives one line on err and kBadInputStatus; output that cannot be
@@ -14,4 +14,4 @@ namespace cli {
 int Dispatch(std::span<const Command> commands, std::span<const std::string> args,
              std::ostream& out, std::ostream& err);
 
-} // namespace cli
+} // namespace cap::cli

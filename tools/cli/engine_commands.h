@@ -3,7 +3,7 @@
 
 #include "tools/cli/command.h"
 
-namespace cli {
+namespace cap::cli {
 
 // One recalculation pass over the window's default texts with the given unit, mode and
 // texts; prints every text field as NAME=TEXT in catalogue order.
@@ -15,4 +15,4 @@ int RunNumber(CommandArgs args, std::ostream& out);
 // FormatFixed of each VALUE with PATTERN.
 int RunFixed(CommandArgs args, std::ostream& out);
 
-} // namespace cli
+} // namespace cap::cli

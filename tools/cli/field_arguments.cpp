@@ -4,7 +4,7 @@
 
 #include "engine/cap_units.h"
 
-namespace cli {
+namespace cap::cli {
 namespace {
 
 std::optional<int> UnitIndex(const std::string& name, NoneChoice none) {
@@ -99,4 +99,4 @@ void RecalculateWith(const FieldSetup& setup, cap::TableFieldStore& fields,
     calculator.Recalculate();
 }
 
-} // namespace cli
+} // namespace cap::cli

@@ -9,7 +9,7 @@
 
 #include <optional>
 
-namespace cli {
+namespace cap::cli {
 
 struct FieldSetup {
     std::optional<int> unitIndex = 1; // uF, as the window chooses at start; empty: none
@@ -26,4 +26,4 @@ FieldSetup ReadFieldArguments(CommandArgs args, cap::TableFieldStore& fields, No
 void RecalculateWith(const FieldSetup& setup, cap::TableFieldStore& fields,
                      cap::Calculator& calculator);
 
-} // namespace cli
+} // namespace cap::cli

@@ -3,7 +3,7 @@
 
 #include "engine/number_text.h"
 
-namespace cli {
+namespace cap::cli {
 
 int RunFixed(CommandArgs args, std::ostream& out) {
     const std::vector<std::string> texts = SplitAtDoubleDash(args).all();
@@ -24,4 +24,4 @@ int RunFixed(CommandArgs args, std::ostream& out) {
     return 0;
 }
 
-} // namespace cli
+} // namespace cap::cli

@@ -11,7 +11,7 @@
 #include <cmath>
 #include <string_view>
 
-namespace cli {
+namespace cap::cli {
 namespace {
 
 constexpr int kMaxPoints = 1'000'000;
@@ -151,4 +151,4 @@ cap::HoldupResult AnalyseOrThrow(const cap::HoldupInputs& inputs) {
     return result;
 }
 
-} // namespace cli
+} // namespace cap::cli

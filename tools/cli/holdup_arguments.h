@@ -7,7 +7,7 @@
 #include "engine/holdup_analysis.h"
 #include "engine/holdup_curve.h"
 
-namespace cli {
+namespace cap::cli {
 
 struct HoldupRequest {
     cap::HoldupInputs inputs;              // the window's values after one pass, and the options
@@ -23,4 +23,4 @@ HoldupRequest ReadHoldupArguments(CommandArgs args, PointsOption points);
 // window's values form no bank or an option is out of range.
 cap::HoldupResult AnalyseOrThrow(const cap::HoldupInputs& inputs);
 
-} // namespace cli
+} // namespace cap::cli

@@ -5,7 +5,7 @@
 #include <iostream>
 #include <string_view>
 
-namespace cli {
+namespace cap::cli {
 namespace {
 
 std::string_view EndName(cap::HoldupEnd end) {
@@ -74,4 +74,4 @@ int RunHoldup(CommandArgs args, std::ostream& out) {
     return 0;
 }
 
-} // namespace cli
+} // namespace cap::cli

@@ -3,11 +3,11 @@
 
 #include "tools/cli/command.h"
 
-namespace cli {
+namespace cap::cli {
 
 // The analysis of the bank that a pass over the given texts forms; prints key=value lines.
 int RunHoldup(CommandArgs args, std::ostream& out);
 // The chart's curves of the same analysis as CSV: curve,t_s,v_V.
 int RunCurve(CommandArgs args, std::ostream& out);
 
-} // namespace cli
+} // namespace cap::cli

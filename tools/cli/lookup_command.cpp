@@ -16,7 +16,7 @@
 #include <iostream>
 #include <optional>
 
-namespace cli {
+namespace cap::cli {
 namespace {
 
 // Cap, Volt and UnitName as the window's pass would leave them for these texts.
@@ -98,4 +98,4 @@ int RunLookup(CommandArgs args, std::ostream& out) {
     return 0;
 }
 
-} // namespace cli
+} // namespace cap::cli

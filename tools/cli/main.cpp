@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
     // not a silent end by signal.
     std::signal(SIGPIPE, SIG_IGN);
 #endif
-    cli::UseUtf8Console();
-    const std::vector<std::string> args = cli::Utf8Arguments(argc, argv);
-    return cli::Dispatch(cli::Commands(), args, std::cout, std::cerr);
+    cap::cli::UseUtf8Console();
+    const std::vector<std::string> args = cap::cli::Utf8Arguments(argc, argv);
+    return cap::cli::Dispatch(cap::cli::Commands(), args, std::cout, std::cerr);
 }

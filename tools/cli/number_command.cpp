@@ -3,7 +3,7 @@
 
 #include "engine/number_text.h"
 
-namespace cli {
+namespace cap::cli {
 
 int RunNumber(CommandArgs args, std::ostream& out) {
     const std::vector<std::string> texts = SplitAtDoubleDash(args).all();
@@ -16,4 +16,4 @@ int RunNumber(CommandArgs args, std::ostream& out) {
     return 0;
 }
 
-} // namespace cli
+} // namespace cap::cli

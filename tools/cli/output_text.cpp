@@ -1,6 +1,6 @@
 #include "tools/cli/output_text.h"
 
-namespace cli {
+namespace cap::cli {
 
 std::string OutputText(std::string_view text) {
     std::string escaped;
@@ -26,4 +26,4 @@ std::string OutputText(std::string_view text) {
     return escaped;
 }
 
-} // namespace cli
+} // namespace cap::cli

@@ -5,11 +5,11 @@
 #include <string>
 #include <string_view>
 
-namespace cli {
+namespace cap::cli {
 
 // A tab or a line break in a text would split the line, so that a text could forge
 // another NAME=TEXT line or another column: they are written as \t, \n and \r, and a
 // backslash as \\. Nothing else changes.
 std::string OutputText(std::string_view text);
 
-} // namespace cli
+} // namespace cap::cli

@@ -5,7 +5,7 @@
 #include "engine/recalculation.h"
 #include "engine/table_field_store.h"
 
-namespace cli {
+namespace cap::cli {
 
 int RunPass(CommandArgs args, std::ostream& out) {
     cap::TableFieldStore fields;
@@ -19,4 +19,4 @@ int RunPass(CommandArgs args, std::ostream& out) {
     return 0;
 }
 
-} // namespace cli
+} // namespace cap::cli

@@ -16,7 +16,7 @@
 #include <windows.h>
 #endif
 
-namespace cli {
+namespace cap::cli {
 namespace {
 
 // Turns the terminal's echo off for its lifetime; does nothing when standard input is
@@ -114,4 +114,4 @@ int RunSetPassword(CommandArgs args, std::ostream&) {
     return 0;
 }
 
-} // namespace cli
+} // namespace cap::cli

@@ -6,7 +6,7 @@
 #include <windows.h>
 #endif
 
-namespace cli {
+namespace cap::cli {
 
 #ifdef _WIN32
 
@@ -50,4 +50,4 @@ void UseUtf8Console() {}
 
 #endif
 
-} // namespace cli
+} // namespace cap::cli

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace cli {
+namespace cap::cli {
 
 // The arguments after the program's name, as UTF-8. On Windows they are taken from the
 // wide command line, since argv there is in the ANSI code page.
@@ -14,4 +14,4 @@ std::vector<std::string> Utf8Arguments(int argc, char** argv);
 // terminal already takes the bytes as they are).
 void UseUtf8Console();
 
-} // namespace cli
+} // namespace cap::cli

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-namespace capcalc::tds {
+namespace cap::tds {
 
 void ByteWriter::u8(quint8 value) {
     m_data.append(static_cast<char>(value));
@@ -144,4 +144,4 @@ quint8 ByteReader::peek() const {
     return static_cast<quint8>(m_data[m_pos]);
 }
 
-} // namespace capcalc::tds
+} // namespace cap::tds

@@ -6,7 +6,7 @@
 
 #include <utility>
 
-namespace capcalc::tds {
+namespace cap::tds {
 
 // Appends TDS wire values: little-endian integers, UTF-16LE texts with their length prefixes.
 class ByteWriter {
@@ -70,4 +70,4 @@ private:
     bool m_failed = false;
 };
 
-} // namespace capcalc::tds
+} // namespace cap::tds

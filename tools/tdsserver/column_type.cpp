@@ -6,7 +6,7 @@
 
 #include <limits>
 
-namespace capcalc::tds {
+namespace cap::tds {
 
 namespace {
 
@@ -206,4 +206,4 @@ ColumnType fitToValues(ColumnType type, const QList<Row>& rows, qsizetype column
     return type;
 }
 
-} // namespace capcalc::tds
+} // namespace cap::tds

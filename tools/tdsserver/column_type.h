@@ -4,7 +4,7 @@
 
 #include <optional>
 
-namespace capcalc::tds {
+namespace cap::tds {
 
 // The wire type for a column that SQLite reports with a declared type such as "NVARCHAR(50)",
 // "INT", "FLOAT", "REAL", "BIT" or "DECIMAL(10,3)". Nothing for an expression column (no
@@ -18,4 +18,4 @@ ColumnType typeFromValues(const QList<Row>& rows, qsizetype column);
 // declared lengths and widths, so a longer text or a larger number than declared is possible.
 ColumnType fitToValues(ColumnType type, const QList<Row>& rows, qsizetype column);
 
-} // namespace capcalc::tds
+} // namespace cap::tds

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace capcalc::tds {
+namespace cap::tds {
 
 namespace {
 
@@ -112,4 +112,4 @@ QString decimalText(bool positive, const QByteArray& magnitude, int scale) {
     return positive ? digits : QLatin1Char('-') + digits;
 }
 
-} // namespace capcalc::tds
+} // namespace cap::tds

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-namespace capcalc::tds {
+namespace cap::tds {
 
 constexpr int maximumDecimalPrecision = 38;
 
@@ -29,4 +29,4 @@ QByteArray encodeDecimalValue(const ScaledDecimal& value, int precision);
 // The text of a received decimal: sign byte (1 for positive) and little-endian magnitude.
 QString decimalText(bool positive, const QByteArray& magnitude, int scale);
 
-} // namespace capcalc::tds
+} // namespace cap::tds

@@ -3,7 +3,7 @@
 #include "packet.h"
 #include "tokens.h"
 
-namespace capcalc::tds {
+namespace cap::tds {
 
 namespace {
 
@@ -61,4 +61,4 @@ LoginOutcome answerLogin(const Login7& login, const ServerSettings& settings) {
     return outcome;
 }
 
-} // namespace capcalc::tds
+} // namespace cap::tds

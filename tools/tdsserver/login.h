@@ -5,7 +5,7 @@
 
 #include <QByteArray>
 
-namespace capcalc::tds {
+namespace cap::tds {
 
 struct LoginOutcome {
     bool accepted = false;
@@ -18,4 +18,4 @@ struct LoginOutcome {
 // refused login, 4060 for an unknown database) and a DONE that flags the error.
 LoginOutcome answerLogin(const Login7& login, const ServerSettings& settings);
 
-} // namespace capcalc::tds
+} // namespace cap::tds

@@ -2,7 +2,7 @@
 
 #include "byte_io.h"
 
-namespace capcalc::tds {
+namespace cap::tds {
 
 namespace {
 
@@ -78,4 +78,4 @@ std::optional<Login7> parseLogin7(const QByteArray& payload) {
     return login;
 }
 
-} // namespace capcalc::tds
+} // namespace cap::tds

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-namespace capcalc::tds {
+namespace cap::tds {
 
 // TDS protocol versions as the LOGIN7 record carries them.
 constexpr quint32 tdsVersion72 = 0x72090002;
@@ -32,4 +32,4 @@ std::optional<Login7> parseLogin7(const QByteArray& payload);
 // then XORed with 0xA5. This undoes it.
 QString decodeLoginPassword(const QByteArray& obfuscated);
 
-} // namespace capcalc::tds
+} // namespace cap::tds

@@ -12,7 +12,7 @@
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
-    using namespace capcalc::tds;
+    using namespace cap::tds;
 
     QString error;
     const auto options = parseServerOptions(QCoreApplication::arguments(), &error);

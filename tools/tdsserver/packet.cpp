@@ -2,7 +2,7 @@
 
 #include "byte_io.h"
 
-namespace capcalc::tds {
+namespace cap::tds {
 
 namespace {
 constexpr quint8 statusEndOfMessage = 0x01;
@@ -61,4 +61,4 @@ QByteArray framePackets(PacketType type, const QByteArray& payload, int packetSi
     return out.take();
 }
 
-} // namespace capcalc::tds
+} // namespace cap::tds

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-namespace capcalc::tds {
+namespace cap::tds {
 
 // Message types of the packet header.
 enum class PacketType : quint8 {
@@ -52,4 +52,4 @@ private:
 QByteArray framePackets(PacketType type, const QByteArray& payload, int packetSize, quint16 spid,
                         bool endOfMessage = true);
 
-} // namespace capcalc::tds
+} // namespace cap::tds

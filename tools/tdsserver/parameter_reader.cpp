@@ -2,7 +2,7 @@
 
 #include "decimal_codec.h"
 
-namespace capcalc::tds {
+namespace cap::tds {
 
 namespace {
 
@@ -207,4 +207,4 @@ std::optional<QVariant> readParameterValue(ByteReader& reader, QString* error) {
     return value;
 }
 
-} // namespace capcalc::tds
+} // namespace cap::tds

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-namespace capcalc::tds {
+namespace cap::tds {
 
 // Reads one parameter value as an RPC request carries it: its TYPE_INFO, then the value.
 // Gives a null QVariant for NULL, qlonglong for integers and bits, double for floats, QString
@@ -14,4 +14,4 @@ namespace capcalc::tds {
 // *error) on a type the server does not take or on a malformed value.
 std::optional<QVariant> readParameterValue(ByteReader& reader, QString* error);
 
-} // namespace capcalc::tds
+} // namespace cap::tds

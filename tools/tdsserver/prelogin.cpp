@@ -4,7 +4,7 @@
 
 #include <array>
 
-namespace capcalc::tds {
+namespace cap::tds {
 
 namespace {
 
@@ -65,4 +65,4 @@ QByteArray preLoginResponse() {
     return header.take();
 }
 
-} // namespace capcalc::tds
+} // namespace cap::tds

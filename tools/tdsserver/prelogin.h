@@ -2,7 +2,7 @@
 
 #include <QByteArray>
 
-namespace capcalc::tds {
+namespace cap::tds {
 
 // True when the payload is a well-formed PRELOGIN option list.
 bool isPreLogin(const QByteArray& payload);
@@ -11,4 +11,4 @@ bool isPreLogin(const QByteArray& payload);
 // instance check, no MARS. A client that insists on TLS gives up at this point by itself.
 QByteArray preLoginResponse();
 
-} // namespace capcalc::tds
+} // namespace cap::tds

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-namespace capcalc::tds {
+namespace cap::tds {
 
 namespace {
 
@@ -304,4 +304,4 @@ bool QueryHandler::openCursor(Reply& reply, const RpcCall& rpcCall) {
     return true;
 }
 
-} // namespace capcalc::tds
+} // namespace cap::tds

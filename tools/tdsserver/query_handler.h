@@ -11,7 +11,7 @@
 
 #include <memory>
 
-namespace capcalc::tds {
+namespace cap::tds {
 
 // Answers the requests of one logged-in client: SQL batches and the RPC calls by which
 // drivers run statements with parameters (sp_executesql, sp_prepare, sp_execute,
@@ -58,4 +58,4 @@ private:
     qint32 m_nextHandle = 1;
 };
 
-} // namespace capcalc::tds
+} // namespace cap::tds

@@ -2,7 +2,7 @@
 
 #include "result_writer.h"
 
-namespace capcalc::tds {
+namespace cap::tds {
 
 void Reply::writeResult(const ResultSet& result) {
     writeColumnMetadata(m_out, result.columns);
@@ -17,4 +17,4 @@ void Reply::writeResult(const ResultSet& result) {
     m_cut = m_dropAfterRows >= 0 && written >= m_dropAfterRows;
 }
 
-} // namespace capcalc::tds
+} // namespace cap::tds

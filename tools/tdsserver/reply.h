@@ -5,7 +5,7 @@
 
 #include <QByteArray>
 
-namespace capcalc::tds {
+namespace cap::tds {
 
 // The token stream of one answer. With a row limit set (--drop-after-rows) a result that
 // reaches the limit is cut short: nothing after the limit's last row is written, and the
@@ -26,4 +26,4 @@ private:
     bool m_cut = false;
 };
 
-} // namespace capcalc::tds
+} // namespace cap::tds

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QVariant>
 
-namespace capcalc::tds {
+namespace cap::tds {
 
 // The TDS types that the server sends result columns as.
 enum class WireType { Int, Float, Bit, Decimal, NVarChar, VarBinary };
@@ -37,4 +37,4 @@ struct ResultSet {
     QList<Row> rows;
 };
 
-} // namespace capcalc::tds
+} // namespace cap::tds

@@ -3,7 +3,7 @@
 #include "decimal_codec.h"
 #include "tokens.h"
 
-namespace capcalc::tds {
+namespace cap::tds {
 
 namespace {
 
@@ -172,4 +172,4 @@ void writeRow(ByteWriter& out, const QList<Column>& columns, const Row& row) {
         writeValue(out, columns[i].type, row.value(i));
 }
 
-} // namespace capcalc::tds
+} // namespace cap::tds

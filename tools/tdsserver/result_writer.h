@@ -3,7 +3,7 @@
 #include "byte_io.h"
 #include "result_set.h"
 
-namespace capcalc::tds {
+namespace cap::tds {
 
 // COLMETADATA for the columns of a result.
 void writeColumnMetadata(ByteWriter& out, const QList<Column>& columns);
@@ -12,4 +12,4 @@ void writeColumnMetadata(ByteWriter& out, const QList<Column>& columns);
 // numeric column, say) travels as NULL, as the client could not read it either way.
 void writeRow(ByteWriter& out, const QList<Column>& columns, const Row& row);
 
-} // namespace capcalc::tds
+} // namespace cap::tds

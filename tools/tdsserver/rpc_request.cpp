@@ -5,7 +5,7 @@
 
 #include <array>
 
-namespace capcalc::tds {
+namespace cap::tds {
 
 namespace {
 
@@ -110,4 +110,4 @@ RpcRequest parseRpcRequest(const QByteArray& payload) {
     return request;
 }
 
-} // namespace capcalc::tds
+} // namespace cap::tds

@@ -7,7 +7,7 @@
 
 #include <optional>
 
-namespace capcalc::tds {
+namespace cap::tds {
 
 // The system procedures that a client may call by number instead of by name.
 enum class ProcedureId : quint16 {
@@ -51,4 +51,4 @@ QString procedureName(quint16 id);
 // Skips the ALL_HEADERS block that starts SQL batch and RPC payloads from TDS 7.2 on.
 qsizetype allHeadersLength(const QByteArray& payload);
 
-} // namespace capcalc::tds
+} // namespace cap::tds

@@ -2,11 +2,11 @@
 
 #include <cstdio>
 
-namespace capcalc::tds {
+namespace cap::tds {
 
 void serverLog(const QString& line) {
     std::fprintf(stderr, "capcalc-tdsserver: %s\n", line.toLocal8Bit().constData());
     std::fflush(stderr);
 }
 
-} // namespace capcalc::tds
+} // namespace cap::tds

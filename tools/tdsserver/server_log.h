@@ -2,10 +2,10 @@
 
 #include <QString>
 
-namespace capcalc::tds {
+namespace cap::tds {
 
 // One line on stderr: statements the server passes over, errors it reports to clients.
 // Never given a password.
 void serverLog(const QString& line);
 
-} // namespace capcalc::tds
+} // namespace cap::tds

@@ -2,7 +2,7 @@
 
 #include <QCommandLineParser>
 
-namespace capcalc::tds {
+namespace cap::tds {
 
 namespace {
 
@@ -109,4 +109,4 @@ std::optional<ServerOptions> parseServerOptions(const QStringList& arguments, QS
     return options;
 }
 
-} // namespace capcalc::tds
+} // namespace cap::tds

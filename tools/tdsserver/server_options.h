@@ -6,7 +6,7 @@
 
 #include <optional>
 
-namespace capcalc::tds {
+namespace cap::tds {
 
 struct ServerOptions {
     ServerSettings settings;
@@ -16,4 +16,4 @@ struct ServerOptions {
 // Reads the command line; on a mistake gives nothing and puts the reason in *error.
 std::optional<ServerOptions> parseServerOptions(const QStringList& arguments, QString* error);
 
-} // namespace capcalc::tds
+} // namespace cap::tds

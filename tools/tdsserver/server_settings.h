@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace capcalc::tds {
+namespace cap::tds {
 
 // Which answers a trickling server sends one byte at a time.
 enum class TricklePhase { Login, Rows };
@@ -20,4 +20,4 @@ struct ServerSettings {
     TricklePhase tricklePhase = TricklePhase::Rows;
 };
 
-} // namespace capcalc::tds
+} // namespace cap::tds

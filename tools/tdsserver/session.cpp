@@ -7,7 +7,7 @@
 
 #include <QTimer>
 
-namespace capcalc::tds {
+namespace cap::tds {
 
 Session::Session(QTcpSocket* socket, const ServerSettings& settings, quint16 spid, QObject* parent)
     : QObject(parent), m_socket(socket), m_settings(settings), m_spid(spid) {
@@ -178,4 +178,4 @@ void Session::close() {
         m_socket->disconnectFromHost();
 }
 
-} // namespace capcalc::tds
+} // namespace cap::tds

@@ -11,7 +11,7 @@
 
 #include <memory>
 
-namespace capcalc::tds {
+namespace cap::tds {
 
 // One client connection: PRELOGIN, LOGIN7, then requests until the client goes. Answers are
 // held back by the configured delay; an ATTENTION drops the answers still held back and is
@@ -53,4 +53,4 @@ private:
     QTimer* m_trickleTimer = nullptr;
 };
 
-} // namespace capcalc::tds
+} // namespace cap::tds

@@ -2,7 +2,7 @@
 
 #include <sqlite3.h>
 
-namespace capcalc::tds {
+namespace cap::tds {
 
 namespace {
 
@@ -56,4 +56,4 @@ SqlError unknownDatabase(const QString& name) {
                      .arg(name)};
 }
 
-} // namespace capcalc::tds
+} // namespace cap::tds

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace capcalc::tds {
+namespace cap::tds {
 
 // An error as the server reports it in an ERROR token.
 struct SqlError {
@@ -21,4 +21,4 @@ SqlError unknownProcedure(const QString& name);
 SqlError unknownPreparedHandle(qint32 handle);
 SqlError unknownDatabase(const QString& name);
 
-} // namespace capcalc::tds
+} // namespace cap::tds

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-namespace capcalc::tds {
+namespace cap::tds {
 
 namespace {
 
@@ -270,4 +270,4 @@ QString usedDatabase(const QString& statement) {
     return name;
 }
 
-} // namespace capcalc::tds
+} // namespace cap::tds

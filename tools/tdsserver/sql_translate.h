@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace capcalc::tds {
+namespace cap::tds {
 
 // Cuts a batch into statements at the semicolons that stand outside literals, quoted names
 // and comments. Empty statements are dropped.
@@ -37,4 +37,4 @@ QString calledProcedure(const QString& statement);
 // The database that a USE statement names, without brackets or quotes.
 QString usedDatabase(const QString& statement);
 
-} // namespace capcalc::tds
+} // namespace cap::tds

@@ -7,7 +7,7 @@
 
 #include <sqlite3.h>
 
-namespace capcalc::tds {
+namespace cap::tds {
 
 namespace {
 
@@ -180,4 +180,4 @@ StatementOutcome SqliteRunner::run(const QString& statement, const ParameterValu
     return outcome;
 }
 
-} // namespace capcalc::tds
+} // namespace cap::tds

@@ -10,7 +10,7 @@
 
 struct sqlite3;
 
-namespace capcalc::tds {
+namespace cap::tds {
 
 struct StatementOutcome {
     bool hasResult = false; // the statement yields columns (even with no rows)
@@ -45,4 +45,4 @@ private:
     sqlite3* m_db;
 };
 
-} // namespace capcalc::tds
+} // namespace cap::tds

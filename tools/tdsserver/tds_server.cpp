@@ -4,7 +4,7 @@
 
 #include <QTcpSocket>
 
-namespace capcalc::tds {
+namespace cap::tds {
 
 TdsServer::TdsServer(ServerSettings settings, QObject* parent)
     : QObject(parent), m_settings(std::move(settings)) {
@@ -22,4 +22,4 @@ void TdsServer::acceptClients() {
     }
 }
 
-} // namespace capcalc::tds
+} // namespace cap::tds

@@ -4,7 +4,7 @@
 
 #include <QTcpServer>
 
-namespace capcalc::tds {
+namespace cap::tds {
 
 // Accepts clients on 127.0.0.1 and gives each its own session, all on the one event loop.
 class TdsServer : public QObject {
@@ -26,4 +26,4 @@ private:
     quint16 m_nextSpid = 51; // SQL Server numbers user sessions from 51
 };
 
-} // namespace capcalc::tds
+} // namespace cap::tds

@@ -1,6 +1,6 @@
 #include "tokens.h"
 
-namespace capcalc::tds {
+namespace cap::tds {
 
 namespace {
 
@@ -126,4 +126,4 @@ void writeReturnValueInt(ByteWriter& out, quint16 ordinal, const QString& name, 
     out.i32(value);
 }
 
-} // namespace capcalc::tds
+} // namespace cap::tds

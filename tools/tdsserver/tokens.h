@@ -4,7 +4,7 @@
 
 #include <QString>
 
-namespace capcalc::tds {
+namespace cap::tds {
 
 enum Token : quint8 {
     tokenReturnStatus = 0x79,
@@ -66,4 +66,4 @@ void writeReturnValueInt(ByteWriter& out, quint16 ordinal, const QString& name, 
 // Name by which the server calls itself in messages.
 QString serverName();
 
-} // namespace capcalc::tds
+} // namespace cap::tds
