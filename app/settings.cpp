@@ -13,7 +13,7 @@ namespace cap {
 
 namespace {
 
-QString builtInDriver() {
+QString BuiltInDriver() {
 #ifdef Q_OS_WIN
     return QStringLiteral("ODBC Driver 18 for SQL Server");
 #else
@@ -23,9 +23,10 @@ QString builtInDriver() {
 
 // A value with an unquoted "," comes back as a list; it is taken as it was written, but
 // for the spaces after each comma, which the INI reader drops.
-QString textOf(const QVariant& value) {
-    if (value.metaType().id() == QMetaType::QStringList)
+QString TextOf(const QVariant& value) {
+    if (value.metaType().id() == QMetaType::QStringList) {
         return value.toStringList().join(QLatin1Char(','));
+    }
     return value.toString();
 }
 
@@ -42,21 +43,24 @@ public:
     // and a wrong password would only show as a refused login.
     QString password(const char* key) {
         const QVariant value = m_ini.value(QLatin1String(key));
-        if (value.metaType().id() == QMetaType::QStringList)
+        if (value.metaType().id() == QMetaType::QStringList) {
             return reject(key,
                           QStringLiteral("含有未加双引号的逗号，无法按原样读出。请用双引号把整个"
                                          "密码括起来，例如 CataloguePassword=\"…\"。"),
                           QString());
+        }
         return value.toString();
     }
 
     // Missing is allowed (built-in or none); present, it must hold something.
     QString filledText(const char* key, const QString& builtIn, const QString& howToFix) {
-        if (!present(key))
+        if (!present(key)) {
             return builtIn;
+        }
         const QString value = valueText(key);
-        if (value.trimmed().isEmpty())
+        if (value.trimmed().isEmpty()) {
             return reject(key, QStringLiteral("值为空。") + howToFix, builtIn);
+        }
         return value;
     }
 
@@ -65,16 +69,18 @@ public:
         const QString value = filledText(key, {}, howToFix);
         const bool hasSpace =
             std::any_of(value.begin(), value.end(), [](QChar c) { return c.isSpace(); });
-        if (hasSpace)
+        if (hasSpace) {
             return reject(key,
                           shown(value) + QStringLiteral("含有空格，不是主机名或地址。") + howToFix,
                           QString());
+        }
         return value;
     }
 
     int number(const char* key, int builtIn, int lowest, int highest, const QString& unit) {
-        if (!present(key))
+        if (!present(key)) {
             return builtIn;
+        }
         const QString fix = QStringLiteral("请改为 %1 到 %2 之间的整数%3，例如 %4=%5；"
                                            "删去这一行则使用默认值 %5。")
                                 .arg(lowest)
@@ -82,24 +88,29 @@ public:
                                 .arg(unit, QLatin1String(key))
                                 .arg(builtIn);
         const QString value = valueText(key).trimmed();
-        if (value.isEmpty())
+        if (value.isEmpty()) {
             return reject(key, QStringLiteral("值为空。") + fix, builtIn);
+        }
         bool ok = false;
         const int n = value.toInt(&ok);
-        if (!ok)
+        if (!ok) {
             return reject(key, shown(value) + QStringLiteral("不是整数。") + fix, builtIn);
-        if (n < lowest || n > highest)
+        }
+        if (n < lowest || n > highest) {
             return reject(key, shown(value) + QStringLiteral("超出范围。") + fix, builtIn);
+        }
         return n;
     }
 
     // One of a few words, in any case and with spaces around it.
     QString word(const char* key, const QString& builtIn, const QStringList& words) {
-        if (!present(key))
+        if (!present(key)) {
             return builtIn;
+        }
         const QString value = valueText(key).trimmed().toLower();
-        if (words.contains(value))
+        if (words.contains(value)) {
             return value;
+        }
         const QString fix = QStringLiteral("请改为 %1 之一；删去这一行则使用默认值 %2。")
                                 .arg(words.join(QStringLiteral("、")), builtIn);
         return reject(key, shown(valueText(key)) + QStringLiteral("不是可用的值。") + fix, builtIn);
@@ -108,7 +119,7 @@ public:
 private:
     bool present(const char* key) const { return m_ini.contains(QLatin1String(key)); }
 
-    QString valueText(const char* key) const { return textOf(m_ini.value(QLatin1String(key))); }
+    QString valueText(const char* key) const { return TextOf(m_ini.value(QLatin1String(key))); }
 
     static QString shown(const QString& value) {
         return QStringLiteral("“") +
@@ -130,7 +141,7 @@ private:
 // the mark alone. Such a file is taken as it is read: a second, mark-free copy would be a
 // file holding the password, and a reader of our own would quote and split values unlike
 // QSettings. A real fault further on is then left to the checks of the keys it spoils.
-void checkFile(const QSettings& ini, const QString& path, QList<SettingProblem>& problems) {
+void CheckFile(const QSettings& ini, const QString& path, QList<SettingProblem>& problems) {
     switch (ini.status()) {
     case QSettings::NoError:
         return;
@@ -150,14 +161,14 @@ void checkFile(const QSettings& ini, const QString& path, QList<SettingProblem>&
     }
 }
 
-CatalogueSettings readCatalogue(const QSettings& ini, const QString& path) {
+CatalogueSettings ReadCatalogue(const QSettings& ini, const QString& path) {
     CatalogueSettings c;
     c.settingsFile = path;
-    checkFile(ini, path, c.problems);
+    CheckFile(ini, path, c.problems);
     CheckedReader read(ini, c.problems);
     c.driver = read.filledText(
-        "CatalogueDriver", builtInDriver(),
-        QStringLiteral("请填写 ODBC 驱动名，或删去这一行使用默认值 %1。").arg(builtInDriver()));
+        "CatalogueDriver", BuiltInDriver(),
+        QStringLiteral("请填写 ODBC 驱动名，或删去这一行使用默认值 %1。").arg(BuiltInDriver()));
     c.server =
         read.hostName("CatalogueServer", QStringLiteral("请填写电容数据库服务器的主机名或 IP 地址，"
                                                         "例如 CatalogueServer=db.example.com。"));
@@ -199,10 +210,10 @@ AppSettings LoadSettings(const QString& path) {
     const QSettings ini(path, QSettings::IniFormat);
     // The window takes these as they are: a missing title is an empty title, and a site
     // host that gives no address leaves the web panel blank.
-    s.AppTitle = textOf(ini.value(QStringLiteral("AppTitle")));
-    s.ContactText = textOf(ini.value(QStringLiteral("ContactText")));
-    s.SiteHost = textOf(ini.value(QStringLiteral("SiteHost")));
-    s.catalogue = readCatalogue(ini, path);
+    s.AppTitle = TextOf(ini.value(QStringLiteral("AppTitle")));
+    s.ContactText = TextOf(ini.value(QStringLiteral("ContactText")));
+    s.SiteHost = TextOf(ini.value(QStringLiteral("SiteHost")));
+    s.catalogue = ReadCatalogue(ini, path);
     return s;
 }
 

@@ -20,7 +20,7 @@ namespace {
 
 // QSqlDatabase keeps connections in a process-wide table by name; two lookups must
 // never share one, whichever threads they run on.
-QString uniqueConnectionName() {
+QString UniqueConnectionName() {
     static QAtomicInteger<quint64> counter;
     return QStringLiteral("capcalc-lookup-%1").arg(counter.fetchAndAddRelaxed(1));
 }
@@ -32,7 +32,7 @@ struct Failure {
     bool reachedTimeLimit = false;
 };
 
-FetchOutcome failed(const Failure& f) {
+FetchOutcome Failed(const Failure& f) {
     DriverDiagnostics diagnostics = DiagnosticsOf(f.error);
     diagnostics.sqlStates = f.sqlStates;
     diagnostics.reachedTimeLimit = f.reachedTimeLimit;
@@ -40,38 +40,42 @@ FetchOutcome failed(const Failure& f) {
 }
 
 // A driver that gives up at its time limit does not always say that it was the limit.
-bool reached(const QElapsedTimer& clock, int seconds) {
+bool Reached(const QElapsedTimer& clock, int seconds) {
     return clock.elapsed() >= qint64(seconds) * 1000 - 50;
 }
 
-QList<int> catalogueColumnsIn(const QSqlRecord& columns) {
+QList<int> CatalogueColumnsIn(const QSqlRecord& columns) {
     QList<int> indexes;
     for (const CatalogueColumn& column : kCatalogueColumns) {
         const int index = columns.indexOf(QLatin1String(column.name));
-        if (index >= 0)
+        if (index >= 0) {
             indexes.append(index);
+        }
     }
     return indexes;
 }
 
-FetchOutcome readRecords(QSqlQuery& query) {
+FetchOutcome ReadRecords(QSqlQuery& query) {
     const auto fetchFailure = [&] {
-        return failed({LookupPhase::Fetch, query.lastError(), StatementSqlStates(query)});
+        return Failed({LookupPhase::Fetch, query.lastError(), StatementSqlStates(query)});
     };
     const std::optional<QSqlRecord> columns = ResultColumns(query);
-    if (!columns)
+    if (!columns) {
         return fetchFailure();
-    const QList<int> wanted = catalogueColumnsIn(*columns);
+    }
+    const QList<int> wanted = CatalogueColumnsIn(*columns);
     FetchOutcome outcome;
     // Stepping on past the last row, as a record cursor does, reads the end of the result
     // and spares the driver a cancel request at the server when the statement closes. A
     // row beyond kMaxParts (a server that ignored TOP) is never read.
     while (query.next()) {
-        if (outcome.records.size() == kMaxParts)
+        if (outcome.records.size() == kMaxParts) {
             return outcome;
+        }
         const std::optional<QSqlRecord> row = ReadRow(query, *columns, wanted);
-        if (!row)
+        if (!row) {
             return fetchFailure();
+        }
         outcome.records.append(RecordFromRow(*row));
     }
     return query.lastError().isValid() ? fetchFailure() : outcome;
@@ -97,12 +101,13 @@ private:
     FetchProgress* m_progress;
 };
 
-FetchOutcome runQuery(QSqlDatabase& db, const FetchRequest& request, FetchProgress* progress) {
+FetchOutcome RunQuery(QSqlDatabase& db, const FetchRequest& request, FetchProgress* progress) {
     QSqlQuery query(db);
     // A scrollable query makes FreeTDS open a server-side cursor.
     query.setForwardOnly(true);
-    if (!query.prepare(CatalogueQueryText()))
-        return failed({LookupPhase::Query, query.lastError(), StatementSqlStates(query)});
+    if (!query.prepare(CatalogueQueryText())) {
+        return Failed({LookupPhase::Query, query.lastError(), StatementSqlStates(query)});
+    }
     SetQueryTimeout(query, request.settings.queryTimeoutSeconds);
     const StatementWatch watch(progress, query);
     query.addBindValue(request.query.capacitance);
@@ -110,33 +115,36 @@ FetchOutcome runQuery(QSqlDatabase& db, const FetchRequest& request, FetchProgre
     query.addBindValue(request.query.unitName);
     QElapsedTimer clock;
     clock.start();
-    if (!query.exec())
-        return failed({LookupPhase::Query, query.lastError(), StatementSqlStates(query),
-                       reached(clock, request.settings.queryTimeoutSeconds)});
-    FetchOutcome outcome = readRecords(query);
+    if (!query.exec()) {
+        return Failed({LookupPhase::Query, query.lastError(), StatementSqlStates(query),
+                       Reached(clock, request.settings.queryTimeoutSeconds)});
+    }
+    FetchOutcome outcome = ReadRecords(query);
     query.finish();
     return outcome;
 }
 
-FetchOutcome openAndRun(const QString& name, const FetchRequest& request, FetchProgress* progress) {
+FetchOutcome OpenAndRun(const QString& name, const FetchRequest& request, FetchProgress* progress) {
     const std::optional<QString> connection =
         CatalogueConnectionString(request.settings, request.password);
-    if (!connection)
+    if (!connection) {
         return {{}, LookupFailure::UncarriableValue, {}};
+    }
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), name);
     db.setDatabaseName(*connection);
     db.setConnectOptions(CatalogueConnectOptions(request.settings));
     QElapsedTimer clock;
     clock.start();
-    if (!db.open())
-        return failed({LookupPhase::Connect,
+    if (!db.open()) {
+        return Failed({LookupPhase::Connect,
                        db.lastError(),
                        {},
-                       reached(clock, request.settings.loginTimeoutSeconds)});
+                       Reached(clock, request.settings.loginTimeoutSeconds)});
+    }
     if (progress) {
         progress->loggedIn();
     }
-    FetchOutcome outcome = runQuery(db, request, progress);
+    FetchOutcome outcome = RunQuery(db, request, progress);
     db.close();
     return outcome;
 }
@@ -150,8 +158,8 @@ FetchOutcome FetchCatalogue(const FetchRequest& request, FetchProgress* progress
             FirstUncarriableValue(request.settings, request.password)) {
         return {{}, LookupFailure::UncarriableValue, std::move(refused)};
     }
-    const QString name = uniqueConnectionName();
-    FetchOutcome outcome = openAndRun(name, request, progress);
+    const QString name = UniqueConnectionName();
+    FetchOutcome outcome = OpenAndRun(name, request, progress);
     // Only once every QSqlDatabase copy is gone may the name be removed.
     QSqlDatabase::removeDatabase(name);
     return outcome;

@@ -10,7 +10,7 @@ namespace {
 
 using Quote = std::optional<QString> (*)(const QString&);
 
-std::optional<QString> odbcQuote(const QString& value) {
+std::optional<QString> OdbcQuote(const QString& value) {
     if (UncarriableIn(value, false)) {
         return std::nullopt;
     }
@@ -23,12 +23,13 @@ struct Keyword {
 };
 
 // "name={value};" for every keyword, or nothing when one value cannot be quoted.
-std::optional<QString> joined(const QList<Keyword>& keywords, Quote quote) {
+std::optional<QString> Joined(const QList<Keyword>& keywords, Quote quote) {
     QString text;
     for (const Keyword& k : keywords) {
         const std::optional<QString> value = quote(k.value);
-        if (!value)
+        if (!value) {
             return std::nullopt;
+        }
         text += QLatin1String(k.name) + u'=' + *value + u';';
     }
     return text;
@@ -36,9 +37,9 @@ std::optional<QString> joined(const QList<Keyword>& keywords, Quote quote) {
 
 // FreeTDS knows "Encryption" with the setting's own three words, and a query timeout
 // of its own ("Timeout").
-std::optional<QString> freeTdsConnectionString(const CatalogueSettings& s,
+std::optional<QString> FreeTdsConnectionString(const CatalogueSettings& s,
                                                const QString& password) {
-    return joined(
+    return Joined(
         {
             {"DRIVER", s.driver},
             {"SERVER", s.server},
@@ -57,22 +58,22 @@ std::optional<QString> freeTdsConnectionString(const CatalogueSettings& s,
 
 // Microsoft's driver cannot be told "TLS only where offered"; "no" comes closest,
 // since it still encrypts when the server insists.
-QString microsoftEncrypt(const QString& encrypt) {
+QString MicrosoftEncrypt(const QString& encrypt) {
     return encrypt == QLatin1String("require") ? QStringLiteral("yes") : QStringLiteral("no");
 }
 
-std::optional<QString> microsoftConnectionString(const CatalogueSettings& s,
+std::optional<QString> MicrosoftConnectionString(const CatalogueSettings& s,
                                                  const QString& password) {
-    return joined(
+    return Joined(
         {
             {"DRIVER", s.driver},
             {"SERVER", QStringLiteral("tcp:%1,%2").arg(s.server).arg(s.port)},
             {"DATABASE", s.database},
             {"UID", s.user},
             {"PWD", password},
-            {"Encrypt", microsoftEncrypt(s.encrypt)},
+            {"Encrypt", MicrosoftEncrypt(s.encrypt)},
         },
-        odbcQuote);
+        OdbcQuote);
 }
 
 } // namespace
@@ -97,8 +98,8 @@ bool IsFreeTdsDriver(const QString& driver) {
 
 std::optional<QString> CatalogueConnectionString(const CatalogueSettings& settings,
                                                  const QString& password) {
-    return IsFreeTdsDriver(settings.driver) ? freeTdsConnectionString(settings, password)
-                                            : microsoftConnectionString(settings, password);
+    return IsFreeTdsDriver(settings.driver) ? FreeTdsConnectionString(settings, password)
+                                            : MicrosoftConnectionString(settings, password);
 }
 
 QString CatalogueConnectOptions(const CatalogueSettings& settings) {

@@ -11,7 +11,7 @@ namespace cap {
 
 namespace {
 
-bool anyOf(const QStringList& values, std::initializer_list<const char*> wanted) {
+bool AnyOf(const QStringList& values, std::initializer_list<const char*> wanted) {
     return std::any_of(values.begin(), values.end(), [&](const QString& v) {
         return std::any_of(wanted.begin(), wanted.end(),
                            [&](const char* w) { return v == QLatin1String(w); });
@@ -19,38 +19,40 @@ bool anyOf(const QStringList& values, std::initializer_list<const char*> wanted)
 }
 
 // Server errors: 18456 and its kin refuse a login; 4060 names an unknown database.
-bool loginRefused(const DriverDiagnostics& d) {
-    return anyOf(d.nativeCodes, {"18456", "18452", "18470", "18486", "18487", "18488"}) ||
-           anyOf(d.sqlStates, {"28000"});
+bool LoginRefused(const DriverDiagnostics& d) {
+    return AnyOf(d.nativeCodes, {"18456", "18452", "18470", "18486", "18487", "18488"}) ||
+           AnyOf(d.sqlStates, {"28000"});
 }
 
-bool unknownDatabase(const DriverDiagnostics& d) {
-    return anyOf(d.nativeCodes, {"4060", "911"});
+bool UnknownDatabase(const DriverDiagnostics& d) {
+    return AnyOf(d.nativeCodes, {"4060", "911"});
 }
 
 // FreeTDS reports its own faults with db-lib numbers: 20003 a timeout; 20004, 20006 and
 // 20017 a read, a write or an end of stream on a broken connection. Its login timeout
 // comes with native code 0 and no SQLSTATE that Qt passes on, hence the time limit. Qt
 // asks for ODBC 2 behaviour, so a query timeout arrives as S1T00.
-bool timedOut(const DriverDiagnostics& d) {
-    return d.reachedTimeLimit || anyOf(d.nativeCodes, {"20003"}) ||
-           anyOf(d.sqlStates, {"HYT00", "HYT01", "S1T00"});
+bool TimedOut(const DriverDiagnostics& d) {
+    return d.reachedTimeLimit || AnyOf(d.nativeCodes, {"20003"}) ||
+           AnyOf(d.sqlStates, {"HYT00", "HYT01", "S1T00"});
 }
 
-bool connectionLost(const DriverDiagnostics& d) {
-    return anyOf(d.nativeCodes, {"20004", "20006", "20017", "20047"}) ||
-           anyOf(d.sqlStates, {"08S01", "08001", "08003", "08007"});
+bool ConnectionLost(const DriverDiagnostics& d) {
+    return AnyOf(d.nativeCodes, {"20004", "20006", "20017", "20047"}) ||
+           AnyOf(d.sqlStates, {"08S01", "08001", "08003", "08007"});
 }
 
-SettingProblem missing(const char* key, const QString& howToFill) {
+SettingProblem Missing(const char* key, const QString& howToFill) {
     return {QLatin1String(key), howToFill, true};
 }
 
-QString settingMessage(const SettingProblem& p, const QString& file) {
-    if (p.setting.isEmpty())
+QString SettingMessage(const SettingProblem& p, const QString& file) {
+    if (p.setting.isEmpty()) {
         return QStringLiteral("无法读取设置文件 %1：%2").arg(file, p.reason);
-    if (p.missing)
+    }
+    if (p.missing) {
         return QStringLiteral("设置文件 %1 中没有 %2：%3").arg(file, p.setting, p.reason);
+    }
     return QStringLiteral("设置文件 %1 中的 %2 无效：%3").arg(file, p.setting, p.reason);
 }
 
@@ -66,27 +68,31 @@ QString UncarriableMessage(const SettingProblem& p, const QString& file) {
         .arg(file, p.setting, p.reason);
 }
 
-QStringList splitList(const QString& text) {
+QStringList SplitList(const QString& text) {
     // Later Qt versions join the codes of all diagnostic records with ';'.
     QStringList parts = text.split(u';', Qt::SkipEmptyParts);
-    for (QString& p : parts)
+    for (QString& p : parts) {
         p = p.trimmed();
+    }
     return parts;
 }
 
 } // namespace
 
 std::optional<SettingProblem> FirstSettingProblem(const CatalogueSettings& settings) {
-    if (!settings.problems.isEmpty())
+    if (!settings.problems.isEmpty()) {
         return settings.problems.first();
-    if (settings.server.isEmpty())
-        return missing("CatalogueServer",
+    }
+    if (settings.server.isEmpty()) {
+        return Missing("CatalogueServer",
                        QStringLiteral("请在 [General] 段中加入一行 CatalogueServer=电容数据库"
                                       "服务器的主机名或 IP 地址。"));
-    if (settings.user.isEmpty())
-        return missing("CatalogueUser",
+    }
+    if (settings.user.isEmpty()) {
+        return Missing("CatalogueUser",
                        QStringLiteral("请在 [General] 段中加入一行 CatalogueUser=电容数据库"
                                       "的登录名。"));
+    }
     std::optional<SettingProblem> uncarriable = FirstUncarriableValue(settings, {});
     if (uncarriable) {
         uncarriable->reason += QStringLiteral("请改正这个设置。");
@@ -102,20 +108,25 @@ FailureContext FailureContextOf(const CatalogueSettings& settings,
 }
 
 DriverDiagnostics DiagnosticsOf(const QSqlError& error) {
-    return {splitList(error.nativeErrorCode()), {}};
+    return {SplitList(error.nativeErrorCode()), {}};
 }
 
 LookupFailure ClassifyFailure(LookupPhase phase, const DriverDiagnostics& diagnostics) {
-    if (loginRefused(diagnostics))
+    if (LoginRefused(diagnostics)) {
         return LookupFailure::LoginRefused;
-    if (unknownDatabase(diagnostics))
+    }
+    if (UnknownDatabase(diagnostics)) {
         return LookupFailure::UnknownDatabase;
-    if (timedOut(diagnostics))
+    }
+    if (TimedOut(diagnostics)) {
         return LookupFailure::TimedOut;
-    if (phase == LookupPhase::Connect)
+    }
+    if (phase == LookupPhase::Connect) {
         return LookupFailure::Unreachable;
-    if (connectionLost(diagnostics))
+    }
+    if (ConnectionLost(diagnostics)) {
         return LookupFailure::ConnectionLost;
+    }
     return LookupFailure::QueryFailed;
 }
 
@@ -124,7 +135,7 @@ QString FailureMessage(LookupFailure failure, const FailureContext& context) {
     case LookupFailure::None:
         return {};
     case LookupFailure::BadSetting:
-        return settingMessage(context.problem, context.settingsFile);
+        return SettingMessage(context.problem, context.settingsFile);
     case LookupFailure::NoPassword:
         return QStringLiteral("未设置电容数据库的登录密码，请运行 capcalc-cli set-password "
                               "把密码存入系统钥匙环。");

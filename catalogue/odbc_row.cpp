@@ -17,7 +17,7 @@ namespace {
 
 enum class Kind { Text, Number, SinglePrecision };
 
-Kind kindOf(SQLSMALLINT type) {
+Kind KindOf(SQLSMALLINT type) {
     switch (type) {
     case SQL_BIT:
     case SQL_TINYINT:
@@ -36,7 +36,7 @@ Kind kindOf(SQLSMALLINT type) {
     }
 }
 
-QString fromWide(const std::vector<SQLWCHAR>& units) {
+QString FromWide(const std::vector<SQLWCHAR>& units) {
     if constexpr (sizeof(SQLWCHAR) == sizeof(char16_t)) {
         return QString::fromUtf16(reinterpret_cast<const char16_t*>(units.data()),
                                   static_cast<qsizetype>(units.size()));
@@ -46,54 +46,62 @@ QString fromWide(const std::vector<SQLWCHAR>& units) {
     }
 }
 
-std::optional<QVariant> readText(SQLHANDLE statement, SQLUSMALLINT column) {
+std::optional<QVariant> ReadText(SQLHANDLE statement, SQLUSMALLINT column) {
     std::vector<SQLWCHAR> text;
     SQLWCHAR piece[2048];
     for (;;) {
         SQLLEN indicator = 0;
         const SQLRETURN r =
             SQLGetData(statement, column, SQL_C_WCHAR, piece, sizeof(piece), &indicator);
-        if (r == SQL_NO_DATA)
+        if (r == SQL_NO_DATA) {
             break;
-        if (!SQL_SUCCEEDED(r))
+        }
+        if (!SQL_SUCCEEDED(r)) {
             return std::nullopt;
-        if (indicator == SQL_NULL_DATA)
+        }
+        if (indicator == SQL_NULL_DATA) {
             return QVariant(QMetaType::fromType<QString>());
+        }
         // A piece that did not hold the rest is full but for its terminating zero.
         const bool more = r == SQL_SUCCESS_WITH_INFO &&
                           (indicator == SQL_NO_TOTAL || indicator >= SQLLEN(sizeof(piece)));
         const std::size_t units =
             more ? std::size(piece) - 1 : static_cast<std::size_t>(indicator) / sizeof(SQLWCHAR);
         text.insert(text.end(), piece, piece + units);
-        if (!more)
+        if (!more) {
             break;
+        }
     }
-    return fromWide(text);
+    return FromWide(text);
 }
 
-std::optional<QVariant> readNumber(SQLHANDLE statement, SQLUSMALLINT column) {
+std::optional<QVariant> ReadNumber(SQLHANDLE statement, SQLUSMALLINT column) {
     SQLDOUBLE value = 0;
     SQLLEN indicator = 0;
     const SQLRETURN r =
         SQLGetData(statement, column, SQL_C_DOUBLE, &value, sizeof(value), &indicator);
-    if (!SQL_SUCCEEDED(r))
+    if (!SQL_SUCCEEDED(r)) {
         return std::nullopt;
-    if (indicator == SQL_NULL_DATA)
+    }
+    if (indicator == SQL_NULL_DATA) {
         return QVariant(QMetaType::fromType<double>());
+    }
     return QVariant(static_cast<double>(value));
 }
 
 // A REAL holds 0.1 as the float nearest to it; widened bit for bit to a double it
 // would show as 0.100000001490116. Its shortest decimal form is the value meant.
-std::optional<QVariant> readSinglePrecision(SQLHANDLE statement, SQLUSMALLINT column) {
+std::optional<QVariant> ReadSinglePrecision(SQLHANDLE statement, SQLUSMALLINT column) {
     SQLREAL value = 0;
     SQLLEN indicator = 0;
     const SQLRETURN r =
         SQLGetData(statement, column, SQL_C_FLOAT, &value, sizeof(value), &indicator);
-    if (!SQL_SUCCEEDED(r))
+    if (!SQL_SUCCEEDED(r)) {
         return std::nullopt;
-    if (indicator == SQL_NULL_DATA)
+    }
+    if (indicator == SQL_NULL_DATA) {
         return QVariant(QMetaType::fromType<double>());
+    }
     char digits[32];
     const auto written = std::to_chars(std::begin(digits), std::end(digits), value);
     double widened = 0;
@@ -106,8 +114,9 @@ std::optional<QVariant> readSinglePrecision(SQLHANDLE statement, SQLUSMALLINT co
 std::optional<QSqlRecord> ResultColumns(const QSqlQuery& query) {
     SQLHANDLE statement = StatementHandle(query);
     SQLSMALLINT count = 0;
-    if (!statement || !SQL_SUCCEEDED(SQLNumResultCols(statement, &count)))
+    if (!statement || !SQL_SUCCEEDED(SQLNumResultCols(statement, &count))) {
         return std::nullopt;
+    }
     QSqlRecord columns;
     for (SQLUSMALLINT column = 1; column <= count; ++column) {
         SQLWCHAR name[256] = {};
@@ -118,10 +127,11 @@ std::optional<QSqlRecord> ResultColumns(const QSqlQuery& query) {
         SQLSMALLINT nullable = 0;
         const SQLRETURN r = SQLDescribeColW(statement, column, name, SQLSMALLINT(std::size(name)),
                                             &nameLength, &type, &size, &digits, &nullable);
-        if (!SQL_SUCCEEDED(r))
+        if (!SQL_SUCCEEDED(r)) {
             return std::nullopt;
+        }
         const auto length = std::min<std::size_t>(std::size_t(nameLength), std::size(name) - 1);
-        QSqlField field(fromWide(std::vector<SQLWCHAR>(name, name + length)));
+        QSqlField field(FromWide(std::vector<SQLWCHAR>(name, name + length)));
         field.setSqlType(type);
         columns.append(field);
     }
@@ -131,8 +141,9 @@ std::optional<QSqlRecord> ResultColumns(const QSqlQuery& query) {
 std::optional<QSqlRecord> ReadRow(const QSqlQuery& query, const QSqlRecord& columns,
                                   const QList<int>& wanted) {
     SQLHANDLE statement = StatementHandle(query);
-    if (!statement)
+    if (!statement) {
         return std::nullopt;
+    }
     QList<int> order = wanted;
     std::sort(order.begin(), order.end());
     QSqlRecord row;
@@ -140,19 +151,20 @@ std::optional<QSqlRecord> ReadRow(const QSqlQuery& query, const QSqlRecord& colu
         const QSqlField column = columns.field(index);
         const auto number = static_cast<SQLUSMALLINT>(index + 1);
         std::optional<QVariant> value;
-        switch (kindOf(static_cast<SQLSMALLINT>(column.typeID()))) {
+        switch (KindOf(static_cast<SQLSMALLINT>(column.typeID()))) {
         case Kind::Number:
-            value = readNumber(statement, number);
+            value = ReadNumber(statement, number);
             break;
         case Kind::SinglePrecision:
-            value = readSinglePrecision(statement, number);
+            value = ReadSinglePrecision(statement, number);
             break;
         case Kind::Text:
-            value = readText(statement, number);
+            value = ReadText(statement, number);
             break;
         }
-        if (!value)
+        if (!value) {
             return std::nullopt;
+        }
         QSqlField field(column.name(), value->metaType());
         field.setValue(*value);
         row.append(field);

@@ -13,15 +13,17 @@ SQLHANDLE StatementHandle(const QSqlQuery& query) {
     // Qt 6 names the type by what SQLHANDLE stands for.
     const bool odbcHandle = qstrcmp(handle.typeName(), "SQLHANDLE") == 0 ||
                             handle.metaType() == QMetaType::fromType<void*>();
-    if (!handle.isValid() || !odbcHandle)
+    if (!handle.isValid() || !odbcHandle) {
         return nullptr;
+    }
     return *static_cast<SQLHANDLE const*>(handle.constData());
 }
 
 bool SetQueryTimeout(const QSqlQuery& query, int seconds) {
     SQLHANDLE statement = StatementHandle(query);
-    if (!statement)
+    if (!statement) {
         return false;
+    }
     const auto value = static_cast<SQLULEN>(seconds);
     const SQLRETURN r = SQLSetStmtAttr(statement, SQL_ATTR_QUERY_TIMEOUT,
                                        reinterpret_cast<SQLPOINTER>(value), SQL_IS_UINTEGER);
@@ -31,16 +33,18 @@ bool SetQueryTimeout(const QSqlQuery& query, int seconds) {
 QStringList StatementSqlStates(const QSqlQuery& query) {
     QStringList states;
     SQLHANDLE statement = StatementHandle(query);
-    if (!statement)
+    if (!statement) {
         return states;
+    }
     for (SQLSMALLINT record = 1;; ++record) {
         SQLCHAR state[SQL_SQLSTATE_SIZE + 1] = {};
         SQLINTEGER native = 0;
         SQLSMALLINT length = 0;
         const SQLRETURN r =
             SQLGetDiagRecA(SQL_HANDLE_STMT, statement, record, state, &native, nullptr, 0, &length);
-        if (!SQL_SUCCEEDED(r))
+        if (!SQL_SUCCEEDED(r)) {
             break;
+        }
         states << QString::fromLatin1(reinterpret_cast<const char*>(state));
     }
     return states;

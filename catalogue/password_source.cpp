@@ -30,10 +30,12 @@ bool ReadableByOwnerOnly(const QString& path) {
 
 // The settings file's rule alone, for when the keyring gave nothing.
 PasswordOutcome PasswordFromSettingsFile(const CatalogueSettings& settings) {
-    if (settings.password.isEmpty())
+    if (settings.password.isEmpty()) {
         return {{}, LookupFailure::NoPassword};
-    if (!ReadableByOwnerOnly(settings.settingsFile))
+    }
+    if (!ReadableByOwnerOnly(settings.settingsFile)) {
         return {{}, LookupFailure::PasswordFileOpen};
+    }
     return {settings.password, LookupFailure::None};
 }
 
@@ -43,8 +45,9 @@ PasswordOutcome PasswordFromSettingsFile(const CatalogueSettings& settings) {
 bool KeyringReachable() {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
     if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS") ||
-        !qEnvironmentVariableIsEmpty("DISPLAY"))
+        !qEnvironmentVariableIsEmpty("DISPLAY")) {
         return true;
+    }
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     return !runtime.isEmpty() && QFileInfo::exists(runtime + QStringLiteral("/bus"));
 #else
@@ -99,8 +102,9 @@ void PasswordReader::finish(const QString& keyringPassword) {
     const PasswordOutcome outcome = keyringPassword.isEmpty()
                                         ? PasswordFromSettingsFile(m_settings)
                                         : PasswordOutcome{keyringPassword, LookupFailure::None};
-    if (Done done = std::exchange(m_done, nullptr))
+    if (Done done = std::exchange(m_done, nullptr)) {
         done(outcome);
+    }
 }
 
 // A job still waiting for the keyring is left to delete itself when it finishes;
@@ -126,8 +130,9 @@ QString StorePasswordInKeyring(const QString& password, int timeoutMs) {
         loop.quit();
     });
     job->start();
-    if (!finished)
+    if (!finished) {
         loop.exec();
+    }
     if (!finished) {
         QObject::disconnect(job, nullptr, &loop, nullptr);
         job->setAutoDelete(true);

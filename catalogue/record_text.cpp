@@ -11,12 +11,12 @@ namespace cap {
 
 namespace {
 
-bool onlySpaces(const QString& text) {
+bool OnlySpaces(const QString& text) {
     // Tabs and other white space count as text.
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c == u' '; });
 }
 
-bool isNumber(const QMetaType type) {
+bool IsNumber(const QMetaType type) {
     switch (type.id()) {
     case QMetaType::Int:
     case QMetaType::UInt:
@@ -34,19 +34,21 @@ bool isNumber(const QMetaType type) {
 
 // Dates and bytes never get here as such: the row reader takes them in the driver's
 // text form.
-QString textOf(const QVariant& value) {
-    if (isNumber(value.metaType()))
+QString TextOf(const QVariant& value) {
+    if (IsNumber(value.metaType())) {
         return QString::fromStdString(cap::NumberText(value.toDouble()));
+    }
     return value.toString();
 }
 
 } // namespace
 
 QString ColumnText(const QVariant& value) {
-    if (value.isNull())
+    if (value.isNull()) {
         return EmptyMarker;
-    const QString text = textOf(value);
-    return onlySpaces(text) ? EmptyMarker : text;
+    }
+    const QString text = TextOf(value);
+    return OnlySpaces(text) ? EmptyMarker : text;
 }
 
 CatalogueRecord RecordFromRow(const QSqlRecord& row) {

@@ -10,6 +10,9 @@ build=${CAPCALC_BUILD_DIR:-$root/build}
 bash "$root/scripts/build.sh"
 ctest --test-dir "$build" --output-on-failure --timeout 600 -j2
 
+echo "== style =="
+CAPCALC_BUILD_DIR=$build bash "$root/scripts/tidy.sh"
+
 echo "== engine without Qt =="
 # The engine and its tests stand alone: configured as on a machine without Qt.
 noqt=${CAPCALC_NOQT_BUILD_DIR:-$root/build-noqt}

@@ -27,8 +27,9 @@ CatalogueLookup::~CatalogueLookup() {
 }
 
 void CatalogueLookup::LookupCatalogue() {
-    if (m_running)
+    if (m_running) {
         return;
+    }
     m_window.lists.clear();
     const LookupQuery query = QueryFor(m_window.calculator.inputs());
     begin();
@@ -37,10 +38,11 @@ void CatalogueLookup::LookupCatalogue() {
         return;
     }
     m_passwords->read(m_settings, kKeyringTimeoutMs, [this, query](const PasswordOutcome& p) {
-        if (p.failure != LookupFailure::None)
+        if (p.failure != LookupFailure::None) {
             end({{}, p.failure, {}});
-        else
+        } else {
             startWorker(query, p.password);
+        }
     });
 }
 
@@ -83,21 +85,23 @@ void CatalogueLookup::end(const FetchOutcome& outcome) {
 }
 
 void CatalogueLookup::showOutcome(const FetchOutcome& outcome) {
-    if (outcome.failure != LookupFailure::None)
+    if (outcome.failure != LookupFailure::None) {
         tellFailure(outcome);
-    else if (!outcome.records.isEmpty()) {
+    } else if (!outcome.records.isEmpty()) {
         m_window.lists.fill(outcome.records);
         m_window.lists.chooseFirstRow();
-    } else
+    } else {
         askToAddPart();
+    }
 }
 
 void CatalogueLookup::askToAddPart() {
     QMessageBox box(QMessageBox::NoIcon, m_appTitle, kNoResultMessage,
                     QMessageBox::Yes | QMessageBox::No, m_window.form);
     box.setDefaultButton(QMessageBox::Yes);
-    if (box.exec() == QMessageBox::Yes)
+    if (box.exec() == QMessageBox::Yes) {
         m_window.Web1->showAddPartPage();
+    }
 }
 
 void CatalogueLookup::tellFailure(const FetchOutcome& outcome) {

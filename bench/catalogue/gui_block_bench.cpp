@@ -57,8 +57,9 @@ public:
 private:
     void tick() {
         const Clock::time_point now = Clock::now();
-        if (m_recording)
+        if (m_recording) {
             m_gaps.push_back(std::chrono::duration<double, std::milli>(now - m_last).count());
+        }
         m_last = now;
     }
 
@@ -74,8 +75,9 @@ struct Figures {
 };
 
 Figures Summarise(std::vector<double> gaps) {
-    if (gaps.empty())
+    if (gaps.empty()) {
         return {};
+    }
     std::sort(gaps.begin(), gaps.end());
     return {gaps.back(), gaps[gaps.size() * 99 / 100]};
 }
@@ -104,8 +106,9 @@ void Idle(int ms) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     // No session bus: the settings file's password serves, as on a headless machine.
     qunsetenv("DBUS_SESSION_BUS_ADDRESS");
     WebEngineTestEnvironment environment;

@@ -12,8 +12,9 @@ bool CatalogueTestServer::start(const QStringList& extraArguments) {
     cap::test::TdsServerOptions options;
     options.catalogueFile = m_folder.filePath(QStringLiteral("catalogue.db"));
     options.extraArguments = extraArguments;
-    if (!cap::test::createSeededCatalogue(options.catalogueFile, &m_error))
+    if (!cap::test::CreateSeededCatalogue(options.catalogueFile, &m_error)) {
         return false;
+    }
     if (!m_server.start(options)) {
         m_error = m_server.errorString();
         return false;

@@ -45,8 +45,9 @@ public:
             ini.setValue(QStringLiteral("CatalogueServer"), c.server);
             ini.setValue(QStringLiteral("CataloguePort"), c.port);
             ini.setValue(QStringLiteral("CatalogueUser"), c.user);
-            if (!password.isEmpty())
+            if (!password.isEmpty()) {
                 ini.setValue(QStringLiteral("CataloguePassword"), password);
+            }
         }
         QFile::setPermissions(path(), permissions);
     }
@@ -75,8 +76,9 @@ CliRun RunCli(const QStringList& args, const SettingsFolder& settings, bool keyr
     cli.write(input);
     cli.closeWriteChannel();
     CliRun run;
-    if (!cli.waitForFinished(60'000))
+    if (!cli.waitForFinished(60'000)) {
         return run;
+    }
     run.status = cli.exitStatus() == QProcess::NormalExit ? cli.exitCode() : -1;
     run.lines = QString::fromUtf8(cli.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
     run.err = QString::fromUtf8(cli.readAllStandardError());
@@ -85,8 +87,9 @@ CliRun RunCli(const QStringList& args, const SettingsFolder& settings, bool keyr
 
 QStringList Column(const QStringList& lines, int column) {
     QStringList values;
-    for (qsizetype i = 1; i < lines.size(); ++i)
+    for (qsizetype i = 1; i < lines.size(); ++i) {
         values << lines[i].split(u'\t').value(column);
+    }
     return values;
 }
 
@@ -107,8 +110,9 @@ TEST_P(CliLookup, PrintsThePartsTheWindowWouldList) {
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     ASSERT_FALSE(run.lines.isEmpty());
     EXPECT_EQ(run.lines.first(), kHeader);
-    for (const QString& line : run.lines)
+    for (const QString& line : run.lines) {
         EXPECT_EQ(line.count(u'\t'), 9) << line.toStdString();
+    }
     EXPECT_EQ(Column(run.lines, 6), c.capids);
 }
 
@@ -180,10 +184,11 @@ TEST(CliLookupFailures, BadSettingIsNamedWithTheFile) {
         const SettingsFolder settings(g_server->settings(), g_server->password());
         {
             QSettings ini(settings.path(), QSettings::IniFormat);
-            if (c.value)
+            if (c.value) {
                 ini.setValue(QLatin1String(c.key), QString::fromUtf8(c.value));
-            else
+            } else {
                 ini.remove(QLatin1String(c.key));
+            }
         }
         const CliRun run = RunCli({"lookup"}, settings);
         EXPECT_EQ(run.status, 1);
@@ -374,8 +379,9 @@ TEST(CliSetPassword, WithoutAKeyringItSaysHowToUseTheSettingsFile) {
 
 // Runs under with-keyring.sh: a private session bus with an unlocked, empty keyring.
 TEST(CliSetPasswordWithKeyring, StoredPasswordServesTheLookup) {
-    if (qEnvironmentVariableIsEmpty("CAPCALC_TEST_KEYRING"))
+    if (qEnvironmentVariableIsEmpty("CAPCALC_TEST_KEYRING")) {
         GTEST_SKIP() << "needs a keyring service; ctest runs this under with-keyring.sh";
+    }
     const SettingsFolder settings(g_server->settings(), {}); // no password in the file
     const CliRun stored =
         RunCli({"set-password"}, settings, true, g_server->password().toUtf8() + "\n");

@@ -40,12 +40,15 @@ private:
         m_seen = SeenMessage{box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
                              box->standardButton(box->defaultButton())};
         QAbstractButton* button = box->button(m_answer);
-        if (!button)
+        if (!button) {
             button = box->defaultButton();
-        if (!button && !box->buttons().isEmpty())
+        }
+        if (!button && !box->buttons().isEmpty()) {
             button = box->buttons().first(); // a box with one button has no default set
-        if (button)
+        }
+        if (button) {
             button->click();
+        }
     }
 
     QMessageBox::StandardButton m_answer;

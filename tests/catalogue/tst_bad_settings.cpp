@@ -66,8 +66,9 @@ bool RunningAsRoot() {
 
 QByteArray Garbage() {
     QByteArray bytes;
-    for (int i = 0; i < 2000; ++i)
+    for (int i = 0; i < 2000; ++i) {
         bytes.append(static_cast<char>((i * 7919 + 13) % 256));
+    }
     return bytes;
 }
 
@@ -137,16 +138,18 @@ QByteArray TestBadSettings::settingsText(const QStringList& changes) const {
         const QString key = remove ? change.mid(1) : change.section(u'=', 0, 0);
         const auto found = std::find_if(lines.begin(), lines.end(),
                                         [&](const auto& line) { return line.first == key; });
-        if (remove)
+        if (remove) {
             lines.erase(found);
-        else if (found != lines.end())
+        } else if (found != lines.end()) {
             found->second = change.section(u'=', 1);
-        else
+        } else {
             lines.append({key, change.section(u'=', 1)});
+        }
     }
     QByteArray text = "[General]\n";
-    for (const auto& [key, value] : lines)
+    for (const auto& [key, value] : lines) {
         text += (key + u'=' + value).toUtf8() + '\n';
+    }
     return text;
 }
 
@@ -170,8 +173,9 @@ bool TestBadSettings::writeSettings(FileShape shape, const QStringList& changes)
         break;
     }
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         return false;
+    }
     if (shape == FileShape::ByteOrderMark) {
         file.write("\xEF\xBB\xBF");
     }
@@ -185,8 +189,9 @@ bool TestBadSettings::writeSettings(FileShape shape, const QStringList& changes)
 QMap<QString, QString> TestBadSettings::fieldTexts() const {
     QMap<QString, QString> texts;
     for (const QLineEdit* f : m_window->findChildren<QLineEdit*>()) {
-        if (!f->objectName().isEmpty())
+        if (!f->objectName().isEmpty()) {
             texts.insert(f->objectName(), f->text());
+        }
     }
     return texts;
 }
@@ -270,8 +275,9 @@ void TestBadSettings::oneBadPlace() {
     QFETCH(QStringList, changes);
     QFETCH(QString, problem);
     QFETCH(QString, title);
-    if (shape == FileShape::Unreadable && RunningAsRoot())
+    if (shape == FileShape::Unreadable && RunningAsRoot()) {
         QSKIP("root reads any file");
+    }
 
     QVERIFY(writeSettings(shape, changes));
     const QString path = DefaultSettingsPath();
@@ -283,10 +289,12 @@ void TestBadSettings::oneBadPlace() {
     m_window = WindowFor(settings);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    for (const auto& [name, expected] : kStartTexts)
+    for (const auto& [name, expected] : kStartTexts) {
         QCOMPARE(text(name), expected);
-    for (const auto& [name, expected] : kStartLabels)
+    }
+    for (const auto& [name, expected] : kStartLabels) {
         QCOMPARE(caption(name), expected);
+    }
     QTRY_COMPARE_WITH_TIMEOUT(m_window->windowTitle(), title, 3000);
     const auto before = fieldTexts();
 
@@ -305,13 +313,15 @@ void TestBadSettings::oneBadPlace() {
     } else {
         QCOMPARE(seen->icon, QMessageBox::Warning);
         QVERIFY2(seen->text.contains(path), qPrintable(seen->text));
-        if (problem != kWholeFile)
+        if (problem != kWholeFile) {
             QVERIFY2(seen->text.contains(problem), qPrintable(seen->text));
+        }
     }
     QVERIFY2(!seen->text.contains(QLatin1String("Pass=word")), qPrintable(seen->text));
 
-    for (const QComboBox* l : m_window->resultLists().lists())
+    for (const QComboBox* l : m_window->resultLists().lists()) {
         QCOMPARE(l->count(), 0);
+    }
     QCOMPARE(fieldTexts(), before);
     QVERIFY(m_window->lookupButton()->isEnabled());
     QTest::qWait(100); // the add-a-part page has started loading; the window is still here

@@ -19,15 +19,16 @@ using namespace cap::test;
 
 namespace {
 
-FetchOutcome lookUp(const CatalogueSettings& settings, const QString& password,
+FetchOutcome LookUp(const CatalogueSettings& settings, const QString& password,
                     const LookupQuery& query) {
     return FetchCatalogue({settings, password, query});
 }
 
-QStringList capids(const QList<CatalogueRecord>& records) {
+QStringList Capids(const QList<CatalogueRecord>& records) {
     QStringList ids;
-    for (const CatalogueRecord& r : records)
+    for (const CatalogueRecord& r : records) {
         ids << r.capid;
+    }
     return ids;
 }
 
@@ -67,16 +68,16 @@ void TestCatalogueFetch::initTestCase() {
 
 void TestCatalogueFetch::findsApprovedPartsInVipclassOrderAtMostTwenty() {
     // 25 approved parts match; 1101 and 1102 are not approved, 1103's supplier is missing.
-    const FetchOutcome outcome = lookUp(m_server.settings(), m_server.password(), k3000F);
+    const FetchOutcome outcome = LookUp(m_server.settings(), m_server.password(), k3000F);
     QCOMPARE(int(outcome.failure), int(LookupFailure::None));
     const QStringList expected = {"1001", "1019", "1012", "1005", "1023", "1016", "1009",
                                   "1002", "1020", "1013", "1006", "1024", "1017", "1010",
                                   "1003", "1021", "1014", "1007", "1025", "1018"};
-    QCOMPARE(capids(outcome.records), expected);
+    QCOMPARE(Capids(outcome.records), expected);
 }
 
 void TestCatalogueFetch::valuesAsTheListsShowThem() {
-    const FetchOutcome outcome = lookUp(m_server.settings(), m_server.password(), k3000F);
+    const FetchOutcome outcome = LookUp(m_server.settings(), m_server.password(), k3000F);
     QCOMPARE(outcome.records.size(), 20);
 
     const CatalogueRecord& first = outcome.records[0]; // 1001
@@ -106,7 +107,7 @@ void TestCatalogueFetch::valuesAsTheListsShowThem() {
 
 void TestCatalogueFetch::longChineseTextArrivesWhole() {
     const FetchOutcome outcome =
-        lookUp(m_server.settings(), m_server.password(), {"100", "2.7", "F"});
+        LookUp(m_server.settings(), m_server.password(), {"100", "2.7", "F"});
     QCOMPARE(outcome.records.size(), 1);
     const QString size = outcome.records[0].size;
     QCOMPARE(size.size(), 123);
@@ -141,9 +142,9 @@ void TestCatalogueFetch::capacitanceMatchesOnlyInItsOwnUnit() {
     QFETCH(QString, unit);
     QFETCH(QStringList, expected);
     const FetchOutcome outcome =
-        lookUp(m_server.settings(), m_server.password(), {capacitance, voltage, unit});
+        LookUp(m_server.settings(), m_server.password(), {capacitance, voltage, unit});
     QCOMPARE(int(outcome.failure), int(LookupFailure::None));
-    QStringList found = capids(outcome.records);
+    QStringList found = Capids(outcome.records);
     // 3002 and 3003 share a vipclass; the server may give them in either order.
     std::sort(found.begin() + qMin(qsizetype(1), found.size()), found.end());
     QCOMPARE(found, expected);
@@ -160,12 +161,12 @@ void TestCatalogueFetch::encryptionOffOrWhereOffered() {
     QFETCH(QString, encrypt);
     CatalogueSettings settings = m_server.settings();
     settings.encrypt = encrypt;
-    QCOMPARE(lookUp(settings, m_server.password(), k3000F).records.size(), 20);
+    QCOMPARE(LookUp(settings, m_server.password(), k3000F).records.size(), 20);
 }
 
 void TestCatalogueFetch::noConnectionOutlivesALookup() {
     for (int i = 0; i < 2; ++i) {
-        const FetchOutcome outcome = lookUp(m_server.settings(), m_server.password(), k3000F);
+        const FetchOutcome outcome = LookUp(m_server.settings(), m_server.password(), k3000F);
         QCOMPARE(outcome.records.size(), 20);
         QCOMPARE(QSqlDatabase::connectionNames(), QStringList());
     }
@@ -174,9 +175,9 @@ void TestCatalogueFetch::noConnectionOutlivesALookup() {
 void TestCatalogueFetch::lookupsOnTwoThreadsAtOnce() {
     const CatalogueSettings settings = m_server.settings();
     const QString password = m_server.password();
-    auto first = QtConcurrent::run([=] { return lookUp(settings, password, k3000F); });
+    auto first = QtConcurrent::run([=] { return LookUp(settings, password, k3000F); });
     auto second = QtConcurrent::run([=] {
-        return lookUp(settings, password, {"100", "2.7", "F"});
+        return LookUp(settings, password, {"100", "2.7", "F"});
     });
     QCOMPARE(first.result().records.size(), 20);
     QCOMPARE(second.result().records.size(), 1);
@@ -243,11 +244,12 @@ void TestCatalogueFetch::faults() {
     settings.loginTimeoutSeconds = loginTimeout;
     settings.queryTimeoutSeconds = queryTimeout;
     settings.encrypt = encrypt;
-    if (closedPort)
+    if (closedPort) {
         settings.port = ClosedPort();
+    }
 
     const FetchOutcome outcome =
-        lookUp(settings, password.isEmpty() ? server.password() : password, k3000F);
+        LookUp(settings, password.isEmpty() ? server.password() : password, k3000F);
     QCOMPARE(int(outcome.failure), failure);
     QVERIFY(outcome.records.isEmpty());
 }
@@ -297,7 +299,7 @@ void TestCatalogueFetch::valueTheDriverCannotCarryIsRefused() {
         password = value;
     }
 
-    const FetchOutcome outcome = lookUp(settings, password, k3000F);
+    const FetchOutcome outcome = LookUp(settings, password, k3000F);
     QVERIFY(!marker.libraryWasLoaded());
     QCOMPARE(int(outcome.failure), int(LookupFailure::UncarriableValue));
     QVERIFY(outcome.uncarriable);

@@ -175,8 +175,9 @@ void TestCatalogueSettings::values() {
     QCOMPARE(actual, expected);
     QCOMPARE(c.settingsFile, path);
     QStringList listed;
-    for (const SettingProblem& p : c.problems)
+    for (const SettingProblem& p : c.problems) {
         listed << p.setting;
+    }
     QCOMPARE(listed, problem.isEmpty() ? QStringList{} : QStringList{problem});
 }
 

@@ -11,7 +11,7 @@ Q_DECLARE_METATYPE(CatalogueSettings)
 
 namespace {
 
-CatalogueSettings freeTds() {
+CatalogueSettings FreeTds() {
     CatalogueSettings s;
     s.driver = QStringLiteral("FreeTDS");
     s.server = QStringLiteral("db.example.com");
@@ -19,8 +19,8 @@ CatalogueSettings freeTds() {
     return s;
 }
 
-CatalogueSettings microsoft() {
-    CatalogueSettings s = freeTds();
+CatalogueSettings Microsoft() {
+    CatalogueSettings s = FreeTds();
     s.driver = QStringLiteral("ODBC Driver 18 for SQL Server");
     return s;
 }
@@ -46,24 +46,24 @@ void TestConnectionString::connectionString_data() {
     const QString freeTdsTail = QStringLiteral(
         "TDS_Version={7.4};ClientCharset={UTF-8};Encryption={request};Timeout={15};");
     QTest::newRow("FreeTDS with the built-in values")
-        << freeTds() << QStringLiteral("pw") << freeTdsHead + "PWD={pw};" + freeTdsTail;
+        << FreeTds() << QStringLiteral("pw") << freeTdsHead + "PWD={pw};" + freeTdsTail;
     QTest::newRow("FreeTDS: ; and = in the password stay in the value")
-        << freeTds() << QStringLiteral("a;UID=sa;b=c")
+        << FreeTds() << QStringLiteral("a;UID=sa;b=c")
         << freeTdsHead + "PWD={a;UID=sa;b=c};" + freeTdsTail;
     // FreeTDS knows no doubling, and unixODBC ends the value at any "}".
     QTest::newRow("FreeTDS: a closing brace anywhere in the password cannot be carried")
-        << freeTds() << QStringLiteral("x}y") << QString();
+        << FreeTds() << QStringLiteral("x}y") << QString();
     QTest::newRow("FreeTDS: opening brace in the password is kept")
-        << freeTds() << QStringLiteral("{pw") << freeTdsHead + "PWD={{pw};" + freeTdsTail;
+        << FreeTds() << QStringLiteral("{pw") << freeTdsHead + "PWD={{pw};" + freeTdsTail;
     QTest::newRow("FreeTDS: a password holding }; cannot be carried")
-        << freeTds() << QStringLiteral("a};UID=sa") << QString();
+        << FreeTds() << QStringLiteral("a};UID=sa") << QString();
 
-    CatalogueSettings hostileServer = freeTds();
+    CatalogueSettings hostileServer = FreeTds();
     hostileServer.server = QStringLiteral("h};DATABASE={master");
     QTest::newRow("FreeTDS: a server name holding }; cannot be carried")
         << hostileServer << QStringLiteral("pw") << QString();
 
-    CatalogueSettings oddUser = freeTds();
+    CatalogueSettings oddUser = FreeTds();
     oddUser.user = QStringLiteral("u;PWD=x");
     QTest::newRow("FreeTDS: ; and = in the login name stay in the value")
         << oddUser << QStringLiteral("pw")
@@ -71,7 +71,7 @@ void TestConnectionString::connectionString_data() {
                           "DATABASE={filedown};UID={u;PWD=x};PWD={pw};") +
                freeTdsTail;
 
-    CatalogueSettings tuned = freeTds();
+    CatalogueSettings tuned = FreeTds();
     tuned.port = 1433;
     tuned.database = QStringLiteral("parts");
     tuned.encrypt = QStringLiteral("require");
@@ -82,7 +82,7 @@ void TestConnectionString::connectionString_data() {
                           "DATABASE={parts};UID={reader};PWD={pw};TDS_Version={7.4};"
                           "ClientCharset={UTF-8};Encryption={require};Timeout={3};");
 
-    CatalogueSettings libraryPath = freeTds();
+    CatalogueSettings libraryPath = FreeTds();
     libraryPath.driver = QStringLiteral("/usr/lib/x86_64-linux-gnu/odbc/libtdsodbc.so");
     QTest::newRow("FreeTDS named by its library file")
         << libraryPath << QStringLiteral("pw")
@@ -92,17 +92,17 @@ void TestConnectionString::connectionString_data() {
                freeTdsTail;
 
     QTest::newRow("Microsoft's driver: TLS where offered, } doubled")
-        << microsoft() << QStringLiteral("p;w}")
+        << Microsoft() << QStringLiteral("p;w}")
         << QStringLiteral("DRIVER={ODBC Driver 18 for SQL Server};"
                           "SERVER={tcp:db.example.com,9999};DATABASE={filedown};"
                           "UID={reader};PWD={p;w}}};Encrypt={no};");
     QTest::newRow("Microsoft's driver: }; in the password is carried doubled")
-        << microsoft() << QStringLiteral("a};UID=sa")
+        << Microsoft() << QStringLiteral("a};UID=sa")
         << QStringLiteral("DRIVER={ODBC Driver 18 for SQL Server};"
                           "SERVER={tcp:db.example.com,9999};DATABASE={filedown};"
                           "UID={reader};PWD={a}};UID=sa};Encrypt={no};");
 
-    CatalogueSettings required = microsoft();
+    CatalogueSettings required = Microsoft();
     required.encrypt = QStringLiteral("require");
     QTest::newRow("Microsoft's driver: TLS required")
         << required << QStringLiteral("pw")
@@ -110,9 +110,9 @@ void TestConnectionString::connectionString_data() {
                           "SERVER={tcp:db.example.com,9999};DATABASE={filedown};"
                           "UID={reader};PWD={pw};Encrypt={yes};");
     QTest::newRow("Microsoft's driver: a character unixODBC reads as } cannot be carried")
-        << microsoft() << QStringLiteral("aŽ;DRIVER={x") << QString();
+        << Microsoft() << QStringLiteral("aŽ;DRIVER={x") << QString();
     QTest::newRow("a NUL in the password cannot be carried by any driver")
-        << microsoft() << QStringLiteral("p") + QChar(u'\0') + QStringLiteral("w") << QString();
+        << Microsoft() << QStringLiteral("p") + QChar(u'\0') + QStringLiteral("w") << QString();
 }
 
 void TestConnectionString::connectionString() {

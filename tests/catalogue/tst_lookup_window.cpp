@@ -99,7 +99,7 @@ private:
     QComboBox* list(const char* name) const {
         return m_window->findChild<QComboBox*>(QLatin1String(name));
     }
-    QPushButton* Command2() const { return m_window->lookupButton(); }
+    QPushButton* command2() const { return m_window->lookupButton(); }
     HttpRecorder& site() { return *m_recorder; }
 
     std::unique_ptr<CatalogueTestServer> m_server;
@@ -141,8 +141,9 @@ bool TestLookupWindow::drainStartPage() {
 }
 
 bool TestLookupWindow::requestsSettled(int expected) {
-    if (!site().waitForRequests(expected, kRequestTimeoutMs))
+    if (!site().waitForRequests(expected, kRequestTimeoutMs)) {
         return false;
+    }
     m_window->webPanel()->showStartPage();
     return site().waitForRequests(expected + 1, kRequestTimeoutMs);
 }
@@ -166,23 +167,27 @@ void TestLookupWindow::enterPart(const QString& unitOption, const QString& capac
 bool TestLookupWindow::lookUp(QMessageBox::StandardButton answer,
                               std::optional<SeenMessage>* seen) {
     auto* lookup = m_window->findChild<CatalogueLookup*>();
-    if (!lookup)
+    if (!lookup) {
         return false;
+    }
     QSignalSpy ended(lookup, &CatalogueLookup::lookupEnded);
     MessageBoxAnswer answering(answer);
-    QTest::mouseClick(Command2(), Qt::LeftButton);
+    QTest::mouseClick(command2(), Qt::LeftButton);
     const bool done = ended.count() > 0 || ended.wait(kLookupTimeoutMs);
-    if (seen)
+    if (seen) {
         *seen = answering.seen();
+    }
     return done;
 }
 
 QMap<QString, QString> TestLookupWindow::cellTexts() const {
     QMap<QString, QString> texts;
-    for (const char* name : kCellFields)
+    for (const char* name : kCellFields) {
         texts.insert(QLatin1String(name), field(name)->text());
-    for (const char* name : {"txtCt", "txtfdt", "txtLx", "txtYear"})
+    }
+    for (const char* name : {"txtCt", "txtfdt", "txtLx", "txtYear"}) {
         texts.insert(QLatin1String(name), field(name)->text());
+    }
     return texts;
 }
 
@@ -208,7 +213,7 @@ void TestLookupWindow::lookupShowsTheFirstPart() {
     QCOMPARE(field("txtLo")->text(), QStringLiteral("1500"));
     QCOMPARE(field("txtSize")->text(), QStringLiteral(" 60x138 "));
     QCOMPARE(field("txtSup")->text(), QStringLiteral("锦州凯美能源有限公司"));
-    QVERIFY(Command2()->isEnabled());
+    QVERIFY(command2()->isEnabled());
     QCOMPARE(QApplication::overrideCursor(), nullptr);
 
     QVERIFY(requestsSettled(1));
@@ -230,12 +235,14 @@ void TestLookupWindow::choosingRowSevenAfterALookup() {
     QVERIFY(requestsSettled(1));
     site().clearRequestLines();
 
-    if (listName == QLatin1String("cmbEsr"))
+    if (listName == QLatin1String("cmbEsr")) {
         field("txtEsr")->setFocus(Qt::TabFocusReason); // opens the pick-list over the field
+    }
     list(qPrintable(listName))->setCurrentIndex(7);
 
-    for (const QComboBox* l : m_window->resultLists().lists())
+    for (const QComboBox* l : m_window->resultLists().lists()) {
         QCOMPARE(l->currentIndex(), 7);
+    }
     // The eighth part by vipclass: 1002, vipclass 8.
     QCOMPARE(list("cmbID")->currentText(), QStringLiteral("1002"));
     QCOMPARE(field("txt_C")->text(), QStringLiteral("3000"));
@@ -259,8 +266,8 @@ void TestLookupWindow::windowStaysUsableWhileTheServerThinks() {
     auto* lookup = m_window->findChild<CatalogueLookup*>();
     QSignalSpy ended(lookup, &CatalogueLookup::lookupEnded);
 
-    QTest::mouseClick(Command2(), Qt::LeftButton);
-    QVERIFY(!Command2()->isEnabled());
+    QTest::mouseClick(command2(), Qt::LeftButton);
+    QVERIFY(!command2()->isEnabled());
     QVERIFY(QApplication::overrideCursor());
     QCOMPARE(QApplication::overrideCursor()->shape(), Qt::BusyCursor);
     typeInto("txtI_c", "12"); // the fields take keys while the lookup waits
@@ -268,7 +275,7 @@ void TestLookupWindow::windowStaysUsableWhileTheServerThinks() {
     QCOMPARE(ended.count(), 0);
 
     QVERIFY(ended.wait(kLookupTimeoutMs));
-    QVERIFY(Command2()->isEnabled());
+    QVERIFY(command2()->isEnabled());
     QCOMPARE(QApplication::overrideCursor(), nullptr);
     QCOMPARE(list("cmbID")->count(), 20);
     QVERIFY(requestsSettled(1));
@@ -298,13 +305,15 @@ void TestLookupWindow::noResultMessage() {
     QCOMPARE(seen->buttons, QMessageBox::Yes | QMessageBox::No);
     QCOMPARE(seen->defaultButton, QMessageBox::Yes);
 
-    for (const QComboBox* l : m_window->resultLists().lists())
+    for (const QComboBox* l : m_window->resultLists().lists()) {
         QCOMPARE(l->count(), 0);
+    }
     QCOMPARE(cellTexts(), before);
     QVERIFY(requestsSettled(int(pages.size())));
     QStringList expected;
-    for (const QString& page : pages)
+    for (const QString& page : pages) {
         expected << RequestLine(page);
+    }
     expected << RequestLine("/html/softtongji.asp?type=cjcap");
     QCOMPARE(site().requestLines(), expected);
 }
@@ -368,25 +377,26 @@ void TestLookupWindow::faultsTellWhatFailedAndChangeNothing() {
     CatalogueTestServer faulty;
     QVERIFY2(faulty.start(serverSwitches), qPrintable(faulty.errorString()));
     CatalogueKeys keys = keysFor(faulty);
-    if (change == QLatin1String("password"))
+    if (change == QLatin1String("password")) {
         keys.passwordInFile = QStringLiteral("Wrong;Pass=word");
-    else if (change == QLatin1String("database"))
+    } else if (change == QLatin1String("database")) {
         keys.settings.database = QStringLiteral("nosuchdb");
-    else if (change == QLatin1String("port"))
+    } else if (change == QLatin1String("port")) {
         keys.settings.port = ClosedPort();
-    else if (change == QLatin1String("slow"))
+    } else if (change == QLatin1String("slow")) {
         keys.settings.queryTimeoutSeconds = 1;
-    else if (change == QLatin1String("short timeouts")) {
+    } else if (change == QLatin1String("short timeouts")) {
         keys.settings.loginTimeoutSeconds = 2;
         keys.settings.queryTimeoutSeconds = 2;
-    } else if (change == QLatin1String("open file"))
+    } else if (change == QLatin1String("open file")) {
         keys.filePermissions |= QFileDevice::ReadOther;
-    else if (change == QLatin1String("no password"))
+    } else if (change == QLatin1String("no password")) {
         keys.passwordInFile.clear();
-    else if (change == QLatin1String("NUL in the password"))
+    } else if (change == QLatin1String("NUL in the password")) {
         keys.passwordInFile = QStringLiteral("Pass") + QChar(u'\0') + QStringLiteral("word");
-    else if (change == QLatin1String("}; in the password"))
+    } else if (change == QLatin1String("}; in the password")) {
         keys.passwordInFile = QStringLiteral("x};DRIVER={/nonexistent/lib.so");
+    }
     QVERIFY(openWindow(keys));
     enterPart("opC_0", "3000", "2.7");
     const auto before = cellTexts();
@@ -394,21 +404,24 @@ void TestLookupWindow::faultsTellWhatFailedAndChangeNothing() {
     std::optional<SeenMessage> seen;
     QVERIFY(lookUp(QMessageBox::Ok, &seen));
     QVERIFY(seen);
-    if (message.contains(QLatin1String("%1")))
+    if (message.contains(QLatin1String("%1"))) {
         message = message.arg(DefaultSettingsPath());
+    }
     QCOMPARE(seen->text, message);
     QCOMPARE(seen->title, kAppTitle);
     for (const QString& secret : {keys.passwordInFile, faulty.password()}) {
-        if (!secret.isEmpty())
+        if (!secret.isEmpty()) {
             QVERIFY(!seen->text.contains(secret));
+        }
     }
     QVERIFY(!seen->text.contains(QLatin1String("PWD")));
     QVERIFY(!seen->text.contains(QLatin1String("DRIVER")));
 
-    for (const QComboBox* l : m_window->resultLists().lists())
+    for (const QComboBox* l : m_window->resultLists().lists()) {
         QCOMPARE(l->count(), 0);
+    }
     QCOMPARE(cellTexts(), before);
-    QVERIFY(Command2()->isEnabled());
+    QVERIFY(command2()->isEnabled());
     QVERIFY(requestsSettled(0));
     QCOMPARE(site().requestLines(), QStringList{RequestLine("/html/softtongji.asp?type=cjcap")});
 }
@@ -422,8 +435,8 @@ void TestLookupWindow::closingTheWindowDuringALookup() {
     keys.settings.loginTimeoutSeconds = 2;
     QVERIFY(openWindow(keys));
     enterPart("opC_0", "3000", "2.7");
-    QTest::mouseClick(Command2(), Qt::LeftButton);
-    QVERIFY(!Command2()->isEnabled());
+    QTest::mouseClick(command2(), Qt::LeftButton);
+    QVERIFY(!command2()->isEnabled());
     QTest::qWait(300); // the worker is in the login now
 
     QElapsedTimer clock;

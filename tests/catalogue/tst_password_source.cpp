@@ -12,21 +12,23 @@ using namespace cap;
 
 namespace {
 
-PasswordOutcome readPassword(const CatalogueSettings& settings) {
+PasswordOutcome ReadPassword(const CatalogueSettings& settings) {
     PasswordReader reader;
     std::optional<PasswordOutcome> outcome;
     reader.read(settings, 10'000, [&](const PasswordOutcome& o) { outcome = o; });
     // A reader that never answers shows as a failure no row expects.
-    if (!outcome && !QTest::qWaitFor([&] { return outcome.has_value(); }, 15'000))
+    if (!outcome && !QTest::qWaitFor([&] { return outcome.has_value(); }, 15'000)) {
         return {{}, LookupFailure::QueryFailed};
+    }
     return *outcome;
 }
 
-QString writeSettingsFile(const QTemporaryDir& dir, QFileDevice::Permissions permissions) {
+QString WriteSettingsFile(const QTemporaryDir& dir, QFileDevice::Permissions permissions) {
     const QString path = dir.filePath(QStringLiteral("capcalc.ini"));
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly)) {
         return {};
+    }
     file.write("[General]\nCataloguePassword=from-file\n");
     file.close();
     file.setPermissions(permissions);
@@ -83,28 +85,29 @@ void TestPasswordSource::settingsFileRule() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     CatalogueSettings settings;
-    settings.settingsFile = writeSettingsFile(dir, QFileDevice::Permissions::fromInt(permissions));
+    settings.settingsFile = WriteSettingsFile(dir, QFileDevice::Permissions::fromInt(permissions));
     settings.password = passwordInFile;
 
-    const PasswordOutcome outcome = readPassword(settings);
+    const PasswordOutcome outcome = ReadPassword(settings);
     QCOMPARE(int(outcome.failure), failure);
     QCOMPARE(outcome.password, password);
 }
 
 // Run with a keyring service (dbus-run-session and an unlocked gnome-keyring-daemon).
 void TestPasswordSource::keyringComesFirst() {
-    if (qEnvironmentVariableIsEmpty("CAPCALC_TEST_KEYRING"))
+    if (qEnvironmentVariableIsEmpty("CAPCALC_TEST_KEYRING")) {
         QSKIP("needs a keyring service; ctest runs this under with-keyring.sh");
+    }
     const QString stored = QStringLiteral("k;ey=}1");
     QCOMPARE(StorePasswordInKeyring(stored, 10'000), QString());
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     CatalogueSettings settings;
-    settings.settingsFile = writeSettingsFile(dir, kOwnerReadWrite | QFileDevice::ReadOther);
+    settings.settingsFile = WriteSettingsFile(dir, kOwnerReadWrite | QFileDevice::ReadOther);
     settings.password = QStringLiteral("from-file");
 
-    const PasswordOutcome outcome = readPassword(settings);
+    const PasswordOutcome outcome = ReadPassword(settings);
     QCOMPARE(int(outcome.failure), int(LookupFailure::None));
     QCOMPARE(outcome.password, stored);
 }

@@ -8,20 +8,20 @@
 
 namespace cap::test {
 
-QString tdsServerProgram() {
+QString TdsServerProgram() {
     return QStringLiteral(CAPCALC_TDS_SERVER_PROGRAM);
 }
-QString tdsSeedSqlPath() {
+QString TdsSeedSqlPath() {
     return QStringLiteral(CAPCALC_TDS_SEED_SQL);
 }
-QString tdsSeedScriptPath() {
+QString TdsSeedScriptPath() {
     return QStringLiteral(CAPCALC_TDS_SEED_SCRIPT);
 }
 
-bool createSeededCatalogue(const QString& file, QString* error) {
+bool CreateSeededCatalogue(const QString& file, QString* error) {
     QString ignored;
     QString& message = error ? *error : ignored;
-    QFile seed(tdsSeedSqlPath());
+    QFile seed(TdsSeedSqlPath());
     if (!seed.open(QIODevice::ReadOnly)) {
         message = QStringLiteral("cannot read %1").arg(seed.fileName());
         return false;
@@ -33,8 +33,9 @@ bool createSeededCatalogue(const QString& file, QString* error) {
                               SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK;
     char* sqliteError = nullptr;
     ok = ok && sqlite3_exec(db, script.constData(), nullptr, nullptr, &sqliteError) == SQLITE_OK;
-    if (!ok)
+    if (!ok) {
         message = QString::fromUtf8(sqliteError ? sqliteError : sqlite3_errmsg(db));
+    }
     sqlite3_free(sqliteError);
     sqlite3_close(db);
     return ok;
@@ -57,7 +58,7 @@ bool TdsTestServer::start(const TdsServerOptions& options, int timeoutMs) {
     m_process.setProcessEnvironment(environment);
     // The server's log goes to the test's own stderr, where a failing test shows it.
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_process.start(tdsServerProgram(), arguments);
+    m_process.start(TdsServerProgram(), arguments);
     if (!m_process.waitForStarted(timeoutMs)) {
         m_error = m_process.errorString();
         return false;

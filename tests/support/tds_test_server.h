@@ -7,12 +7,12 @@
 namespace cap::test {
 
 // Where the build put the TDS test server, and its seed files in the source tree.
-QString tdsServerProgram();
-QString tdsSeedSqlPath();
-QString tdsSeedScriptPath();
+QString TdsServerProgram();
+QString TdsSeedSqlPath();
+QString TdsSeedScriptPath();
 
 // Writes a fresh catalogue SQLite file from the seed (an older file is replaced).
-bool createSeededCatalogue(const QString& file, QString* error = nullptr);
+bool CreateSeededCatalogue(const QString& file, QString* error = nullptr);
 
 struct TdsServerOptions {
     QString catalogueFile;

@@ -6,26 +6,26 @@ namespace {
 
 // FreeTDS 1.3 ends a braced value at the first "};" and keeps a doubled "}" as two
 // characters, so a value with "}" does not survive this form; test logins have none.
-QString braced(QString value) {
+QString Braced(QString value) {
     value.replace(QLatin1String("}"), QLatin1String("}}"));
     return QLatin1Char('{') + value + QLatin1Char('}');
 }
 
 } // namespace
 
-QSqlDatabase openOdbc(const QString& connectionName, quint16 port, const OdbcLogin& login) {
+QSqlDatabase OpenOdbc(const QString& connectionName, quint16 port, const OdbcLogin& login) {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), connectionName);
     db.setDatabaseName(QStringLiteral("DRIVER={FreeTDS};SERVER={127.0.0.1};PORT=%1;DATABASE=%2;"
                                       "UID=%3;PWD=%4;TDS_Version=7.4;ClientCharset=UTF-8;"
                                       "Encryption=request;Timeout=%5;")
-                           .arg(braced(QString::number(port)), braced(login.database),
-                                braced(login.user), braced(login.password))
+                           .arg(Braced(QString::number(port)), Braced(login.database),
+                                Braced(login.user), Braced(login.password))
                            .arg(login.timeoutSeconds));
     db.open();
     return db;
 }
 
-OdbcLogin loginOf(const TdsTestServer& server) {
+OdbcLogin LoginOf(const TdsTestServer& server) {
     return {server.options().user, server.options().password, server.options().database};
 }
 

@@ -17,8 +17,8 @@ struct OdbcLogin {
 // Opens a QODBC connection through the FreeTDS driver to the test server, with the
 // connection string form the catalogue client uses: every value in braces, "}" doubled, and
 // the login inside the string (Qt 6.4's separate password reaches FreeTDS with a stray NUL).
-QSqlDatabase openOdbc(const QString& connectionName, quint16 port, const OdbcLogin& login);
+QSqlDatabase OpenOdbc(const QString& connectionName, quint16 port, const OdbcLogin& login);
 
-OdbcLogin loginOf(const TdsTestServer& server);
+OdbcLogin LoginOf(const TdsTestServer& server);
 
 } // namespace cap::test

@@ -38,12 +38,12 @@ void TdsDecimalCodecTest::scale() {
     QFETCH(QString, scaled);
     QFETCH(int, digits);
 
-    const auto value = scaleDecimalText(text, scale);
+    const auto value = ScaleDecimalText(text, scale);
     QVERIFY(value);
     QCOMPARE(value->digits, digits);
-    QCOMPARE(decimalText(!value->negative, value->magnitude, scale), scaled);
-    const QByteArray wire = encodeDecimalValue(*value, qMax(digits, 1));
-    QCOMPARE(wire.size(), decimalWireLength(qMax(digits, 1)));
+    QCOMPARE(DecimalText(!value->negative, value->magnitude, scale), scaled);
+    const QByteArray wire = EncodeDecimalValue(*value, qMax(digits, 1));
+    QCOMPARE(wire.size(), DecimalWireLength(qMax(digits, 1)));
     QCOMPARE(wire[0] == '\1', !value->negative);
 }
 
@@ -56,7 +56,7 @@ void TdsDecimalCodecTest::refused_data() {
 
 void TdsDecimalCodecTest::refused() {
     QFETCH(QString, text);
-    QVERIFY(!scaleDecimalText(text, 0));
+    QVERIFY(!ScaleDecimalText(text, 0));
 }
 
 QTEST_GUILESS_MAIN(TdsDecimalCodecTest)

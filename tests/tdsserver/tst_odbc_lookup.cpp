@@ -34,35 +34,38 @@ struct LookupResult {
     QSqlError error;
 };
 
-LookupResult readAll(QSqlQuery& query) {
+LookupResult ReadAll(QSqlQuery& query) {
     LookupResult result;
     result.executed = query.exec();
-    while (result.executed && query.next())
+    while (result.executed && query.next()) {
         result.rows.append(query.record());
+    }
     result.error = query.lastError();
     return result;
 }
 
-LookupResult lookup(QSqlQuery& query, const QString& cap, const QString& volt,
+LookupResult Lookup(QSqlQuery& query, const QString& cap, const QString& volt,
                     const QString& unit) {
     query.setForwardOnly(true);
-    if (!query.prepare(lookupSql))
+    if (!query.prepare(lookupSql)) {
         return {false, {}, query.lastError()};
+    }
     query.addBindValue(cap);
     query.addBindValue(volt);
     query.addBindValue(unit);
-    return readAll(query);
+    return ReadAll(query);
 }
 
-QList<int> capids(const QList<QSqlRecord>& rows) {
+QList<int> Capids(const QList<QSqlRecord>& rows) {
     QList<int> ids;
-    for (const QSqlRecord& row : rows)
+    for (const QSqlRecord& row : rows) {
         ids.append(row.value(QStringLiteral("capid")).toInt());
+    }
     return ids;
 }
 
 // Rows with equal vipclass may come in any order; compare them by capid within the class.
-QList<int> capidsByVipclass(const QList<QSqlRecord>& rows) {
+QList<int> CapidsByVipclass(const QList<QSqlRecord>& rows) {
     QList<QSqlRecord> sorted = rows;
     std::stable_sort(sorted.begin(), sorted.end(), [](const QSqlRecord& a, const QSqlRecord& b) {
         const int va = a.value(QStringLiteral("vipclass")).toInt();
@@ -71,19 +74,20 @@ QList<int> capidsByVipclass(const QList<QSqlRecord>& rows) {
                         : a.value(QStringLiteral("capid")).toInt() <
                               b.value(QStringLiteral("capid")).toInt();
     });
-    return capids(sorted);
+    return Capids(sorted);
 }
 
-bool vipclassAscending(const QList<QSqlRecord>& rows) {
+bool VipclassAscending(const QList<QSqlRecord>& rows) {
     for (qsizetype i = 1; i < rows.size(); ++i) {
         if (rows[i - 1].value(QStringLiteral("vipclass")).toInt() >
-            rows[i].value(QStringLiteral("vipclass")).toInt())
+            rows[i].value(QStringLiteral("vipclass")).toInt()) {
             return false;
+        }
     }
     return true;
 }
 
-void setQueryTimeout(const QSqlQuery& query, SQLULEN seconds) {
+void SetQueryTimeout(const QSqlQuery& query, SQLULEN seconds) {
     const QVariant handle = query.result()->handle();
     QVERIFY(handle.isValid());
     const SQLHANDLE statement = *static_cast<const SQLHANDLE*>(handle.constData());
@@ -121,18 +125,21 @@ private:
 };
 
 void TdsOdbcLookupTest::initTestCase() {
-    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QODBC")))
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QODBC"))) {
         QSKIP("Qt's QODBC driver is not installed");
+    }
     QVERIFY(m_dir.isValid());
     m_catalogue = m_dir.filePath(QStringLiteral("catalogue.sqlite"));
     QString error;
-    QVERIFY2(createSeededCatalogue(m_catalogue, &error), qPrintable(error));
+    QVERIFY2(CreateSeededCatalogue(m_catalogue, &error), qPrintable(error));
     TdsServerOptions options;
     options.catalogueFile = m_catalogue;
     QVERIFY2(m_server.start(options), qPrintable(m_server.errorString()));
-    const QSqlDatabase db = openOdbc(QStringLiteral("lookup"), m_server.port(), loginOf(m_server));
-    if (!db.isOpen() && db.lastError().text().contains(QLatin1String("Data source name not found")))
+    const QSqlDatabase db = OpenOdbc(QStringLiteral("lookup"), m_server.port(), LoginOf(m_server));
+    if (!db.isOpen() &&
+        db.lastError().text().contains(QLatin1String("Data source name not found"))) {
         QSKIP("the FreeTDS ODBC driver is not registered");
+    }
     QVERIFY2(db.isOpen(), qPrintable(db.lastError().text()));
 }
 
@@ -188,10 +195,10 @@ void TdsOdbcLookupTest::preparedLookup() {
     QFETCH(QList<int>, expected);
 
     QSqlQuery query(connection(QStringLiteral("lookup")));
-    const LookupResult result = lookup(query, cap, volt, unit);
+    const LookupResult result = Lookup(query, cap, volt, unit);
     QVERIFY2(result.executed, qPrintable(result.error.text()));
-    QVERIFY(vipclassAscending(result.rows));
-    QCOMPARE(capidsByVipclass(result.rows), expected);
+    QVERIFY(VipclassAscending(result.rows));
+    QCOMPARE(CapidsByVipclass(result.rows), expected);
 }
 
 void TdsOdbcLookupTest::oneStatementExecutedTwice() {
@@ -204,16 +211,16 @@ void TdsOdbcLookupTest::oneStatementExecutedTwice() {
         query.bindValue(0, QString::fromLatin1(cap));
         query.bindValue(1, QString::fromLatin1(volt));
         query.bindValue(2, QString::fromLatin1(unit));
-        const LookupResult result = readAll(query);
+        const LookupResult result = ReadAll(query);
         QVERIFY2(result.executed, qPrintable(result.error.text()));
-        QCOMPARE(capids(result.rows), expected);
+        QCOMPARE(Capids(result.rows), expected);
     }
 }
 
 void TdsOdbcLookupTest::valuesOfTheFirstParts() {
     QSqlQuery query(connection(QStringLiteral("lookup")));
     const LookupResult result =
-        lookup(query, QStringLiteral("3000"), QStringLiteral("2.7"), QStringLiteral("F"));
+        Lookup(query, QStringLiteral("3000"), QStringLiteral("2.7"), QStringLiteral("F"));
     QVERIFY2(result.executed, qPrintable(result.error.text()));
     QVERIFY(result.rows.size() >= 4);
 
@@ -231,8 +238,9 @@ void TdsOdbcLookupTest::valuesOfTheFirstParts() {
 
     const QSqlRecord& second = result.rows[1];
     QCOMPARE(second.value("capid").toInt(), 1019);
-    for (const char* column : {"size", "Supplier", "io", "esr", "lo"})
+    for (const char* column : {"size", "Supplier", "io", "esr", "lo"}) {
         QVERIFY2(second.value(column).isNull(), column);
+    }
     QVERIFY(!second.value("to").isNull());
 
     QCOMPARE(result.rows[2].value("size").toString(), QStringLiteral("   "));
@@ -249,7 +257,7 @@ void TdsOdbcLookupTest::longChineseTextIntact() {
         QStringLiteral("SELECT CAST(size AS NVARCHAR(4000)) AS size, Supplier FROM cap "
                        "INNER JOIN Supplier ON cap.SupplierID = Supplier.id WHERE capid = ?")));
     query.addBindValue(2001);
-    const LookupResult result = readAll(query);
+    const LookupResult result = ReadAll(query);
     QVERIFY2(result.executed, qPrintable(result.error.text()));
     QCOMPARE(result.rows.size(), 1);
     const QString size = result.rows[0].value("size").toString();
@@ -262,7 +270,7 @@ void TdsOdbcLookupTest::longChineseTextIntact() {
 
 void TdsOdbcLookupTest::twoConnectionsAtOnce() {
     const QSqlDatabase other =
-        openOdbc(QStringLiteral("other"), m_server.port(), loginOf(m_server));
+        OpenOdbc(QStringLiteral("other"), m_server.port(), LoginOf(m_server));
     QVERIFY2(other.isOpen(), qPrintable(other.lastError().text()));
     QSqlQuery first(connection(QStringLiteral("lookup")));
     QSqlQuery second(other);
@@ -316,7 +324,7 @@ void TdsOdbcLookupTest::loginFailures() {
         QVERIFY2(error.isEmpty(), qPrintable(error));
         port = ownServer.port();
     }
-    QSqlDatabase db = openOdbc(QStringLiteral("failing login"), port, {user, password, database});
+    QSqlDatabase db = OpenOdbc(QStringLiteral("failing login"), port, {user, password, database});
     const bool opened = db.isOpen();
     const QString message = db.lastError().text();
     db = QSqlDatabase();
@@ -332,11 +340,11 @@ void TdsOdbcLookupTest::droppedConnectionIsAnError() {
     QVERIFY2(started.isEmpty(), qPrintable(started));
     {
         const QSqlDatabase db =
-            openOdbc(QStringLiteral("dropping"), dropping.port(), loginOf(dropping));
+            OpenOdbc(QStringLiteral("dropping"), dropping.port(), LoginOf(dropping));
         QVERIFY2(db.isOpen(), qPrintable(db.lastError().text()));
         QSqlQuery query(db);
         const LookupResult result =
-            lookup(query, QStringLiteral("3000"), QStringLiteral("2.7"), QStringLiteral("F"));
+            Lookup(query, QStringLiteral("3000"), QStringLiteral("2.7"), QStringLiteral("F"));
         QVERIFY(result.rows.size() <= 5);
         QVERIFY2(result.error.isValid(), "a result cut short must end in an error");
     }
@@ -352,12 +360,12 @@ void TdsOdbcLookupTest::timedOutQueryIsCancelled() {
         startedServer(slow, {QStringLiteral("--delay-ms"), QStringLiteral("2500")});
     QVERIFY2(started.isEmpty(), qPrintable(started));
     {
-        const QSqlDatabase db = openOdbc(QStringLiteral("slow"), slow.port(), loginOf(slow));
+        const QSqlDatabase db = OpenOdbc(QStringLiteral("slow"), slow.port(), LoginOf(slow));
         QVERIFY2(db.isOpen(), qPrintable(db.lastError().text()));
         QSqlQuery cancelled(db);
         cancelled.setForwardOnly(true);
         QVERIFY(cancelled.prepare(lookupSql));
-        setQueryTimeout(cancelled, 1);
+        SetQueryTimeout(cancelled, 1);
         cancelled.addBindValue(QStringLiteral("3000"));
         cancelled.addBindValue(QStringLiteral("2.7"));
         cancelled.addBindValue(QStringLiteral("F"));
@@ -366,9 +374,9 @@ void TdsOdbcLookupTest::timedOutQueryIsCancelled() {
 
         QSqlQuery next(db);
         const LookupResult result =
-            lookup(next, QStringLiteral("100"), QStringLiteral("2.7"), QStringLiteral("F"));
+            Lookup(next, QStringLiteral("100"), QStringLiteral("2.7"), QStringLiteral("F"));
         QVERIFY2(result.executed, qPrintable(result.error.text()));
-        QCOMPARE(capids(result.rows), QList<int>{2001});
+        QCOMPARE(Capids(result.rows), QList<int>{2001});
     }
     QSqlDatabase::removeDatabase(QStringLiteral("slow"));
 }

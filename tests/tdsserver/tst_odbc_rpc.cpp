@@ -19,14 +19,15 @@ using namespace cap::test;
 
 namespace {
 
-QString diagnostic(SQLSMALLINT type, SQLHANDLE handle) {
+QString Diagnostic(SQLSMALLINT type, SQLHANDLE handle) {
     SQLCHAR state[6] = {};
     SQLCHAR message[512] = {};
     SQLINTEGER native = 0;
     SQLSMALLINT length = 0;
     if (!SQL_SUCCEEDED(
-            SQLGetDiagRecA(type, handle, 1, state, &native, message, sizeof message, &length)))
+            SQLGetDiagRecA(type, handle, 1, state, &native, message, sizeof message, &length))) {
         return QStringLiteral("no diagnostic");
+    }
     return QStringLiteral("%1 %2").arg(reinterpret_cast<const char*>(state),
                                        reinterpret_cast<const char*>(message));
 }
@@ -35,14 +36,16 @@ QString diagnostic(SQLSMALLINT type, SQLHANDLE handle) {
 class OdbcSession {
 public:
     ~OdbcSession() {
-        if (statement)
+        if (statement) {
             SQLFreeHandle(SQL_HANDLE_STMT, statement);
+        }
         if (connection) {
             SQLDisconnect(connection);
             SQLFreeHandle(SQL_HANDLE_DBC, connection);
         }
-        if (environment)
+        if (environment) {
             SQLFreeHandle(SQL_HANDLE_ENV, environment);
+        }
     }
 
     QString connect(quint16 port, const TdsServerOptions& login) {
@@ -58,13 +61,14 @@ public:
                                     .toUtf8();
         auto* raw = reinterpret_cast<SQLCHAR*>(const_cast<char*>(text.constData()));
         if (!SQL_SUCCEEDED(SQLDriverConnectA(connection, nullptr, raw, SQL_NTS, nullptr, 0, nullptr,
-                                             SQL_DRIVER_NOPROMPT)))
-            return diagnostic(SQL_HANDLE_DBC, connection);
+                                             SQL_DRIVER_NOPROMPT))) {
+            return Diagnostic(SQL_HANDLE_DBC, connection);
+        }
         SQLAllocHandle(SQL_HANDLE_STMT, connection, &statement);
         return {};
     }
 
-    QString error() const { return diagnostic(SQL_HANDLE_STMT, statement); }
+    QString error() const { return Diagnostic(SQL_HANDLE_STMT, statement); }
 
     // Every row's columns as texts, "NULL" for a null value; then the cursor is closed.
     QList<QStringList> fetchAll() {
@@ -91,14 +95,15 @@ public:
     SQLHSTMT statement = SQL_NULL_HANDLE;
 };
 
-SQLCHAR* sql(const char* text) {
+SQLCHAR* Sql(const char* text) {
     return reinterpret_cast<SQLCHAR*>(const_cast<char*>(text));
 }
 
-QStringList firstColumn(const QList<QStringList>& rows) {
+QStringList FirstColumn(const QList<QStringList>& rows) {
     QStringList values;
-    for (const QStringList& row : rows)
+    for (const QStringList& row : rows) {
         values.append(row.value(0));
+    }
     return values;
 }
 
@@ -125,15 +130,16 @@ void TdsOdbcRpcTest::initTestCase() {
     TdsServerOptions options;
     options.catalogueFile = m_dir.filePath(QStringLiteral("catalogue.sqlite"));
     QString error;
-    QVERIFY2(createSeededCatalogue(options.catalogueFile, &error), qPrintable(error));
+    QVERIFY2(CreateSeededCatalogue(options.catalogueFile, &error), qPrintable(error));
     QVERIFY2(m_server.start(options), qPrintable(m_server.errorString()));
 }
 
 void TdsOdbcRpcTest::init() {
     m_odbc = std::make_unique<OdbcSession>();
     const QString error = m_odbc->connect(m_server.port(), m_server.options());
-    if (error.contains(QLatin1String("IM002")))
+    if (error.contains(QLatin1String("IM002"))) {
         QSKIP("the FreeTDS ODBC driver is not registered");
+    }
     QVERIFY2(error.isEmpty(), qPrintable(error));
 }
 
@@ -149,7 +155,7 @@ void TdsOdbcRpcTest::directStatementWithParameters() {
                      &capidLength);
     QVERIFY2(
         SQL_SUCCEEDED(SQLExecDirectA(
-            statement, sql("SELECT capid, TYPE FROM cap WHERE cap = ? AND capid = ?"), SQL_NTS)),
+            statement, Sql("SELECT capid, TYPE FROM cap WHERE cap = ? AND capid = ?"), SQL_NTS)),
         qPrintable(m_odbc->error()));
     QCOMPARE(m_odbc->fetchAll(), (QList<QStringList>{{"2001", "UCK100-2R7"}}));
 }
@@ -161,7 +167,7 @@ void TdsOdbcRpcTest::preparedStatementDescribedBeforeExecution() {
     SQLBindParameter(statement, 1, SQL_PARAM_INPUT, SQL_C_DOUBLE, SQL_DOUBLE, 0, 0, &ripple, 0,
                      &rippleLength);
     QVERIFY(SQL_SUCCEEDED(SQLPrepareA(
-        statement, sql("SELECT capid, esr FROM cap WHERE io > ? ORDER BY capid"), SQL_NTS)));
+        statement, Sql("SELECT capid, esr FROM cap WHERE io > ? ORDER BY capid"), SQL_NTS)));
     SQLSMALLINT columns = 0;
     QVERIFY2(SQL_SUCCEEDED(SQLNumResultCols(statement, &columns)), qPrintable(m_odbc->error()));
     QCOMPARE(columns, SQLSMALLINT{2});
@@ -173,7 +179,7 @@ void TdsOdbcRpcTest::preparedStatementDescribedBeforeExecution() {
           std::pair{195.0, QStringList{"1020", "1021", "1022", "1023", "1024", "1025"}}}) {
         ripple = threshold;
         QVERIFY2(SQL_SUCCEEDED(SQLExecute(statement)), qPrintable(m_odbc->error()));
-        QCOMPARE(firstColumn(m_odbc->fetchAll()), expected);
+        QCOMPARE(FirstColumn(m_odbc->fetchAll()), expected);
     }
 }
 
@@ -198,7 +204,7 @@ void TdsOdbcRpcTest::parameterValuesOfEachType() {
                      sizeof decimal, &decimalLength);
     SQLBindParameter(statement, 5, SQL_PARAM_INPUT, SQL_C_SLONG, SQL_INTEGER, 0, 0, &missing, 0,
                      &nullLength);
-    QVERIFY2(SQL_SUCCEEDED(SQLExecDirectA(statement, sql("SELECT ?, ?, ?, ?, ?"), SQL_NTS)),
+    QVERIFY2(SQL_SUCCEEDED(SQLExecDirectA(statement, Sql("SELECT ?, ?, ?, ?, ?"), SQL_NTS)),
              qPrintable(m_odbc->error()));
     QCOMPARE(m_odbc->fetchAll(),
              (QList<QStringList>{{"锦州凯美", "-42", "0.25", "12.345", "NULL"}}));

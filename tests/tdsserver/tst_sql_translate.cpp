@@ -67,7 +67,7 @@ void TdsSqlTranslateTest::translate() {
     QFETCH(QString, sqlite);
     const QHash<QString, QString> globals{{QStringLiteral("@@spid"), QStringLiteral("51")},
                                           {QStringLiteral("@@version"), QStringLiteral("'v'")}};
-    QCOMPARE(translateStatement(tsql, globals), sqlite);
+    QCOMPARE(TranslateStatement(tsql, globals), sqlite);
 }
 
 void TdsSqlTranslateTest::split_data() {
@@ -87,7 +87,7 @@ void TdsSqlTranslateTest::split_data() {
 void TdsSqlTranslateTest::split() {
     QFETCH(QString, batch);
     QFETCH(QStringList, statements);
-    QCOMPARE(splitStatements(batch), statements);
+    QCOMPARE(SplitStatements(batch), statements);
 }
 
 void TdsSqlTranslateTest::declaredNames_data() {
@@ -104,7 +104,7 @@ void TdsSqlTranslateTest::declaredNames_data() {
 void TdsSqlTranslateTest::declaredNames() {
     QFETCH(QString, declaration);
     QFETCH(QStringList, names);
-    QCOMPARE(declaredParameterNames(declaration), names);
+    QCOMPARE(DeclaredParameterNames(declaration), names);
 }
 
 void TdsSqlTranslateTest::classify_data() {
@@ -124,7 +124,7 @@ void TdsSqlTranslateTest::classify_data() {
 void TdsSqlTranslateTest::classify() {
     QFETCH(QString, statement);
     QFETCH(int, kind);
-    QCOMPARE(int(classifyStatement(statement)), kind);
+    QCOMPARE(int(ClassifyStatement(statement)), kind);
 }
 
 QTEST_GUILESS_MAIN(TdsSqlTranslateTest)

@@ -14,7 +14,7 @@ using namespace cap::test;
 
 namespace {
 
-QString lookupBatch(const QString& cap, const QString& volt, const QString& unit) {
+QString LookupBatch(const QString& cap, const QString& volt, const QString& unit) {
     return QStringLiteral("SELECT TOP 20 * FROM [cap] INNER JOIN [Supplier] ON "
                           "cap.SupplierID = Supplier.id WHERE cap = N'%1' AND RatedVoltage = "
                           "N'%2' AND danwei = N'%3' AND checked = 1 ORDER BY vipclass")
@@ -56,7 +56,7 @@ void TdsTsqlLookupTest::initTestCase() {
     TdsServerOptions options;
     options.catalogueFile = m_dir.filePath(QStringLiteral("catalogue.sqlite"));
     QString error;
-    QVERIFY2(createSeededCatalogue(options.catalogueFile, &error), qPrintable(error));
+    QVERIFY2(CreateSeededCatalogue(options.catalogueFile, &error), qPrintable(error));
     QVERIFY2(m_server.start(options), qPrintable(m_server.errorString()));
 }
 
@@ -75,8 +75,9 @@ TsqlRun TdsTsqlLookupTest::runBatch(const QString& batch) {
     tsql.closeWriteChannel();
     TsqlRun run;
     run.finished = tsql.waitForFinished(30000);
-    if (!run.finished)
+    if (!run.finished) {
         tsql.kill();
+    }
     const QString output = QString::fromUtf8(tsql.readAllStandardOutput());
     run.rows = output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     run.errors = QString::fromUtf8(tsql.readAllStandardError());
@@ -115,11 +116,12 @@ void TdsTsqlLookupTest::lookup() {
     QFETCH(QString, unit);
     QFETCH(QStringList, expectedCapids);
 
-    const TsqlRun run = runBatch(lookupBatch(cap, volt, unit));
+    const TsqlRun run = runBatch(LookupBatch(cap, volt, unit));
     QVERIFY2(run.finished, "tsql did not finish");
     QStringList capids;
-    for (const QString& row : run.rows)
+    for (const QString& row : run.rows) {
         capids.append(row.section(QLatin1Char('\t'), 0, 0));
+    }
     QVERIFY2(capids == expectedCapids, qPrintable(run.rows.join('\n') + run.errors));
 }
 
@@ -154,7 +156,7 @@ void TdsTsqlLookupTest::rowTexts() {
     QFETCH(int, row);
     QFETCH(QString, expected);
 
-    const TsqlRun run = runBatch(lookupBatch(cap, QStringLiteral("2.7"), QStringLiteral("F")));
+    const TsqlRun run = runBatch(LookupBatch(cap, QStringLiteral("2.7"), QStringLiteral("F")));
     QVERIFY2(run.finished, "tsql did not finish");
     QVERIFY2(row < run.rows.size(), qPrintable(run.errors));
     QCOMPARE(run.rows[row], expected);

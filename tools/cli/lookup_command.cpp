@@ -31,8 +31,9 @@ LookupQuery QueryForArguments(CommandArgs args) {
 // Qt SQL and the ODBC driver warn on stderr about every failed statement; the command
 // line shows the lookup's own message instead.
 void QuietQtWarnings(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (type == QtCriticalMsg || type == QtFatalMsg)
+    if (type == QtCriticalMsg || type == QtFatalMsg) {
         std::cerr << message.toStdString() << '\n';
+    }
 }
 
 PasswordOutcome ReadPassword(const CatalogueSettings& settings) {
@@ -43,17 +44,20 @@ PasswordOutcome ReadPassword(const CatalogueSettings& settings) {
         outcome = o;
         loop.quit();
     });
-    if (!outcome)
+    if (!outcome) {
         loop.exec();
+    }
     return outcome.value_or(PasswordOutcome{{}, LookupFailure::NoPassword});
 }
 
 FetchOutcome LookUp(const CatalogueSettings& settings, const LookupQuery& query) {
-    if (FirstSettingProblem(settings))
+    if (FirstSettingProblem(settings)) {
         return {{}, LookupFailure::BadSetting, {}};
+    }
     const PasswordOutcome password = ReadPassword(settings);
-    if (password.failure != LookupFailure::None)
+    if (password.failure != LookupFailure::None) {
         return {{}, password.failure, {}};
+    }
     return TimedFetch({settings, password.password, query}).wait();
 }
 

@@ -32,8 +32,9 @@ public:
         }
     }
     ~EchoOff() {
-        if (m_active)
+        if (m_active) {
             tcsetattr(STDIN_FILENO, TCSAFLUSH, &m_saved);
+        }
     }
 
 private:
@@ -67,14 +68,17 @@ private:
 
 std::string ReadPasswordLine() {
     EchoOff echoOff;
-    if (echoOff.active())
+    if (echoOff.active()) {
         std::cerr << "CataloguePassword: " << std::flush;
+    }
     std::string line;
     std::getline(std::cin, line);
-    if (echoOff.active())
+    if (echoOff.active()) {
         std::cerr << '\n';
-    if (!line.empty() && line.back() == '\r')
+    }
+    if (!line.empty() && line.back() == '\r') {
         line.pop_back();
+    }
     return line;
 }
 
@@ -86,11 +90,13 @@ void Forget(std::string& secret) {
 } // namespace
 
 int RunSetPassword(CommandArgs args, std::ostream&) {
-    if (!args.empty())
+    if (!args.empty()) {
         throw BadInput("takes no arguments; it reads the password from standard input");
+    }
     std::string password = ReadPasswordLine();
-    if (password.empty())
+    if (password.empty()) {
         throw BadInput("no password given on standard input");
+    }
 
     int argc = 1;
     char program[] = "capcalc-cli";

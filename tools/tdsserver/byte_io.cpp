@@ -41,8 +41,9 @@ void ByteWriter::f64(double value) {
 }
 
 void ByteWriter::utf16(const QString& text) {
-    for (QChar unit : text)
+    for (QChar unit : text) {
         u16(unit.unicode());
+    }
 }
 
 void ByteWriter::bVarChar(const QString& text) {
@@ -71,8 +72,9 @@ bool ByteReader::take(qsizetype count) {
 }
 
 quint8 ByteReader::u8() {
-    if (!take(1))
+    if (!take(1)) {
         return 0;
+    }
     return static_cast<quint8>(m_data[m_pos++]);
 }
 
@@ -115,8 +117,9 @@ double ByteReader::f64() {
 }
 
 QByteArray ByteReader::bytes(qsizetype count) {
-    if (!take(count))
+    if (!take(count)) {
         return {};
+    }
     QByteArray out = m_data.mid(m_pos, count);
     m_pos += count;
     return out;
@@ -134,13 +137,15 @@ QString ByteReader::utf16(qsizetype characters) {
 }
 
 void ByteReader::skip(qsizetype count) {
-    if (take(count))
+    if (take(count)) {
         m_pos += count;
+    }
 }
 
 quint8 ByteReader::peek() const {
-    if (m_failed || m_pos >= m_data.size())
+    if (m_failed || m_pos >= m_data.size()) {
         return 0;
+    }
     return static_cast<quint8>(m_data[m_pos]);
 }
 

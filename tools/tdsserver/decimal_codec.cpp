@@ -11,7 +11,7 @@ namespace {
 constexpr int magnitudeBytes = 16;
 
 // Multiplies the little-endian magnitude by 10 and adds a digit. 38 digits always fit.
-void multiplyAdd(QByteArray& magnitude, int digit) {
+void MultiplyAdd(QByteArray& magnitude, int digit) {
     int carry = digit;
     for (char& byte : magnitude) {
         const int value = static_cast<quint8>(byte) * 10 + carry;
@@ -21,7 +21,7 @@ void multiplyAdd(QByteArray& magnitude, int digit) {
 }
 
 // Divides the little-endian magnitude by 10 in place and returns the remainder.
-int divideByTen(QByteArray& magnitude) {
+int DivideByTen(QByteArray& magnitude) {
     int remainder = 0;
     for (qsizetype i = magnitude.size() - 1; i >= 0; --i) {
         const int value = (remainder << 8) | static_cast<quint8>(magnitude[i]);
@@ -32,7 +32,7 @@ int divideByTen(QByteArray& magnitude) {
 }
 
 // Adds one to a text of decimal digits, "199" becoming "200" and "99" becoming "100".
-void incrementDigits(QString& digits) {
+void IncrementDigits(QString& digits) {
     for (qsizetype i = digits.size() - 1; i >= 0; --i) {
         if (digits[i] != QLatin1Char('9')) {
             digits[i] = QChar(digits[i].unicode() + 1);
@@ -43,18 +43,19 @@ void incrementDigits(QString& digits) {
     digits.prepend(QLatin1Char('1'));
 }
 
-bool isZero(const QByteArray& magnitude) {
+bool IsZero(const QByteArray& magnitude) {
     return std::all_of(magnitude.begin(), magnitude.end(), [](char byte) { return byte == 0; });
 }
 
 } // namespace
 
-std::optional<ScaledDecimal> scaleDecimalText(const QString& text, int scale) {
+std::optional<ScaledDecimal> ScaleDecimalText(const QString& text, int scale) {
     static const QRegularExpression pattern(
         QStringLiteral("^\\s*([+-]?)(\\d*)(?:\\.(\\d*))?(?:[eE]([+-]?\\d{1,4}))?\\s*$"));
     const QRegularExpressionMatch match = pattern.match(text);
-    if (!match.hasMatch() || (match.captured(2).isEmpty() && match.captured(3).isEmpty()))
+    if (!match.hasMatch() || (match.captured(2).isEmpty() && match.captured(3).isEmpty())) {
         return std::nullopt;
+    }
 
     QString digits = match.captured(2) + match.captured(3);
     const int shift =
@@ -65,48 +66,56 @@ std::optional<ScaledDecimal> scaleDecimalText(const QString& text, int scale) {
         const qsizetype keep = qMax<qsizetype>(0, digits.size() + shift);
         const bool roundUp = keep < digits.size() && digits[keep] >= QLatin1Char('5');
         digits.truncate(keep);
-        if (roundUp)
-            incrementDigits(digits);
+        if (roundUp) {
+            IncrementDigits(digits);
+        }
     }
-    while (digits.startsWith(QLatin1Char('0')))
+    while (digits.startsWith(QLatin1Char('0'))) {
         digits.remove(0, 1);
-    if (digits.size() > maximumDecimalPrecision)
+    }
+    if (digits.size() > maximumDecimalPrecision) {
         return std::nullopt;
+    }
 
     ScaledDecimal value;
     value.negative = match.captured(1) == QLatin1String("-");
     value.digits = static_cast<int>(digits.size());
     value.magnitude = QByteArray(magnitudeBytes, '\0');
-    for (QChar digit : digits)
-        multiplyAdd(value.magnitude, digit.digitValue());
+    for (QChar digit : digits) {
+        MultiplyAdd(value.magnitude, digit.digitValue());
+    }
     return value;
 }
 
-int decimalWireLength(int precision) {
-    if (precision <= 9)
+int DecimalWireLength(int precision) {
+    if (precision <= 9) {
         return 5;
-    if (precision <= 19)
+    }
+    if (precision <= 19) {
         return 9;
-    if (precision <= 28)
+    }
+    if (precision <= 28) {
         return 13;
+    }
     return 17;
 }
 
-QByteArray encodeDecimalValue(const ScaledDecimal& value, int precision) {
-    QByteArray out(1, value.negative && !isZero(value.magnitude) ? '\0' : '\1');
-    out.append(value.magnitude.left(decimalWireLength(precision) - 1));
+QByteArray EncodeDecimalValue(const ScaledDecimal& value, int precision) {
+    QByteArray out(1, value.negative && !IsZero(value.magnitude) ? '\0' : '\1');
+    out.append(value.magnitude.left(DecimalWireLength(precision) - 1));
     return out;
 }
 
-QString decimalText(bool positive, const QByteArray& magnitude, int scale) {
+QString DecimalText(bool positive, const QByteArray& magnitude, int scale) {
     QByteArray rest = magnitude;
     QString digits;
     do {
-        digits.prepend(QChar(u'0' + divideByTen(rest)));
-    } while (!isZero(rest));
+        digits.prepend(QChar(u'0' + DivideByTen(rest)));
+    } while (!IsZero(rest));
     if (scale > 0) {
-        if (digits.size() <= scale)
+        if (digits.size() <= scale) {
             digits.prepend(QString(scale - digits.size() + 1, QLatin1Char('0')));
+        }
         digits.insert(digits.size() - scale, QLatin1Char('.'));
     }
     return positive ? digits : QLatin1Char('-') + digits;

@@ -19,14 +19,14 @@ struct ScaledDecimal {
 
 // Reads "12.5", "-0.012", "1e-05" and the like at the given scale, rounding half away from
 // zero. Fails on other texts and on more than 38 digits.
-std::optional<ScaledDecimal> scaleDecimalText(const QString& text, int scale);
+std::optional<ScaledDecimal> ScaleDecimalText(const QString& text, int scale);
 
 // Bytes on the wire for a precision: 5, 9, 13 or 17 (one sign byte, then the magnitude).
-int decimalWireLength(int precision);
+int DecimalWireLength(int precision);
 
-QByteArray encodeDecimalValue(const ScaledDecimal& value, int precision);
+QByteArray EncodeDecimalValue(const ScaledDecimal& value, int precision);
 
 // The text of a received decimal: sign byte (1 for positive) and little-endian magnitude.
-QString decimalText(bool positive, const QByteArray& magnitude, int scale);
+QString DecimalText(bool positive, const QByteArray& magnitude, int scale);
 
 } // namespace cap::tds

@@ -16,6 +16,6 @@ struct LoginOutcome {
 // Checks a LOGIN7 against the server's login, password and database and builds the answer:
 // on success the environment changes, LOGINACK and DONE; otherwise an ERROR (18456 for a
 // refused login, 4060 for an unknown database) and a DONE that flags the error.
-LoginOutcome answerLogin(const Login7& login, const ServerSettings& settings);
+LoginOutcome AnswerLogin(const Login7& login, const ServerSettings& settings);
 
 } // namespace cap::tds

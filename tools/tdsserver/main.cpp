@@ -15,20 +15,20 @@ int main(int argc, char* argv[]) {
     using namespace cap::tds;
 
     QString error;
-    const auto options = parseServerOptions(QCoreApplication::arguments(), &error);
+    const auto options = ParseServerOptions(QCoreApplication::arguments(), &error);
     if (!options) {
         std::fprintf(stderr, "%s\n", error.toLocal8Bit().constData());
         return 2;
     }
     // Fail at start, not at the first login, when the catalogue cannot be opened.
     if (!SqliteRunner::open(options->settings.catalogueFile, &error)) {
-        serverLog(QStringLiteral("cannot open %1: %2").arg(options->settings.catalogueFile, error));
+        ServerLog(QStringLiteral("cannot open %1: %2").arg(options->settings.catalogueFile, error));
         return 1;
     }
 
     TdsServer server(options->settings);
     if (!server.listen(options->port)) {
-        serverLog(QStringLiteral("cannot listen: ") + server.errorString());
+        ServerLog(QStringLiteral("cannot listen: ") + server.errorString());
         return 1;
     }
     std::printf("listening on 127.0.0.1:%u\n", static_cast<unsigned>(server.port()));

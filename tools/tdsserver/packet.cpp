@@ -22,8 +22,9 @@ std::optional<Message> MessageAssembler::next() {
             m_broken = true;
             return std::nullopt;
         }
-        if (m_buffer.size() < length)
+        if (m_buffer.size() < length) {
             return std::nullopt;
+        }
         if (m_partialType && *m_partialType != type) {
             m_broken = true;
             return std::nullopt;
@@ -40,7 +41,7 @@ std::optional<Message> MessageAssembler::next() {
     return std::nullopt;
 }
 
-QByteArray framePackets(PacketType type, const QByteArray& payload, int packetSize, quint16 spid,
+QByteArray FramePackets(PacketType type, const QByteArray& payload, int packetSize, quint16 spid,
                         bool endOfMessage) {
     const qsizetype chunk = qMax(packetSize, minimumPacketSize) - packetHeaderSize;
     ByteWriter out;

@@ -49,7 +49,7 @@ private:
 
 // Splits a server message into packets of at most packetSize bytes. The last packet carries
 // the end-of-message flag unless endOfMessage is false (a stream cut short on purpose).
-QByteArray framePackets(PacketType type, const QByteArray& payload, int packetSize, quint16 spid,
+QByteArray FramePackets(PacketType type, const QByteArray& payload, int packetSize, quint16 spid,
                         bool endOfMessage = true);
 
 } // namespace cap::tds

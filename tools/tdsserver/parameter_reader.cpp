@@ -37,7 +37,7 @@ constexpr quint64 plpNull = 0xFFFFFFFFFFFFFFFFull;
 
 enum class TextKind { Utf16, SingleByte, Binary };
 
-qint64 readSignedInt(ByteReader& reader, int size) {
+qint64 ReadSignedInt(ByteReader& reader, int size) {
     switch (size) {
     case 1:
         return reader.u8();
@@ -53,16 +53,18 @@ qint64 readSignedInt(ByteReader& reader, int size) {
     }
 }
 
-QVariant readFloat(ByteReader& reader, int size) {
-    if (size == 4)
+QVariant ReadFloat(ByteReader& reader, int size) {
+    if (size == 4) {
         return static_cast<double>(reader.f32());
-    if (size == 8)
+    }
+    if (size == 8) {
         return reader.f64();
+    }
     reader.fail();
     return {};
 }
 
-QVariant bytesAs(TextKind kind, const QByteArray& bytes) {
+QVariant BytesAs(TextKind kind, const QByteArray& bytes) {
     switch (kind) {
     case TextKind::Utf16: {
         ByteReader text(bytes);
@@ -76,69 +78,78 @@ QVariant bytesAs(TextKind kind, const QByteArray& bytes) {
     return {};
 }
 
-std::optional<QByteArray> readPlp(ByteReader& reader) {
+std::optional<QByteArray> ReadPlp(ByteReader& reader) {
     const quint64 total = reader.u64();
-    if (total == plpNull)
+    if (total == plpNull) {
         return std::nullopt;
+    }
     QByteArray bytes;
-    for (quint32 chunk = reader.u32(); chunk != 0 && !reader.failed(); chunk = reader.u32())
+    for (quint32 chunk = reader.u32(); chunk != 0 && !reader.failed(); chunk = reader.u32()) {
         bytes.append(reader.bytes(chunk));
+    }
     return bytes;
 }
 
-QVariant readVariableLength(ByteReader& reader, TextKind kind) {
+QVariant ReadVariableLength(ByteReader& reader, TextKind kind) {
     const quint16 maxLength = reader.u16();
-    if (kind != TextKind::Binary)
+    if (kind != TextKind::Binary) {
         reader.skip(collationSize);
+    }
     if (maxLength == unlimitedLength) {
-        const auto bytes = readPlp(reader);
-        return bytes ? bytesAs(kind, *bytes) : QVariant();
+        const auto bytes = ReadPlp(reader);
+        return bytes ? BytesAs(kind, *bytes) : QVariant();
     }
     const quint16 length = reader.u16();
-    if (length == 0xFFFF)
+    if (length == 0xFFFF) {
         return {};
-    return bytesAs(kind, reader.bytes(length));
+    }
+    return BytesAs(kind, reader.bytes(length));
 }
 
-QVariant readLongLength(ByteReader& reader, TextKind kind) {
+QVariant ReadLongLength(ByteReader& reader, TextKind kind) {
     reader.u32(); // maximum length
-    if (kind != TextKind::Binary)
+    if (kind != TextKind::Binary) {
         reader.skip(collationSize);
+    }
     const quint32 length = reader.u32();
-    if (length == 0xFFFFFFFFu)
+    if (length == 0xFFFFFFFFu) {
         return {};
-    return bytesAs(kind, reader.bytes(length));
+    }
+    return BytesAs(kind, reader.bytes(length));
 }
 
-QVariant readDecimal(ByteReader& reader) {
+QVariant ReadDecimal(ByteReader& reader) {
     reader.u8(); // maximum length
     reader.u8(); // precision
     const int scale = reader.u8();
     const int length = reader.u8();
-    if (length == 0)
+    if (length == 0) {
         return {};
+    }
     const bool positive = reader.u8() == 1;
     QByteArray magnitude = reader.bytes(length - 1);
     magnitude.append(QByteArray(16 - magnitude.size(), '\0'));
     // Kept as its exact text: SQLite compares it as a number with numeric columns anyway.
-    return decimalText(positive, magnitude, scale);
+    return DecimalText(positive, magnitude, scale);
 }
 
 // A type whose TYPE_INFO is one maximum-length byte and whose value has a length byte.
-QVariant readByteLength(ByteReader& reader, quint8 type) {
+QVariant ReadByteLength(ByteReader& reader, quint8 type) {
     reader.u8();
     const int length = reader.u8();
-    if (length == 0)
+    if (length == 0) {
         return {};
-    if (type == typeFloatN)
-        return readFloat(reader, length);
-    const qint64 value = readSignedInt(reader, length);
+    }
+    if (type == typeFloatN) {
+        return ReadFloat(reader, length);
+    }
+    const qint64 value = ReadSignedInt(reader, length);
     return type == typeBitN ? QVariant(qlonglong{value != 0}) : QVariant(qlonglong{value});
 }
 
 } // namespace
 
-std::optional<QVariant> readParameterValue(ByteReader& reader, QString* error) {
+std::optional<QVariant> ReadParameterValue(ByteReader& reader, QString* error) {
     const quint8 type = reader.u8();
     QVariant value;
     switch (type) {
@@ -151,49 +162,49 @@ std::optional<QVariant> readParameterValue(ByteReader& reader, QString* error) {
         value = qlonglong{reader.u8() != 0};
         break;
     case typeInt2:
-        value = qlonglong{readSignedInt(reader, 2)};
+        value = qlonglong{ReadSignedInt(reader, 2)};
         break;
     case typeInt4:
-        value = qlonglong{readSignedInt(reader, 4)};
+        value = qlonglong{ReadSignedInt(reader, 4)};
         break;
     case typeInt8:
-        value = qlonglong{readSignedInt(reader, 8)};
+        value = qlonglong{ReadSignedInt(reader, 8)};
         break;
     case typeFloat4:
-        value = readFloat(reader, 4);
+        value = ReadFloat(reader, 4);
         break;
     case typeFloat8:
-        value = readFloat(reader, 8);
+        value = ReadFloat(reader, 8);
         break;
     case typeIntN:
     case typeBitN:
     case typeFloatN:
-        value = readByteLength(reader, type);
+        value = ReadByteLength(reader, type);
         break;
     case typeDecimalN:
     case typeNumericN:
-        value = readDecimal(reader);
+        value = ReadDecimal(reader);
         break;
     case typeNVarChar:
     case typeNChar:
-        value = readVariableLength(reader, TextKind::Utf16);
+        value = ReadVariableLength(reader, TextKind::Utf16);
         break;
     case typeBigVarChar:
     case typeBigChar:
-        value = readVariableLength(reader, TextKind::SingleByte);
+        value = ReadVariableLength(reader, TextKind::SingleByte);
         break;
     case typeBigVarBinary:
     case typeBigBinary:
-        value = readVariableLength(reader, TextKind::Binary);
+        value = ReadVariableLength(reader, TextKind::Binary);
         break;
     case typeNText:
-        value = readLongLength(reader, TextKind::Utf16);
+        value = ReadLongLength(reader, TextKind::Utf16);
         break;
     case typeText:
-        value = readLongLength(reader, TextKind::SingleByte);
+        value = ReadLongLength(reader, TextKind::SingleByte);
         break;
     case typeImage:
-        value = readLongLength(reader, TextKind::Binary);
+        value = ReadLongLength(reader, TextKind::Binary);
         break;
     default:
         *error = QStringLiteral("parameter type 0x%1 is not supported")

@@ -12,6 +12,6 @@ namespace cap::tds {
 // Gives a null QVariant for NULL, qlonglong for integers and bits, double for floats, QString
 // for texts and for decimals (their exact digits), QByteArray for binaries. Fails (with a reason in
 // *error) on a type the server does not take or on a malformed value.
-std::optional<QVariant> readParameterValue(ByteReader& reader, QString* error);
+std::optional<QVariant> ReadParameterValue(ByteReader& reader, QString* error);
 
 } // namespace cap::tds

@@ -26,21 +26,23 @@ struct OptionValue {
 
 } // namespace
 
-bool isPreLogin(const QByteArray& payload) {
+bool IsPreLogin(const QByteArray& payload) {
     ByteReader reader(payload);
     while (!reader.failed()) {
         const quint8 option = reader.u8();
-        if (option == optionTerminator)
+        if (option == optionTerminator) {
             return true;
+        }
         const quint16 offset = reader.u16be();
         const quint16 length = reader.u16be();
-        if (offset + length > payload.size())
+        if (offset + length > payload.size()) {
             return false;
+        }
     }
     return false;
 }
 
-QByteArray preLoginResponse() {
+QByteArray PreLoginResponse() {
     // Version 16.0.1000 (a SQL Server 2022 number) and sub-build 0.
     const std::array<OptionValue, 5> options{{
         {optionVersion, QByteArray::fromHex("1000"

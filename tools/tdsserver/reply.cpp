@@ -5,12 +5,13 @@
 namespace cap::tds {
 
 void Reply::writeResult(const ResultSet& result) {
-    writeColumnMetadata(m_out, result.columns);
+    WriteColumnMetadata(m_out, result.columns);
     qsizetype written = 0;
     for (const Row& row : result.rows) {
-        if (m_dropAfterRows >= 0 && written >= m_dropAfterRows)
+        if (m_dropAfterRows >= 0 && written >= m_dropAfterRows) {
             break;
-        writeRow(m_out, result.columns, row);
+        }
+        WriteRow(m_out, result.columns, row);
         ++written;
     }
     // Cut also when the limit is reached exactly: the DONE that would end the result is lost.

@@ -22,7 +22,7 @@ constexpr quint16 unlimitedLength = 0xFFFF;
 constexpr quint16 nullLength = 0xFFFF;
 constexpr quint64 plpNull = 0xFFFFFFFFFFFFFFFFull;
 
-void writeTypeInfo(ByteWriter& out, const ColumnType& type) {
+void WriteTypeInfo(ByteWriter& out, const ColumnType& type) {
     switch (type.wire) {
     case WireType::Int:
         out.u8(typeIntN);
@@ -38,7 +38,7 @@ void writeTypeInfo(ByteWriter& out, const ColumnType& type) {
         break;
     case WireType::Decimal:
         out.u8(typeDecimalN);
-        out.u8(static_cast<quint8>(decimalWireLength(type.precision)));
+        out.u8(static_cast<quint8>(DecimalWireLength(type.precision)));
         out.u8(static_cast<quint8>(type.precision));
         out.u8(static_cast<quint8>(type.scale));
         break;
@@ -46,7 +46,7 @@ void writeTypeInfo(ByteWriter& out, const ColumnType& type) {
         out.u8(typeNVarChar);
         out.u16(type.size == ColumnType::maxLength ? unlimitedLength
                                                    : static_cast<quint16>(2 * type.size));
-        out.bytes(serverCollation());
+        out.bytes(ServerCollation());
         break;
     case WireType::VarBinary:
         out.u8(typeBigVarBinary);
@@ -56,53 +56,59 @@ void writeTypeInfo(ByteWriter& out, const ColumnType& type) {
     }
 }
 
-void writeIntBytes(ByteWriter& out, qint64 value, int size) {
+void WriteIntBytes(ByteWriter& out, qint64 value, int size) {
     out.u8(static_cast<quint8>(size));
-    for (int i = 0; i < size; ++i)
+    for (int i = 0; i < size; ++i) {
         out.u8(static_cast<quint8>((static_cast<quint64>(value) >> (8 * i)) & 0xFF));
+    }
 }
 
-void writeInt(ByteWriter& out, const QVariant& value, int size) {
+void WriteInt(ByteWriter& out, const QVariant& value, int size) {
     bool ok = false;
     const qint64 number = value.toLongLong(&ok);
-    if (!ok)
+    if (!ok) {
         return out.u8(0);
-    writeIntBytes(out, number, size);
+    }
+    WriteIntBytes(out, number, size);
 }
 
-void writeFloat(ByteWriter& out, const QVariant& value, int size) {
+void WriteFloat(ByteWriter& out, const QVariant& value, int size) {
     bool ok = false;
     const double number = value.toDouble(&ok);
-    if (!ok)
+    if (!ok) {
         return out.u8(0);
+    }
     out.u8(static_cast<quint8>(size));
-    if (size == 4)
+    if (size == 4) {
         out.f32(static_cast<float>(number));
-    else
+    } else {
         out.f64(number);
+    }
 }
 
-void writeBit(ByteWriter& out, const QVariant& value) {
+void WriteBit(ByteWriter& out, const QVariant& value) {
     bool ok = false;
     const double number = value.toDouble(&ok);
-    if (!ok)
+    if (!ok) {
         return out.u8(0);
+    }
     out.u8(1);
     out.u8(number != 0.0 ? 1 : 0);
 }
 
-void writeDecimal(ByteWriter& out, const QVariant& value, const ColumnType& type) {
-    const auto scaled = scaleDecimalText(value.toString(), type.scale);
-    if (!scaled || scaled->digits > type.precision)
+void WriteDecimal(ByteWriter& out, const QVariant& value, const ColumnType& type) {
+    const auto scaled = ScaleDecimalText(value.toString(), type.scale);
+    if (!scaled || scaled->digits > type.precision) {
         return out.u8(0);
-    const QByteArray bytes = encodeDecimalValue(*scaled, type.precision);
+    }
+    const QByteArray bytes = EncodeDecimalValue(*scaled, type.precision);
     out.u8(static_cast<quint8>(bytes.size()));
     out.bytes(bytes);
 }
 
 // Unlimited (MAX) columns travel as a partially length-prefixed stream: total length, one
 // chunk, and an empty chunk that ends it.
-void writePlp(ByteWriter& out, const QByteArray& bytes) {
+void WritePlp(ByteWriter& out, const QByteArray& bytes) {
     out.u64(static_cast<quint64>(bytes.size()));
     if (!bytes.isEmpty()) {
         out.u32(static_cast<quint32>(bytes.size()));
@@ -111,42 +117,47 @@ void writePlp(ByteWriter& out, const QByteArray& bytes) {
     out.u32(0);
 }
 
-void writeVariableBytes(ByteWriter& out, const QVariant& value, bool unlimited,
+void WriteVariableBytes(ByteWriter& out, const QVariant& value, bool unlimited,
                         const QByteArray& bytes) {
     if (unlimited) {
-        if (value.isNull())
+        if (value.isNull()) {
             return out.u64(plpNull);
-        return writePlp(out, bytes);
+        }
+        return WritePlp(out, bytes);
     }
-    if (value.isNull())
+    if (value.isNull()) {
         return out.u16(nullLength);
+    }
     out.u16(static_cast<quint16>(bytes.size()));
     out.bytes(bytes);
 }
 
-QByteArray utf16Bytes(const QString& text) {
+QByteArray Utf16Bytes(const QString& text) {
     ByteWriter out;
     out.utf16(text);
     return out.take();
 }
 
-void writeValue(ByteWriter& out, const ColumnType& type, const QVariant& value) {
+void WriteValue(ByteWriter& out, const ColumnType& type, const QVariant& value) {
     const bool unlimited = type.size == ColumnType::maxLength;
-    if (type.wire == WireType::NVarChar)
-        return writeVariableBytes(out, value, unlimited, utf16Bytes(value.toString()));
-    if (type.wire == WireType::VarBinary)
-        return writeVariableBytes(out, value, unlimited, value.toByteArray());
-    if (value.isNull())
+    if (type.wire == WireType::NVarChar) {
+        return WriteVariableBytes(out, value, unlimited, Utf16Bytes(value.toString()));
+    }
+    if (type.wire == WireType::VarBinary) {
+        return WriteVariableBytes(out, value, unlimited, value.toByteArray());
+    }
+    if (value.isNull()) {
         return out.u8(0);
+    }
     switch (type.wire) {
     case WireType::Int:
-        return writeInt(out, value, type.size);
+        return WriteInt(out, value, type.size);
     case WireType::Float:
-        return writeFloat(out, value, type.size);
+        return WriteFloat(out, value, type.size);
     case WireType::Bit:
-        return writeBit(out, value);
+        return WriteBit(out, value);
     case WireType::Decimal:
-        return writeDecimal(out, value, type);
+        return WriteDecimal(out, value, type);
     case WireType::NVarChar:
     case WireType::VarBinary:
         break;
@@ -155,21 +166,22 @@ void writeValue(ByteWriter& out, const ColumnType& type, const QVariant& value) 
 
 } // namespace
 
-void writeColumnMetadata(ByteWriter& out, const QList<Column>& columns) {
+void WriteColumnMetadata(ByteWriter& out, const QList<Column>& columns) {
     out.u8(tokenColMetadata);
     out.u16(static_cast<quint16>(columns.size()));
     for (const Column& column : columns) {
         out.u32(0); // user type
         out.u16(flagNullable | flagUpdatableUnknown);
-        writeTypeInfo(out, column.type);
+        WriteTypeInfo(out, column.type);
         out.bVarChar(column.name);
     }
 }
 
-void writeRow(ByteWriter& out, const QList<Column>& columns, const Row& row) {
+void WriteRow(ByteWriter& out, const QList<Column>& columns, const Row& row) {
     out.u8(tokenRow);
-    for (qsizetype i = 0; i < columns.size(); ++i)
-        writeValue(out, columns[i].type, row.value(i));
+    for (qsizetype i = 0; i < columns.size(); ++i) {
+        WriteValue(out, columns[i].type, row.value(i));
+    }
 }
 
 } // namespace cap::tds

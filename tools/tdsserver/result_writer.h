@@ -6,10 +6,10 @@
 namespace cap::tds {
 
 // COLMETADATA for the columns of a result.
-void writeColumnMetadata(ByteWriter& out, const QList<Column>& columns);
+void WriteColumnMetadata(ByteWriter& out, const QList<Column>& columns);
 
 // One ROW token. A value that its column type cannot carry (a text that is no number in a
 // numeric column, say) travels as NULL, as the client could not read it either way.
-void writeRow(ByteWriter& out, const QList<Column>& columns, const Row& row);
+void WriteRow(ByteWriter& out, const QList<Column>& columns, const Row& row);
 
 } // namespace cap::tds

@@ -13,7 +13,7 @@ constexpr quint16 nameIsProcedureId = 0xFFFF;
 constexpr quint8 statusByReference = 0x01;
 
 // Batch separators between calls: 0x80 up to TDS 7.1, 0xFF and 0xFE (no-exec) from 7.2.
-bool isCallSeparator(quint8 byte) {
+bool IsCallSeparator(quint8 byte) {
     return byte == 0x80 || byte == 0xFF || byte == 0xFE;
 }
 
@@ -40,24 +40,25 @@ constexpr std::array<NamedProcedure, 15> procedureNames{{
     {15, "sp_unprepare"},
 }};
 
-bool readCall(ByteReader& reader, RpcCall& call, QString* error) {
+bool ReadCall(ByteReader& reader, RpcCall& call, QString* error) {
     const quint16 nameLength = reader.u16();
     if (nameLength == nameIsProcedureId) {
         const quint16 id = reader.u16();
         call.procedureId = static_cast<ProcedureId>(id);
-        call.procedureName = procedureName(id);
+        call.procedureName = ProcedureName(id);
     } else {
         call.procedureName = reader.utf16(nameLength);
-        call.procedureId = procedureFromName(call.procedureName);
+        call.procedureId = ProcedureFromName(call.procedureName);
     }
     reader.u16(); // option flags: recompile, no metadata; nothing to do for either
-    while (!reader.failed() && !reader.atEnd() && !isCallSeparator(reader.peek())) {
+    while (!reader.failed() && !reader.atEnd() && !IsCallSeparator(reader.peek())) {
         RpcParameter parameter;
         parameter.name = reader.bVarChar();
         parameter.output = (reader.u8() & statusByReference) != 0;
-        const auto value = readParameterValue(reader, error);
-        if (!value)
+        const auto value = ReadParameterValue(reader, error);
+        if (!value) {
             return false;
+        }
         parameter.value = *value;
         call.parameters.append(parameter);
     }
@@ -70,42 +71,47 @@ bool readCall(ByteReader& reader, RpcCall& call, QString* error) {
 
 } // namespace
 
-qsizetype allHeadersLength(const QByteArray& payload) {
+qsizetype AllHeadersLength(const QByteArray& payload) {
     ByteReader reader(payload);
     const quint32 total = reader.u32();
-    if (reader.failed() || total < 4 || total > static_cast<quint32>(payload.size()))
+    if (reader.failed() || total < 4 || total > static_cast<quint32>(payload.size())) {
         return 0;
+    }
     return static_cast<qsizetype>(total);
 }
 
-ProcedureId procedureFromName(const QString& name) {
+ProcedureId ProcedureFromName(const QString& name) {
     // "sys.sp_x", "master.dbo.sp_x" and "master..sp_x" all name the system procedure.
     const QString bare = name.section(QLatin1Char('.'), -1).toLower();
     for (const NamedProcedure& entry : procedureNames) {
-        if (bare == QLatin1String(entry.name))
+        if (bare == QLatin1String(entry.name)) {
             return static_cast<ProcedureId>(entry.id);
+        }
     }
     return ProcedureId::None;
 }
 
-QString procedureName(quint16 id) {
+QString ProcedureName(quint16 id) {
     for (const NamedProcedure& entry : procedureNames) {
-        if (entry.id == id)
+        if (entry.id == id) {
             return QLatin1String(entry.name);
+        }
     }
     return QStringLiteral("procedure #%1").arg(id);
 }
 
-RpcRequest parseRpcRequest(const QByteArray& payload) {
+RpcRequest ParseRpcRequest(const QByteArray& payload) {
     RpcRequest request;
-    ByteReader reader(payload, allHeadersLength(payload));
+    ByteReader reader(payload, AllHeadersLength(payload));
     while (!reader.atEnd()) {
         RpcCall call;
-        if (!readCall(reader, call, &request.error))
+        if (!ReadCall(reader, call, &request.error)) {
             return request;
+        }
         request.calls.append(call);
-        if (!reader.atEnd())
+        if (!reader.atEnd()) {
             reader.u8(); // separator
+        }
     }
     return request;
 }

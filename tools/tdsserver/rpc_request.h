@@ -41,14 +41,14 @@ struct RpcRequest {
     QString error; // set when the request could not be read
 };
 
-RpcRequest parseRpcRequest(const QByteArray& payload);
+RpcRequest ParseRpcRequest(const QByteArray& payload);
 
 // The known system procedure that a name stands for ("sp_executesql", "sys.sp_prepexec",
 // "master..sp_unprepare"), or ProcedureId::None.
-ProcedureId procedureFromName(const QString& name);
-QString procedureName(quint16 id);
+ProcedureId ProcedureFromName(const QString& name);
+QString ProcedureName(quint16 id);
 
 // Skips the ALL_HEADERS block that starts SQL batch and RPC payloads from TDS 7.2 on.
-qsizetype allHeadersLength(const QByteArray& payload);
+qsizetype AllHeadersLength(const QByteArray& payload);
 
 } // namespace cap::tds

@@ -4,7 +4,7 @@
 
 namespace cap::tds {
 
-void serverLog(const QString& line) {
+void ServerLog(const QString& line) {
     std::fprintf(stderr, "capcalc-tdsserver: %s\n", line.toLocal8Bit().constData());
     std::fflush(stderr);
 }

@@ -6,6 +6,6 @@ namespace cap::tds {
 
 // One line on stderr: statements the server passes over, errors it reports to clients.
 // Never given a password.
-void serverLog(const QString& line);
+void ServerLog(const QString& line);
 
 } // namespace cap::tds

@@ -6,7 +6,7 @@ namespace cap::tds {
 
 namespace {
 
-std::optional<int> nonNegative(const QCommandLineParser& parser, const QString& name, int maximum,
+std::optional<int> NonNegative(const QCommandLineParser& parser, const QString& name, int maximum,
                                QString* error) {
     bool ok = false;
     const int value = parser.value(name).toInt(&ok);
@@ -17,7 +17,7 @@ std::optional<int> nonNegative(const QCommandLineParser& parser, const QString& 
     return value;
 }
 
-std::optional<TricklePhase> tricklePhase(const QString& word, QString* error) {
+std::optional<TricklePhase> TricklePhaseNamed(const QString& word, QString* error) {
     if (word == QLatin1String("login")) {
         return TricklePhase::Login;
     }
@@ -30,7 +30,7 @@ std::optional<TricklePhase> tricklePhase(const QString& word, QString* error) {
 
 } // namespace
 
-std::optional<ServerOptions> parseServerOptions(const QStringList& arguments, QString* error) {
+std::optional<ServerOptions> ParseServerOptions(const QStringList& arguments, QString* error) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "A TDS 7.4 server for tests: answers SQL Server clients from a SQLite file."));
@@ -87,23 +87,25 @@ std::optional<ServerOptions> parseServerOptions(const QStringList& arguments, QS
                             : passwordFromEnvironment;
     settings.database = parser.value(QStringLiteral("database"));
     settings.refuseLogin = parser.isSet(QStringLiteral("refuse-login"));
-    const auto port = nonNegative(parser, QStringLiteral("port"), 65535, error);
-    const auto delay = nonNegative(parser, QStringLiteral("delay-ms"), 600000, error);
-    if (!port || !delay)
+    const auto port = NonNegative(parser, QStringLiteral("port"), 65535, error);
+    const auto delay = NonNegative(parser, QStringLiteral("delay-ms"), 600000, error);
+    if (!port || !delay) {
         return std::nullopt;
+    }
     options.port = static_cast<quint16>(*port);
     settings.delayMs = *delay;
-    const auto trickle = nonNegative(parser, QStringLiteral("trickle-ms"), 600000, error);
-    const auto phase = tricklePhase(parser.value(QStringLiteral("trickle")), error);
+    const auto trickle = NonNegative(parser, QStringLiteral("trickle-ms"), 600000, error);
+    const auto phase = TricklePhaseNamed(parser.value(QStringLiteral("trickle")), error);
     if (!trickle || !phase) {
         return std::nullopt;
     }
     settings.trickleMs = *trickle;
     settings.tricklePhase = *phase;
     if (parser.isSet(QStringLiteral("drop-after-rows"))) {
-        const auto rows = nonNegative(parser, QStringLiteral("drop-after-rows"), 1 << 30, error);
-        if (!rows)
+        const auto rows = NonNegative(parser, QStringLiteral("drop-after-rows"), 1 << 30, error);
+        if (!rows) {
             return std::nullopt;
+        }
         settings.dropAfterRows = *rows;
     }
     return options;

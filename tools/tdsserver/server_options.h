@@ -14,6 +14,6 @@ struct ServerOptions {
 };
 
 // Reads the command line; on a mistake gives nothing and puts the reason in *error.
-std::optional<ServerOptions> parseServerOptions(const QStringList& arguments, QString* error);
+std::optional<ServerOptions> ParseServerOptions(const QStringList& arguments, QString* error);
 
 } // namespace cap::tds

@@ -33,38 +33,44 @@ void Session::readMessages() {
     m_assembler.feed(m_socket->readAll());
     while (m_state != State::Closing) {
         const auto message = m_assembler.next();
-        if (!message)
+        if (!message) {
             break;
+        }
         handle(*message);
     }
     if (m_assembler.broken()) {
-        serverLog(QStringLiteral("session %1: malformed packet header, closing").arg(m_spid));
+        ServerLog(QStringLiteral("session %1: malformed packet header, closing").arg(m_spid));
         close();
     }
 }
 
 void Session::handle(const Message& message) {
-    if (message.type == PacketType::Attention)
+    if (message.type == PacketType::Attention) {
         return handleAttention();
+    }
     m_trickleAnswer = trickles(message.type);
     switch (m_state) {
     case State::AwaitPreLogin:
-        if (message.type == PacketType::PreLogin && isPreLogin(message.payload)) {
+        if (message.type == PacketType::PreLogin && IsPreLogin(message.payload)) {
             m_state = State::AwaitLogin;
-            return send(preLoginResponse());
+            return send(PreLoginResponse());
         }
-        if (message.type == PacketType::Login7)
+        if (message.type == PacketType::Login7) {
             return handleLogin(message.payload);
+        }
         return refuseMessage(QStringLiteral("expected PRELOGIN"));
     case State::AwaitLogin:
-        if (message.type == PacketType::Login7)
+        if (message.type == PacketType::Login7) {
             return handleLogin(message.payload);
+        }
         return refuseMessage(QStringLiteral("expected LOGIN7"));
     case State::LoggedIn:
-        if (message.type == PacketType::SqlBatch)
+        if (message.type == PacketType::SqlBatch) {
             return sendReply(m_queries->sqlBatch(message.payload));
-        if (message.type == PacketType::Rpc)
+        }
+        if (message.type == PacketType::Rpc) {
             return sendReply(m_queries->rpc(message.payload));
+        }
         return refuseMessage(QStringLiteral("message type 0x%1 is not supported")
                                  .arg(static_cast<int>(message.type), 2, 16, QLatin1Char('0')));
     case State::Closing:
@@ -73,28 +79,28 @@ void Session::handle(const Message& message) {
 }
 
 void Session::handleLogin(const QByteArray& payload) {
-    const auto login = parseLogin7(payload);
+    const auto login = ParseLogin7(payload);
     if (!login) {
-        serverLog(QStringLiteral("session %1: malformed LOGIN7, closing").arg(m_spid));
+        ServerLog(QStringLiteral("session %1: malformed LOGIN7, closing").arg(m_spid));
         return close();
     }
-    LoginOutcome outcome = answerLogin(*login, m_settings);
+    LoginOutcome outcome = AnswerLogin(*login, m_settings);
     if (outcome.accepted) {
         QString error;
         auto runner = SqliteRunner::open(m_settings.catalogueFile, &error);
         if (!runner) {
-            serverLog(QStringLiteral("cannot open %1: %2").arg(m_settings.catalogueFile, error));
+            ServerLog(QStringLiteral("cannot open %1: %2").arg(m_settings.catalogueFile, error));
             ByteWriter out;
-            writeError(
+            WriteError(
                 out, {4060, 1, 11, QStringLiteral("Cannot open database: ") + error, QString(), 1});
-            writeDone(out, tokenDone, doneError, commandNone, 0);
+            WriteDone(out, tokenDone, doneError, commandNone, 0);
             outcome = {false, out.take(), defaultPacketSize};
         } else {
             m_queries = std::make_unique<QueryHandler>(m_settings, std::move(runner), m_spid);
         }
     }
     if (!outcome.accepted) {
-        serverLog(
+        ServerLog(
             QStringLiteral("session %1: login refused for '%2'").arg(m_spid).arg(login->userName));
         m_state = State::Closing;
         return send(outcome.tokens, true);
@@ -108,17 +114,17 @@ void Session::handleLogin(const QByteArray& payload) {
 void Session::handleAttention() {
     ++m_generation;
     ByteWriter out;
-    writeDone(out, tokenDone, doneAttention, commandNone, 0);
-    write(framePackets(PacketType::TabularResult, out.data(), m_packetSize, m_spid), false);
+    WriteDone(out, tokenDone, doneAttention, commandNone, 0);
+    write(FramePackets(PacketType::TabularResult, out.data(), m_packetSize, m_spid), false);
 }
 
 void Session::refuseMessage(const QString& reason) {
-    serverLog(QStringLiteral("session %1: %2").arg(m_spid).arg(reason));
+    ServerLog(QStringLiteral("session %1: %2").arg(m_spid).arg(reason));
     ByteWriter out;
-    writeError(out,
+    WriteError(out,
                {4002, 1, 16, QStringLiteral("The incoming request is not supported: ") + reason,
                 QString(), 1});
-    writeDone(out, tokenDone, doneError, commandNone, 0);
+    WriteDone(out, tokenDone, doneError, commandNone, 0);
     send(out.take());
 }
 
@@ -132,19 +138,22 @@ void Session::send(const QByteArray& tokens, bool cut) {
     // result cut short also lacks the end-of-message flag, as if the server had died mid-way.
     const bool endOfMessage = !cut || m_state == State::Closing;
     const QByteArray packets =
-        framePackets(PacketType::TabularResult, tokens, m_packetSize, m_spid, endOfMessage);
-    if (m_settings.delayMs <= 0)
+        FramePackets(PacketType::TabularResult, tokens, m_packetSize, m_spid, endOfMessage);
+    if (m_settings.delayMs <= 0) {
         return write(packets, cut);
+    }
     const quint64 generation = m_generation;
     QTimer::singleShot(m_settings.delayMs, this, [this, packets, cut, generation] {
-        if (generation == m_generation)
+        if (generation == m_generation) {
             write(packets, cut);
+        }
     });
 }
 
 void Session::write(const QByteArray& packets, bool closeAfter) {
-    if (!m_socket)
+    if (!m_socket) {
         return;
+    }
     // Whatever follows a trickled answer waits behind it, or the stream would be garbled.
     if (m_trickleAnswer || !m_trickleQueue.isEmpty()) {
         m_trickleQueue += packets;
@@ -153,8 +162,9 @@ void Session::write(const QByteArray& packets, bool closeAfter) {
         return;
     }
     m_socket->write(packets);
-    if (closeAfter)
+    if (closeAfter) {
         close();
+    }
 }
 
 void Session::trickleOneByte() {
@@ -174,8 +184,9 @@ void Session::trickleOneByte() {
 
 void Session::close() {
     m_state = State::Closing;
-    if (m_socket)
+    if (m_socket) {
         m_socket->disconnectFromHost();
+    }
 }
 
 } // namespace cap::tds

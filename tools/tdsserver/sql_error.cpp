@@ -6,23 +6,26 @@ namespace cap::tds {
 
 namespace {
 
-QString after(const QString& message, const char* prefix) {
+QString After(const QString& message, const char* prefix) {
     return message.mid(message.indexOf(QLatin1String(prefix)) + qstrlen(prefix)).trimmed();
 }
 
 } // namespace
 
-SqlError errorFromSqlite(int resultCode, const QString& sqliteMessage) {
+SqlError ErrorFromSqlite(int resultCode, const QString& sqliteMessage) {
     const QString text = QStringLiteral("SQLite: ") + sqliteMessage;
-    if (sqliteMessage.startsWith(QLatin1String("no such table:")))
+    if (sqliteMessage.startsWith(QLatin1String("no such table:"))) {
         return {208, QStringLiteral("Invalid object name '%1'.")
-                         .arg(after(sqliteMessage, "no such table:"))};
-    if (sqliteMessage.startsWith(QLatin1String("no such column:")))
+                         .arg(After(sqliteMessage, "no such table:"))};
+    }
+    if (sqliteMessage.startsWith(QLatin1String("no such column:"))) {
         return {207, QStringLiteral("Invalid column name '%1'.")
-                         .arg(after(sqliteMessage, "no such column:"))};
+                         .arg(After(sqliteMessage, "no such column:"))};
+    }
     if (sqliteMessage.contains(QLatin1String("syntax error")) ||
-        sqliteMessage.startsWith(QLatin1String("incomplete input")))
+        sqliteMessage.startsWith(QLatin1String("incomplete input"))) {
         return {102, QStringLiteral("Incorrect syntax (%1).").arg(text)};
+    }
     switch (resultCode & 0xFF) {
     case SQLITE_CONSTRAINT:
         return {547, QStringLiteral("The statement conflicted with a constraint (%1).").arg(text)};
@@ -38,19 +41,19 @@ SqlError errorFromSqlite(int resultCode, const QString& sqliteMessage) {
     }
 }
 
-SqlError undeclaredVariable(const QString& name) {
+SqlError UndeclaredVariable(const QString& name) {
     return {137, QStringLiteral("Must declare the scalar variable \"%1\".").arg(name), 15};
 }
 
-SqlError unknownProcedure(const QString& name) {
+SqlError UnknownProcedure(const QString& name) {
     return {2812, QStringLiteral("Could not find stored procedure '%1'.").arg(name)};
 }
 
-SqlError unknownPreparedHandle(qint32 handle) {
+SqlError UnknownPreparedHandle(qint32 handle) {
     return {8179, QStringLiteral("Could not find prepared statement with handle %1.").arg(handle)};
 }
 
-SqlError unknownDatabase(const QString& name) {
+SqlError UnknownDatabase(const QString& name) {
     return {911, QStringLiteral("Database '%1' does not exist. Make sure that the name is entered "
                                 "correctly.")
                      .arg(name)};

@@ -14,11 +14,11 @@ struct SqlError {
 // SQL Server's number and wording for a SQLite failure, where SQL Server has one: a missing
 // table, a missing column, a syntax error, a broken constraint, a lock. Otherwise number 50000
 // with SQLite's own message.
-SqlError errorFromSqlite(int resultCode, const QString& sqliteMessage);
+SqlError ErrorFromSqlite(int resultCode, const QString& sqliteMessage);
 
-SqlError undeclaredVariable(const QString& name);
-SqlError unknownProcedure(const QString& name);
-SqlError unknownPreparedHandle(qint32 handle);
-SqlError unknownDatabase(const QString& name);
+SqlError UndeclaredVariable(const QString& name);
+SqlError UnknownProcedure(const QString& name);
+SqlError UnknownPreparedHandle(qint32 handle);
+SqlError UnknownDatabase(const QString& name);
 
 } // namespace cap::tds

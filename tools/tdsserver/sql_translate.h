@@ -8,7 +8,7 @@ namespace cap::tds {
 
 // Cuts a batch into statements at the semicolons that stand outside literals, quoted names
 // and comments. Empty statements are dropped.
-QStringList splitStatements(const QString& batch);
+QStringList SplitStatements(const QString& batch);
 
 // Rewrites one T-SQL statement for SQLite:
 //   SELECT TOP n ... / SELECT TOP (n) ...  ->  SELECT ... LIMIT n (also in a subquery)
@@ -16,11 +16,11 @@ QStringList splitStatements(const QString& batch);
 //   N'text'                                ->  'text'
 //   @@NAME                                 ->  the literal that globals holds for "@@name"
 // Parameters (@P1, @name) stay as they are: SQLite takes @name parameters itself.
-QString translateStatement(const QString& statement, const QHash<QString, QString>& globals);
+QString TranslateStatement(const QString& statement, const QHash<QString, QString>& globals);
 
 // The parameter names of a declaration list such as "@P1 nvarchar(4000),@P2 decimal(10,2)",
 // in order.
-QStringList declaredParameterNames(const QString& declaration);
+QStringList DeclaredParameterNames(const QString& declaration);
 
 enum class StatementKind {
     Query, // runs on SQLite
@@ -29,12 +29,12 @@ enum class StatementKind {
     Call,  // runs a procedure: "EXEC name ..." or a batch that starts with a procedure name
 };
 
-StatementKind classifyStatement(const QString& statement);
+StatementKind ClassifyStatement(const QString& statement);
 
 // The procedure that a Call statement runs, without brackets.
-QString calledProcedure(const QString& statement);
+QString CalledProcedure(const QString& statement);
 
 // The database that a USE statement names, without brackets or quotes.
-QString usedDatabase(const QString& statement);
+QString UsedDatabase(const QString& statement);
 
 } // namespace cap::tds

@@ -18,21 +18,25 @@ struct StatementDeleter {
 };
 using StatementPtr = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
 
-quint16 commandOf(const QString& statement) {
+quint16 CommandOf(const QString& statement) {
     static const QRegularExpression firstWord(QStringLiteral("^\\s*(\\w+)"));
     const QString word = firstWord.match(statement).captured(1).toUpper();
-    if (word.startsWith(QLatin1String("SELECT")) || word.startsWith(QLatin1String("WITH")))
+    if (word.startsWith(QLatin1String("SELECT")) || word.startsWith(QLatin1String("WITH"))) {
         return commandSelect;
-    if (word == QLatin1String("INSERT"))
+    }
+    if (word == QLatin1String("INSERT")) {
         return commandInsert;
-    if (word == QLatin1String("UPDATE"))
+    }
+    if (word == QLatin1String("UPDATE")) {
         return commandUpdate;
-    if (word == QLatin1String("DELETE"))
+    }
+    if (word == QLatin1String("DELETE")) {
         return commandDelete;
+    }
     return commandNone;
 }
 
-std::optional<SqlError> bindParameter(sqlite3_stmt* statement, int index, const QVariant& value) {
+std::optional<SqlError> BindParameter(sqlite3_stmt* statement, int index, const QVariant& value) {
     int rc = SQLITE_OK;
     switch (value.typeId()) {
     case QMetaType::LongLong:
@@ -58,29 +62,33 @@ std::optional<SqlError> bindParameter(sqlite3_stmt* statement, int index, const 
         rc = sqlite3_bind_null(statement, index);
         break;
     }
-    if (rc != SQLITE_OK)
-        return errorFromSqlite(rc, QString::fromUtf8(sqlite3_errstr(rc)));
+    if (rc != SQLITE_OK) {
+        return ErrorFromSqlite(rc, QString::fromUtf8(sqlite3_errstr(rc)));
+    }
     return std::nullopt;
 }
 
-std::optional<SqlError> bindParameters(sqlite3_stmt* statement, const ParameterValues& values) {
+std::optional<SqlError> BindParameters(sqlite3_stmt* statement, const ParameterValues& values) {
     ParameterValues byLowerName;
-    for (auto it = values.begin(); it != values.end(); ++it)
+    for (auto it = values.begin(); it != values.end(); ++it) {
         byLowerName.insert(it.key().toLower(), it.value());
+    }
     const int count = sqlite3_bind_parameter_count(statement);
     for (int index = 1; index <= count; ++index) {
         const char* rawName = sqlite3_bind_parameter_name(statement, index);
         const QString name = rawName ? QString::fromUtf8(rawName) : QStringLiteral("?");
         const auto found = byLowerName.constFind(name.toLower());
-        if (found == byLowerName.constEnd())
-            return undeclaredVariable(name);
-        if (auto error = bindParameter(statement, index, found.value()))
+        if (found == byLowerName.constEnd()) {
+            return UndeclaredVariable(name);
+        }
+        if (auto error = BindParameter(statement, index, found.value())) {
             return error;
+        }
     }
     return std::nullopt;
 }
 
-QVariant columnValue(sqlite3_stmt* statement, int column) {
+QVariant ColumnValue(sqlite3_stmt* statement, int column) {
     switch (sqlite3_column_type(statement, column)) {
     case SQLITE_INTEGER:
         return qlonglong{sqlite3_column_int64(statement, column)};
@@ -98,15 +106,15 @@ QVariant columnValue(sqlite3_stmt* statement, int column) {
     }
 }
 
-QList<Column> describeColumns(sqlite3_stmt* statement, const QList<Row>& rows) {
+QList<Column> DescribeColumns(sqlite3_stmt* statement, const QList<Row>& rows) {
     QList<Column> columns;
     for (int i = 0; i < sqlite3_column_count(statement); ++i) {
         Column column;
         column.name = QString::fromUtf8(sqlite3_column_name(statement, i));
         const char* declared = sqlite3_column_decltype(statement, i);
         const auto fromDeclaration =
-            declared ? typeFromDeclaration(QString::fromUtf8(declared)) : std::nullopt;
-        column.type = fitToValues(fromDeclaration.value_or(typeFromValues(rows, i)), rows, i);
+            declared ? TypeFromDeclaration(QString::fromUtf8(declared)) : std::nullopt;
+        column.type = FitToValues(fromDeclaration.value_or(TypeFromValues(rows, i)), rows, i);
         columns.append(column);
     }
     return columns;
@@ -135,25 +143,27 @@ QList<Column> SqliteRunner::describe(const QString& statement) {
     const QByteArray utf8 = statement.toUtf8();
     sqlite3_prepare_v2(m_db, utf8.constData(), static_cast<int>(utf8.size()), &raw, nullptr);
     const StatementPtr compiled(raw);
-    return compiled ? describeColumns(compiled.get(), {}) : QList<Column>{};
+    return compiled ? DescribeColumns(compiled.get(), {}) : QList<Column>{};
 }
 
 StatementOutcome SqliteRunner::run(const QString& statement, const ParameterValues& parameters) {
     StatementOutcome outcome;
-    outcome.command = commandOf(statement);
+    outcome.command = CommandOf(statement);
     sqlite3_stmt* raw = nullptr;
     const QByteArray utf8 = statement.toUtf8();
     const int prepared =
         sqlite3_prepare_v2(m_db, utf8.constData(), static_cast<int>(utf8.size()), &raw, nullptr);
     StatementPtr compiled(raw);
     if (prepared != SQLITE_OK) {
-        outcome.error = errorFromSqlite(prepared, QString::fromUtf8(sqlite3_errmsg(m_db)));
+        outcome.error = ErrorFromSqlite(prepared, QString::fromUtf8(sqlite3_errmsg(m_db)));
         return outcome;
     }
-    if (!compiled)
+    if (!compiled) {
         return outcome; // nothing but comments
-    if ((outcome.error = bindParameters(compiled.get(), parameters)))
+    }
+    if ((outcome.error = BindParameters(compiled.get(), parameters))) {
         return outcome;
+    }
 
     QList<Row> rows;
     const int columnCount = sqlite3_column_count(compiled.get());
@@ -161,17 +171,18 @@ StatementOutcome SqliteRunner::run(const QString& statement, const ParameterValu
     while ((rc = sqlite3_step(compiled.get())) == SQLITE_ROW) {
         Row row;
         row.reserve(columnCount);
-        for (int i = 0; i < columnCount; ++i)
-            row.append(columnValue(compiled.get(), i));
+        for (int i = 0; i < columnCount; ++i) {
+            row.append(ColumnValue(compiled.get(), i));
+        }
         rows.append(row);
     }
     if (rc != SQLITE_DONE) {
-        outcome.error = errorFromSqlite(rc, QString::fromUtf8(sqlite3_errmsg(m_db)));
+        outcome.error = ErrorFromSqlite(rc, QString::fromUtf8(sqlite3_errmsg(m_db)));
         return outcome;
     }
     outcome.hasResult = columnCount > 0;
     if (outcome.hasResult) {
-        outcome.result.columns = describeColumns(compiled.get(), rows);
+        outcome.result.columns = DescribeColumns(compiled.get(), rows);
         outcome.rowCount = static_cast<quint64>(rows.size());
         outcome.result.rows = std::move(rows);
     } else if (outcome.command != commandNone) {

@@ -40,7 +40,7 @@ enum DoneCommand : quint16 {
 
 // The collation that the server announces and gives its text columns
 // (SQL_Latin1_General_CP1_CI_AS). NVARCHAR data is UTF-16 whatever the collation says.
-QByteArray serverCollation();
+QByteArray ServerCollation();
 
 struct ServerMessage {
     qint32 number = 0;
@@ -51,19 +51,19 @@ struct ServerMessage {
     qint32 line = 1;
 };
 
-void writeEnvChangeDatabase(ByteWriter& out, const QString& newName, const QString& oldName);
-void writeEnvChangeLanguage(ByteWriter& out, const QString& language);
-void writeEnvChangePacketSize(ByteWriter& out, int newSize, int oldSize);
-void writeEnvChangeCollation(ByteWriter& out);
-void writeLoginAck(ByteWriter& out, quint32 tdsVersion);
-void writeError(ByteWriter& out, const ServerMessage& message);
-void writeInfo(ByteWriter& out, const ServerMessage& message);
-void writeDone(ByteWriter& out, Token token, quint16 status, quint16 command, quint64 rowCount);
-void writeReturnStatus(ByteWriter& out, qint32 status);
+void WriteEnvChangeDatabase(ByteWriter& out, const QString& newName, const QString& oldName);
+void WriteEnvChangeLanguage(ByteWriter& out, const QString& language);
+void WriteEnvChangePacketSize(ByteWriter& out, int newSize, int oldSize);
+void WriteEnvChangeCollation(ByteWriter& out);
+void WriteLoginAck(ByteWriter& out, quint32 tdsVersion);
+void WriteError(ByteWriter& out, const ServerMessage& message);
+void WriteInfo(ByteWriter& out, const ServerMessage& message);
+void WriteDone(ByteWriter& out, Token token, quint16 status, quint16 command, quint64 rowCount);
+void WriteReturnStatus(ByteWriter& out, qint32 status);
 // An output parameter of type INT, as sp_prepare and sp_prepexec give back the handle.
-void writeReturnValueInt(ByteWriter& out, quint16 ordinal, const QString& name, qint32 value);
+void WriteReturnValueInt(ByteWriter& out, quint16 ordinal, const QString& name, qint32 value);
 
 // Name by which the server calls itself in messages.
-QString serverName();
+QString ServerName();
 
 } // namespace cap::tds
