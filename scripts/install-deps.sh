@@ -15,7 +15,7 @@ packages=(
     xvfb xauth imagemagick xdotool openbox
     dbus dbus-daemon gnome-keyring
     locales
-    clang libclang-rt-14-dev
+    clang clang-tidy libclang-rt-14-dev
     hyperfine
 )
 
