@@ -26,11 +26,8 @@ inline const QString kPasswordSettingWords = QStringLiteral("电容数据库的�
 // What in value the driver cannot carry, if anything.
 std::optional<Uncarriable> UncarriableIn(const QString& value, bool freeTds);
 
-// Chinese: what is wrong with such a value. It never repeats the value, so that it
-// serves for the password too.
-QString UncarriableReason(Uncarriable fault);
-
-// The first value the driver named in settings cannot carry, as a problem of its setting:
+// The first value the driver named in settings cannot carry, as a problem of its setting
+// whose reason (Chinese) says what is wrong without repeating the value:
 // CatalogueDriver, CatalogueServer, CatalogueDatabase or CatalogueUser, then the password
 // (from the keyring or the file, named kPasswordSettingWords; empty: not checked).
 std::optional<SettingProblem> FirstUncarriableValue(const CatalogueSettings& settings,
