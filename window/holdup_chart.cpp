@@ -1,0 +1,119 @@
+#include "window/holdup_chart.h"
+
+#include <QChart>
+#include <QLineSeries>
+#include <QScatterSeries>
+#include <QValueAxis>
+
+#include <algorithm>
+
+namespace cap {
+namespace {
+
+constexpr double kHeadroom = 1.05;
+
+double LastTime(const std::vector<CurvePoint>& curve) {
+    return curve.empty() ? 0 : curve.back().time;
+}
+
+double FirstVoltage(const std::vector<CurvePoint>& curve) {
+    return curve.empty() ? 0 : curve.front().voltage;
+}
+
+} // namespace
+
+HoldupChart::HoldupChart(QWidget* parent)
+    : QChartView(parent), m_time(new QValueAxis), m_voltage(new QValueAxis) {
+    setObjectName(QStringLiteral("holdupChart"));
+    setRenderHint(QPainter::Antialiasing);
+    setMinimumSize(480, 320);
+    QChart* c = chart();
+    c->setTitle(QStringLiteral("端电压随时间的变化"));
+    c->legend()->setAlignment(Qt::AlignBottom);
+    m_time->setTitleText(QStringLiteral("时间 (s)"));
+    m_voltage->setTitleText(QStringLiteral("端电压 (V)"));
+    m_time->setLabelFormat(QStringLiteral("%.4g"));
+    m_voltage->setLabelFormat(QStringLiteral("%.4g"));
+    c->addAxis(m_time, Qt::AlignBottom);
+    c->addAxis(m_voltage, Qt::AlignLeft);
+
+    m_beginOfLife = addLine("cp_bol", QStringLiteral("恒功率，寿命初期"), QColor(0x1f, 0x77, 0xb4));
+    m_endOfLife = addLine("cp_eol", QStringLiteral("恒功率，寿命末期"), QColor(0xd6, 0x27, 0x28));
+    m_constantCurrent = addLine("cc", QStringLiteral("恒流放电 (txtFdi)"), QColor(0x2c, 0xa0, 0x2c));
+    m_cutoff = addLine("cutoff", QStringLiteral("截止电压"), QColor(0x7f, 0x7f, 0x7f));
+    QPen dashed = m_cutoff->pen();
+    dashed.setStyle(Qt::DashLine);
+    m_cutoff->setPen(dashed);
+
+    m_ends = new QScatterSeries;
+    m_ends->setObjectName(QStringLiteral("ends"));
+    m_ends->setName(QStringLiteral("放电结束"));
+    m_ends->setMarkerSize(9);
+    m_ends->setColor(Qt::black);
+    c->addSeries(m_ends);
+    m_ends->attachAxis(m_time);
+    m_ends->attachAxis(m_voltage);
+}
+
+QLineSeries* HoldupChart::addLine(const char* name, const QString& legend, const QColor& colour) {
+    auto* series = new QLineSeries;
+    series->setObjectName(QLatin1String(name));
+    series->setName(legend);
+    QPen pen(colour);
+    pen.setWidthF(2);
+    series->setPen(pen);
+    chart()->addSeries(series);
+    series->attachAxis(m_time);
+    series->attachAxis(m_voltage);
+    return series;
+}
+
+void HoldupChart::replacePoints(QLineSeries* series, const std::vector<CurvePoint>& curve) {
+    m_points.clear();
+    for (const CurvePoint& point : curve) {
+        m_points.append(QPointF(point.time, point.voltage));
+    }
+    series->replace(m_points);
+}
+
+void HoldupChart::plot(const HoldupResult& result, double dischargeCurrent) {
+    if (result.problem == HoldupProblem::None) {
+        SampleHoldupCurves(result, dischargeCurrent, kDefaultCurvePoints, m_curves);
+    } else {
+        m_curves.beginOfLife.clear();
+        m_curves.endOfLife.clear();
+        m_curves.constantCurrent.clear();
+    }
+    replacePoints(m_beginOfLife, m_curves.beginOfLife);
+    replacePoints(m_endOfLife, m_curves.endOfLife);
+    replacePoints(m_constantCurrent, m_curves.constantCurrent);
+    setRanges(result);
+
+    m_points.clear();
+    if (result.problem == HoldupProblem::None) {
+        m_points = {{0, result.cutoffVoltage}, {m_time->max(), result.cutoffVoltage}};
+    }
+    m_cutoff->replace(m_points);
+    m_points.clear();
+    for (const auto* curve : {&m_curves.beginOfLife, &m_curves.endOfLife, &m_curves.constantCurrent}) {
+        if (!curve->empty()) {
+            m_points.append(QPointF(curve->back().time, curve->back().voltage));
+        }
+    }
+    m_ends->replace(m_points);
+}
+
+// From 0 to a little beyond the longest discharge and the highest voltage, on round ticks.
+void HoldupChart::setRanges(const HoldupResult& result) {
+    const double longest = std::max({LastTime(m_curves.beginOfLife), LastTime(m_curves.endOfLife),
+                                     LastTime(m_curves.constantCurrent)});
+    const double highest =
+        std::max({FirstVoltage(m_curves.beginOfLife), FirstVoltage(m_curves.constantCurrent),
+                  result.cutoffVoltage, result.startVoltage});
+    m_time->setRange(0, longest > 0 ? longest * kHeadroom : 1);
+    m_voltage->setRange(0, highest > 0 ? highest * kHeadroom : 1);
+    m_time->applyNiceNumbers();
+    m_voltage->applyNiceNumbers();
+}
+
+} // namespace cap
