@@ -6,11 +6,47 @@
 #include <QValueAxis>
 
 #include <algorithm>
+#include <cmath>
 
 namespace cap {
 namespace {
 
 constexpr double kHeadroom = 1.05;
+constexpr int kMostTickSteps = 6;
+
+struct AxisScale {
+    double top = 1;
+    int ticks = 2;
+};
+
+// From 0 up to a round top at or above the value, in steps of 1, 2 or 5 times a power of
+// ten, with at most kMostTickSteps steps.
+AxisScale NiceScale(double value) {
+    if (!(value > 0) || !std::isfinite(value)) {
+        return {};
+    }
+    const double power = std::pow(10.0, std::floor(std::log10(value / kMostTickSteps)));
+    for (const double factor : {1.0, 2.0, 5.0, 10.0}) {
+        const double step = factor * power;
+        const double steps = std::ceil(value / step - 1e-9);
+        if (steps <= kMostTickSteps) {
+            return {steps * step, static_cast<int>(steps) + 1};
+        }
+    }
+    return {10 * power * kMostTickSteps, kMostTickSteps + 1};
+}
+
+// Each change of an axis lays the whole chart out again, which costs more than all the
+// rest of a plot: only a scale that differs is set.
+void SetScale(QValueAxis* axis, double value) {
+    const AxisScale scale = NiceScale(value);
+    if (axis->min() != 0 || axis->max() != scale.top) {
+        axis->setRange(0, scale.top);
+    }
+    if (axis->tickCount() != scale.ticks) {
+        axis->setTickCount(scale.ticks);
+    }
+}
 
 double LastTime(const std::vector<CurvePoint>& curve) {
     return curve.empty() ? 0 : curve.back().time;
@@ -26,9 +62,9 @@ HoldupChart::HoldupChart(QWidget* parent)
     : QChartView(parent), m_time(new QValueAxis), m_voltage(new QValueAxis) {
     setObjectName(QStringLiteral("holdupChart"));
     setRenderHint(QPainter::Antialiasing);
-    setMinimumSize(480, 320);
+    setMinimumSize(560, 360);
     QChart* c = chart();
-    c->setTitle(QStringLiteral("端电压随时间的变化"));
+    c->setTitle(QStringLiteral("端电压：恒功率（寿命初期、末期）与恒流放电"));
     c->legend()->setAlignment(Qt::AlignBottom);
     m_time->setTitleText(QStringLiteral("时间 (s)"));
     m_voltage->setTitleText(QStringLiteral("端电压 (V)"));
@@ -37,9 +73,9 @@ HoldupChart::HoldupChart(QWidget* parent)
     c->addAxis(m_time, Qt::AlignBottom);
     c->addAxis(m_voltage, Qt::AlignLeft);
 
-    m_beginOfLife = addLine("cp_bol", QStringLiteral("恒功率，寿命初期"), QColor(0x1f, 0x77, 0xb4));
-    m_endOfLife = addLine("cp_eol", QStringLiteral("恒功率，寿命末期"), QColor(0xd6, 0x27, 0x28));
-    m_constantCurrent = addLine("cc", QStringLiteral("恒流放电 (txtFdi)"), QColor(0x2c, 0xa0, 0x2c));
+    m_beginOfLife = addLine("cp_bol", QStringLiteral("寿命初期"), QColor(0x1f, 0x77, 0xb4));
+    m_endOfLife = addLine("cp_eol", QStringLiteral("寿命末期"), QColor(0xd6, 0x27, 0x28));
+    m_constantCurrent = addLine("cc", QStringLiteral("恒流放电"), QColor(0x2c, 0xa0, 0x2c));
     m_cutoff = addLine("cutoff", QStringLiteral("截止电压"), QColor(0x7f, 0x7f, 0x7f));
     QPen dashed = m_cutoff->pen();
     dashed.setStyle(Qt::DashLine);
@@ -47,7 +83,7 @@ HoldupChart::HoldupChart(QWidget* parent)
 
     m_ends = new QScatterSeries;
     m_ends->setObjectName(QStringLiteral("ends"));
-    m_ends->setName(QStringLiteral("放电结束"));
+    m_ends->setName(QStringLiteral("结束点"));
     m_ends->setMarkerSize(9);
     m_ends->setColor(Qt::black);
     c->addSeries(m_ends);
@@ -95,7 +131,8 @@ void HoldupChart::plot(const HoldupResult& result, double dischargeCurrent) {
     }
     m_cutoff->replace(m_points);
     m_points.clear();
-    for (const auto* curve : {&m_curves.beginOfLife, &m_curves.endOfLife, &m_curves.constantCurrent}) {
+    for (const auto* curve :
+         {&m_curves.beginOfLife, &m_curves.endOfLife, &m_curves.constantCurrent}) {
         if (!curve->empty()) {
             m_points.append(QPointF(curve->back().time, curve->back().voltage));
         }
@@ -110,10 +147,8 @@ void HoldupChart::setRanges(const HoldupResult& result) {
     const double highest =
         std::max({FirstVoltage(m_curves.beginOfLife), FirstVoltage(m_curves.constantCurrent),
                   result.cutoffVoltage, result.startVoltage});
-    m_time->setRange(0, longest > 0 ? longest * kHeadroom : 1);
-    m_voltage->setRange(0, highest > 0 ? highest * kHeadroom : 1);
-    m_time->applyNiceNumbers();
-    m_voltage->applyNiceNumbers();
+    SetScale(m_time, longest * kHeadroom);
+    SetScale(m_voltage, highest * kHeadroom);
 }
 
 } // namespace cap

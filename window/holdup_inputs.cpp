@@ -31,8 +31,8 @@ HoldupInputPane::HoldupInputPane(QWidget* parent) : QGroupBox(QStringLiteral("�
     auto* grid = new QGridLayout(this);
     grid->setColumnStretch(kEdit, 1);
     // The texts of the engine's defaults, so that the fields show what the analysis uses.
-    m_power = addField("in_power", QStringLiteral("负载功率"), QStringLiteral("W"),
-                       QStringLiteral("10"));
+    m_power =
+        addField("in_power", QStringLiteral("负载功率"), QStringLiteral("W"), QStringLiteral("10"));
     m_efficiency = addField("in_efficiency", QStringLiteral("变换器效率"), QStringLiteral("%"),
                             QStringLiteral("100"));
     addFollowingField(m_start, "in_from", "in_start_reset", QStringLiteral("起始电压（内部）"));
@@ -55,8 +55,8 @@ HoldupInputPane::HoldupInputPane(QWidget* parent) : QGroupBox(QStringLiteral("�
     }
 }
 
-QLineEdit* HoldupInputPane::addField(const char* name, const QString& caption,
-                                     const QString& unit, const QString& text) {
+QLineEdit* HoldupInputPane::addField(const char* name, const QString& caption, const QString& unit,
+                                     const QString& text) {
     auto* grid = static_cast<QGridLayout*>(layout());
     const int row = grid->rowCount();
     auto* edit = new QLineEdit(text, this);

@@ -97,12 +97,10 @@ struct ResultGroup {
 
 const std::array kBankRows{
     ResultRow{"series", "串联数 S", [](const HoldupResult& r) { return Count(r.bank.series); }},
-    ResultRow{"parallel", "并联数 N",
-              [](const HoldupResult& r) { return Count(r.bank.parallel); }},
+    ResultRow{"parallel", "并联数 N", [](const HoldupResult& r) { return Count(r.bank.parallel); }},
     ResultRow{"capacitance_F", "电容量 C",
               [](const HoldupResult& r) { return Quantity(r.bank.capacitance, "F"); }},
-    ResultRow{"esr_ohm", "内阻 R",
-              [](const HoldupResult& r) { return Quantity(r.bank.esr, "Ω"); }},
+    ResultRow{"esr_ohm", "内阻 R", [](const HoldupResult& r) { return Quantity(r.bank.esr, "Ω"); }},
     ResultRow{"start_V", "起始电压（内部）",
               [](const HoldupResult& r) { return Quantity(r.startVoltage, "V"); }},
     ResultRow{"cutoff_V", "截止电压（端电压）",
@@ -114,10 +112,9 @@ const std::array kBankRows{
 const std::array kEnergyRows{
     ResultRow{"stored_J", "储能",
               [](const HoldupResult& r) { return Quantity(r.storedEnergy, "J"); }},
-    ResultRow{"stored_Wh", "",
-              [](const HoldupResult& r) {
-                  return Quantity(r.storedEnergy / kJoulesPerWattHour, "Wh");
-              }},
+    ResultRow{
+        "stored_Wh", "",
+        [](const HoldupResult& r) { return Quantity(r.storedEnergy / kJoulesPerWattHour, "Wh"); }},
     ResultRow{"usable_J", "可用能量",
               [](const HoldupResult& r) { return AboveCutoffQuantity(r, r.usableEnergy, "J"); }},
     ResultRow{"usable_Wh", "",
@@ -150,10 +147,8 @@ const std::array kHeatingRows{
 };
 
 const std::array kGroups{
-    ResultGroup{"电容组", 0, kBankRows},
-    ResultGroup{"能量", 1, kEnergyRows},
-    ResultGroup{"需求", 1, kRequirementRows},
-    ResultGroup{"备电时间", 2, kHoldupRows},
+    ResultGroup{"电容组", 0, kBankRows},          ResultGroup{"能量", 1, kEnergyRows},
+    ResultGroup{"需求", 1, kRequirementRows},     ResultGroup{"备电时间", 2, kHoldupRows},
     ResultGroup{"自发热与寿命", 2, kHeatingRows},
 };
 
@@ -161,12 +156,11 @@ const QString kNoValue = QStringLiteral("—");
 
 } // namespace
 
-HoldupResultPane::HoldupResultPane(QWidget* parent)
-    : QWidget(parent), m_problem(new QLabel(this)) {
+HoldupResultPane::HoldupResultPane(QWidget* parent) : QWidget(parent), m_problem(new QLabel(this)) {
     setObjectName(QStringLiteral("holdupResults"));
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
-    m_problem->setObjectName(QStringLiteral("out_problem"));
+    m_problem->setObjectName(QStringLiteral("holdupProblem"));
     m_problem->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold"));
     m_problem->setWordWrap(true);
     m_problem->hide();

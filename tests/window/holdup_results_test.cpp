@@ -66,7 +66,7 @@ void HoldupResultsTest::resultTexts_data() {
                  {"start_V", "2.700 V"},
                  {"cutoff_V", "1.350 V"},
                  {"input_power_W", "1000 W"},
-                 {"stored_J", "10940 J"},  // 10935 J
+                 {"stored_J", "10940 J"},   // 10935 J
                  {"stored_Wh", "3.038 Wh"}, // 3.0375 Wh, the half away from zero
                  {"usable_J", "8201 J"},    // 8201.25 J
                  {"usable_Wh", "2.278 Wh"},
@@ -92,12 +92,12 @@ void HoldupResultsTest::resultTexts_data() {
                             << Texts{{"max_power_W", "无上限（ESR 为 0）"},
                                      {"holdup_s", "8.201 s"},
                                      {"holdup_ideal_s", "8.201 s"}};
-    QTest::newRow("efficiency 80 %") << false << Texts{} << Texts{{"in_efficiency", "80"}}
-                                     << Texts{{"input_power_W", "1250 W"},
-                                              {"holdup_ideal_s", "6.561 s"}};
-    QTest::newRow("required 10 s") << false << Texts{} << Texts{{"in_time", "10"}}
-                                   << Texts{{"capacitance_needed_F", "7035 F"},
-                                            {"strings_needed", "2 串"}};
+    QTest::newRow("efficiency 80 %")
+        << false << Texts{} << Texts{{"in_efficiency", "80"}}
+        << Texts{{"input_power_W", "1250 W"}, {"holdup_ideal_s", "6.561 s"}};
+    QTest::newRow("required 10 s")
+        << false << Texts{} << Texts{{"in_time", "10"}}
+        << Texts{{"capacitance_needed_F", "7035 F"}, {"strings_needed", "2 串"}};
     QTest::newRow("power above the maximum")
         << false << Texts{} << Texts{{"in_power", "100000"}, {"in_time", "10"}}
         << Texts{{"holdup_s", "负载功率超过电容组的最大输出功率"},
@@ -148,8 +148,7 @@ void HoldupResultsTest::resultTexts() {
     m_w->typeOwn(own);
     const Texts results = m_w->results();
     for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
-        QCOMPARE(results.value(it.key(), QStringLiteral("<no out_%1>").arg(it.key())),
-                 it.value());
+        QCOMPARE(results.value(it.key(), QStringLiteral("<no out_%1>").arg(it.key())), it.value());
     }
     verifyNoBareNumbers();
 }
@@ -159,38 +158,35 @@ void HoldupResultsTest::problems_data() {
     QTest::addColumn<Texts>("main");
     QTest::addColumn<Texts>("own");
     QTest::addColumn<QString>("words");
-    QTest::newRow("no capacitance") << false << Texts{{"txt_C", "0"}} << Texts{}
-                                    << "电容量不大于 0，无法组成电容组";
+    QTest::newRow("no capacitance")
+        << false << Texts{{"txt_C", "0"}} << Texts{} << "电容量不大于 0，无法组成电容组";
     QTest::newRow("negative ESR") << false << Texts{{"txtEsr", "-1"}} << Texts{}
                                   << "ESR 为负，无法组成电容组";
     QTest::newRow("no series") << true << Texts{{"txtMv", "0"}} << Texts{}
                                << "串联数为 0，无法组成电容组";
     QTest::newRow("no parallel") << true << Texts{{"txtMc", "0"}, {"txtMv", "16"}} << Texts{}
                                  << "并联数为 0，无法组成电容组";
-    QTest::newRow("power 0") << false << Texts{} << Texts{{"in_power", "0"}}
-                             << "负载功率须大于 0";
-    QTest::newRow("power not a number") << false << Texts{} << Texts{{"in_power", "abc"}}
-                                        << "负载功率须大于 0";
+    QTest::newRow("power 0") << false << Texts{} << Texts{{"in_power", "0"}} << "负载功率须大于 0";
+    QTest::newRow("power not a number")
+        << false << Texts{} << Texts{{"in_power", "abc"}} << "负载功率须大于 0";
     QTest::newRow("efficiency above 100") << false << Texts{} << Texts{{"in_efficiency", "101"}}
                                           << "变换器效率须大于 0 且不超过 100 %";
-    QTest::newRow("efficiency empty") << false << Texts{} << Texts{{"in_efficiency", ""}}
-                                      << "变换器效率须大于 0 且不超过 100 %";
-    QTest::newRow("negative start") << false << Texts{} << Texts{{"in_from", "-1"}}
-                                    << "起始电压和截止电压不能为负";
-    QTest::newRow("negative followed cut-off") << false << Texts{{"txtFdv", "-1"}}
-                                               << Texts{{"in_to", ""}}
-                                               << "起始电压和截止电压不能为负";
-    QTest::newRow("capacitance loss 100") << false << Texts{} << Texts{{"in_cap_loss", "100"}}
-                                          << "容量损失须不小于 0 且小于 100 %";
-    QTest::newRow("ESR factor below 1") << false << Texts{} << Texts{{"in_esr_factor", "0.5"}}
-                                        << "ESR 倍数不能小于 1";
-    QTest::newRow("voltage factor below 1") << false << Texts{}
-                                            << Texts{{"in_volt_factor", "0.9"}}
-                                            << "降压寿命系数不能小于 1";
-    QTest::newRow("negative thermal resistance") << false << Texts{} << Texts{{"in_rth", "-1"}}
-                                                 << "热阻不能为负";
-    QTest::newRow("negative time") << false << Texts{} << Texts{{"in_time", "-1"}}
-                                   << "所需备电时间不能为负";
+    QTest::newRow("efficiency empty")
+        << false << Texts{} << Texts{{"in_efficiency", ""}} << "变换器效率须大于 0 且不超过 100 %";
+    QTest::newRow("negative start")
+        << false << Texts{} << Texts{{"in_from", "-1"}} << "起始电压和截止电压不能为负";
+    QTest::newRow("negative followed cut-off")
+        << false << Texts{{"txtFdv", "-1"}} << Texts{{"in_to", ""}} << "起始电压和截止电压不能为负";
+    QTest::newRow("capacitance loss 100")
+        << false << Texts{} << Texts{{"in_cap_loss", "100"}} << "容量损失须不小于 0 且小于 100 %";
+    QTest::newRow("ESR factor below 1")
+        << false << Texts{} << Texts{{"in_esr_factor", "0.5"}} << "ESR 倍数不能小于 1";
+    QTest::newRow("voltage factor below 1")
+        << false << Texts{} << Texts{{"in_volt_factor", "0.9"}} << "降压寿命系数不能小于 1";
+    QTest::newRow("negative thermal resistance")
+        << false << Texts{} << Texts{{"in_rth", "-1"}} << "热阻不能为负";
+    QTest::newRow("negative time")
+        << false << Texts{} << Texts{{"in_time", "-1"}} << "所需备电时间不能为负";
 }
 
 void HoldupResultsTest::problems() {

@@ -84,8 +84,11 @@ void HoldupWindowTest::followsFieldsUnitAndMode() {
     QCOMPARE(m_w->out("esr_ohm"), QStringLiteral("0.5000 Ω"));
 
     // Module: 6 cells of 2.7 V for 16 V, 2 strings of 500 F for 1000 F.
-    m_w->typeMain({{"txt_C", "3000"}, {"txtV_c", "2.7"}, {"txtEsr", "0.00029"},
-                   {"txtMc", "1000"}, {"txtMv", "16"}});
+    m_w->typeMain({{"txt_C", "3000"},
+                   {"txtV_c", "2.7"},
+                   {"txtEsr", "0.00029"},
+                   {"txtMc", "1000"},
+                   {"txtMv", "16"}});
     QCOMPARE(m_w->out("series"), QStringLiteral("1"));
     m_w->click("Option1_1");
     QCOMPARE(m_w->out("series"), QStringLiteral("6"));
@@ -114,16 +117,25 @@ void HoldupWindowTest::ownInputsRecalculateOnEveryKeystroke() {
 }
 
 void HoldupWindowTest::voltagesFollowUntilTyped_data() {
-    QTest::addColumn<QString>("mode");       // the main window's mode option
-    QTest::addColumn<QString>("mainField");  // the field it follows
-    QTest::addColumn<QString>("input");      // the analysis's field
-    QTest::addColumn<QString>("reset");      // its reset button
-    QTest::addColumn<QString>("resultKey");  // the result that shows the voltage used
-    QTest::newRow("start, single cell") << "Option1_0" << "txtV_c" << "in_from"
-                                        << "in_start_reset" << "start_V";
-    QTest::newRow("start, module") << "Option1_1" << "txtMv" << "in_from" << "in_start_reset"
+    QTest::addColumn<QString>("mode");      // the main window's mode option
+    QTest::addColumn<QString>("mainField"); // the field it follows
+    QTest::addColumn<QString>("input");     // the analysis's field
+    QTest::addColumn<QString>("reset");     // its reset button
+    QTest::addColumn<QString>("resultKey"); // the result that shows the voltage used
+    QTest::newRow("start, single cell") << "Option1_0"
+                                        << "txtV_c"
+                                        << "in_from"
+                                        << "in_start_reset"
+                                        << "start_V";
+    QTest::newRow("start, module") << "Option1_1"
+                                   << "txtMv"
+                                   << "in_from"
+                                   << "in_start_reset"
                                    << "start_V";
-    QTest::newRow("cut-off") << "Option1_0" << "txtFdv" << "in_to" << "in_cutoff_reset"
+    QTest::newRow("cut-off") << "Option1_0"
+                             << "txtFdv"
+                             << "in_to"
+                             << "in_cutoff_reset"
                              << "cutoff_V";
 }
 
