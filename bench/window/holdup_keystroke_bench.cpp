@@ -8,7 +8,6 @@
 
 #include "keystroke_timing.h"
 
-#include "webpanel/webengine_setup.h"
 #include "window/form1.h"
 #include "window/form_holdup.h"
 
@@ -76,16 +75,11 @@ bool AnalysisUpToDate(const cap::FormHoldup& form) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    PrepareWebEngine();
+    PrepareBenchProcess();
     QApplication app(argc, argv);
 
     Form1 window({}, {}, {}, {}); // no site host: the panel loads nothing
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window)) {
-        std::fprintf(stderr, "the window was not shown\n");
+    if (!ShownForBench(window)) {
         return 1;
     }
     std::array<FieldRuns, 2> fields{FieldRuns{"txt_C", "time scale changes with every key", {}, {}},
@@ -98,8 +92,7 @@ int main(int argc, char** argv) {
     }
 
     cap::FormHoldup* form = cap::ShowHoldupWindow(window);
-    if (!QTest::qWaitForWindowExposed(form)) {
-        std::fprintf(stderr, "the analysis window was not shown\n");
+    if (!ShownForBench(*form)) {
         return 1;
     }
     PaintCounter counter;

@@ -8,7 +8,6 @@
 
 #include "engine/recalculation.h"
 #include "engine/table_field_store.h"
-#include "webpanel/webengine_setup.h"
 #include "window/form1.h"
 
 #include <QApplication>
@@ -57,16 +56,11 @@ bool ResultsUpToDate(const Form1& window) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    PrepareWebEngine();
+    PrepareBenchProcess();
     QApplication app(argc, argv);
 
     Form1 window({}, {}, {}, {}); // no site host: the panel loads nothing
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window)) {
-        std::fprintf(stderr, "the window was not shown\n");
+    if (!ShownForBench(window)) {
         return 1;
     }
     auto* field = window.findChild<QLineEdit*>(QStringLiteral("txt_C"));

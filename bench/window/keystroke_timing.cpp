@@ -1,10 +1,13 @@
 #include "keystroke_timing.h"
 
+#include "webpanel/webengine_setup.h"
+
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QTest>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace {
 
@@ -19,6 +22,22 @@ void Paint() {
 }
 
 } // namespace
+
+void PrepareBenchProcess() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    PrepareWebEngine();
+}
+
+bool ShownForBench(QWidget& window) {
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        std::fprintf(stderr, "the window %s was not shown\n", qPrintable(window.objectName()));
+        return false;
+    }
+    return true;
+}
 
 double Micros(Clock::duration d) {
     return std::chrono::duration<double, std::micro>(d).count();

@@ -6,6 +6,14 @@
 #include <vector>
 
 class QLineEdit;
+class QWidget;
+
+// Before the QApplication: the offscreen platform unless another is named, and the web
+// engine's preparation.
+void PrepareBenchProcess();
+
+// Shows the window and waits until it is exposed; says so on stderr when it is not.
+bool ShownForBench(QWidget& window);
 
 using Clock = std::chrono::steady_clock;
 
