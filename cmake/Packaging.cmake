@@ -22,8 +22,12 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "strings in parallel and the module's ESR. A lookup queries the online\n"
     "capacitor catalogue (Microsoft SQL Server, through FreeTDS) and an\n"
     "embedded web panel shows the catalogue's pages. The window's texts are\n"
-    "Chinese. capcalc-cli runs the same calculation without a window.")
+    "Chinese. A hold-up analysis window sizes the bank for a constant-power\n"
+    "load through a converter, at begin and end of life, and plots the\n"
+    "discharge curves. capcalc-cli runs the same calculations without a window.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+# The licence in the place and form Debian gives it, /usr/share/doc/capcalc/copyright.
+install(FILES "${CMAKE_CURRENT_LIST_DIR}/debian/copyright" DESTINATION ${CMAKE_INSTALL_DOCDIR})
 set(CPACK_STRIP_FILES ON)
 set(CPACK_GENERATOR DEB)
 
@@ -45,6 +49,7 @@ set(capcalc_linked_packages
     "libqt6core6 (>= 6.4.0)"
     "libqt6gui6 (>= 6.4.0)"
     "libqt6widgets6 (>= 6.4.0)"
+    "libqt6charts6 (>= 6.4.0)"
     "libqt6sql6 (>= 6.4.0)"
     "libqt6webenginecore6 (>= 6.4.0)"
     "libqt6webenginecore6-bin (>= 6.4.0)"

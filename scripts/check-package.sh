@@ -16,6 +16,7 @@ expected_files=(
     /usr/bin/capcalc
     /usr/bin/capcalc-cli
     /usr/share/applications/capcalc.desktop
+    /usr/share/doc/capcalc/copyright
     /usr/share/icons/hicolor/32x32/apps/capcalc.png
 )
 
@@ -56,6 +57,10 @@ check_file_list() { # $1: list of the package's regular files, one a line
 echo "== package contents =="
 dpkg-deb -x "$deb" "$work/root"
 check_file_list "$(cd "$work/root" && find . -type f -printf '/%P\n')"
+
+# The licence as Debian's copyright file names it.
+grep -qx 'License: GPL-3.0-or-later' "$work/root/usr/share/doc/capcalc/copyright" ||
+    fail "the copyright file does not say GPL-3.0-or-later"
 
 # The menu entry must start the installed program and name the installed icon.
 entry=$work/root/usr/share/applications/capcalc.desktop

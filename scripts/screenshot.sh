@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# Starts capcalc under Xvfb, with a window manager, and saves a picture of its window, by default to docs/window.png.
+# Starts capcalc under Xvfb, with a window manager, and saves a picture of its window, by
+# default to docs/window.png; then opens the hold-up analysis (Ctrl+H), types a required
+# time and an efficiency into it, and saves that window, by default to docs/holdup.png.
 # It builds the program first if there is none; the program runs with a private home and
 # settings of its own, so nothing of the user's is read.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${CAPCALC_BUILD_DIR:-$root/build}
 out=$(realpath -m "${1:-$root/docs/window.png}")
+holdup_out=$(realpath -m "${2:-$root/docs/holdup.png}")
 
 bash "$root/scripts/install-deps.sh"
 if [ ! -x "$build/app/capcalc" ]; then
@@ -25,10 +28,10 @@ SiteHost=
 INI
 
 export HOME=$work XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime
-export CAPCALC_PROGRAM=$build/app/capcalc CAPCALC_SHOT=$out
-mkdir -p "$(dirname "$out")"
+export CAPCALC_PROGRAM=$build/app/capcalc CAPCALC_SHOT=$out CAPCALC_HOLDUP_SHOT=$holdup_out
+mkdir -p "$(dirname "$out")" "$(dirname "$holdup_out")"
 # A window manager draws the frame with the title and the icon.
-xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     set -euo pipefail
     openbox >/dev/null 2>&1 &
     wm=$!
@@ -39,5 +42,16 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
     id=$(timeout 60 xdotool search --sync --onlyvisible --class capcalc | head -n 1)
     sleep 3 # the title timer and the web panel settle
     import -frame -window "$id" "$CAPCALC_SHOT"
+    xdotool windowactivate --sync "$id" key ctrl+h
+    holdup=$(timeout 30 xdotool search --sync --onlyvisible --name "^备电分析\$" | head -n 1)
+    # The load power has the focus; Tab passes the reset buttons, which are off while the
+    # voltages follow the main window.
+    xdotool windowactivate --sync "$holdup"
+    xdotool key Tab ctrl+a
+    xdotool type 90
+    xdotool key Tab Tab Tab ctrl+a
+    xdotool type 60
+    sleep 1
+    import -frame -window "$holdup" "$CAPCALC_HOLDUP_SHOT"
 '
-echo "saved $out"
+echo "saved $out and $holdup_out"

@@ -30,7 +30,8 @@
 //   form1_inputs.cpp        the input chain: field changes, unit and mode, minutes labels
 //   form1_picklists.cpp     the pick-lists: the eight overlay lists (overlay_list.cpp) and
 //                           the two result lists of their own, cmbType and cmbID
-//   form1_menus.cpp         the menu bar above the form and the About box
+//   form1_menus.cpp         the menu bar above the form and the About box; 工具 opens the
+//                           hold-up analysis (form_holdup.cpp), which follows recalculated()
 //   form1_startup.cpp       Load, Resize and the title timer
 //   web_panel_sizing.cpp    the web panel's sizing rule
 //   widget_field_store.cpp  the engine's access to the field texts and the mode
@@ -71,6 +72,8 @@ public:
     WebPanel* webPanel() const { return m_c.Web1; }
     // What the last pass read: the lookup queries its Cap, Volt and UnitName.
     const cap::CalcInputs& calcInputs() const { return m_calculator.inputs(); }
+    // The field texts and the mode as the pass reads them: the hold-up analysis follows them.
+    const cap::FieldStore& fieldStore() const { return m_fields; }
 
 signals:
     // After every recalculation pass.

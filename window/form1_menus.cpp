@@ -3,6 +3,8 @@
 
 #include "window/form1.h"
 
+#include "window/form_holdup.h"
+
 #include <QAction>
 #include <QKeySequence>
 #include <QMenuBar>
@@ -17,6 +19,13 @@ void Form1::createMenus() {
     QAction* exit = file->addAction(QStringLiteral("退出"), this, &Form1::close);
     exit->setObjectName(QStringLiteral("actionExit"));
     exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+
+    QMenu* tools = menuBar()->addMenu(QStringLiteral("工具(&T)"));
+    tools->setObjectName(QStringLiteral("menuTools"));
+    QAction* holdup = tools->addAction(QStringLiteral("备电分析…"), this,
+                                       [this] { cap::ShowHoldupWindow(*this); });
+    holdup->setObjectName(QStringLiteral("actionHoldup"));
+    holdup->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("帮助(&H)"));
     help->setObjectName(QStringLiteral("menuHelp"));

@@ -4,9 +4,10 @@
 // median over 1,000 keystrokes (goal: under 200 us), beside the engine's pass alone on a
 // table of texts.
 
+#include "keystroke_timing.h"
+
 #include "engine/recalculation.h"
 #include "engine/table_field_store.h"
-#include "webpanel/webengine_setup.h"
 #include "window/form1.h"
 
 #include <QApplication>
@@ -14,47 +15,15 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <vector>
 
 using namespace cap;
+using namespace cap::test;
 
 namespace {
 
 constexpr int kKeystrokes = 1000;
-
-using Clock = std::chrono::steady_clock;
-
-double Micros(Clock::duration d) {
-    return std::chrono::duration<double, std::micro>(d).count();
-}
-
-struct Figures {
-    double median;
-    double p90;
-    double max;
-};
-
-Figures Summarise(std::vector<double> us) {
-    std::sort(us.begin(), us.end());
-    return {us[us.size() / 2], us[us.size() * 9 / 10], us.back()};
-}
-
-std::vector<double> TimeKeystrokes(QLineEdit* field) {
-    std::vector<double> us;
-    us.reserve(kKeystrokes);
-    for (int i = 0; i < kKeystrokes; ++i) {
-        const Qt::Key key = i % 2 == 0 ? Qt::Key_1 : Qt::Key_Backspace;
-        const Clock::time_point start = Clock::now();
-        QTest::keyPress(field, key);
-        us.push_back(Micros(Clock::now() - start));
-        QTest::keyRelease(field, key);
-        QCoreApplication::processEvents(); // paint, as between a user's keys
-    }
-    return us;
-}
 
 std::vector<double> TimeEnginePasses() {
     cap::TableFieldStore fields;
@@ -90,16 +59,11 @@ bool ResultsUpToDate(const Form1& window) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    PrepareWebEngine();
+    PrepareBenchProcess();
     QApplication app(argc, argv);
 
     Form1 window({}, {}, {}, {}); // no site host: the panel loads nothing
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window)) {
-        std::fprintf(stderr, "the window was not shown\n");
+    if (!ShownForBench(window)) {
         return 1;
     }
     auto* field = window.findChild<QLineEdit*>(QStringLiteral("txt_C"));
@@ -107,7 +71,7 @@ int main(int argc, char** argv) {
     field->end(false);
     QCoreApplication::processEvents();
 
-    const Figures keys = Summarise(TimeKeystrokes(field));
+    const Figures keys = Summarise(TimeKeystrokes(field, kKeystrokes, Painting::Between));
     const Figures engine = Summarise(TimeEnginePasses());
     std::printf("keystroke in txt_C to the end of its handling, %d keystrokes\n", kKeystrokes);
     std::printf("  window: median %6.1f us  p90 %6.1f us  max %7.1f us  (goal: median < 200 us)\n",

@@ -12,21 +12,6 @@
 using namespace cap;
 using namespace cap::test;
 
-namespace {
-
-// Replaces a field's text the way a user does: select all, then type.
-void TypeInto(QLineEdit* field, const QString& text) {
-    field->setFocus(Qt::MouseFocusReason);
-    field->selectAll();
-    if (text.isEmpty()) {
-        QTest::keyClick(field, Qt::Key_Delete);
-    } else {
-        QTest::keyClicks(field, text);
-    }
-}
-
-} // namespace
-
 class Form1InputsTest : public QObject {
     Q_OBJECT
 

@@ -16,6 +16,16 @@ WindowTestEnvironment::WindowTestEnvironment() {
               qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
 }
 
+void TypeInto(QLineEdit* field, const QString& text) {
+    field->setFocus(Qt::MouseFocusReason);
+    field->selectAll();
+    if (text.isEmpty()) {
+        QTest::keyClick(field, Qt::Key_Delete);
+    } else {
+        QTest::keyClicks(field, text);
+    }
+}
+
 QString WriteSettingsFile(const QString& appTitle, const QString& contactText,
                           const QString& siteHost, const QVariantMap& furtherKeys) {
     const QString path = DefaultSettingsPath();

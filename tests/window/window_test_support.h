@@ -39,6 +39,9 @@ private:
 inline const QString kAppTitle = QStringLiteral("超级电容计算器");
 inline const QString kContactText = QStringLiteral("联系电话 0755-12345678");
 
+// Replaces a field's text the way a user does: select all, then type.
+void TypeInto(QLineEdit* field, const QString& text);
+
 // Texts by field name.
 using Texts = QMap<QString, QString>;
 

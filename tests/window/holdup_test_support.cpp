@@ -1,0 +1,60 @@
+#include "holdup_test_support.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace cap::test {
+
+HoldupWindows::HoldupWindows() = default;
+
+cap::FormHoldup* HoldupWindows::open() {
+    if (!m_main.showActive()) {
+        return nullptr;
+    }
+    QTest::keyClick(&m_main.window(), Qt::Key_H, Qt::ControlModifier);
+    m_form = m_main.window().findChild<cap::FormHoldup*>(QStringLiteral("FormHoldup"));
+    return m_form;
+}
+
+QLineEdit* HoldupWindows::input(const char* name) const {
+    return m_form->findChild<QLineEdit*>(QLatin1String(name));
+}
+
+QString HoldupWindows::out(const char* key) const {
+    const auto* label = m_form->findChild<QLabel*>(QStringLiteral("out_") + QLatin1String(key));
+    return label ? label->text() : QStringLiteral("<no out_%1>").arg(QLatin1String(key));
+}
+
+Texts HoldupWindows::results() const {
+    Texts texts;
+    for (const QLabel* label : m_form->findChildren<QLabel*>()) {
+        if (label->objectName().startsWith(QLatin1String("out_"))) {
+            texts.insert(label->objectName().mid(4), label->text());
+        }
+    }
+    return texts;
+}
+
+void HoldupWindows::typeMain(const Texts& texts) {
+    for (auto it = texts.cbegin(); it != texts.cend(); ++it) {
+        TypeInto(m_main.field(it.key().toLatin1().constData()), it.value());
+    }
+}
+
+void HoldupWindows::typeOwn(const Texts& texts) {
+    for (auto it = texts.cbegin(); it != texts.cend(); ++it) {
+        TypeInto(input(it.key().toLatin1().constData()), it.value());
+    }
+}
+
+void HoldupWindows::click(const char* optionName) {
+    QTest::mouseClick(m_main.option(optionName), Qt::LeftButton);
+}
+
+void ChooseWorkedCell(HoldupWindows& windows) {
+    windows.click("opC_0");
+    windows.typeMain({{"txt_C", "3000"}, {"txtV_c", "2.7"}, {"txtEsr", "0.00029"}});
+}
+
+} // namespace cap::test

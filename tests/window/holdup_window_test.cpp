@@ -1,0 +1,247 @@
+// The hold-up analysis window driven as a user drives it: opened from the menu, typed into,
+// following the main window's fields, unit, mode and a catalogue part until it is closed;
+// its own start and cut-off voltages; and its chart.
+
+#include "holdup_test_support.h"
+
+#include "catalogue/catalogue_record.h"
+#include "window/result_lists.h"
+
+#include <QAction>
+#include <QChart>
+#include <QChartView>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QMenuBar>
+#include <QScatterSeries>
+#include <QToolButton>
+
+using namespace cap;
+using namespace cap::test;
+
+namespace {
+
+QLineSeries* Series(const cap::FormHoldup* form, const char* name) {
+    return form->findChild<QChartView*>()->chart()->findChild<QLineSeries*>(QLatin1String(name));
+}
+
+} // namespace
+
+class HoldupWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup() { m_w.reset(); }
+
+    void menuAndShortcutOpenOneWindow();
+    void followsFieldsUnitAndMode();
+    void ownInputsRecalculateOnEveryKeystroke();
+    void voltagesFollowUntilTyped_data();
+    void voltagesFollowUntilTyped();
+    void closingStopsFollowing();
+    void chartFollows();
+    void catalogueRowFollowed();
+
+private:
+    std::unique_ptr<HoldupWindows> m_w;
+};
+
+void HoldupWindowTest::init() {
+    m_w = std::make_unique<HoldupWindows>();
+    QVERIFY(m_w->open() != nullptr);
+}
+
+void HoldupWindowTest::menuAndShortcutOpenOneWindow() {
+    QStringList menus;
+    for (const QAction* menu : m_w->main().window().menuBar()->actions()) {
+        menus.append(menu->text());
+    }
+    QCOMPARE(menus, QStringList({"文件(&F)", "工具(&T)", "帮助(&H)"}));
+    cap::FormHoldup* form = m_w->form();
+    QVERIFY(form->isVisible());
+    QCOMPARE(form->windowTitle(), QStringLiteral("备电分析"));
+    QVERIFY(form->isWindow());
+    QVERIFY(!form->isModal());
+    QVERIFY(QTest::qWaitForWindowActive(form));
+
+    // Opening it again, by the menu, raises the same window.
+    m_w->main().window().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&m_w->main().window()));
+    auto* action = m_w->main().window().findChild<QAction*>(QStringLiteral("actionHoldup"));
+    QCOMPARE(action->text(), QStringLiteral("备电分析…"));
+    QCOMPARE(action->shortcut(), QKeySequence(QStringLiteral("Ctrl+H")));
+    action->trigger();
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    QCOMPARE(m_w->main().window().findChildren<cap::FormHoldup*>().size(), 1);
+}
+
+void HoldupWindowTest::followsFieldsUnitAndMode() {
+    // At start-up: 10000 uF, 400 V, 0.02 ohm, single cell.
+    QCOMPARE(m_w->out("capacitance_F"), QStringLiteral("0.01000 F"));
+    m_w->typeMain({{"txt_C", "20000"}});
+    QCOMPARE(m_w->out("capacitance_F"), QStringLiteral("0.02000 F"));
+    m_w->click("opC_0");
+    QCOMPARE(m_w->out("capacitance_F"), QStringLiteral("20000 F"));
+    m_w->typeMain({{"txtEsr", "0.5"}});
+    QCOMPARE(m_w->out("esr_ohm"), QStringLiteral("0.5000 Ω"));
+
+    // Module: 6 cells of 2.7 V for 16 V, 2 strings of 500 F for 1000 F.
+    m_w->typeMain({{"txt_C", "3000"},
+                   {"txtV_c", "2.7"},
+                   {"txtEsr", "0.00029"},
+                   {"txtMc", "1000"},
+                   {"txtMv", "16"}});
+    QCOMPARE(m_w->out("series"), QStringLiteral("1"));
+    m_w->click("Option1_1");
+    QCOMPARE(m_w->out("series"), QStringLiteral("6"));
+    QCOMPARE(m_w->out("parallel"), QStringLiteral("2"));
+    QCOMPARE(m_w->out("capacitance_F"), QStringLiteral("1000 F"));
+    QCOMPARE(m_w->out("esr_ohm"), QStringLiteral("0.0008700 Ω"));
+    QCOMPARE(m_w->out("start_V"), QStringLiteral("16.00 V"));
+    m_w->click("Option1_0");
+    QCOMPARE(m_w->out("capacitance_F"), QStringLiteral("3000 F"));
+    QCOMPARE(m_w->out("start_V"), QStringLiteral("2.700 V"));
+}
+
+void HoldupWindowTest::ownInputsRecalculateOnEveryKeystroke() {
+    ChooseWorkedCell(*m_w);
+    QLineEdit* power = m_w->input("in_power");
+    QStringList seen;
+    power->setFocus();
+    power->selectAll();
+    for (const QChar key : QStringLiteral("500")) {
+        QTest::keyClicks(power, QString(key));
+        seen.append(m_w->out("input_power_W"));
+    }
+    QCOMPARE(seen, QStringList({"5.000 W", "50.00 W", "500.0 W"}));
+    m_w->typeOwn({{"in_efficiency", "80"}});
+    QCOMPARE(m_w->out("input_power_W"), QStringLiteral("625.0 W"));
+}
+
+void HoldupWindowTest::voltagesFollowUntilTyped_data() {
+    QTest::addColumn<QString>("mode");      // the main window's mode option
+    QTest::addColumn<QString>("mainField"); // the field it follows
+    QTest::addColumn<QString>("input");     // the analysis's field
+    QTest::addColumn<QString>("reset");     // its reset button
+    QTest::addColumn<QString>("resultKey"); // the result that shows the voltage used
+    QTest::newRow("start, single cell") << "Option1_0"
+                                        << "txtV_c"
+                                        << "in_from"
+                                        << "in_start_reset"
+                                        << "start_V";
+    QTest::newRow("start, module") << "Option1_1"
+                                   << "txtMv"
+                                   << "in_from"
+                                   << "in_start_reset"
+                                   << "start_V";
+    QTest::newRow("cut-off") << "Option1_0"
+                             << "txtFdv"
+                             << "in_to"
+                             << "in_cutoff_reset"
+                             << "cutoff_V";
+}
+
+void HoldupWindowTest::voltagesFollowUntilTyped() {
+    QFETCH(QString, mode);
+    QFETCH(QString, mainField);
+    QFETCH(QString, input);
+    QFETCH(QString, reset);
+    QFETCH(QString, resultKey);
+    const QByteArray key = resultKey.toLatin1();
+    m_w->click(mode.toLatin1().constData());
+    auto* resetButton = m_w->form()->findChild<QToolButton*>(reset);
+    QLineEdit* field = m_w->input(input.toLatin1().constData());
+
+    m_w->typeMain({{mainField, "1.5V"}});
+    QCOMPARE(field->text(), QStringLiteral("1.5"));
+    QCOMPARE(m_w->out(key), QStringLiteral("1.500 V"));
+    QVERIFY(!resetButton->isEnabled());
+
+    m_w->typeOwn({{input, "1.25"}});
+    QVERIFY(resetButton->isEnabled());
+    QCOMPARE(m_w->out(key), QStringLiteral("1.250 V"));
+    m_w->typeMain({{mainField, "1.75"}});
+    QCOMPARE(field->text(), QStringLiteral("1.25"));
+    QCOMPARE(m_w->out(key), QStringLiteral("1.250 V"));
+
+    // Emptied, it is not given: the analysis uses the main window's value, shown greyed.
+    m_w->typeOwn({{input, ""}});
+    QCOMPARE(m_w->out(key), QStringLiteral("1.750 V"));
+    QCOMPARE(field->placeholderText(), QStringLiteral("1.75"));
+
+    QTest::mouseClick(resetButton, Qt::LeftButton);
+    QCOMPARE(field->text(), QStringLiteral("1.75"));
+    QVERIFY(!resetButton->isEnabled());
+    m_w->typeMain({{mainField, "2"}});
+    QCOMPARE(field->text(), QStringLiteral("2"));
+    QCOMPARE(m_w->out(key), QStringLiteral("2.000 V"));
+}
+
+void HoldupWindowTest::closingStopsFollowing() {
+    m_w->typeOwn({{"in_power", "20"}});
+    QVERIFY(m_w->form()->close());
+    QVERIFY(!m_w->form()->isVisible());
+    m_w->click("opC_0");
+    QCOMPARE(m_w->out("capacitance_F"), QStringLiteral("0.01000 F"));
+
+    QCOMPARE(m_w->open(), m_w->form());
+    QVERIFY(m_w->form()->isVisible());
+    QCOMPARE(m_w->out("capacitance_F"), QStringLiteral("10000 F"));
+    QCOMPARE(m_w->input("in_power")->text(), QStringLiteral("20"));
+    m_w->typeMain({{"txt_C", "3000"}});
+    QCOMPARE(m_w->out("capacitance_F"), QStringLiteral("3000 F"));
+}
+
+void HoldupWindowTest::chartFollows() {
+    ChooseWorkedCell(*m_w);
+    m_w->typeOwn({{"in_power", "1000"}, {"in_to", "1.35"}});
+    m_w->typeMain({{"txtFdi", "100"}});
+    QLineSeries* beginOfLife = Series(m_w->form(), "cp_bol");
+    QLineSeries* cutoff = Series(m_w->form(), "cutoff");
+    QVERIFY(beginOfLife != nullptr);
+    QVERIFY(cutoff != nullptr);
+    for (const char* name : {"cp_bol", "cp_eol", "cc"}) {
+        QVERIFY2(Series(m_w->form(), name)->count() >= 200, name);
+    }
+    QCOMPARE(beginOfLife->at(0), QPointF(0, (2.7 + std::sqrt(2.7 * 2.7 - 4 * 0.29)) / 2));
+    QCOMPARE(beginOfLife->points().back().y(), 1.35);
+    QCOMPARE(cutoff->count(), 2);
+    QCOMPARE(cutoff->at(0).y(), 1.35);
+    QCOMPARE(cutoff->at(1).y(), 1.35);
+    const auto* ends = m_w->form()->findChild<QChartView*>()->chart()->findChild<QScatterSeries*>(
+        QStringLiteral("ends"));
+    QCOMPARE(ends->count(), 3);
+    // At 100 A from 2.7 V − 0.029 V down to 1.35 V: 3000 F × 1.321 V / 100 A.
+    QVERIFY(std::abs(Series(m_w->form(), "cc")->points().back().x() - 39.63) < 1e-9);
+
+    // The same series, redrawn: the chart is not made anew for an edit.
+    m_w->typeOwn({{"in_power", "2000"}});
+    QCOMPARE(Series(m_w->form(), "cp_bol"), beginOfLife);
+    QVERIFY(beginOfLife->points().back().x() < 6.746 / 2);
+    QVERIFY(cutoff->at(1).x() >= Series(m_w->form(), "cc")->points().back().x());
+
+    m_w->typeOwn({{"in_power", "0"}});
+    QCOMPARE(beginOfLife->count(), 0);
+    QCOMPARE(cutoff->count(), 0);
+}
+
+void HoldupWindowTest::catalogueRowFollowed() {
+    m_w->click("opC_0");
+    CatalogueRecord part;
+    part.cap = QStringLiteral("3000");
+    part.RatedVoltage = QStringLiteral("2.7");
+    part.esr = QStringLiteral("0.00029");
+    part.TYPE = QStringLiteral("BCAP3000");
+    ResultLists& lists = m_w->main().window().resultLists();
+    lists.clear();
+    lists.fill({part});
+    lists.chooseFirstRow();
+    QCOMPARE(m_w->out("capacitance_F"), QStringLiteral("3000 F"));
+    QCOMPARE(m_w->out("esr_ohm"), QStringLiteral("0.0002900 Ω"));
+    QCOMPARE(m_w->out("start_V"), QStringLiteral("2.700 V"));
+    QCOMPARE(m_w->input("in_from")->text(), QStringLiteral("2.7"));
+}
+
+CAPCALC_WINDOW_TEST_MAIN(HoldupWindowTest)
+#include "holdup_window_test.moc"

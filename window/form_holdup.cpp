@@ -1,0 +1,66 @@
+#include "window/form_holdup.h"
+
+#include "engine/holdup_analysis.h"
+#include "window/form1.h"
+#include "window/holdup_chart.h"
+#include "window/holdup_inputs.h"
+#include "window/holdup_results.h"
+
+#include <QGridLayout>
+
+namespace cap {
+
+FormHoldup::FormHoldup(Form1& mainWindow)
+    : QWidget(&mainWindow, Qt::Window), m_main(mainWindow), m_inputs(new HoldupInputPane(this)),
+      m_results(new HoldupResultPane(this)), m_chart(new HoldupChart(this)) {
+    setObjectName(QStringLiteral("FormHoldup"));
+    setWindowTitle(QStringLiteral("备电分析"));
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(m_inputs, 0, 0);
+    grid->addWidget(m_chart, 0, 1);
+    grid->addWidget(m_results, 1, 0, 1, 2);
+    grid->setColumnStretch(1, 1);
+    grid->setRowStretch(0, 1);
+    connect(m_inputs, &HoldupInputPane::edited, this, &FormHoldup::analyse);
+}
+
+void FormHoldup::analyse() {
+    const MainWindowValues values =
+        ReadMainWindowValues(m_main.fieldStore(), m_main.calcInputs().UnitFactor);
+    m_inputs->follow(values.singleCell ? values.cellVoltage : values.moduleVoltage,
+                     values.cutoffVoltage);
+    const HoldupResult result = AnalyseHoldup({values, m_inputs->options()});
+    m_results->showResult(result);
+    m_chart->plot(result, values.dischargeCurrent);
+}
+
+void FormHoldup::showEvent(QShowEvent* event) {
+    if (!m_following) {
+        m_following = connect(&m_main, &Form1::recalculated, this, &FormHoldup::analyse);
+        analyse();
+    }
+    QWidget::showEvent(event);
+}
+
+void FormHoldup::hideEvent(QHideEvent* event) {
+    // A minimised window is hidden too, by the system rather than by a close; it goes on
+    // following, so that it shows the current values when it comes back.
+    if (!isMinimized()) {
+        disconnect(m_following);
+        m_following = {};
+    }
+    QWidget::hideEvent(event);
+}
+
+FormHoldup* ShowHoldupWindow(Form1& mainWindow) {
+    auto* form = mainWindow.findChild<FormHoldup*>(QString(), Qt::FindDirectChildrenOnly);
+    if (form == nullptr) {
+        form = new FormHoldup(mainWindow);
+    }
+    form->show();
+    form->raise();
+    form->activateWindow();
+    return form;
+}
+
+} // namespace cap

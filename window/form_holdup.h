@@ -1,0 +1,51 @@
+#pragma once
+// FormHoldup, the hold-up analysis window beside the main window.
+//
+//   Form1 pass ─► Form1::recalculated ─┐
+//   edit of an own input ──────────────┼─► analyse: ReadMainWindowValues (Form1's fields)
+//   reset of a followed voltage ───────┘    + HoldupInputPane::options ─► AnalyseHoldup
+//                                           ─► HoldupResultPane (texts), HoldupChart (curves)
+//
+// It follows the main window only while it is shown: closing hides it and stops the
+// following; opening it again catches up at once and keeps the user's own inputs.
+//   holdup_inputs.cpp   the analysis's own inputs and the following voltages
+//   holdup_results.cpp  the result texts, grouped
+//   holdup_words.cpp    the reasons in words
+//   holdup_chart.cpp    the chart of the discharges
+
+#include <QMetaObject>
+#include <QWidget>
+
+namespace cap {
+
+class Form1;
+class HoldupChart;
+class HoldupInputPane;
+class HoldupResultPane;
+
+class FormHoldup : public QWidget {
+    Q_OBJECT
+
+public:
+    // A window of its own, owned by the main window.
+    explicit FormHoldup(Form1& mainWindow);
+
+    // Analyses the main window's values with the own inputs and shows the outcome.
+    void analyse();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    Form1& m_main;
+    HoldupInputPane* m_inputs;
+    HoldupResultPane* m_results;
+    HoldupChart* m_chart;
+    QMetaObject::Connection m_following;
+};
+
+// The menu's "备电分析…": opens the one analysis window, or raises it when it is open.
+FormHoldup* ShowHoldupWindow(Form1& mainWindow);
+
+} // namespace cap

@@ -1,0 +1,59 @@
+#pragma once
+// The hold-up analysis's own inputs: load, converter, voltages, requirement, end-of-life
+// criteria and the cell's thermal data. The start and cut-off voltages show the main
+// window's values until the user types their own; a reset button beside each returns it
+// to following.
+
+#include "engine/holdup_analysis.h"
+
+#include <QGroupBox>
+
+#include <optional>
+
+class QLineEdit;
+class QToolButton;
+
+namespace cap {
+
+class HoldupInputPane : public QGroupBox {
+    Q_OBJECT
+
+public:
+    explicit HoldupInputPane(QWidget* parent = nullptr);
+
+    // The options as the fields read now; a followed or empty voltage is not given.
+    HoldupOptions options() const;
+    // Writes the main window's start and cut-off voltages into the fields that follow it.
+    void follow(double startVoltage, double cutoffVoltage);
+
+signals:
+    // The user changed an input or returned a voltage to following.
+    void edited();
+
+private:
+    // A voltage field that follows the main window until the user types into it.
+    struct FollowingField {
+        QLineEdit* edit = nullptr;
+        QToolButton* reset = nullptr;
+        bool follows = true;
+    };
+
+    QLineEdit* addField(const char* name, const QString& caption, const QString& unit,
+                        const QString& text);
+    void addFollowingField(FollowingField& field, const char* name, const char* resetName,
+                           const QString& caption);
+    void setFollows(FollowingField& field, bool follows);
+    static std::optional<double> givenValue(const FollowingField& field);
+
+    QLineEdit* m_power;
+    QLineEdit* m_efficiency;
+    FollowingField m_start;
+    FollowingField m_cutoff;
+    QLineEdit* m_time;
+    QLineEdit* m_capacitanceLoss;
+    QLineEdit* m_esrFactor;
+    QLineEdit* m_thermalResistance;
+    QLineEdit* m_voltageFactor;
+};
+
+} // namespace cap

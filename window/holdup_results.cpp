@@ -1,0 +1,197 @@
+#include "window/holdup_results.h"
+
+#include "engine/number_text.h"
+#include "engine/significant_text.h"
+#include "window/holdup_words.h"
+
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+
+#include <algorithm>
+#include <array>
+#include <span>
+
+namespace cap {
+namespace {
+
+constexpr int kShownDigits = 4;
+
+QString Quantity(double value, const char* unit) {
+    return QString::fromStdString(SignificantText(value, kShownDigits)) + QLatin1Char(' ') +
+           QString::fromUtf8(unit);
+}
+
+QString Count(double value) {
+    return QString::fromStdString(NumberText(value));
+}
+
+bool StartAboveCutoff(const HoldupResult& r) {
+    return r.startVoltage > r.cutoffVoltage;
+}
+
+QString AboveCutoffQuantity(const HoldupResult& r, double value, const char* unit) {
+    return StartAboveCutoff(r) ? Quantity(value, unit)
+                               : FailureWords(HoldupFailure::StartNotAboveCutoff);
+}
+
+QString HoldupTime(const Discharge& discharge) {
+    return discharge.end == HoldupEnd::None ? FailureWords(discharge.failure)
+                                            : Quantity(discharge.time, "s");
+}
+
+QString MaxPower(const HoldupResult& r) {
+    return r.bank.esr > 0 ? Quantity(r.maxPower, "W") : QStringLiteral("无上限（ESR 为 0）");
+}
+
+const QString kNoRequiredTime = QStringLiteral("未给出所需备电时间");
+const QString kNoThermalResistance = QStringLiteral("未给出热阻");
+
+QString CapacitanceNeeded(const HoldupResult& r) {
+    if (!r.capacitanceNeeded) {
+        return kNoRequiredTime;
+    }
+    if (r.endOfLife.end == HoldupEnd::None) {
+        return QStringLiteral("寿命末期带不动负载，无法按电容量折算");
+    }
+    return Quantity(*r.capacitanceNeeded, "F");
+}
+
+QString StringsNeeded(const HoldupResult& r) {
+    if (!r.stringsNeeded) {
+        return kNoRequiredTime;
+    }
+    if (*r.stringsNeeded == 0) {
+        return QStringLiteral("%1 串也不够").arg(kMaxStrings);
+    }
+    return QStringLiteral("%1 串").arg(*r.stringsNeeded);
+}
+
+QString SelfHeatingRise(const HoldupResult& r) {
+    return r.selfHeating ? Quantity(r.selfHeating->temperatureRise, "K") : kNoThermalResistance;
+}
+
+QString HeatedLife(const HoldupResult& r) {
+    if (!r.selfHeating) {
+        return kNoThermalResistance;
+    }
+    QString text = Quantity(r.selfHeating->life, "h");
+    if (r.selfHeating->overRatedVoltage) {
+        text += QStringLiteral("（单体电压高于额定电压，未计电压系数）");
+    }
+    return text;
+}
+
+struct ResultRow {
+    const char* key;
+    const char* caption;
+    QString (*text)(const HoldupResult&);
+};
+
+struct ResultGroup {
+    const char* title;
+    int column;
+    std::span<const ResultRow> rows;
+};
+
+const std::array kBankRows{
+    ResultRow{"series", "串联数 S", [](const HoldupResult& r) { return Count(r.bank.series); }},
+    ResultRow{"parallel", "并联数 N", [](const HoldupResult& r) { return Count(r.bank.parallel); }},
+    ResultRow{"capacitance_F", "电容量 C",
+              [](const HoldupResult& r) { return Quantity(r.bank.capacitance, "F"); }},
+    ResultRow{"esr_ohm", "内阻 R", [](const HoldupResult& r) { return Quantity(r.bank.esr, "Ω"); }},
+    ResultRow{"start_V", "起始电压（内部）",
+              [](const HoldupResult& r) { return Quantity(r.startVoltage, "V"); }},
+    ResultRow{"cutoff_V", "截止电压（端电压）",
+              [](const HoldupResult& r) { return Quantity(r.cutoffVoltage, "V"); }},
+    ResultRow{"input_power_W", "电容组输出功率",
+              [](const HoldupResult& r) { return Quantity(r.inputPower, "W"); }},
+};
+
+const std::array kEnergyRows{
+    ResultRow{"stored_J", "储能",
+              [](const HoldupResult& r) { return Quantity(r.storedEnergy, "J"); }},
+    ResultRow{
+        "stored_Wh", "",
+        [](const HoldupResult& r) { return Quantity(r.storedEnergy / kJoulesPerWattHour, "Wh"); }},
+    ResultRow{"usable_J", "可用能量",
+              [](const HoldupResult& r) { return AboveCutoffQuantity(r, r.usableEnergy, "J"); }},
+    ResultRow{"usable_Wh", "",
+              [](const HoldupResult& r) {
+                  return AboveCutoffQuantity(r, r.usableEnergy / kJoulesPerWattHour, "Wh");
+              }},
+    ResultRow{"max_power_W", "起始时最大输出功率", MaxPower},
+};
+
+const std::array kHoldupRows{
+    ResultRow{"holdup_s", "寿命初期备电时间",
+              [](const HoldupResult& r) { return HoldupTime(r.beginOfLife); }},
+    ResultRow{"end", "结束原因", [](const HoldupResult& r) { return EndWords(r.beginOfLife.end); }},
+    ResultRow{"holdup_eol_s", "寿命末期备电时间",
+              [](const HoldupResult& r) { return HoldupTime(r.endOfLife); }},
+    ResultRow{"end_eol", "结束原因",
+              [](const HoldupResult& r) { return EndWords(r.endOfLife.end); }},
+    ResultRow{"holdup_ideal_s", "理想值（只计能量）",
+              [](const HoldupResult& r) { return AboveCutoffQuantity(r, r.idealTime, "s"); }},
+};
+
+const std::array kRequirementRows{
+    ResultRow{"capacitance_needed_F", "寿命初期所需电容量", CapacitanceNeeded},
+    ResultRow{"strings_needed", "所需并联串数", StringsNeeded},
+};
+
+const std::array kHeatingRows{
+    ResultRow{"self_heating_K", "单体温升", SelfHeatingRise},
+    ResultRow{"life_heated_h", "计入温升的寿命", HeatedLife},
+};
+
+const std::array kGroups{
+    ResultGroup{"电容组", 0, kBankRows},          ResultGroup{"能量", 1, kEnergyRows},
+    ResultGroup{"需求", 1, kRequirementRows},     ResultGroup{"备电时间", 2, kHoldupRows},
+    ResultGroup{"自发热与寿命", 2, kHeatingRows},
+};
+
+const QString kNoValue = QStringLiteral("—");
+
+} // namespace
+
+HoldupResultPane::HoldupResultPane(QWidget* parent) : QWidget(parent), m_problem(new QLabel(this)) {
+    setObjectName(QStringLiteral("holdupResults"));
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(0, 0, 0, 0);
+    m_problem->setObjectName(QStringLiteral("holdupProblem"));
+    m_problem->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold"));
+    m_problem->setWordWrap(true);
+    m_problem->hide();
+    grid->addWidget(m_problem, 0, 0, 1, 3);
+    std::array<int, 3> nextRow{1, 1, 1};
+    for (const ResultGroup& group : kGroups) {
+        auto* box = new QGroupBox(QString::fromUtf8(group.title), this);
+        auto* form = new QFormLayout(box);
+        for (const ResultRow& row : group.rows) {
+            auto* value = new QLabel(kNoValue, box);
+            value->setObjectName(QStringLiteral("out_") + QLatin1String(row.key));
+            value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            form->addRow(QString::fromUtf8(row.caption), value);
+            m_values.push_back(value);
+        }
+        const auto column = static_cast<std::size_t>(group.column);
+        grid->addWidget(box, nextRow[column]++, group.column);
+    }
+    grid->setRowStretch(*std::max_element(nextRow.begin(), nextRow.end()), 1);
+}
+
+void HoldupResultPane::showResult(const HoldupResult& result) {
+    const bool failed = result.problem != HoldupProblem::None;
+    m_problem->setText(ProblemWords(result.problem));
+    m_problem->setVisible(failed);
+    std::size_t i = 0;
+    for (const ResultGroup& group : kGroups) {
+        for (const ResultRow& row : group.rows) {
+            m_values[i++]->setText(failed ? kNoValue : row.text(result));
+        }
+    }
+}
+
+} // namespace cap

@@ -1,0 +1,29 @@
+#pragma once
+// The hold-up analysis's results as a user reads them: grouped, each number with four
+// significant digits and its unit, each case that cannot be computed in words. The labels
+// are named out_<key> after the command line's output keys.
+
+#include "engine/holdup_analysis.h"
+
+#include <QWidget>
+
+#include <vector>
+
+class QLabel;
+
+namespace cap {
+
+class HoldupResultPane : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit HoldupResultPane(QWidget* parent = nullptr);
+
+    void showResult(const HoldupResult& result);
+
+private:
+    QLabel* m_problem;
+    std::vector<QLabel*> m_values; // in the order of the result table
+};
+
+} // namespace cap
