@@ -217,6 +217,15 @@ QString CountParts(QSqlDatabase& db, LocalCheck& check) {
 
 } // namespace
 
+QString LocalCopyNote(const QString& file, const LocalCopyInfo& copy) {
+    const QString date =
+        copy.copiedAt.isValid()
+            ? QStringLiteral("副本日期 %1")
+                  .arg(copy.copiedAt.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")))
+            : QStringLiteral("副本日期不详");
+    return QStringLiteral("电容数据来自本地目录文件 %1（%2）").arg(file, date);
+}
+
 LocalOutcome FetchLocalCatalogue(const QString& file, const LookupQuery& query) {
     LocalOutcome outcome;
     outcome.fault =

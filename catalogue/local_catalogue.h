@@ -28,6 +28,9 @@ struct LocalOutcome {
 // texts, at most kMaxParts in vipclass order, blanks as EmptyMarker.
 LocalOutcome FetchLocalCatalogue(const QString& file, const LookupQuery& query);
 
+// Chinese: the parts came from this file, and the date of its copy.
+QString LocalCopyNote(const QString& file, const LocalCopyInfo& copy);
+
 struct LocalCheck {
     QString fault; // as in LocalOutcome
     qint64 approvedParts = 0;
