@@ -1,19 +1,11 @@
 #include "window/catalogue_source_note.h"
 
 #include <QLabel>
+#include <QLayout>
 #include <QMainWindow>
 #include <QStatusBar>
 
 namespace cap {
-
-QString SourceNoteText(const QString& file, const LocalCopyInfo& copy) {
-    const QString date =
-        copy.copiedAt.isValid()
-            ? QStringLiteral("副本日期 %1")
-                  .arg(copy.copiedAt.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")))
-            : QStringLiteral("副本日期不详");
-    return QStringLiteral("电容数据来自本地目录文件 %1（%2）").arg(file, date);
-}
 
 CatalogueSourceNote::CatalogueSourceNote(QMainWindow* window)
     : QObject(window), m_window(window), m_text(new QLabel) {
@@ -26,7 +18,7 @@ CatalogueSourceNote::CatalogueSourceNote(QMainWindow* window)
 }
 
 void CatalogueSourceNote::showFileCopy(const QString& file, const LocalCopyInfo& copy) {
-    m_text->setText(SourceNoteText(file, copy));
+    m_text->setText(LocalCopyNote(file, copy));
     setShown(true);
 }
 
@@ -40,12 +32,16 @@ void CatalogueSourceNote::setShown(bool shown) {
     if (bar->isVisibleTo(m_window) == shown) {
         return;
     }
-    const int height = bar->sizeHint().height();
+    QWidget* client = m_window->centralWidget();
+    const int clientHeight = client ? client->height() : 0;
     bar->setVisible(shown);
-    // The central widget keeps its size: the window takes the line's height.
-    if (!m_window->isMaximized() && !m_window->isFullScreen()) {
-        m_window->resize(m_window->width(), m_window->height() + (shown ? height : -height));
+    if (!client || m_window->isMaximized() || m_window->isFullScreen()) {
+        return;
     }
+    // The central widget keeps its size: the window takes what the line takes, or gives
+    // it back.
+    m_window->layout()->activate();
+    m_window->resize(m_window->width(), m_window->height() + clientHeight - client->height());
 }
 
 } // namespace cap

@@ -28,7 +28,4 @@ private:
     QLabel* m_text;
 };
 
-// What the note says, for the window and its tests.
-QString SourceNoteText(const QString& file, const LocalCopyInfo& copy);
-
 } // namespace cap
