@@ -42,24 +42,36 @@ void TestCsvImport::quotedFieldsArriveWhole_data() {
     QTest::addColumn<QString>("supplier");
     QTest::addColumn<QString>("size");
 
-    QTest::newRow("plain")
-        << kHeader + "\n3000,2.7,F,K3000,Maxwell,60x138,0.00029,150,65,1500,1001\n"
-        << "K3000" << "Maxwell" << "60x138";
+    QTest::newRow("plain") << kHeader +
+                                  "\n3000,2.7,F,K3000,Maxwell,60x138,0.00029,150,65,1500,1001\n"
+                           << "K3000"
+                           << "Maxwell"
+                           << "60x138";
     QTest::newRow("comma inside quotes")
         << kHeader + "\n3000,2.7,F,\"K3000, new\",\"Maxwell, Inc.\",60x138,0.00029,150,65,1500,1\n"
-        << "K3000, new" << "Maxwell, Inc." << "60x138";
+        << "K3000, new"
+        << "Maxwell, Inc."
+        << "60x138";
     QTest::newRow("doubled quotes")
         << kHeader + "\n3000,2.7,F,\"the \"\"big\"\" one\",M,60x138,0.1,1,2,3,1\n"
-        << "the \"big\" one" << "M" << "60x138";
+        << "the \"big\" one"
+        << "M"
+        << "60x138";
     QTest::newRow("line break inside quotes, CRLF rows")
         << kHeader + "\r\n3000,2.7,F,K,\"Line one\r\nline two\",60x138,0.1,1,2,3,1\r\n"
-        << "K" << "Line one\r\nline two" << "60x138";
+        << "K"
+        << "Line one\r\nline two"
+        << "60x138";
     QTest::newRow("spaces around a field are kept, blank is N")
         << kHeader + "\n3000,2.7,F,K,M, 60x138 ,0.1,1,2,3,1\n"
-        << "K" << "M" << " 60x138 ";
+        << "K"
+        << "M"
+        << " 60x138 ";
     QTest::newRow("byte-order mark, Chinese names, no final newline")
         << "\xEF\xBB\xBF" + kHeader + "\n3000,2.7,F,超级电容,锦州凯美,   ,0.1,1,2,3,1"
-        << "超级电容" << "锦州凯美" << "N";
+        << "超级电容"
+        << "锦州凯美"
+        << "N";
 }
 
 void TestCsvImport::quotedFieldsArriveWhole() {
@@ -114,14 +126,16 @@ void TestCsvImport::badRowsAreNamedByLineAndNothingIsWritten_data() {
         << QByteArray("cap,RatedVoltage,danwei,Supplier,colour,cap\n3000,2.7,F,M,red,1\n")
         << QStringList{"第 1 行：未知的列名“colour”", "第 1 行：列名“cap”重复"};
     QTest::newRow("a needed column missing")
-        << QByteArray("cap,RatedVoltage,Supplier\n3000,2.7,M\n") << QStringList{"第 1 行：缺少列 danwei"};
+        << QByteArray("cap,RatedVoltage,Supplier\n3000,2.7,M\n")
+        << QStringList{"第 1 行：缺少列 danwei"};
     QTest::newRow("too few fields, a bad checked, a bad vipclass")
         << QByteArray("cap,RatedVoltage,danwei,Supplier,checked,vipclass\n"
                       "3000,2.7,F,M,1,1\n"
                       "3000,2.7,F,M\n"
                       "3000,2.7,F,M,yes,2\n"
                       "3000,2.7,F,M,1,first\n")
-        << QStringList{"第 3 行：有 4 个字段", "第 4 行：checked 须为 1 或 0", "第 5 行：vipclass 须为数"};
+        << QStringList{"第 3 行：有 4 个字段", "第 4 行：checked 须为 1 或 0",
+                       "第 5 行：vipclass 须为数"};
     QTest::newRow("line numbers count the breaks inside quotes")
         << QByteArray("cap,RatedVoltage,danwei,Supplier\n"
                       "3000,2.7,F,\"two\nlines\"\n"
@@ -133,9 +147,9 @@ void TestCsvImport::badRowsAreNamedByLineAndNothingIsWritten_data() {
     QTest::newRow("a quote never closed")
         << QByteArray("cap,RatedVoltage,danwei,Supplier\n3000,2.7,F,M\n3000,2.7,F,\"M\nmore\n")
         << QStringList{"第 3 行：引号没有闭合"};
-    QTest::newRow("not UTF-8")
-        << QByteArray("cap,RatedVoltage,danwei,Supplier\n3000,2.7,F,\xC0\xAF\n")
-        << QStringList{"第 2 行：不是 UTF-8 文本"};
+    QTest::newRow("not UTF-8") << QByteArray(
+                                      "cap,RatedVoltage,danwei,Supplier\n3000,2.7,F,\xC0\xAF\n")
+                               << QStringList{"第 2 行：不是 UTF-8 文本"};
 }
 
 void TestCsvImport::badRowsAreNamedByLineAndNothingIsWritten() {

@@ -41,8 +41,9 @@ QList<QStringList> Rows(const QList<CatalogueRecord>& records) {
 
 QByteArray Digest(const QString& file) {
     QFile f(file);
-    return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256)
-                                       : QByteArray();
+    return f.open(QIODevice::ReadOnly)
+               ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256)
+               : QByteArray();
 }
 
 // Runs statements on a SQLite file of the test's own making.
@@ -106,17 +107,30 @@ void TestLocalCatalogue::sameListsFromServerAndFile_data() {
     QTest::addColumn<int>("parts");
     QTest::addColumn<bool>("tiesInOrder"); // two parts share a vipclass: either order will do
 
-    QTest::newRow("twenty of 25 approved parts, lowest vipclass first")
-        << "3000" << "2.7" << "F" << 20 << false;
-    QTest::newRow("long Chinese text and an unapproved twin") << "100" << "2.7" << "F" << 1 << false;
-    QTest::newRow("small part, two with one vipclass") << "0.01" << "5.5" << "F" << 3 << true;
-    QTest::newRow("microfarads, nulls shown as N") << "10000" << "5.5" << "uF" << 2 << false;
-    QTest::newRow("only an unapproved part") << "10000" << "400" << "uF" << 0 << false;
-    QTest::newRow("same number in another unit") << "3000" << "2.7" << "uF" << 0 << false;
-    QTest::newRow("same number written otherwise, compared as text")
-        << "3000.0" << "2.7" << "F" << 0 << false;
-    QTest::newRow("voltage with a trailing zero, compared as text")
-        << "3000" << "2.70" << "F" << 0 << false;
+    QTest::newRow("twenty of 25 approved parts, lowest vipclass first") << "3000"
+                                                                        << "2.7"
+                                                                        << "F" << 20 << false;
+    QTest::newRow("long Chinese text and an unapproved twin") << "100"
+                                                              << "2.7"
+                                                              << "F" << 1 << false;
+    QTest::newRow("small part, two with one vipclass") << "0.01"
+                                                       << "5.5"
+                                                       << "F" << 3 << true;
+    QTest::newRow("microfarads, nulls shown as N") << "10000"
+                                                   << "5.5"
+                                                   << "uF" << 2 << false;
+    QTest::newRow("only an unapproved part") << "10000"
+                                             << "400"
+                                             << "uF" << 0 << false;
+    QTest::newRow("same number in another unit") << "3000"
+                                                 << "2.7"
+                                                 << "uF" << 0 << false;
+    QTest::newRow("same number written otherwise, compared as text") << "3000.0"
+                                                                     << "2.7"
+                                                                     << "F" << 0 << false;
+    QTest::newRow("voltage with a trailing zero, compared as text") << "3000"
+                                                                    << "2.70"
+                                                                    << "F" << 0 << false;
 }
 
 void TestLocalCatalogue::sameListsFromServerAndFile() {
@@ -158,16 +172,25 @@ void TestLocalCatalogue::sourceChosenBySettings_data() {
     QTest::addColumn<QString>("source");
     QTest::addColumn<int>("chosen");
 
-    QTest::newRow("server alone") << "db" << "" << "" << int(CatalogueSource::Server);
-    QTest::newRow("file alone") << "" << "c.sqlite" << "" << int(CatalogueSource::File);
-    QTest::newRow("both, nothing chosen: the server")
-        << "db" << "c.sqlite" << "" << int(CatalogueSource::Server);
+    QTest::newRow("server alone") << "db"
+                                  << ""
+                                  << "" << int(CatalogueSource::Server);
+    QTest::newRow("file alone") << ""
+                                << "c.sqlite"
+                                << "" << int(CatalogueSource::File);
+    QTest::newRow("both, nothing chosen: the server") << "db"
+                                                      << "c.sqlite"
+                                                      << "" << int(CatalogueSource::Server);
     QTest::newRow("neither: the server, which then reports its missing name")
-        << "" << "" << "" << int(CatalogueSource::Server);
-    QTest::newRow("file chosen beside a server") << "db" << "c.sqlite" << "file"
-                                                 << int(CatalogueSource::File);
-    QTest::newRow("server-then-file") << "db" << "c.sqlite" << "server-then-file"
-                                      << int(CatalogueSource::ServerThenFile);
+        << ""
+        << ""
+        << "" << int(CatalogueSource::Server);
+    QTest::newRow("file chosen beside a server") << "db"
+                                                 << "c.sqlite"
+                                                 << "file" << int(CatalogueSource::File);
+    QTest::newRow("server-then-file") << "db"
+                                      << "c.sqlite"
+                                      << "server-then-file" << int(CatalogueSource::ServerThenFile);
 }
 
 void TestLocalCatalogue::sourceChosenBySettings() {
@@ -241,17 +264,28 @@ void TestLocalCatalogue::badFileEndsWithOneMessageNamingIt_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("fault");
 
-    QTest::newRow("missing") << "missing" << "文件不存在";
-    QTest::newRow("a folder") << "folder" << "这是一个文件夹";
-    QTest::newRow("no read permission") << "unreadable" << "没有读取这个文件的权限";
-    QTest::newRow("a text file, not SQLite") << "text" << "不是 SQLite 数据库文件";
-    QTest::newRow("SQLite header over garbage") << "garbage" << "不是 SQLite 数据库文件";
-    QTest::newRow("a catalogue with its schema page overwritten") << "corrupt" << "文件已损坏";
-    QTest::newRow("empty SQLite file: no tables") << "empty" << "缺少表 cap";
-    QTest::newRow("no Supplier table") << "noSupplier" << "缺少表 Supplier";
-    QTest::newRow("a column missing") << "noDanwei" << "表 cap 缺少列 danwei";
-    QTest::newRow("capacitance stored as a number") << "realCap" << "列 cap 须为文本类型";
-    QTest::newRow("locked by a writer") << "locked" << "正被其他程序锁定";
+    QTest::newRow("missing") << "missing"
+                             << "文件不存在";
+    QTest::newRow("a folder") << "folder"
+                              << "这是一个文件夹";
+    QTest::newRow("no read permission") << "unreadable"
+                                        << "没有读取这个文件的权限";
+    QTest::newRow("a text file, not SQLite") << "text"
+                                             << "不是 SQLite 数据库文件";
+    QTest::newRow("SQLite header over garbage") << "garbage"
+                                                << "不是 SQLite 数据库文件";
+    QTest::newRow("a catalogue with its schema page overwritten") << "corrupt"
+                                                                  << "文件已损坏";
+    QTest::newRow("empty SQLite file: no tables") << "empty"
+                                                  << "缺少表 cap";
+    QTest::newRow("no Supplier table") << "noSupplier"
+                                       << "缺少表 Supplier";
+    QTest::newRow("a column missing") << "noDanwei"
+                                      << "表 cap 缺少列 danwei";
+    QTest::newRow("capacitance stored as a number") << "realCap"
+                                                    << "列 cap 须为文本类型";
+    QTest::newRow("locked by a writer") << "locked"
+                                        << "正被其他程序锁定";
 }
 
 void TestLocalCatalogue::badFileEndsWithOneMessageNamingIt() {

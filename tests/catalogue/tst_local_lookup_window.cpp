@@ -31,8 +31,7 @@ QMap<QString, QRect> ControlPlaces(const QMainWindow& window) {
     QMap<QString, QRect> places;
     for (const QWidget* w : window.centralWidget()->findChildren<QWidget*>()) {
         if (!w->objectName().isEmpty()) {
-            places.insert(w->objectName(),
-                          QRect(w->mapTo(&window, QPoint(0, 0)), w->size()));
+            places.insert(w->objectName(), QRect(w->mapTo(&window, QPoint(0, 0)), w->size()));
         }
     }
     return places;
@@ -46,8 +45,14 @@ QString MovedControls(const QMap<QString, QRect>& before, const QMap<QString, QR
             const QRect now = after.value(it.key());
             moved.append(QStringLiteral("%1 %2,%3 %4x%5 -> %6,%7 %8x%9")
                              .arg(it.key())
-                             .arg(it->x()).arg(it->y()).arg(it->width()).arg(it->height())
-                             .arg(now.x()).arg(now.y()).arg(now.width()).arg(now.height()));
+                             .arg(it->x())
+                             .arg(it->y())
+                             .arg(it->width())
+                             .arg(it->height())
+                             .arg(now.x())
+                             .arg(now.y())
+                             .arg(now.width())
+                             .arg(now.height()));
         }
     }
     return moved.join(QStringLiteral("; "));
@@ -69,7 +74,9 @@ private:
     bool openWindow(const QVariantMap& keys);
     void enterPart(const QString& capacitance, const QString& voltage);
     bool lookUp(std::optional<SeenMessage>* seen);
-    QLabel* note() const { return m_window->findChild<QLabel*>(QStringLiteral("catalogueSourceNote")); }
+    QLabel* note() const {
+        return m_window->findChild<QLabel*>(QStringLiteral("catalogueSourceNote"));
+    }
     QComboBox* list(const char* name) const {
         return m_window->findChild<QComboBox*>(QLatin1String(name));
     }
@@ -111,7 +118,8 @@ bool TestLocalLookupWindow::openWindow(const QVariantMap& keys) {
 
 void TestLocalLookupWindow::enterPart(const QString& capacitance, const QString& voltage) {
     QTest::mouseClick(m_window->findChild<QRadioButton*>(QStringLiteral("opC_0")), Qt::LeftButton);
-    for (const auto& [name, text] : {std::pair{"txt_C", capacitance}, std::pair{"txtV_c", voltage}}) {
+    for (const auto& [name, text] :
+         {std::pair{"txt_C", capacitance}, std::pair{"txtV_c", voltage}}) {
         auto* f = m_window->findChild<QLineEdit*>(QLatin1String(name));
         f->setFocus(Qt::TabFocusReason);
         f->selectAll();
@@ -135,7 +143,7 @@ bool TestLocalLookupWindow::lookUp(std::optional<SeenMessage>* seen) {
 
 void TestLocalLookupWindow::fileAnswersWhileTheServerIsDownAndTheNoteSaysSo() {
     const CatalogueSettings s = m_server->settings();
-    const quint16 port = s.port;
+    const int port = s.port;
     QVERIFY(openWindow({{QStringLiteral("CatalogueServer"), s.server},
                         {QStringLiteral("CataloguePort"), port},
                         {QStringLiteral("CatalogueUser"), s.user},
@@ -157,7 +165,8 @@ void TestLocalLookupWindow::fileAnswersWhileTheServerIsDownAndTheNoteSaysSo() {
     QVERIFY(note()->isVisible());
     QVERIFY2(note()->text().contains(m_copy), qPrintable(note()->text()));
     const QString today = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd"));
-    QVERIFY2(note()->text().contains(QStringLiteral("副本日期 ") + today), qPrintable(note()->text()));
+    QVERIFY2(note()->text().contains(QStringLiteral("副本日期 ") + today),
+             qPrintable(note()->text()));
     QVERIFY2(ControlPlaces(*m_window) == before,
              qPrintable(MovedControls(before, ControlPlaces(*m_window))));
 
