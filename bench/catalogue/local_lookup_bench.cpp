@@ -6,6 +6,7 @@
 // usage: local_lookup_bench [lookups] [parts]   (default 50 lookups, 100000 parts)
 
 #include "app/settings.h"
+#include "bench_window.h"
 #include "catalogue/local_catalogue.h"
 #include "catalogue/local_catalogue_writer.h"
 #include "webengine_test_environment.h"
@@ -55,7 +56,7 @@ bool WriteCatalogue(const QString& file, int parts) {
         const bool wanted = i % (parts / 25) == 0;
         const int group = i / 20;
         LocalPartValues v;
-        v[0] = 100000 + i;                                                        // capid
+        v[0] = 100000 + i;                                                         // capid
         v[1] = wanted ? QStringLiteral("3000") : QString::number(group % 997 + 1); // cap
         v[2] = wanted ? QStringLiteral("2.7") : QString::number(group % 13 + 2);   // RatedVoltage
         v[3] = wanted ? QStringLiteral("F") : QLatin1String(units[group % 4]);     // danwei
@@ -72,15 +73,17 @@ bool WriteCatalogue(const QString& file, int parts) {
             return false;
         }
     }
-    return writer.finish({QStringLiteral("bench"), QStringLiteral("filedown"),
-                          QDateTime::currentDateTimeUtc()})
+    return writer
+        .finish(
+            {QStringLiteral("bench"), QStringLiteral("filedown"), QDateTime::currentDateTimeUtc()})
         .isEmpty();
 }
 
 bool DropIndex(const QString& file) {
     bool ok = false;
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("drop"));
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("drop"));
         db.setDatabaseName(file);
         ok = db.open() && QSqlQuery(db).exec(QStringLiteral("DROP INDEX cap_lookup"));
         db.close();
@@ -152,11 +155,8 @@ int main(int argc, char** argv) {
     }
 
     const AppSettings settings = WriteSettings(indexed);
-    Form1 window(settings.AppTitle, settings.ContactText, settings.SiteHost, settings.catalogue);
-    window.show();
-    window.findChild<QRadioButton*>(QStringLiteral("opC_0"))->click(); // F
-    window.findChild<QLineEdit*>(QStringLiteral("txt_C"))->setText(QStringLiteral("3000"));
-    window.findChild<QLineEdit*>(QStringLiteral("txtV_c"))->setText(QStringLiteral("2.7"));
+    const std::unique_ptr<Form1> made = WindowFor3000F(settings);
+    Form1& window = *made;
     auto* lookup = window.findChild<CatalogueLookup*>();
     auto* cmbID = window.findChild<QComboBox*>(QStringLiteral("cmbID"));
 
@@ -179,8 +179,7 @@ int main(int argc, char** argv) {
 
     std::printf("local catalogue of %d parts, %d lookups after one to load the driver, %d parts "
                 "in the lists\n",
-                parts,
-                lookups, shown);
+                parts, lookups, shown);
     Print("click on Command2 to filled lists (indexed file)", Summarise(clicks));
     Print("the file's lookup alone (indexed file)", Summarise(fileAlone));
     Print("baseline: the file's lookup alone, no index", Summarise(baseline));
