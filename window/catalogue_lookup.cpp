@@ -118,9 +118,9 @@ void CatalogueLookup::askToAddPart() {
 }
 
 void CatalogueLookup::tellFailure(const SourcedOutcome& outcome) {
-    const QString text = FailureMessage(
-        outcome.fetch.failure,
-        FailureContextOf(m_settings, outcome.fetch.uncarriable, outcome.fileFault));
+    const QString text =
+        FailureMessage(outcome.fetch.failure,
+                       FailureContextOf(m_settings, outcome.fetch.uncarriable, outcome.fileFault));
     QMessageBox box(QMessageBox::Warning, m_appTitle, text, QMessageBox::Ok, m_window.form);
     box.exec();
 }

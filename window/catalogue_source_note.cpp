@@ -8,7 +8,7 @@
 namespace cap {
 
 CatalogueSourceNote::CatalogueSourceNote(QMainWindow* window)
-    : QObject(window), m_window(window), m_text(new QLabel) {
+    : QObject(window), m_window(window), m_text(new QLabel(window)) {
     m_text->setObjectName(QStringLiteral("catalogueSourceNote"));
     m_text->setTextInteractionFlags(Qt::TextSelectableByMouse);
     QStatusBar* bar = m_window->statusBar();

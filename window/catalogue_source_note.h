@@ -16,6 +16,7 @@ namespace cap {
 class CatalogueSourceNote : public QObject {
     Q_OBJECT
 public:
+    // window must not be null: the note lives in its status bar.
     explicit CatalogueSourceNote(QMainWindow* window);
 
     void showFileCopy(const QString& file, const LocalCopyInfo& copy);
