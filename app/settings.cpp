@@ -117,9 +117,9 @@ public:
         }
         const QString fix =
             QStringLiteral("请改为 %1 之一；删去这一行则%2。")
-                .arg(words.join(QStringLiteral("、")),
-                     builtInWords.isEmpty() ? QStringLiteral("使用默认值 ") + builtIn
-                                            : builtInWords);
+                .arg(words.join(QStringLiteral("、")), builtInWords.isEmpty()
+                                                           ? QStringLiteral("使用默认值 ") + builtIn
+                                                           : builtInWords);
         return reject(key, shown(valueText(key)) + QStringLiteral("不是可用的值。") + fix, builtIn);
     }
 
@@ -205,15 +205,14 @@ CatalogueSettings ReadCatalogue(const QSettings& ini, const QString& path) {
         read.number("CatalogueLoginTimeout", c.loginTimeoutSeconds, 1, 600, seconds);
     c.queryTimeoutSeconds =
         read.number("CatalogueQueryTimeout", c.queryTimeoutSeconds, 1, 600, seconds);
-    c.file = LocalCataloguePath(
-        read.filledText("CatalogueFile", {},
-                        QStringLiteral("请填写本地电容目录文件的路径，例如 "
-                                       "CatalogueFile=catalogue.sqlite。")),
-        path);
-    c.source = read.word("CatalogueSource", {},
-                         {QStringLiteral("server"), QStringLiteral("file"),
-                          QStringLiteral("server-then-file")},
-                         QStringLiteral("按 CatalogueServer 与 CatalogueFile 中设置了哪一个自动选择"));
+    c.file = LocalCataloguePath(read.filledText("CatalogueFile", {},
+                                                QStringLiteral("请填写本地电容目录文件的路径，例如 "
+                                                               "CatalogueFile=catalogue.sqlite。")),
+                                path);
+    c.source = read.word(
+        "CatalogueSource", {},
+        {QStringLiteral("server"), QStringLiteral("file"), QStringLiteral("server-then-file")},
+        QStringLiteral("按 CatalogueServer 与 CatalogueFile 中设置了哪一个自动选择"));
     return c;
 }
 

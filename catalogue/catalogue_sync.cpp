@@ -11,7 +11,6 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
-
 namespace cap {
 
 namespace {

@@ -72,7 +72,8 @@ Layout ReadHeader(const CsvRow& header, QStringList& errors) {
     }
     for (const char* needed : {"cap", "RatedVoltage", "danwei"}) {
         if (layout.part[std::size_t(PartColumn(needed))] < 0) {
-            errors.append(LineError(header.line, QStringLiteral("缺少列 %1。").arg(QLatin1String(needed))));
+            errors.append(
+                LineError(header.line, QStringLiteral("缺少列 %1。").arg(QLatin1String(needed))));
         }
     }
     if (layout.supplier < 0) {
@@ -141,7 +142,8 @@ std::optional<ParsedRow> ReadPart(const CsvRow& row, const Layout& layout, qsize
                 at < 0 ? std::optional<QVariant>(1) : Approval(texts.at(at));
             if (!approval) {
                 errors.append(LineError(
-                    row.line, QStringLiteral("checked 须为 1 或 0，而不是“%1”。").arg(texts.at(at))));
+                    row.line,
+                    QStringLiteral("checked 须为 1 或 0，而不是“%1”。").arg(texts.at(at))));
                 return std::nullopt;
             }
             value = *approval;
@@ -152,8 +154,9 @@ std::optional<ParsedRow> ReadPart(const CsvRow& row, const Layout& layout, qsize
                 bool ok = false;
                 const double rank = texts.at(at).trimmed().toDouble(&ok);
                 if (!ok) {
-                    errors.append(LineError(row.line, QStringLiteral("vipclass 须为数，而不是“%1”。")
-                                                          .arg(texts.at(at))));
+                    errors.append(LineError(
+                        row.line,
+                        QStringLiteral("vipclass 须为数，而不是“%1”。").arg(texts.at(at))));
                     return std::nullopt;
                 }
                 value = rank;

@@ -15,8 +15,8 @@ struct Reader {
 
 void OnField(void* data, std::size_t size, void* context) {
     auto* reader = static_cast<Reader*>(context);
-    reader->row.fields.append(
-        data ? QByteArray(static_cast<const char*>(data), qsizetype(size)) : QByteArray());
+    reader->row.fields.append(data ? QByteArray(static_cast<const char*>(data), qsizetype(size))
+                                   : QByteArray());
 }
 
 void OnRowEnd(int, void* context) {
@@ -62,8 +62,7 @@ CsvContent ReadCsv(const QByteArray& data) {
         }
         start = end;
     }
-    if (!reader.content.error &&
-        csv_fini(&parser, OnField, OnRowEnd, &reader) != 0) {
+    if (!reader.content.error && csv_fini(&parser, OnField, OnRowEnd, &reader) != 0) {
         reader.content.error =
             CsvError{reader.row.line, QStringLiteral("引号没有闭合：从这一行开始的带引号字段"
                                                      "直到文件末尾都没有结束。")};

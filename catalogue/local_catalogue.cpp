@@ -99,7 +99,8 @@ std::optional<QString> MissingColumn(const TableColumns& columns, const char* ta
     }
     for (const char* name : wanted) {
         if (!columns.names.contains(QLatin1String(name), Qt::CaseInsensitive)) {
-            return QStringLiteral("表 %1 缺少列 %2。").arg(QLatin1String(table), QLatin1String(name)) +
+            return QStringLiteral("表 %1 缺少列 %2。")
+                       .arg(QLatin1String(table), QLatin1String(name)) +
                    kRemake;
         }
     }

@@ -43,8 +43,8 @@ LocalCatalogueWriter::~LocalCatalogueWriter() {
 }
 
 QString LocalCatalogueWriter::failed(const QString& what) const {
-    return QStringLiteral("无法写入 %1：%2").arg(m_temporary.isEmpty() ? m_target : m_temporary,
-                                                 what);
+    return QStringLiteral("无法写入 %1：%2")
+        .arg(m_temporary.isEmpty() ? m_target : m_temporary, what);
 }
 
 void LocalCatalogueWriter::abandon() {

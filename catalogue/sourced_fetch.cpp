@@ -52,16 +52,16 @@ SourcedFetch::~SourcedFetch() {
 void SourcedFetch::startFile() {
     m_file = std::make_shared<LocalFetchState>();
     m_file->onEnded = m_onEnded;
-    m_fileThread = std::thread([state = m_file, file = m_request.settings.file,
-                                query = m_request.query] {
-        LocalOutcome outcome = FetchLocalCatalogue(file, query);
-        const std::lock_guard lock(state->mutex);
-        state->outcome = std::move(outcome);
-        state->ended.notify_all();
-        if (state->onEnded) {
-            state->onEnded();
-        }
-    });
+    m_fileThread =
+        std::thread([state = m_file, file = m_request.settings.file, query = m_request.query] {
+            LocalOutcome outcome = FetchLocalCatalogue(file, query);
+            const std::lock_guard lock(state->mutex);
+            state->outcome = std::move(outcome);
+            state->ended.notify_all();
+            if (state->onEnded) {
+                state->onEnded();
+            }
+        });
 }
 
 std::optional<SourcedOutcome> SourcedFetch::fileOutcome() {

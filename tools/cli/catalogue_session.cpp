@@ -18,8 +18,7 @@ void QuietQtWarnings(QtMsgType type, const QMessageLogContext&, const QString& m
 
 } // namespace
 
-CatalogueSession::CatalogueSession()
-    : m_app(std::make_unique<QCoreApplication>(m_argc, m_argv)) {
+CatalogueSession::CatalogueSession() : m_app(std::make_unique<QCoreApplication>(m_argc, m_argv)) {
     qInstallMessageHandler(QuietQtWarnings);
 }
 

@@ -65,8 +65,8 @@ int RunLookup(CommandArgs args, std::ostream& out) {
     const AppSettings settings = LoadSettings();
     const SourcedOutcome outcome = LookUp(settings.catalogue, query);
     if (outcome.fetch.failure != LookupFailure::None) {
-        const FailureContext context = FailureContextOf(
-            settings.catalogue, outcome.fetch.uncarriable, outcome.fileFault);
+        const FailureContext context =
+            FailureContextOf(settings.catalogue, outcome.fetch.uncarriable, outcome.fileFault);
         std::cerr << FailureMessage(outcome.fetch.failure, context).toStdString() << '\n';
         ExitNowIfFetchThreadsBusy(1);
         return 1;
