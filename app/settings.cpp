@@ -3,6 +3,8 @@
 #include "app/settings_file.h"
 #include "text/message_excerpt.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
@@ -103,7 +105,9 @@ public:
     }
 
     // One of a few words, in any case and with spaces around it.
-    QString word(const char* key, const QString& builtIn, const QStringList& words) {
+    // builtInWords, if given, says what a missing key means instead of builtIn itself.
+    QString word(const char* key, const QString& builtIn, const QStringList& words,
+                 const QString& builtInWords = {}) {
         if (!present(key)) {
             return builtIn;
         }
@@ -111,8 +115,11 @@ public:
         if (words.contains(value)) {
             return value;
         }
-        const QString fix = QStringLiteral("请改为 %1 之一；删去这一行则使用默认值 %2。")
-                                .arg(words.join(QStringLiteral("、")), builtIn);
+        const QString fix =
+            QStringLiteral("请改为 %1 之一；删去这一行则%2。")
+                .arg(words.join(QStringLiteral("、")), builtInWords.isEmpty()
+                                                           ? QStringLiteral("使用默认值 ") + builtIn
+                                                           : builtInWords);
         return reject(key, shown(valueText(key)) + QStringLiteral("不是可用的值。") + fix, builtIn);
     }
 
@@ -161,6 +168,15 @@ void CheckFile(const QSettings& ini, const QString& path, QList<SettingProblem>&
     }
 }
 
+// A relative path is taken from the settings file's folder, not from wherever the
+// program happened to be started.
+QString LocalCataloguePath(const QString& written, const QString& settingsFile) {
+    if (written.isEmpty()) {
+        return written;
+    }
+    return QDir::cleanPath(QFileInfo(settingsFile).absoluteDir().absoluteFilePath(written));
+}
+
 CatalogueSettings ReadCatalogue(const QSettings& ini, const QString& path) {
     CatalogueSettings c;
     c.settingsFile = path;
@@ -189,6 +205,14 @@ CatalogueSettings ReadCatalogue(const QSettings& ini, const QString& path) {
         read.number("CatalogueLoginTimeout", c.loginTimeoutSeconds, 1, 600, seconds);
     c.queryTimeoutSeconds =
         read.number("CatalogueQueryTimeout", c.queryTimeoutSeconds, 1, 600, seconds);
+    c.file = LocalCataloguePath(read.filledText("CatalogueFile", {},
+                                                QStringLiteral("请填写本地电容目录文件的路径，例如 "
+                                                               "CatalogueFile=catalogue.sqlite。")),
+                                path);
+    c.source = read.word(
+        "CatalogueSource", {},
+        {QStringLiteral("server"), QStringLiteral("file"), QStringLiteral("server-then-file")},
+        QStringLiteral("按 CatalogueServer 与 CatalogueFile 中设置了哪一个自动选择"));
     return c;
 }
 

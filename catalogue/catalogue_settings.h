@@ -25,6 +25,11 @@ struct CatalogueSettings {
     QString encrypt = QStringLiteral("request"); // "request", "require" or "off"
     int loginTimeoutSeconds = 10;
     int queryTimeoutSeconds = 15;
+    // A local catalogue (SQLite), absolute or relative to the settings file's folder.
+    QString file;
+    // "server", "file" or "server-then-file"; empty: by which of CatalogueServer and
+    // CatalogueFile is set (catalogue_source.h).
+    QString source;
     // The file the values came from: a password in it counts only while no one
     // but its owner can read it.
     QString settingsFile;

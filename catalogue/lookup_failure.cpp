@@ -1,6 +1,7 @@
 #include "catalogue/lookup_failure.h"
 
 #include "catalogue/carriable_values.h"
+#include "catalogue/catalogue_source.h"
 
 #include <QSqlError>
 
@@ -101,10 +102,12 @@ std::optional<SettingProblem> FirstSettingProblem(const CatalogueSettings& setti
 }
 
 FailureContext FailureContextOf(const CatalogueSettings& settings,
-                                const std::optional<SettingProblem>& uncarriable) {
+                                const std::optional<SettingProblem>& uncarriable,
+                                const QString& fileFault) {
     const std::optional<SettingProblem> problem =
-        uncarriable ? uncarriable : FirstSettingProblem(settings);
-    return {settings.database, settings.settingsFile, problem.value_or(SettingProblem{})};
+        uncarriable ? uncarriable : FirstSourceProblem(settings);
+    return {settings.database, settings.settingsFile, problem.value_or(SettingProblem{}),
+            settings.file, fileFault};
 }
 
 DriverDiagnostics DiagnosticsOf(const QSqlError& error) {
@@ -159,6 +162,9 @@ QString FailureMessage(LookupFailure failure, const FailureContext& context) {
         return QStringLiteral("电容数据库服务器响应超时，请稍后再试。");
     case LookupFailure::ConnectionLost:
         return QStringLiteral("与电容数据库服务器的连接中断，请稍后再试。");
+    case LookupFailure::CatalogueFileUnusable:
+        return QStringLiteral("本地电容目录文件 %1 无法使用：%2")
+            .arg(context.catalogueFile, context.fileFault);
     }
     return {};
 }

@@ -24,6 +24,7 @@ enum class LookupFailure {
     QueryFailed,
     TimedOut,
     ConnectionLost,
+    CatalogueFileUnusable, // the local catalogue file is missing, unreadable, locked or malformed
 };
 
 enum class LookupPhase { Connect, Query, Fetch };
@@ -48,12 +49,16 @@ struct FailureContext {
     QString database;       // CatalogueDatabase
     QString settingsFile;   // where the settings, and CataloguePassword, were read from
     SettingProblem problem; // for BadSetting and UncarriableValue
+    QString catalogueFile;  // CatalogueFile
+    QString fileFault;      // for CatalogueFileUnusable: what is wrong with that file
 };
 
 // What a message may name, taken from the settings; never the password. A value the
 // driver cannot carry is found only with the password, so the fetch hands it in.
+// The setting problem is the one the chosen source stops at (catalogue_source.h).
 FailureContext FailureContextOf(const CatalogueSettings& settings,
-                                const std::optional<SettingProblem>& uncarriable = {});
+                                const std::optional<SettingProblem>& uncarriable = {},
+                                const QString& fileFault = {});
 
 // Chinese, for the message box and the command line; it never holds the password or
 // the connection string.

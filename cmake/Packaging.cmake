@@ -56,9 +56,11 @@ set(capcalc_linked_packages
     "libqt6webenginewidgets6 (>= 6.4.0)"
     "libqt6keychain1 (>= 0.13.2)"
     "libodbc2 (>= 2.3.1)"
+    "libcsv3 (>= 3.0.3)"
 )
 set(capcalc_loaded_packages
     libqt6sql6-odbc
+    libqt6sql6-sqlite
     unixodbc
     tdsodbc
     fonts-noto-cjk

@@ -1,12 +1,15 @@
 #include "window/catalogue_lookup.h"
 
+#include "catalogue/catalogue_source.h"
 #include "catalogue/password_source.h"
 #include "engine/recalculation.h"
 #include "webpanel/web_panel.h"
+#include "window/catalogue_source_note.h"
 #include "window/result_lists.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QMainWindow>
 #include <QMessageBox>
 
 namespace cap {
@@ -14,7 +17,8 @@ namespace cap {
 CatalogueLookup::CatalogueLookup(const CatalogueSettings& settings, const QString& appTitle,
                                  const Window& window)
     : QObject(window.form), m_settings(settings), m_appTitle(appTitle), m_window(window),
-      m_passwords(new PasswordReader(this)) {
+      m_passwords(new PasswordReader(this)),
+      m_sourceNote(new CatalogueSourceNote(qobject_cast<QMainWindow*>(window.form))) {
     m_deadlineCheck.setInterval(100);
     connect(&m_deadlineCheck, &QTimer::timeout, this, &CatalogueLookup::checkWorker);
 }
@@ -33,13 +37,17 @@ void CatalogueLookup::LookupCatalogue() {
     m_window.lists.clear();
     const LookupQuery query = QueryFor(m_window.calculator.inputs());
     begin();
-    if (FirstSettingProblem(m_settings)) {
-        end({{}, LookupFailure::BadSetting, {}});
+    if (FirstSourceProblem(m_settings)) {
+        end({{{}, LookupFailure::BadSetting, {}}, {}, {}});
+        return;
+    }
+    if (!AsksServer(SourceOf(m_settings))) {
+        startWorker(query, {});
         return;
     }
     m_passwords->read(m_settings, kKeyringTimeoutMs, [this, query](const PasswordOutcome& p) {
         if (p.failure != LookupFailure::None) {
-            end({{}, p.failure, {}});
+            end({{{}, p.failure, {}}, {}, {}});
         } else {
             startWorker(query, p.password);
         }
@@ -56,7 +64,7 @@ void CatalogueLookup::begin() {
 void CatalogueLookup::startWorker(const LookupQuery& query, const QString& password) {
     const FetchRequest request{m_settings, password, query};
     // Called on the worker's thread; the posted call dies with this object.
-    m_worker = std::make_unique<TimedFetch>(request, [this] {
+    m_worker = std::make_unique<SourcedFetch>(request, [this] {
         QMetaObject::invokeMethod(this, &CatalogueLookup::checkWorker, Qt::QueuedConnection);
     });
     m_deadlineCheck.start();
@@ -66,17 +74,22 @@ void CatalogueLookup::checkWorker() {
     if (!m_worker) {
         return;
     }
-    if (const std::optional<FetchOutcome> outcome = m_worker->poll()) {
+    if (const std::optional<SourcedOutcome> outcome = m_worker->poll()) {
         m_deadlineCheck.stop();
         m_worker.reset();
         end(*outcome);
     }
 }
 
-void CatalogueLookup::end(const FetchOutcome& outcome) {
+void CatalogueLookup::end(const SourcedOutcome& outcome) {
     if (m_busyCursor) {
         QApplication::restoreOverrideCursor();
         m_busyCursor = false;
+    }
+    if (outcome.fromFile) {
+        m_sourceNote->showFileCopy(m_settings.file, *outcome.fromFile);
+    } else {
+        m_sourceNote->clear();
     }
     showOutcome(outcome);
     m_window.Command2->setEnabled(true);
@@ -84,11 +97,11 @@ void CatalogueLookup::end(const FetchOutcome& outcome) {
     emit lookupEnded();
 }
 
-void CatalogueLookup::showOutcome(const FetchOutcome& outcome) {
-    if (outcome.failure != LookupFailure::None) {
+void CatalogueLookup::showOutcome(const SourcedOutcome& outcome) {
+    if (outcome.fetch.failure != LookupFailure::None) {
         tellFailure(outcome);
-    } else if (!outcome.records.isEmpty()) {
-        m_window.lists.fill(outcome.records);
+    } else if (!outcome.fetch.records.isEmpty()) {
+        m_window.lists.fill(outcome.fetch.records);
         m_window.lists.chooseFirstRow();
     } else {
         askToAddPart();
@@ -104,9 +117,10 @@ void CatalogueLookup::askToAddPart() {
     }
 }
 
-void CatalogueLookup::tellFailure(const FetchOutcome& outcome) {
+void CatalogueLookup::tellFailure(const SourcedOutcome& outcome) {
     const QString text =
-        FailureMessage(outcome.failure, FailureContextOf(m_settings, outcome.uncarriable));
+        FailureMessage(outcome.fetch.failure,
+                       FailureContextOf(m_settings, outcome.fetch.uncarriable, outcome.fileFault));
     QMessageBox box(QMessageBox::Warning, m_appTitle, text, QMessageBox::Ok, m_window.form);
     box.exec();
 }

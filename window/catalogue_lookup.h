@@ -13,7 +13,7 @@
 // window never waits for the server.
 
 #include "catalogue/catalogue_fetch.h"
-#include "catalogue/timed_fetch.h"
+#include "catalogue/sourced_fetch.h"
 
 #include <QObject>
 #include <QTimer>
@@ -25,6 +25,7 @@ class QWidget;
 
 namespace cap {
 
+class CatalogueSourceNote;
 class PasswordReader;
 class ResultLists;
 class WebPanel;
@@ -61,16 +62,17 @@ private:
     void begin();
     void startWorker(const LookupQuery& query, const QString& password);
     void checkWorker();
-    void end(const FetchOutcome& outcome);
-    void showOutcome(const FetchOutcome& outcome);
+    void end(const SourcedOutcome& outcome);
+    void showOutcome(const SourcedOutcome& outcome);
     void askToAddPart();
-    void tellFailure(const FetchOutcome& outcome);
+    void tellFailure(const SourcedOutcome& outcome);
 
     CatalogueSettings m_settings;
     QString m_appTitle;
     Window m_window;
     PasswordReader* m_passwords;
-    std::unique_ptr<TimedFetch> m_worker;
+    CatalogueSourceNote* m_sourceNote; // parts from the local file, and the copy's date
+    std::unique_ptr<SourcedFetch> m_worker;
     QTimer m_deadlineCheck; // the worker's deadline passes without a word from it
     bool m_running = false;
     bool m_busyCursor = false;

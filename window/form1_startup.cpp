@@ -37,12 +37,14 @@ void Form1::Timer1_Timer() {
     setWindowTitle(title);
 }
 
-// The rule works on the window's outer size, frame and title bar included, less the menu bar,
-// so that the panel keeps its design size in the client area.
+// The rule works on the window's outer size, frame and title bar included, less the menu bar
+// and the status line below the client area while it shows, so that the panel keeps its
+// design size in the client area.
 void Form1::sizeWebPanel() {
     const QRect frame = frameGeometry();
     m_sizedForOuter = frame.size();
-    const QSize outer = frame.size() - QSize(0, m_client->y());
+    const int belowClient = height() - m_client->geometry().bottom() - 1;
+    const QSize outer = frame.size() - QSize(0, m_client->y() + belowClient);
     // Both dimensions go to the view in one resize: each resize relays out the page.
     m_c.Web1->resize(SizedWebPanel(m_c.Web1->geometry(), PixelsToTwips(outer.width()),
                                    PixelsToTwips(outer.height())));

@@ -7,6 +7,7 @@
 // usage: lookup_gui_block_bench [lookups] [delay-ms]   (default 10 lookups, 100 ms)
 
 #include "app/settings.h"
+#include "bench_window.h"
 #include "catalogue_test_server.h"
 #include "webengine_test_environment.h"
 #include "window/catalogue_lookup.h"
@@ -128,11 +129,8 @@ int main(int argc, char** argv) {
     }
 
     const AppSettings settings = WriteSettings(server);
-    Form1 window(settings.AppTitle, settings.ContactText, settings.SiteHost, settings.catalogue);
-    window.show();
-    window.findChild<QRadioButton*>(QStringLiteral("opC_0"))->click(); // F
-    window.findChild<QLineEdit*>(QStringLiteral("txt_C"))->setText(QStringLiteral("3000"));
-    window.findChild<QLineEdit*>(QStringLiteral("txtV_c"))->setText(QStringLiteral("2.7"));
+    const std::unique_ptr<Form1> made = WindowFor3000F(settings);
+    Form1& window = *made;
     auto* lookup = window.findChild<CatalogueLookup*>();
     Idle(3000); // the start page loads
 

@@ -13,4 +13,15 @@ int RunLookup(CommandArgs args, std::ostream& out);
 // stores it in the system keyring.
 int RunSetPassword(CommandArgs args, std::ostream& out);
 
+// Local catalogue files: "sync --out FILE" copies the online catalogue's approved parts,
+// "import FILE.csv --out FILE" builds one from a CSV file, "check FILE" says whether one is
+// usable and how many approved parts it holds.
+int RunCatalogue(CommandArgs args, std::ostream& out);
+int RunCatalogueSync(CommandArgs args, std::ostream& out);
+int RunCatalogueImport(CommandArgs args, std::ostream& out);
+int RunCatalogueCheck(CommandArgs args, std::ostream& out);
+
+// The FILE of "--out FILE", the last two arguments from position from on; throws BadInput.
+std::string OutPath(CommandArgs args, std::size_t from);
+
 } // namespace cap::cli

@@ -29,6 +29,8 @@ std::span<const Command> Commands() {
 #ifdef CAPCALC_CLI_CATALOGUE
         Command{"lookup", "[--unit F|uF|nF|pF] [--mode cell|module] [NAME=TEXT ...]", RunLookup},
         Command{"set-password", "(the password on standard input)", RunSetPassword},
+        Command{"catalogue", "sync --out FILE | import FILE.csv --out FILE | check FILE",
+                RunCatalogue},
 #endif
     };
     return commands;

@@ -1,20 +1,16 @@
 #include "tools/cli/arguments.h"
 #include "tools/cli/catalogue_commands.h"
+#include "tools/cli/catalogue_session.h"
 #include "tools/cli/field_arguments.h"
 #include "tools/cli/output_text.h"
 
 #include "app/settings.h"
-#include "catalogue/catalogue_fetch.h"
-#include "catalogue/password_source.h"
-#include "catalogue/timed_fetch.h"
+#include "catalogue/catalogue_source.h"
+#include "catalogue/sourced_fetch.h"
 #include "engine/recalculation.h"
 #include "engine/table_field_store.h"
 
-#include <QCoreApplication>
-#include <QEventLoop>
-
 #include <iostream>
-#include <optional>
 
 namespace cap::cli {
 namespace {
@@ -28,37 +24,18 @@ LookupQuery QueryForArguments(CommandArgs args) {
     return QueryFor(calculator.inputs());
 }
 
-// Qt SQL and the ODBC driver warn on stderr about every failed statement; the command
-// line shows the lookup's own message instead.
-void QuietQtWarnings(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (type == QtCriticalMsg || type == QtFatalMsg) {
-        std::cerr << message.toStdString() << '\n';
+SourcedOutcome LookUp(const CatalogueSettings& settings, const LookupQuery& query) {
+    if (FirstSourceProblem(settings)) {
+        return {{{}, LookupFailure::BadSetting, {}}, {}, {}};
     }
-}
-
-PasswordOutcome ReadPassword(const CatalogueSettings& settings) {
-    PasswordReader reader;
-    std::optional<PasswordOutcome> outcome;
-    QEventLoop loop;
-    reader.read(settings, kKeyringTimeoutMs, [&](const PasswordOutcome& o) {
-        outcome = o;
-        loop.quit();
-    });
-    if (!outcome) {
-        loop.exec();
+    PasswordOutcome password;
+    if (AsksServer(SourceOf(settings))) {
+        password = ReadPassword(settings);
     }
-    return outcome.value_or(PasswordOutcome{{}, LookupFailure::NoPassword});
-}
-
-FetchOutcome LookUp(const CatalogueSettings& settings, const LookupQuery& query) {
-    if (FirstSettingProblem(settings)) {
-        return {{}, LookupFailure::BadSetting, {}};
-    }
-    const PasswordOutcome password = ReadPassword(settings);
     if (password.failure != LookupFailure::None) {
-        return {{}, password.failure, {}};
+        return {{{}, password.failure, {}}, {}, {}};
     }
-    return TimedFetch({settings, password.password, query}).wait();
+    return SourcedFetch({settings, password.password, query}).wait();
 }
 
 const char* Separator(const CatalogueColumn& column) {
@@ -84,21 +61,21 @@ void PrintParts(const QList<CatalogueRecord>& records, std::ostream& out) {
 int RunLookup(CommandArgs args, std::ostream& out) {
     const LookupQuery query = QueryForArguments(args);
 
-    int argc = 1;
-    char program[] = "capcalc-cli";
-    char* argv[] = {program, nullptr};
-    QCoreApplication app(argc, argv);
-    qInstallMessageHandler(QuietQtWarnings);
-
+    const CatalogueSession session;
     const AppSettings settings = LoadSettings();
-    const FetchOutcome outcome = LookUp(settings.catalogue, query);
-    if (outcome.failure != LookupFailure::None) {
-        const FailureContext context = FailureContextOf(settings.catalogue, outcome.uncarriable);
-        std::cerr << FailureMessage(outcome.failure, context).toStdString() << '\n';
+    const SourcedOutcome outcome = LookUp(settings.catalogue, query);
+    if (outcome.fetch.failure != LookupFailure::None) {
+        const FailureContext context =
+            FailureContextOf(settings.catalogue, outcome.fetch.uncarriable, outcome.fileFault);
+        std::cerr << FailureMessage(outcome.fetch.failure, context).toStdString() << '\n';
         ExitNowIfFetchThreadsBusy(1);
         return 1;
     }
-    PrintParts(outcome.records, out);
+    if (outcome.fromFile) {
+        std::cerr << LocalCopyNote(settings.catalogue.file, *outcome.fromFile).toStdString()
+                  << '\n';
+    }
+    PrintParts(outcome.fetch.records, out);
     return 0;
 }
 

@@ -1,0 +1,69 @@
+#include "catalogue/catalogue_source.h"
+
+#include <algorithm>
+
+namespace cap {
+
+namespace {
+
+// The settings file itself, or a setting that a file-only lookup reads.
+bool ConcernsTheFile(const SettingProblem& problem) {
+    return problem.setting.isEmpty() || problem.setting == QLatin1String("CatalogueFile") ||
+           problem.setting == QLatin1String("CatalogueSource");
+}
+
+std::optional<SettingProblem> MissingFile(const CatalogueSettings& settings) {
+    if (!settings.file.isEmpty()) {
+        return std::nullopt;
+    }
+    return SettingProblem{QStringLiteral("CatalogueFile"),
+                          QStringLiteral("请在 [General] 段中加入一行 CatalogueFile=本地电容"
+                                         "目录文件的路径。"),
+                          true};
+}
+
+} // namespace
+
+CatalogueSource SourceOf(const CatalogueSettings& settings) {
+    if (settings.source == QLatin1String("file")) {
+        return CatalogueSource::File;
+    }
+    if (settings.source == QLatin1String("server-then-file")) {
+        return CatalogueSource::ServerThenFile;
+    }
+    if (settings.source.isEmpty() && settings.server.isEmpty() && !settings.file.isEmpty()) {
+        return CatalogueSource::File;
+    }
+    return CatalogueSource::Server;
+}
+
+bool AsksServer(CatalogueSource source) {
+    return source != CatalogueSource::File;
+}
+
+bool FallsBackToFile(LookupFailure failure) {
+    return failure == LookupFailure::Unreachable || failure == LookupFailure::TimedOut ||
+           failure == LookupFailure::ConnectionLost;
+}
+
+std::optional<SettingProblem> FirstSourceProblem(const CatalogueSettings& settings) {
+    switch (SourceOf(settings)) {
+    case CatalogueSource::Server:
+        return FirstSettingProblem(settings);
+    case CatalogueSource::ServerThenFile:
+        if (std::optional<SettingProblem> problem = FirstSettingProblem(settings)) {
+            return problem;
+        }
+        return MissingFile(settings);
+    case CatalogueSource::File:
+        break;
+    }
+    const auto found =
+        std::find_if(settings.problems.begin(), settings.problems.end(), ConcernsTheFile);
+    if (found != settings.problems.end()) {
+        return *found;
+    }
+    return MissingFile(settings);
+}
+
+} // namespace cap

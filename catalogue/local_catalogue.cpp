@@ -1,0 +1,243 @@
+#include "catalogue/local_catalogue.h"
+
+#include "catalogue/local_catalogue_schema.h"
+#include "catalogue/record_text.h"
+
+#include <QAtomicInteger>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <functional>
+#include <optional>
+
+namespace cap {
+
+namespace {
+
+QString UniqueConnectionName() {
+    static QAtomicInteger<quint64> counter;
+    return QStringLiteral("capcalc-local-%1").arg(counter.fetchAndAddRelaxed(1));
+}
+
+const QString kRemake = QStringLiteral("请用 capcalc-cli catalogue sync 或 capcalc-cli catalogue "
+                                       "import 重新制作这个文件。");
+
+// SQLite's primary result codes, which Qt's driver passes on as the native code.
+QString FaultOf(const QSqlError& error) {
+    const QString code = error.nativeErrorCode();
+    if (code == QLatin1String("5") || code == QLatin1String("6")) {
+        return QStringLiteral("文件正被其他程序锁定，请稍后再试。");
+    }
+    if (code == QLatin1String("26")) {
+        return QStringLiteral("这不是 SQLite 数据库文件。") + kRemake;
+    }
+    if (code == QLatin1String("11")) {
+        return QStringLiteral("文件已损坏。") + kRemake;
+    }
+    if (code == QLatin1String("14") || code == QLatin1String("23")) {
+        return QStringLiteral("无法打开文件，请检查读取权限。");
+    }
+    return QStringLiteral("读取文件时出错（%1）。").arg(error.databaseText());
+}
+
+std::optional<QString> PathFault(const QString& file) {
+    const QFileInfo info(file);
+    if (!info.exists()) {
+        return QStringLiteral("文件不存在。请检查设置文件中的 CatalogueFile，或用 capcalc-cli "
+                              "catalogue sync 制作这个文件。");
+    }
+    if (info.isDir()) {
+        return QStringLiteral("这是一个文件夹，不是文件。请检查设置文件中的 CatalogueFile。");
+    }
+    if (!info.isFile()) {
+        return QStringLiteral("这不是普通文件。请检查设置文件中的 CatalogueFile。");
+    }
+    if (!info.isReadable()) {
+        return QStringLiteral("没有读取这个文件的权限。");
+    }
+    return std::nullopt;
+}
+
+struct TableColumns {
+    QStringList names;
+    QStringList types; // as declared, upper case
+};
+
+// Nothing when SQLite could not read the file at all.
+std::optional<TableColumns> ColumnsOf(QSqlDatabase& db, const char* table, QSqlError& error) {
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("PRAGMA table_info(\"%1\")").arg(QLatin1String(table)))) {
+        error = query.lastError();
+        return std::nullopt;
+    }
+    TableColumns columns;
+    while (query.next()) {
+        columns.names.append(query.value(1).toString());
+        columns.types.append(query.value(2).toString().toUpper());
+    }
+    if (query.lastError().isValid()) {
+        error = query.lastError();
+        return std::nullopt;
+    }
+    return columns;
+}
+
+// SQLite gives a column text affinity when its declared type names CHAR, CLOB or TEXT.
+bool HasTextAffinity(const QString& declared) {
+    return declared.contains(QLatin1String("CHAR")) || declared.contains(QLatin1String("CLOB")) ||
+           declared.contains(QLatin1String("TEXT"));
+}
+
+template <std::size_t N>
+std::optional<QString> MissingColumn(const TableColumns& columns, const char* table,
+                                     const std::array<const char*, N>& wanted) {
+    if (columns.names.isEmpty()) {
+        return QStringLiteral("缺少表 %1。").arg(QLatin1String(table)) + kRemake;
+    }
+    for (const char* name : wanted) {
+        if (!columns.names.contains(QLatin1String(name), Qt::CaseInsensitive)) {
+            return QStringLiteral("表 %1 缺少列 %2。")
+                       .arg(QLatin1String(table), QLatin1String(name)) +
+                   kRemake;
+        }
+    }
+    return std::nullopt;
+}
+
+// Every wanted column is there: MissingColumn has looked.
+std::optional<QString> UntypedTextColumn(const TableColumns& columns) {
+    for (const char* name : kTextComparedColumns) {
+        qsizetype index = 0;
+        while (columns.names.at(index).compare(QLatin1String(name), Qt::CaseInsensitive) != 0) {
+            ++index;
+        }
+        if (!HasTextAffinity(columns.types.at(index))) {
+            return QStringLiteral("表 cap 的列 %1 须为文本类型（TEXT），才能按文本比较。")
+                       .arg(QLatin1String(name)) +
+                   kRemake;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> SchemaFault(QSqlDatabase& db) {
+    QSqlError error;
+    const std::optional<TableColumns> parts = ColumnsOf(db, "cap", error);
+    if (!parts) {
+        return FaultOf(error);
+    }
+    const std::optional<TableColumns> suppliers = ColumnsOf(db, "Supplier", error);
+    if (!suppliers) {
+        return FaultOf(error);
+    }
+    if (std::optional<QString> fault = MissingColumn(*parts, "cap", kLocalPartColumns)) {
+        return fault;
+    }
+    if (std::optional<QString> fault =
+            MissingColumn(*suppliers, "Supplier", kLocalSupplierColumns)) {
+        return fault;
+    }
+    return UntypedTextColumn(*parts);
+}
+
+LocalCopyInfo CopyInfo(QSqlDatabase& db) {
+    QSqlQuery query(db);
+    // A file made by other means may lack the table: the copy's date is then unknown.
+    if (!query.exec(QStringLiteral("SELECT server, database, copied_at FROM %1 LIMIT 1")
+                        .arg(QLatin1String(kCopyTable))) ||
+        !query.next()) {
+        return {};
+    }
+    QDateTime copiedAt = QDateTime::fromString(query.value(2).toString(), Qt::ISODate);
+    return {query.value(0).toString(), query.value(1).toString(), copiedAt};
+}
+
+// Opens the file read-only and checks it, then runs work on it; the fault of whichever
+// step failed.
+QString WithCatalogue(const QString& file, const std::function<QString(QSqlDatabase&)>& work) {
+    if (std::optional<QString> fault = PathFault(file)) {
+        return *fault;
+    }
+    const QString name = UniqueConnectionName();
+    QString fault;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(file);
+        // A writer holding the file gets a moment to finish before the lookup gives up.
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=1000"));
+        if (!db.open()) {
+            fault = FaultOf(db.lastError());
+        } else if (std::optional<QString> schema = SchemaFault(db)) {
+            fault = *schema;
+        } else {
+            fault = work(db);
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return fault;
+}
+
+QString ReadParts(QSqlDatabase& db, const LookupQuery& lookup, LocalOutcome& outcome) {
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!query.prepare(LocalCatalogueQueryText())) {
+        return FaultOf(query.lastError());
+    }
+    query.addBindValue(lookup.capacitance);
+    query.addBindValue(lookup.voltage);
+    query.addBindValue(lookup.unitName);
+    if (!query.exec()) {
+        return FaultOf(query.lastError());
+    }
+    while (query.next()) {
+        outcome.records.append(RecordFromRow(query.record()));
+    }
+    if (query.lastError().isValid()) {
+        outcome.records.clear();
+        return FaultOf(query.lastError());
+    }
+    outcome.copy = CopyInfo(db);
+    return {};
+}
+
+QString CountParts(QSqlDatabase& db, LocalCheck& check) {
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("SELECT COUNT(*) FROM cap INNER JOIN Supplier ON "
+                                   "cap.SupplierID = Supplier.id WHERE checked = 1")) ||
+        !query.next()) {
+        return FaultOf(query.lastError());
+    }
+    check.approvedParts = query.value(0).toLongLong();
+    check.copy = CopyInfo(db);
+    return {};
+}
+
+} // namespace
+
+QString LocalCopyNote(const QString& file, const LocalCopyInfo& copy) {
+    const QString date =
+        copy.copiedAt.isValid()
+            ? QStringLiteral("副本日期 %1")
+                  .arg(copy.copiedAt.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")))
+            : QStringLiteral("副本日期不详");
+    return QStringLiteral("电容数据来自本地目录文件 %1（%2）").arg(file, date);
+}
+
+LocalOutcome FetchLocalCatalogue(const QString& file, const LookupQuery& query) {
+    LocalOutcome outcome;
+    outcome.fault =
+        WithCatalogue(file, [&](QSqlDatabase& db) { return ReadParts(db, query, outcome); });
+    return outcome;
+}
+
+LocalCheck CheckLocalCatalogue(const QString& file) {
+    LocalCheck check;
+    check.fault = WithCatalogue(file, [&](QSqlDatabase& db) { return CountParts(db, check); });
+    return check;
+}
+
+} // namespace cap

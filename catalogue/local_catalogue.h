@@ -1,0 +1,43 @@
+#pragma once
+// The lookup against a local catalogue file: SQLite through Qt's own driver, opened
+// read-only, its tables and columns checked before the query. Blocking and free of
+// widgets, like FetchCatalogue; any thread, from start to end on that one.
+
+#include "catalogue/catalogue_query.h"
+#include "catalogue/catalogue_record.h"
+
+#include <QDateTime>
+#include <QList>
+
+namespace cap {
+
+// What the file says about itself; all empty for a file made by other means.
+struct LocalCopyInfo {
+    QString server;
+    QString database;
+    QDateTime copiedAt; // invalid: not known
+};
+
+struct LocalOutcome {
+    QList<CatalogueRecord> records;
+    QString fault; // Chinese: why the file cannot be used; empty when it could
+    LocalCopyInfo copy;
+};
+
+// The online lookup's rules: approved parts only, the four conditions compared as
+// texts, at most kMaxParts in vipclass order, blanks as EmptyMarker.
+LocalOutcome FetchLocalCatalogue(const QString& file, const LookupQuery& query);
+
+// Chinese: the parts came from this file, and the date of its copy.
+QString LocalCopyNote(const QString& file, const LocalCopyInfo& copy);
+
+struct LocalCheck {
+    QString fault; // as in LocalOutcome
+    qint64 approvedParts = 0;
+    LocalCopyInfo copy;
+};
+
+// Whether the file can serve a lookup, and how many approved parts a lookup could find.
+LocalCheck CheckLocalCatalogue(const QString& file);
+
+} // namespace cap

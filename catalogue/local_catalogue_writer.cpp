@@ -1,0 +1,132 @@
+#include "catalogue/local_catalogue_writer.h"
+
+#include <QAtomicInteger>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryFile>
+
+#include <filesystem>
+#include <system_error>
+
+namespace cap {
+
+namespace {
+
+QString UniqueConnectionName() {
+    static QAtomicInteger<quint64> counter;
+    return QStringLiteral("capcalc-writer-%1").arg(counter.fetchAndAddRelaxed(1));
+}
+
+QString PartInsertText() {
+    QStringList names;
+    QStringList marks;
+    for (const char* column : kLocalPartColumns) {
+        names.append(QStringLiteral("\"%1\"").arg(QLatin1String(column)));
+        marks.append(QStringLiteral("?"));
+    }
+    return QStringLiteral("INSERT INTO cap (%1) VALUES (%2)")
+        .arg(names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+}
+
+} // namespace
+
+LocalCatalogueWriter::LocalCatalogueWriter(const QString& target)
+    : m_target(QFileInfo(target).absoluteFilePath()), m_connection(UniqueConnectionName()) {}
+
+LocalCatalogueWriter::~LocalCatalogueWriter() {
+    if (!m_finished) {
+        abandon();
+    }
+}
+
+QString LocalCatalogueWriter::failed(const QString& what) const {
+    return QStringLiteral("无法写入 %1：%2")
+        .arg(m_temporary.isEmpty() ? m_target : m_temporary, what);
+}
+
+void LocalCatalogueWriter::abandon() {
+    if (m_db.isValid()) {
+        m_db.close();
+        m_db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(m_connection);
+    }
+    if (!m_temporary.isEmpty()) {
+        QFile::remove(m_temporary);
+        QFile::remove(m_temporary + QStringLiteral("-journal"));
+    }
+}
+
+QString LocalCatalogueWriter::begin() {
+    // Beside the target, so that the rename stays on one file system.
+    QTemporaryFile reserve(m_target + QStringLiteral(".XXXXXX.part"));
+    reserve.setAutoRemove(false);
+    if (!reserve.open()) {
+        return failed(reserve.errorString());
+    }
+    m_temporary = reserve.fileName();
+    reserve.close();
+    m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+    m_db.setDatabaseName(m_temporary);
+    if (!m_db.open()) {
+        return failed(m_db.lastError().text());
+    }
+    QSqlQuery query(m_db);
+    for (const QString& statement : LocalCatalogueSchema()) {
+        if (!query.exec(statement)) {
+            return failed(query.lastError().text());
+        }
+    }
+    return m_db.transaction() ? QString() : failed(m_db.lastError().text());
+}
+
+QString LocalCatalogueWriter::addSupplier(const QVariant& id, const QVariant& name) {
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("INSERT OR REPLACE INTO Supplier (id, Supplier) VALUES (?, ?)"));
+    query.addBindValue(id);
+    query.addBindValue(name);
+    return query.exec() ? QString() : failed(query.lastError().text());
+}
+
+QString LocalCatalogueWriter::addPart(const LocalPartValues& values) {
+    static const QString text = PartInsertText();
+    QSqlQuery query(m_db);
+    query.prepare(text);
+    for (const QVariant& value : values) {
+        query.addBindValue(value);
+    }
+    return query.exec() ? QString() : failed(query.lastError().text());
+}
+
+QString LocalCatalogueWriter::finish(const LocalCopyInfo& copy) {
+    QSqlQuery query(m_db);
+    if (!query.exec(LocalCatalogueIndex())) {
+        return failed(query.lastError().text());
+    }
+    query.prepare(QStringLiteral("INSERT INTO %1 (server, database, copied_at) VALUES (?, ?, ?)")
+                      .arg(QLatin1String(kCopyTable)));
+    query.addBindValue(copy.server);
+    query.addBindValue(copy.database);
+    query.addBindValue(copy.copiedAt.toUTC().toString(Qt::ISODate));
+    if (!query.exec() || !m_db.commit()) {
+        return failed(query.lastError().isValid() ? query.lastError().text()
+                                                  : m_db.lastError().text());
+    }
+    query = QSqlQuery();
+    m_db.close();
+    m_db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(m_connection);
+    std::error_code error;
+    // Replaces the target in one step where the system allows it, Windows included.
+    std::filesystem::rename(std::filesystem::path(m_temporary.toStdU16String()),
+                            std::filesystem::path(m_target.toStdU16String()), error);
+    if (error) {
+        return failed(QString::fromStdString(error.message()));
+    }
+    m_finished = true;
+    return {};
+}
+
+} // namespace cap

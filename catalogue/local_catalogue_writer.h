@@ -1,0 +1,45 @@
+#pragma once
+// Writes a new local catalogue file: into a temporary file beside the target, renamed
+// over it only once every row is in, so that a copy that fails or is interrupted leaves
+// the previous file as it was.
+
+#include "catalogue/local_catalogue.h"
+#include "catalogue/local_catalogue_schema.h"
+
+#include <QSqlDatabase>
+#include <QVariant>
+
+#include <array>
+
+namespace cap {
+
+// One part's values in the order of kLocalPartColumns.
+using LocalPartValues = std::array<QVariant, kLocalPartColumns.size()>;
+
+class LocalCatalogueWriter {
+public:
+    explicit LocalCatalogueWriter(const QString& target);
+    // Removes the temporary file unless finish() succeeded.
+    ~LocalCatalogueWriter();
+    LocalCatalogueWriter(const LocalCatalogueWriter&) = delete;
+    LocalCatalogueWriter& operator=(const LocalCatalogueWriter&) = delete;
+
+    // Each returns a Chinese reason when it failed, else an empty text.
+    QString begin();
+    QString addSupplier(const QVariant& id, const QVariant& name);
+    QString addPart(const LocalPartValues& values);
+    // The index and the copy's record, then the rename over the target.
+    QString finish(const LocalCopyInfo& copy);
+
+private:
+    QString failed(const QString& what) const;
+    void abandon();
+
+    QString m_target;
+    QString m_temporary;
+    QString m_connection;
+    QSqlDatabase m_db;
+    bool m_finished = false;
+};
+
+} // namespace cap

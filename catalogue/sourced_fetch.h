@@ -1,0 +1,48 @@
+#pragma once
+// A lookup from the source the settings choose (catalogue_source.h): the server through
+// TimedFetch, the local file on a thread of its own, or the server and then, when it
+// cannot be reached, the file. The same poll()/wait() as TimedFetch.
+
+#include "catalogue/local_catalogue.h"
+#include "catalogue/timed_fetch.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <thread>
+
+namespace cap {
+
+struct SourcedOutcome {
+    FetchOutcome fetch;
+    QString fileFault;                     // for LookupFailure::CatalogueFileUnusable
+    std::optional<LocalCopyInfo> fromFile; // the local file answered the lookup
+};
+
+struct LocalFetchState;
+
+class SourcedFetch {
+public:
+    // onEnded as for TimedFetch: called on a worker thread, it should only post a poll().
+    explicit SourcedFetch(const FetchRequest& request, std::function<void()> onEnded = {});
+    // Waits for a file lookup still under way, which a lock holds for at most a second;
+    // never for the server.
+    ~SourcedFetch();
+    SourcedFetch(const SourcedFetch&) = delete;
+    SourcedFetch& operator=(const SourcedFetch&) = delete;
+
+    std::optional<SourcedOutcome> poll();
+    SourcedOutcome wait();
+
+private:
+    void startFile();
+    std::optional<SourcedOutcome> fileOutcome();
+
+    FetchRequest m_request;
+    std::function<void()> m_onEnded;
+    std::unique_ptr<TimedFetch> m_server;
+    std::shared_ptr<LocalFetchState> m_file;
+    std::thread m_fileThread;
+};
+
+} // namespace cap

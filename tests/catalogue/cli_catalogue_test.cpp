@@ -1,0 +1,128 @@
+// capcalc-cli catalogue sync, import and check as a script runs them: the real program,
+// the settings file it reads, the TDS test server behind it.
+
+#include "catalogue_test_server.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSettings>
+
+#include <gtest/gtest.h>
+
+using namespace cap;
+using namespace cap::test;
+
+namespace {
+
+struct CliRun {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+// capcalc.ini in a config folder of its own, with the server's keys when one is given.
+class ConfigHome {
+public:
+    explicit ConfigHome(const CatalogueTestServer* server = nullptr) {
+        QDir().mkpath(m_home.filePath(QStringLiteral("capcalc")));
+        const QString ini = m_home.filePath(QStringLiteral("capcalc/capcalc.ini"));
+        {
+            QSettings settings(ini, QSettings::IniFormat);
+            if (server) {
+                const CatalogueSettings c = server->settings();
+                settings.setValue(QStringLiteral("CatalogueServer"), c.server);
+                settings.setValue(QStringLiteral("CataloguePort"), c.port);
+                settings.setValue(QStringLiteral("CatalogueUser"), c.user);
+                settings.setValue(QStringLiteral("CataloguePassword"), server->password());
+            }
+        }
+        QFile::setPermissions(ini, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+    QString file(const char* name) const { return m_home.filePath(QLatin1String(name)); }
+
+    CliRun cli(const QStringList& args) const {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home.path());
+        env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+        QProcess process;
+        process.setProcessEnvironment(env);
+        process.start(QStringLiteral(CAPCALC_CLI_PROGRAM), args);
+        CliRun run;
+        if (process.waitForFinished(60'000)) {
+            run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        }
+        run.out = QString::fromUtf8(process.readAllStandardOutput());
+        run.err = QString::fromUtf8(process.readAllStandardError());
+        return run;
+    }
+
+private:
+    QTemporaryDir m_home;
+};
+
+} // namespace
+
+TEST(CliCatalogue, SyncCopiesEveryApprovedPartAndCheckCountsThem) {
+    CatalogueTestServer server;
+    ASSERT_TRUE(server.start()) << server.errorString().toStdString();
+    const ConfigHome home(&server);
+    const QString copy = home.file("copy.sqlite");
+
+    const CliRun sync = home.cli({"catalogue", "sync", "--out", copy});
+    EXPECT_EQ(sync.status, 0) << sync.err.toStdString();
+    EXPECT_TRUE(sync.err.contains(QStringLiteral("已复制 32 个电容"))) << sync.err.toStdString();
+
+    const CliRun check = home.cli({"catalogue", "check", copy});
+    EXPECT_EQ(check.status, 0) << check.err.toStdString();
+    EXPECT_TRUE(check.out.contains(QStringLiteral("已审核的电容 32 个")))
+        << check.out.toStdString();
+}
+
+TEST(CliCatalogue, SyncCutOffLeavesTheOldFile) {
+    CatalogueTestServer server;
+    ASSERT_TRUE(server.start({"--drop-after-rows", "5"})) << server.errorString().toStdString();
+    const ConfigHome home(&server);
+    const QString copy = home.file("copy.sqlite");
+    {
+        QFile old(copy);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("the previous copy");
+    }
+    const CliRun sync = home.cli({"catalogue", "sync", "--out", copy});
+    EXPECT_EQ(sync.status, 1);
+    EXPECT_TRUE(sync.err.contains(QStringLiteral("连接中断"))) << sync.err.toStdString();
+    QFile old(copy);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), QByteArray("the previous copy"));
+}
+
+TEST(CliCatalogue, ImportReportsBadLinesAndCheckRefusesWhatIsNoCatalogue) {
+    const ConfigHome home;
+    const QString csv = home.file("parts.csv");
+    {
+        QFile f(csv);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("cap,RatedVoltage,danwei,Supplier,checked\n3000,2.7,F,M,1\n3000,2.7,F,M,2\n");
+    }
+    const QString target = home.file("local.sqlite");
+    const CliRun import = home.cli({"catalogue", "import", csv, "--out", target});
+    EXPECT_EQ(import.status, 1);
+    EXPECT_TRUE(import.err.startsWith(QStringLiteral("第 3 行：checked")))
+        << import.err.toStdString();
+    EXPECT_FALSE(QFile::exists(target));
+
+    const CliRun check = home.cli({"catalogue", "check", csv});
+    EXPECT_EQ(check.status, 1);
+    EXPECT_TRUE(check.err.startsWith(QStringLiteral("本地电容目录文件 ") + csv))
+        << check.err.toStdString();
+
+    EXPECT_EQ(home.cli({"catalogue", "sync"}).status, 2);
+}
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

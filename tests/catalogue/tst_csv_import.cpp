@@ -1,0 +1,171 @@
+// capcalc-cli catalogue import's work: a CSV file into a local catalogue that the lookup
+// reads; RFC 4180 quoting, the defaults of missing columns, and bad rows named by line.
+
+#include "catalogue/csv_import.h"
+#include "catalogue/local_catalogue.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace cap;
+
+namespace {
+
+const QByteArray kHeader = "cap,RatedVoltage,danwei,TYPE,Supplier,size,esr,io,to,lo,capid";
+
+QString WriteCsv(const QTemporaryDir& dir, const QByteArray& content) {
+    const QString path = dir.filePath(QStringLiteral("parts.csv"));
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly)) {
+        f.write(content);
+    }
+    return path;
+}
+
+} // namespace
+
+class TestCsvImport : public QObject {
+    Q_OBJECT
+
+private slots:
+    void quotedFieldsArriveWhole_data();
+    void quotedFieldsArriveWhole();
+    void missingColumnsTakeTheirDefaults();
+    void badRowsAreNamedByLineAndNothingIsWritten_data();
+    void badRowsAreNamedByLineAndNothingIsWritten();
+};
+
+void TestCsvImport::quotedFieldsArriveWhole_data() {
+    QTest::addColumn<QByteArray>("csv");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("supplier");
+    QTest::addColumn<QString>("size");
+
+    QTest::newRow("plain") << kHeader +
+                                  "\n3000,2.7,F,K3000,Maxwell,60x138,0.00029,150,65,1500,1001\n"
+                           << "K3000"
+                           << "Maxwell"
+                           << "60x138";
+    QTest::newRow("comma inside quotes")
+        << kHeader + "\n3000,2.7,F,\"K3000, new\",\"Maxwell, Inc.\",60x138,0.00029,150,65,1500,1\n"
+        << "K3000, new"
+        << "Maxwell, Inc."
+        << "60x138";
+    QTest::newRow("doubled quotes")
+        << kHeader + "\n3000,2.7,F,\"the \"\"big\"\" one\",M,60x138,0.1,1,2,3,1\n"
+        << "the \"big\" one"
+        << "M"
+        << "60x138";
+    QTest::newRow("line break inside quotes, CRLF rows")
+        << kHeader + "\r\n3000,2.7,F,K,\"Line one\r\nline two\",60x138,0.1,1,2,3,1\r\n"
+        << "K"
+        << "Line one\r\nline two"
+        << "60x138";
+    QTest::newRow("spaces around a field are kept, blank is N")
+        << kHeader + "\n3000,2.7,F,K,M, 60x138 ,0.1,1,2,3,1\n"
+        << "K"
+        << "M"
+        << " 60x138 ";
+    QTest::newRow("byte-order mark, Chinese names, no final newline")
+        << "\xEF\xBB\xBF" + kHeader + "\n3000,2.7,F,超级电容,锦州凯美,   ,0.1,1,2,3,1"
+        << "超级电容"
+        << "锦州凯美"
+        << "N";
+}
+
+void TestCsvImport::quotedFieldsArriveWhole() {
+    QFETCH(QByteArray, csv);
+    QFETCH(QString, type);
+    QFETCH(QString, supplier);
+    QFETCH(QString, size);
+
+    const QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("local.sqlite"));
+    const ImportOutcome outcome = ImportCatalogueCsv(WriteCsv(dir, csv), target);
+    QVERIFY2(outcome.errors.isEmpty(), qPrintable(outcome.errors.join(u'\n')));
+    QCOMPARE(outcome.parts, qint64(1));
+
+    const LocalOutcome found = FetchLocalCatalogue(target, {"3000", "2.7", "F"});
+    QVERIFY2(found.fault.isEmpty(), qPrintable(found.fault));
+    QCOMPARE(found.records.size(), 1);
+    QCOMPARE(found.records[0].TYPE, type);
+    QCOMPARE(found.records[0].Supplier, supplier);
+    QCOMPARE(found.records[0].size, size);
+}
+
+// No checked: approved; no vipclass: the row order; checked 0 is never found; numbers as
+// the online lookup shows them.
+void TestCsvImport::missingColumnsTakeTheirDefaults() {
+    const QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("local.sqlite"));
+    const QByteArray csv = "cap,RatedVoltage,danwei,TYPE,Supplier,io,checked\n"
+                           "3000,2.7,F,first,M,150.0,1\n"
+                           "3000,2.7,F,hidden,M,1,0\n"
+                           "3000,2.7,F,third,,2.50,1\n";
+    const ImportOutcome outcome = ImportCatalogueCsv(WriteCsv(dir, csv), target);
+    QVERIFY2(outcome.errors.isEmpty(), qPrintable(outcome.errors.join(u'\n')));
+    const LocalOutcome found = FetchLocalCatalogue(target, {"3000", "2.7", "F"});
+    QCOMPARE(found.records.size(), 2);
+    QCOMPARE(found.records[0].TYPE, QStringLiteral("first"));
+    QCOMPARE(found.records[0].io, QStringLiteral("150"));
+    QCOMPARE(found.records[0].capid, QStringLiteral("1"));
+    QCOMPARE(found.records[1].TYPE, QStringLiteral("third"));
+    QCOMPARE(found.records[1].io, QStringLiteral("2.5"));
+    QCOMPARE(found.records[1].capid, QStringLiteral("3"));
+    QCOMPARE(found.records[1].Supplier, EmptyMarker);
+    QCOMPARE(found.records[1].esr, EmptyMarker);
+    QCOMPARE(CheckLocalCatalogue(target).approvedParts, qint64(2));
+}
+
+void TestCsvImport::badRowsAreNamedByLineAndNothingIsWritten_data() {
+    QTest::addColumn<QByteArray>("csv");
+    QTest::addColumn<QStringList>("errors"); // the start of each message, in order
+
+    QTest::newRow("unknown and repeated column names")
+        << QByteArray("cap,RatedVoltage,danwei,Supplier,colour,cap\n3000,2.7,F,M,red,1\n")
+        << QStringList{"第 1 行：未知的列名“colour”", "第 1 行：列名“cap”重复"};
+    QTest::newRow("a needed column missing")
+        << QByteArray("cap,RatedVoltage,Supplier\n3000,2.7,M\n")
+        << QStringList{"第 1 行：缺少列 danwei"};
+    QTest::newRow("too few fields, a bad checked, a bad vipclass")
+        << QByteArray("cap,RatedVoltage,danwei,Supplier,checked,vipclass\n"
+                      "3000,2.7,F,M,1,1\n"
+                      "3000,2.7,F,M\n"
+                      "3000,2.7,F,M,yes,2\n"
+                      "3000,2.7,F,M,1,first\n")
+        << QStringList{"第 3 行：有 4 个字段", "第 4 行：checked 须为 1 或 0",
+                       "第 5 行：vipclass 须为数"};
+    QTest::newRow("line numbers count the breaks inside quotes")
+        << QByteArray("cap,RatedVoltage,danwei,Supplier\n"
+                      "3000,2.7,F,\"two\nlines\"\n"
+                      "3000,2.7,F\n")
+        << QStringList{"第 4 行：有 3 个字段"};
+    QTest::newRow("a stray quote inside a field")
+        << QByteArray("cap,RatedVoltage,danwei,Supplier\n3000,2.7,F,M\n3000,2.7,F,\"M\"x\n")
+        << QStringList{"第 3 行：引号用法不合 CSV 规则"};
+    QTest::newRow("a quote never closed")
+        << QByteArray("cap,RatedVoltage,danwei,Supplier\n3000,2.7,F,M\n3000,2.7,F,\"M\nmore\n")
+        << QStringList{"第 3 行：引号没有闭合"};
+    QTest::newRow("not UTF-8") << QByteArray(
+                                      "cap,RatedVoltage,danwei,Supplier\n3000,2.7,F,\xC0\xAF\n")
+                               << QStringList{"第 2 行：不是 UTF-8 文本"};
+}
+
+void TestCsvImport::badRowsAreNamedByLineAndNothingIsWritten() {
+    QFETCH(QByteArray, csv);
+    QFETCH(QStringList, errors);
+
+    const QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("local.sqlite"));
+    const ImportOutcome outcome = ImportCatalogueCsv(WriteCsv(dir, csv), target);
+    QCOMPARE(outcome.errors.size(), errors.size());
+    for (qsizetype i = 0; i < errors.size(); ++i) {
+        QVERIFY2(outcome.errors[i].startsWith(errors[i]), qPrintable(outcome.errors[i]));
+    }
+    QVERIFY(!QFile::exists(target));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"parts.csv"});
+}
+
+QTEST_GUILESS_MAIN(TestCsvImport)
+#include "tst_csv_import.moc"

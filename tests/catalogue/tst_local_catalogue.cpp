@@ -1,0 +1,380 @@
+// The local catalogue file: the same lookup cases against the TDS test server and
+// against a copy of its rows give the same lists; the choice of source and the fall-back;
+// every bad file with its message; a copy cut off half-way.
+
+#include "catalogue/catalogue_fetch.h"
+#include "catalogue/catalogue_source.h"
+#include "catalogue/catalogue_sync.h"
+#include "catalogue/local_catalogue.h"
+#include "catalogue/sourced_fetch.h"
+#include "catalogue_test_server.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTest>
+
+#include <functional>
+
+using namespace cap;
+using namespace cap::test;
+
+namespace {
+
+QStringList Texts(const CatalogueRecord& record) {
+    QStringList texts;
+    for (const CatalogueColumn& column : kCatalogueColumns) {
+        texts.append(record.*column.member);
+    }
+    return texts;
+}
+
+QList<QStringList> Rows(const QList<CatalogueRecord>& records) {
+    QList<QStringList> rows;
+    for (const CatalogueRecord& r : records) {
+        rows.append(Texts(r));
+    }
+    return rows;
+}
+
+QByteArray Digest(const QString& file) {
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly)
+               ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256)
+               : QByteArray();
+}
+
+// Runs statements on a SQLite file of the test's own making.
+bool Build(const QString& file, const QStringList& statements) {
+    const QString name = QStringLiteral("build-") + file;
+    bool ok = true;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(file);
+        ok = db.open();
+        QSqlQuery query(db);
+        for (const QString& s : statements) {
+            ok = ok && query.exec(s);
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return ok;
+}
+
+const QString kSupplierTable = QStringLiteral("CREATE TABLE Supplier (id INTEGER, Supplier TEXT)");
+
+} // namespace
+
+class TestLocalCatalogue : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void sameListsFromServerAndFile_data();
+    void sameListsFromServerAndFile();
+    void copyHoldsEveryApprovedPartAndWhereItCameFrom();
+    void sourceChosenBySettings_data();
+    void sourceChosenBySettings();
+    void fileOnlyLookupIgnoresServerSettings();
+    void fallBackOnlyWhenTheServerCannotBeReached_data();
+    void fallBackOnlyWhenTheServerCannotBeReached();
+    void badFileEndsWithOneMessageNamingIt_data();
+    void badFileEndsWithOneMessageNamingIt();
+    void copyCutOffHalfWayLeavesTheOldFile();
+
+private:
+    CatalogueTestServer m_server;
+    QString m_copy; // the server's rows, copied to a local file
+};
+
+void TestLocalCatalogue::initTestCase() {
+    QVERIFY2(m_server.start(), qPrintable(m_server.errorString()));
+    m_copy = m_server.folder().filePath(QStringLiteral("local.sqlite"));
+    const SyncOutcome synced =
+        SyncCatalogue(m_server.settings(), m_server.password(), m_copy, [](qint64) {});
+    QCOMPARE(int(synced.failure), int(LookupFailure::None));
+    QVERIFY2(synced.writeFault.isEmpty(), qPrintable(synced.writeFault));
+}
+
+void TestLocalCatalogue::sameListsFromServerAndFile_data() {
+    QTest::addColumn<QString>("capacitance");
+    QTest::addColumn<QString>("voltage");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<int>("parts");
+    QTest::addColumn<bool>("tiesInOrder"); // two parts share a vipclass: either order will do
+
+    QTest::newRow("twenty of 25 approved parts, lowest vipclass first") << "3000"
+                                                                        << "2.7"
+                                                                        << "F" << 20 << false;
+    QTest::newRow("long Chinese text and an unapproved twin") << "100"
+                                                              << "2.7"
+                                                              << "F" << 1 << false;
+    QTest::newRow("small part, two with one vipclass") << "0.01"
+                                                       << "5.5"
+                                                       << "F" << 3 << true;
+    QTest::newRow("microfarads, nulls shown as N") << "10000"
+                                                   << "5.5"
+                                                   << "uF" << 2 << false;
+    QTest::newRow("only an unapproved part") << "10000"
+                                             << "400"
+                                             << "uF" << 0 << false;
+    QTest::newRow("same number in another unit") << "3000"
+                                                 << "2.7"
+                                                 << "uF" << 0 << false;
+    QTest::newRow("same number written otherwise, compared as text") << "3000.0"
+                                                                     << "2.7"
+                                                                     << "F" << 0 << false;
+    QTest::newRow("voltage with a trailing zero, compared as text") << "3000"
+                                                                    << "2.70"
+                                                                    << "F" << 0 << false;
+}
+
+void TestLocalCatalogue::sameListsFromServerAndFile() {
+    QFETCH(QString, capacitance);
+    QFETCH(QString, voltage);
+    QFETCH(QString, unit);
+    QFETCH(int, parts);
+    QFETCH(bool, tiesInOrder);
+
+    const LookupQuery query{capacitance, voltage, unit};
+    const FetchOutcome online = FetchCatalogue({m_server.settings(), m_server.password(), query});
+    const LocalOutcome local = FetchLocalCatalogue(m_copy, query);
+    QCOMPARE(int(online.failure), int(LookupFailure::None));
+    QVERIFY2(local.fault.isEmpty(), qPrintable(local.fault));
+
+    QList<QStringList> fromServer = Rows(online.records);
+    QList<QStringList> fromFile = Rows(local.records);
+    QCOMPARE(fromFile.size(), parts);
+    if (tiesInOrder) {
+        std::sort(fromServer.begin(), fromServer.end());
+        std::sort(fromFile.begin(), fromFile.end());
+    }
+    QCOMPARE(fromFile, fromServer);
+}
+
+void TestLocalCatalogue::copyHoldsEveryApprovedPartAndWhereItCameFrom() {
+    const LocalCheck check = CheckLocalCatalogue(m_copy);
+    QVERIFY2(check.fault.isEmpty(), qPrintable(check.fault));
+    // Approved, with a supplier: the parts any lookup could find, not only twenty.
+    QCOMPARE(check.approvedParts, qint64(32));
+    QCOMPARE(check.copy.server, QStringLiteral("127.0.0.1"));
+    QCOMPARE(check.copy.database, QStringLiteral("filedown"));
+    QVERIFY(check.copy.copiedAt.secsTo(QDateTime::currentDateTimeUtc()) < 600);
+}
+
+void TestLocalCatalogue::sourceChosenBySettings_data() {
+    QTest::addColumn<QString>("server");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<int>("chosen");
+
+    QTest::newRow("server alone") << "db"
+                                  << ""
+                                  << "" << int(CatalogueSource::Server);
+    QTest::newRow("file alone") << ""
+                                << "c.sqlite"
+                                << "" << int(CatalogueSource::File);
+    QTest::newRow("both, nothing chosen: the server") << "db"
+                                                      << "c.sqlite"
+                                                      << "" << int(CatalogueSource::Server);
+    QTest::newRow("neither: the server, which then reports its missing name")
+        << ""
+        << ""
+        << "" << int(CatalogueSource::Server);
+    QTest::newRow("file chosen beside a server") << "db"
+                                                 << "c.sqlite"
+                                                 << "file" << int(CatalogueSource::File);
+    QTest::newRow("server-then-file") << "db"
+                                      << "c.sqlite"
+                                      << "server-then-file" << int(CatalogueSource::ServerThenFile);
+}
+
+void TestLocalCatalogue::sourceChosenBySettings() {
+    QFETCH(QString, server);
+    QFETCH(QString, file);
+    QFETCH(QString, source);
+    QFETCH(int, chosen);
+    CatalogueSettings settings;
+    settings.server = server;
+    settings.file = file;
+    settings.source = source;
+    QCOMPARE(int(SourceOf(settings)), chosen);
+}
+
+void TestLocalCatalogue::fileOnlyLookupIgnoresServerSettings() {
+    CatalogueSettings settings;
+    settings.file = m_copy;
+    settings.problems.append({QStringLiteral("CataloguePort"), QStringLiteral("x"), false});
+    QCOMPARE(FirstSourceProblem(settings), std::nullopt);
+    settings.source = QStringLiteral("server-then-file");
+    settings.server = QStringLiteral("db");
+    QVERIFY(FirstSourceProblem(settings).has_value());
+}
+
+void TestLocalCatalogue::fallBackOnlyWhenTheServerCannotBeReached_data() {
+    QTest::addColumn<QStringList>("serverSwitches");
+    QTest::addColumn<bool>("closedPort");
+    QTest::addColumn<QString>("capacitance");
+    QTest::addColumn<bool>("fromFile");
+    QTest::addColumn<int>("failure");
+    QTest::addColumn<int>("parts");
+
+    const QStringList none;
+    QTest::newRow("nothing listens: the file answers")
+        << none << true << "3000" << true << int(LookupFailure::None) << 20;
+    QTest::newRow("connection lost in the rows: the file answers")
+        << QStringList{"--drop-after-rows", "3"} << false << "3000" << true
+        << int(LookupFailure::None) << 20;
+    QTest::newRow("server answers: no file")
+        << none << false << "3000" << false << int(LookupFailure::None) << 20;
+    QTest::newRow("server finds nothing: no file")
+        << none << false << "4711" << false << int(LookupFailure::None) << 0;
+    QTest::newRow("login refused: no file") << QStringList{"--refuse-login"} << false << "3000"
+                                            << false << int(LookupFailure::LoginRefused) << 0;
+}
+
+void TestLocalCatalogue::fallBackOnlyWhenTheServerCannotBeReached() {
+    QFETCH(QStringList, serverSwitches);
+    QFETCH(bool, closedPort);
+    QFETCH(QString, capacitance);
+    QFETCH(bool, fromFile);
+    QFETCH(int, failure);
+    QFETCH(int, parts);
+
+    CatalogueTestServer server;
+    QVERIFY2(server.start(serverSwitches), qPrintable(server.errorString()));
+    CatalogueSettings settings = server.settings();
+    settings.file = m_copy;
+    settings.source = QStringLiteral("server-then-file");
+    if (closedPort) {
+        settings.port = ClosedPort();
+    }
+    const SourcedOutcome outcome =
+        SourcedFetch({settings, server.password(), {capacitance, "2.7", "F"}}).wait();
+    QCOMPARE(outcome.fromFile.has_value(), fromFile);
+    QCOMPARE(int(outcome.fetch.failure), failure);
+    QCOMPARE(outcome.fetch.records.size(), parts);
+}
+
+void TestLocalCatalogue::badFileEndsWithOneMessageNamingIt_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("fault");
+
+    QTest::newRow("missing") << "missing"
+                             << "文件不存在";
+    QTest::newRow("a folder") << "folder"
+                              << "这是一个文件夹";
+    QTest::newRow("no read permission") << "unreadable"
+                                        << "没有读取这个文件的权限";
+    QTest::newRow("a text file, not SQLite") << "text"
+                                             << "不是 SQLite 数据库文件";
+    QTest::newRow("SQLite header over garbage") << "garbage"
+                                                << "不是 SQLite 数据库文件";
+    QTest::newRow("a catalogue with its schema page overwritten") << "corrupt"
+                                                                  << "文件已损坏";
+    QTest::newRow("empty SQLite file: no tables") << "empty"
+                                                  << "缺少表 cap";
+    QTest::newRow("no Supplier table") << "noSupplier"
+                                       << "缺少表 Supplier";
+    QTest::newRow("a column missing") << "noDanwei"
+                                      << "表 cap 缺少列 danwei";
+    QTest::newRow("capacitance stored as a number") << "realCap"
+                                                    << "列 cap 须为文本类型";
+    QTest::newRow("locked by a writer") << "locked"
+                                        << "正被其他程序锁定";
+}
+
+void TestLocalCatalogue::badFileEndsWithOneMessageNamingIt() {
+    QFETCH(QString, kind);
+    QFETCH(QString, fault);
+
+    const QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("bad.sqlite"));
+    const QString good = QStringLiteral(
+        "CREATE TABLE cap (capid, cap TEXT, RatedVoltage TEXT, danwei TEXT, TYPE, size, "
+        "SupplierID, io, \"to\", esr, lo, checked, vipclass)");
+    QSqlDatabase holder;
+    if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(file));
+    } else if (kind == QLatin1String("unreadable")) {
+        QVERIFY(QFile::copy(m_copy, file));
+        QVERIFY(QFile::setPermissions(file, QFileDevice::WriteOwner));
+        if (QFileInfo(file).isReadable()) {
+            QSKIP("this user reads files whatever their permissions (root)");
+        }
+    } else if (kind == QLatin1String("text")) {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("cap,RatedVoltage,danwei\n3000,2.7,F\n");
+    } else if (kind == QLatin1String("garbage")) {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QByteArray page("SQLite format 3", 16);
+        page.append(QByteArray(4080, '\x5a'));
+        f.write(page);
+    } else if (kind == QLatin1String("corrupt")) {
+        QVERIFY(QFile::copy(m_copy, file));
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.seek(100));
+        f.write(QByteArray(400, '\xff'));
+    } else if (kind == QLatin1String("empty")) {
+        QVERIFY(Build(file, {}));
+    } else if (kind == QLatin1String("noSupplier")) {
+        QVERIFY(Build(file, {good}));
+    } else if (kind == QLatin1String("noDanwei")) {
+        QVERIFY(Build(file, {kSupplierTable,
+                             QStringLiteral("CREATE TABLE cap (capid, cap TEXT, RatedVoltage "
+                                            "TEXT, TYPE, size, SupplierID, io, \"to\", esr, lo, "
+                                            "checked, vipclass)")}));
+    } else if (kind == QLatin1String("realCap")) {
+        QString numeric = good;
+        QVERIFY(Build(file, {kSupplierTable, numeric.replace(QStringLiteral("cap TEXT"),
+                                                             QStringLiteral("cap REAL"))}));
+    } else if (kind == QLatin1String("locked")) {
+        QVERIFY(QFile::copy(m_copy, file));
+        holder = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
+        holder.setDatabaseName(file);
+        QVERIFY(holder.open());
+        QVERIFY(QSqlQuery(holder).exec(QStringLiteral("BEGIN EXCLUSIVE")));
+    }
+
+    const LocalOutcome outcome = FetchLocalCatalogue(file, {"3000", "2.7", "F"});
+    if (holder.isValid()) {
+        holder.close();
+        holder = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("holder"));
+    }
+    QVERIFY(outcome.records.isEmpty());
+    QVERIFY2(outcome.fault.contains(fault), qPrintable(outcome.fault));
+
+    FailureContext context;
+    context.catalogueFile = file;
+    context.fileFault = outcome.fault;
+    const QString message = FailureMessage(LookupFailure::CatalogueFileUnusable, context);
+    QVERIFY2(message.startsWith(QStringLiteral("本地电容目录文件 ") + file), qPrintable(message));
+}
+
+void TestLocalCatalogue::copyCutOffHalfWayLeavesTheOldFile() {
+    CatalogueTestServer dropping;
+    QVERIFY2(dropping.start({"--drop-after-rows", "5"}), qPrintable(dropping.errorString()));
+    const QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("catalogue.sqlite"));
+    QVERIFY(QFile::copy(m_copy, target));
+    const QByteArray before = Digest(target);
+
+    qint64 lastProgress = -1;
+    const SyncOutcome outcome = SyncCatalogue(dropping.settings(), dropping.password(), target,
+                                              [&](qint64 parts) { lastProgress = parts; });
+    QCOMPARE(int(outcome.failure), int(LookupFailure::ConnectionLost));
+    QCOMPARE(lastProgress, qint64(-1)); // the end was never reached
+    QCOMPARE(Digest(target), before);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"catalogue.sqlite"});
+}
+
+QTEST_GUILESS_MAIN(TestLocalCatalogue)
+#include "tst_local_catalogue.moc"

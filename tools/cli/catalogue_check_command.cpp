@@ -1,0 +1,38 @@
+#include "tools/cli/arguments.h"
+#include "tools/cli/catalogue_commands.h"
+#include "tools/cli/catalogue_session.h"
+
+#include "catalogue/local_catalogue.h"
+#include "catalogue/lookup_failure.h"
+
+#include <iostream>
+
+namespace cap::cli {
+
+// Exit status 0 and the count of approved parts for a usable file; else the lookup's
+// message and 1.
+int RunCatalogueCheck(CommandArgs args, std::ostream& out) {
+    if (args.size() != 1) {
+        throw BadInput("expected FILE");
+    }
+    const QString file = QString::fromStdString(args[0]);
+    const CatalogueSession session;
+    const LocalCheck check = CheckLocalCatalogue(file);
+    if (!check.fault.isEmpty()) {
+        FailureContext context;
+        context.catalogueFile = file;
+        context.fileFault = check.fault;
+        std::cerr << FailureMessage(LookupFailure::CatalogueFileUnusable, context).toStdString()
+                  << '\n';
+        return 1;
+    }
+    out << "可用的本地电容目录，已审核的电容 " << check.approvedParts << " 个\n";
+    if (check.copy.copiedAt.isValid()) {
+        out << "复制自 " << check.copy.server.toStdString() << " / "
+            << check.copy.database.toStdString() << "，"
+            << check.copy.copiedAt.toUTC().toString(Qt::ISODate).toStdString() << '\n';
+    }
+    return 0;
+}
+
+} // namespace cap::cli

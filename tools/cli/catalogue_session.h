@@ -1,0 +1,30 @@
+#pragma once
+// What the subcommands that reach the catalogue share: a Qt application for the
+// database drivers, Qt's warnings kept off stderr, and the password read as the window
+// reads it.
+
+#include "catalogue/password_source.h"
+
+#include <QCoreApplication>
+
+#include <memory>
+
+namespace cap::cli {
+
+class CatalogueSession {
+public:
+    CatalogueSession();
+    CatalogueSession(const CatalogueSession&) = delete;
+    CatalogueSession& operator=(const CatalogueSession&) = delete;
+
+private:
+    int m_argc = 1;
+    char m_program[12] = "capcalc-cli";
+    char* m_argv[2] = {m_program, nullptr};
+    std::unique_ptr<QCoreApplication> m_app;
+};
+
+// The keyring first, else a settings file that no one else can read; blocks.
+PasswordOutcome ReadPassword(const CatalogueSettings& settings);
+
+} // namespace cap::cli

@@ -1,0 +1,43 @@
+#include "tools/cli/catalogue_commands.h"
+#include "tools/cli/catalogue_session.h"
+
+#include "app/settings.h"
+#include "catalogue/catalogue_sync.h"
+
+#include <iostream>
+
+namespace cap::cli {
+
+// The server's settings and password as the lookup takes them, whatever CatalogueSource says.
+int RunCatalogueSync(CommandArgs args, std::ostream& out) {
+    const QString target = QString::fromStdString(OutPath(args, 0));
+    const CatalogueSession session;
+    const CatalogueSettings settings = LoadSettings().catalogue;
+    const auto fail = [&](LookupFailure failure, const std::optional<SettingProblem>& problem) {
+        std::cerr << FailureMessage(failure, FailureContextOf(settings, problem)).toStdString()
+                  << '\n';
+        return 1;
+    };
+    if (const std::optional<SettingProblem> problem = FirstSettingProblem(settings)) {
+        return fail(LookupFailure::BadSetting, problem);
+    }
+    const PasswordOutcome password = ReadPassword(settings);
+    if (password.failure != LookupFailure::None) {
+        return fail(password.failure, {});
+    }
+    const SyncOutcome outcome =
+        SyncCatalogue(settings, password.password, target, [](qint64 parts) {
+            std::cerr << "已复制 " << parts << " 个电容\n" << std::flush;
+        });
+    if (outcome.failure != LookupFailure::None) {
+        return fail(outcome.failure, outcome.uncarriable);
+    }
+    if (!outcome.writeFault.isEmpty()) {
+        std::cerr << outcome.writeFault.toStdString() << '\n';
+        return 1;
+    }
+    out << target.toStdString() << '\t' << outcome.parts << '\n';
+    return 0;
+}
+
+} // namespace cap::cli

@@ -1,0 +1,32 @@
+#pragma once
+// The status line below the web panel that says the parts in the lists came from the
+// local catalogue file, with the date of that copy. It is the main window's status bar:
+// the form's controls sit in the central widget, and the window grows by the line's
+// height while it shows, so that none of them moves or shrinks.
+
+#include "catalogue/local_catalogue.h"
+
+#include <QObject>
+
+class QLabel;
+class QMainWindow;
+
+namespace cap {
+
+class CatalogueSourceNote : public QObject {
+    Q_OBJECT
+public:
+    // window must not be null: the note lives in its status bar.
+    explicit CatalogueSourceNote(QMainWindow* window);
+
+    void showFileCopy(const QString& file, const LocalCopyInfo& copy);
+    void clear();
+
+private:
+    void setShown(bool shown);
+
+    QMainWindow* m_window;
+    QLabel* m_text;
+};
+
+} // namespace cap
