@@ -102,9 +102,4 @@ std::optional<QString> CatalogueConnectionString(const CatalogueSettings& settin
                                             : MicrosoftConnectionString(settings, password);
 }
 
-QString CatalogueConnectOptions(const CatalogueSettings& settings) {
-    return QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=") +
-           QString::number(settings.loginTimeoutSeconds);
-}
-
 } // namespace cap

@@ -2,8 +2,6 @@
 
 #include "catalogue/carriable_values.h"
 
-#include <QSqlError>
-
 #include <algorithm>
 #include <initializer_list>
 
@@ -30,8 +28,8 @@ bool UnknownDatabase(const DriverDiagnostics& d) {
 
 // FreeTDS reports its own faults with db-lib numbers: 20003 a timeout; 20004, 20006 and
 // 20017 a read, a write or an end of stream on a broken connection. Its login timeout
-// comes with native code 0 and no SQLSTATE that Qt passes on, hence the time limit. Qt
-// asks for ODBC 2 behaviour, so a query timeout arrives as S1T00.
+// may come with native code 0 and no telling SQLSTATE, hence the time limit. A driver
+// manager in ODBC 2 behaviour reports a query timeout as S1T00.
 bool TimedOut(const DriverDiagnostics& d) {
     return d.reachedTimeLimit || AnyOf(d.nativeCodes, {"20003"}) ||
            AnyOf(d.sqlStates, {"HYT00", "HYT01", "S1T00"});
@@ -68,15 +66,6 @@ QString UncarriableMessage(const SettingProblem& p, const QString& file) {
         .arg(file, p.setting, p.reason);
 }
 
-QStringList SplitList(const QString& text) {
-    // Later Qt versions join the codes of all diagnostic records with ';'.
-    QStringList parts = text.split(u';', Qt::SkipEmptyParts);
-    for (QString& p : parts) {
-        p = p.trimmed();
-    }
-    return parts;
-}
-
 } // namespace
 
 std::optional<SettingProblem> FirstSettingProblem(const CatalogueSettings& settings) {
@@ -105,10 +94,6 @@ FailureContext FailureContextOf(const CatalogueSettings& settings,
     const std::optional<SettingProblem> problem =
         uncarriable ? uncarriable : FirstSettingProblem(settings);
     return {settings.database, settings.settingsFile, problem.value_or(SettingProblem{})};
-}
-
-DriverDiagnostics DiagnosticsOf(const QSqlError& error) {
-    return {SplitList(error.nativeErrorCode()), {}};
 }
 
 LookupFailure ClassifyFailure(LookupPhase phase, const DriverDiagnostics& diagnostics) {

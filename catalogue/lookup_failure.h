@@ -8,8 +8,6 @@
 
 #include <optional>
 
-class QSqlError;
-
 namespace cap {
 
 enum class LookupFailure {
@@ -34,8 +32,6 @@ struct DriverDiagnostics {
     QStringList sqlStates;
     bool reachedTimeLimit = false; // the call failed only when its time limit ran out
 };
-
-DriverDiagnostics DiagnosticsOf(const QSqlError& error);
 
 LookupFailure ClassifyFailure(LookupPhase phase, const DriverDiagnostics& diagnostics);
 

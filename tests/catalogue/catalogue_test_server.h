@@ -22,7 +22,13 @@ public:
     QString errorString() const { return m_error; }
     const QTemporaryDir& folder() const { return m_folder; }
 
+    // What the server was asked, one list per connection in the order they came, such as
+    // {"prelogin", "login", "rpc", "closed"}; "closed" once the connection has ended.
+    QList<QStringList> requestsBySession() const;
+
 private:
+    QString statsFile() const;
+
     QTemporaryDir m_folder;
     cap::test::TdsTestServer m_server;
     QString m_error;

@@ -10,7 +10,6 @@
 
 #include <QElapsedTimer>
 #include <QLibrary>
-#include <QSqlDatabase>
 #include <QTest>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -164,12 +163,17 @@ void TestCatalogueFetch::encryptionOffOrWhereOffered() {
     QCOMPARE(LookUp(settings, m_server.password(), k3000F).records.size(), 20);
 }
 
+// Each lookup waits for as many answers as tsql does (pre-login, login, one query) and
+// closes its connection.
 void TestCatalogueFetch::noConnectionOutlivesALookup() {
+    CatalogueTestServer counting;
+    QVERIFY2(counting.start(), qPrintable(counting.errorString()));
     for (int i = 0; i < 2; ++i) {
-        const FetchOutcome outcome = LookUp(m_server.settings(), m_server.password(), k3000F);
+        const FetchOutcome outcome = LookUp(counting.settings(), counting.password(), k3000F);
         QCOMPARE(outcome.records.size(), 20);
-        QCOMPARE(QSqlDatabase::connectionNames(), QStringList());
     }
+    const QStringList oneLookup = {"prelogin", "login", "rpc", "closed"};
+    QTRY_COMPARE(counting.requestsBySession(), (QList<QStringList>{oneLookup, oneLookup}));
 }
 
 void TestCatalogueFetch::lookupsOnTwoThreadsAtOnce() {

@@ -56,6 +56,9 @@ std::optional<ServerOptions> ParseServerOptions(const QStringList& arguments, QS
         {QStringLiteral("trickle"),
          QStringLiteral("The phase that trickles: login (PRELOGIN and LOGIN7) or rows (queries)."),
          QStringLiteral("PHASE"), QStringLiteral("rows")},
+        {QStringLiteral("stats-file"),
+         QStringLiteral("Append one line per client request (SPID and kind) to FILE."),
+         QStringLiteral("FILE")},
     });
     if (!parser.parse(arguments)) {
         *error = parser.errorText();
@@ -87,6 +90,7 @@ std::optional<ServerOptions> ParseServerOptions(const QStringList& arguments, QS
                             : passwordFromEnvironment;
     settings.database = parser.value(QStringLiteral("database"));
     settings.refuseLogin = parser.isSet(QStringLiteral("refuse-login"));
+    settings.statsFile = parser.value(QStringLiteral("stats-file"));
     const auto port = NonNegative(parser, QStringLiteral("port"), 65535, error);
     const auto delay = NonNegative(parser, QStringLiteral("delay-ms"), 600000, error);
     if (!port || !delay) {

@@ -18,6 +18,7 @@ struct ServerSettings {
     int dropAfterRows = -1; // negative: never cut a result short
     int trickleMs = 0;      // 0: answers go out whole
     TricklePhase tricklePhase = TricklePhase::Rows;
+    QString statsFile; // empty: requests are not recorded
 };
 
 } // namespace cap::tds

@@ -2,6 +2,7 @@
 
 #include "login.h"
 #include "prelogin.h"
+#include "request_record.h"
 #include "server_log.h"
 #include "tokens.h"
 
@@ -9,11 +10,35 @@
 
 namespace cap::tds {
 
+namespace {
+
+const char* RequestName(PacketType type) {
+    switch (type) {
+    case PacketType::PreLogin:
+        return "prelogin";
+    case PacketType::Login7:
+        return "login";
+    case PacketType::SqlBatch:
+        return "batch";
+    case PacketType::Rpc:
+        return "rpc";
+    case PacketType::Attention:
+        return "attention";
+    default:
+        return "other";
+    }
+}
+
+} // namespace
+
 Session::Session(QTcpSocket* socket, const ServerSettings& settings, quint16 spid, QObject* parent)
     : QObject(parent), m_socket(socket), m_settings(settings), m_spid(spid) {
     socket->setParent(this);
     connect(socket, &QTcpSocket::readyRead, this, &Session::readMessages);
-    connect(socket, &QTcpSocket::disconnected, this, &QObject::deleteLater);
+    connect(socket, &QTcpSocket::disconnected, this, [this] {
+        RecordRequest(m_settings.statsFile, m_spid, "closed");
+        deleteLater();
+    });
     if (m_settings.trickleMs > 0) {
         m_trickleTimer = new QTimer(this);
         m_trickleTimer->setInterval(m_settings.trickleMs);
@@ -45,6 +70,7 @@ void Session::readMessages() {
 }
 
 void Session::handle(const Message& message) {
+    RecordRequest(m_settings.statsFile, m_spid, RequestName(message.type));
     if (message.type == PacketType::Attention) {
         return handleAttention();
     }
