@@ -189,6 +189,7 @@ CatalogueSettings ReadCatalogue(const QSettings& ini, const QString& path) {
         read.number("CatalogueLoginTimeout", c.loginTimeoutSeconds, 1, 600, seconds);
     c.queryTimeoutSeconds =
         read.number("CatalogueQueryTimeout", c.queryTimeoutSeconds, 1, 600, seconds);
+    c.idleSeconds = read.number("CatalogueIdleSeconds", c.idleSeconds, 0, 86400, seconds);
     return c;
 }
 

@@ -31,6 +31,7 @@ struct FetchOutcome {
 class FetchProgress {
 public:
     virtual ~FetchProgress() = default;
+    virtual void connecting() {} // a new connection is opened: the login's time begins anew
     virtual void loggedIn() = 0; // connecting and logging in are over, the query's time begins
     // The ODBC handle of the statement under way, for a cancel from another thread; it
     // stays valid until statementDone() returns.

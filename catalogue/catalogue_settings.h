@@ -25,6 +25,7 @@ struct CatalogueSettings {
     QString encrypt = QStringLiteral("request"); // "request", "require" or "off"
     int loginTimeoutSeconds = 10;
     int queryTimeoutSeconds = 15;
+    int idleSeconds = 300; // how long the window keeps a connection unused; 0: never keeps one
     // The file the values came from: a password in it counts only while no one
     // but its owner can read it.
     QString settingsFile;

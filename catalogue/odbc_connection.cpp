@@ -39,6 +39,13 @@ std::optional<DriverDiagnostics> OdbcConnection::open(const QString& connectionS
     return std::nullopt;
 }
 
+bool OdbcConnection::isDead() const {
+    SQLUINTEGER dead = SQL_CD_FALSE;
+    const SQLRETURN r = SQLGetConnectAttr(m_connection.get(), SQL_ATTR_CONNECTION_DEAD, &dead,
+                                          sizeof(dead), nullptr);
+    return !m_connected || !SQL_SUCCEEDED(r) || dead == SQL_CD_TRUE;
+}
+
 void OdbcConnection::close() {
     if (m_connected) {
         SQLDisconnect(m_connection.get());

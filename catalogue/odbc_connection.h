@@ -26,6 +26,9 @@ public:
     void close();
 
     bool isOpen() const { return m_connected; }
+    // Whether the driver found the connection broken on its last use: FreeTDS reports a
+    // request on a connection the server has closed only as an unknown error.
+    bool isDead() const;
     SQLHANDLE handle() const { return m_connection.get(); }
 
 private:

@@ -11,6 +11,9 @@
 // painted and responsive while the server answers. The worker has a deadline on the clock
 // (see timed_fetch.h): past it the lookup ends with the timeout message, and closing the
 // window never waits for the server.
+//
+// The connection is kept for the next lookup (kept_connection.h) and closed on a thread of
+// its own once CatalogueIdleSeconds pass without a lookup, and when the window goes.
 
 #include "catalogue/catalogue_fetch.h"
 #include "catalogue/timed_fetch.h"
@@ -65,6 +68,7 @@ private:
     void showOutcome(const FetchOutcome& outcome);
     void askToAddPart();
     void tellFailure(const FetchOutcome& outcome);
+    void closeIdleConnection();
 
     CatalogueSettings m_settings;
     QString m_appTitle;
@@ -72,6 +76,8 @@ private:
     PasswordReader* m_passwords;
     std::unique_ptr<TimedFetch> m_worker;
     QTimer m_deadlineCheck; // the worker's deadline passes without a word from it
+    std::shared_ptr<KeptConnection> m_connection = std::make_shared<KeptConnection>();
+    QTimer m_idleClose;
     bool m_running = false;
     bool m_busyCursor = false;
 };

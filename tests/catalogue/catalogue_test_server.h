@@ -15,6 +15,8 @@ public:
     // Seeds a fresh catalogue in its own folder and starts a server on it; extra
     // arguments are the server's fault switches.
     bool start(const QStringList& extraArguments = {});
+    // The server goes away, as a machine that was switched off.
+    void stop() { m_server.stop(); }
 
     // Settings that reach this server with FreeTDS and short time limits.
     CatalogueSettings settings() const;

@@ -56,6 +56,8 @@ private slots:
     void valueTheDriverCannotCarryIsRefused();
     void deadlineOnTheClock_data();
     void deadlineOnTheClock();
+    void keptConnection_data();
+    void keptConnection();
 
 private:
     CatalogueTestServer m_server;
@@ -342,6 +344,81 @@ void TestCatalogueFetch::deadlineOnTheClock() {
     // The trickling phase's limit and the cancel's grace, with room for a loaded machine;
     // the server would hold the driver for minutes.
     QVERIFY2(elapsed < 2000 + kCancelGraceMs + 1500, qPrintable(QString::number(elapsed)));
+}
+
+namespace {
+
+// What happens between a first lookup and a second one on a kept connection.
+enum class Between { Nothing, Wait, ServerStops, LoginTimeoutChanges };
+
+} // namespace
+
+void TestCatalogueFetch::keptConnection_data() {
+    QTest::addColumn<QStringList>("serverSwitches");
+    QTest::addColumn<int>("idleSeconds");
+    QTest::addColumn<int>("between");
+    QTest::addColumn<int>("secondFailure");
+    QTest::addColumn<QList<QStringList>>("requests");
+
+    const QStringList first = {"prelogin", "login", "rpc", "closed"};
+    const QStringList again = {"prelogin", "login", "rpc"};
+    QTest::newRow("reused: the second lookup is one request")
+        << QStringList{} << 300 << int(Between::Nothing) << int(LookupFailure::None)
+        << QList<QStringList>{{"prelogin", "login", "rpc", "rpc"}};
+    QTest::newRow("dropped by the server between lookups and replaced")
+        << QStringList{"--drop-idle-ms", "200"} << 300 << int(Between::Wait)
+        << int(LookupFailure::None) << QList<QStringList>{first, again};
+    QTest::newRow("idle time passed")
+        << QStringList{} << 1 << int(Between::Wait) << int(LookupFailure::None)
+        << QList<QStringList>{first, again};
+    QTest::newRow("settings that shaped it changed")
+        << QStringList{} << 300 << int(Between::LoginTimeoutChanges) << int(LookupFailure::None)
+        << QList<QStringList>{first, again};
+    QTest::newRow("0 keeps no connection")
+        << QStringList{} << 0 << int(Between::Nothing) << int(LookupFailure::None)
+        << QList<QStringList>{first, first};
+    QTest::newRow("server gone: unreachable, not a lost connection")
+        << QStringList{} << 300 << int(Between::ServerStops) << int(LookupFailure::Unreachable)
+        << QList<QStringList>{{"prelogin", "login", "rpc"}};
+}
+
+// The second lookup's requests tell whether the kept connection served it; a connection
+// that is not kept any more has been closed.
+void TestCatalogueFetch::keptConnection() {
+    QFETCH(QStringList, serverSwitches);
+    QFETCH(int, idleSeconds);
+    QFETCH(int, between);
+    QFETCH(int, secondFailure);
+    QFETCH(QList<QStringList>, requests);
+
+    CatalogueTestServer server;
+    QVERIFY2(server.start(serverSwitches), qPrintable(server.errorString()));
+    CatalogueSettings settings = server.settings();
+    settings.idleSeconds = idleSeconds;
+    const auto kept = std::make_shared<KeptConnection>();
+    const FetchOutcome firstOutcome = TimedFetch({settings, server.password(), k3000F}, {}, kept).wait();
+    QCOMPARE(firstOutcome.records.size(), 20);
+
+    switch (Between(between)) {
+    case Between::Nothing:
+        break;
+    case Between::Wait:
+        QTest::qWait(1200);
+        break;
+    case Between::ServerStops:
+        QTRY_COMPARE(server.requestsBySession().size(), 1); // what the server saw so far
+        requests = server.requestsBySession();
+        server.stop();
+        break;
+    case Between::LoginTimeoutChanges:
+        settings.loginTimeoutSeconds += 1;
+        break;
+    }
+    const FetchOutcome second = TimedFetch({settings, server.password(), k3000F}, {}, kept).wait();
+    QCOMPARE(int(second.failure), secondFailure);
+    QCOMPARE(second.records.size(), secondFailure == int(LookupFailure::None) ? 20 : 0);
+    QTRY_COMPARE(server.requestsBySession(), requests);
+    QCOMPARE(kept->isOpen(), second.failure == LookupFailure::None && idleSeconds > 0);
 }
 
 QTEST_GUILESS_MAIN(TestCatalogueFetch)

@@ -142,6 +142,13 @@ void TestCatalogueSettings::values_data() {
         << "CatalogueLoginTimeout";
     QTest::newRow("negative query timeout") << QByteArray("CatalogueQueryTimeout=-5") << "query"
                                             << QVariant(15) << "CatalogueQueryTimeout";
+    QTest::newRow("idle time") << QByteArray("CatalogueIdleSeconds=60") << "idle" << QVariant(60)
+                               << "";
+    QTest::newRow("idle time 0 keeps no connection")
+        << QByteArray("CatalogueIdleSeconds=0") << "idle" << QVariant(0) << "";
+    QTest::newRow("negative idle time")
+        << QByteArray("CatalogueIdleSeconds=-1") << "idle" << QVariant(300)
+        << "CatalogueIdleSeconds";
     QTest::newRow("password with ; quoted")
         << QByteArray("CataloguePassword=\"a;b=c\"") << "password" << QVariant("a;b=c") << "";
     QTest::newRow("password with , quoted")
@@ -171,6 +178,7 @@ void TestCatalogueSettings::values() {
                             : key == QLatin1String("encrypt") ? QVariant(c.encrypt)
                             : key == QLatin1String("login")   ? QVariant(c.loginTimeoutSeconds)
                             : key == QLatin1String("query")   ? QVariant(c.queryTimeoutSeconds)
+                            : key == QLatin1String("idle")    ? QVariant(c.idleSeconds)
                                                               : QVariant(c.password);
     QCOMPARE(actual, expected);
     QCOMPARE(c.settingsFile, path);
@@ -196,6 +204,7 @@ void TestCatalogueSettings::builtInValues() {
     QCOMPARE(c.encrypt, QStringLiteral("request"));
     QCOMPARE(c.loginTimeoutSeconds, 10);
     QCOMPARE(c.queryTimeoutSeconds, 15);
+    QCOMPARE(c.idleSeconds, 300);
     QVERIFY(c.problems.isEmpty()); // a missing file is no problem of its own
 }
 

@@ -54,7 +54,8 @@ AppSettings WriteSettings(const QString& siteHost, const CatalogueKeys& keys) {
                            {QStringLiteral("CatalogueUser"), c.user},
                            {QStringLiteral("CataloguePassword"), keys.passwordInFile},
                            {QStringLiteral("CatalogueLoginTimeout"), c.loginTimeoutSeconds},
-                           {QStringLiteral("CatalogueQueryTimeout"), c.queryTimeoutSeconds}});
+                           {QStringLiteral("CatalogueQueryTimeout"), c.queryTimeoutSeconds},
+                           {QStringLiteral("CatalogueIdleSeconds"), c.idleSeconds}});
     QFile::setPermissions(path, keys.filePermissions);
     return LoadSettings(path);
 }
@@ -77,6 +78,8 @@ private slots:
     void faultsTellWhatFailedAndChangeNothing_data();
     void faultsTellWhatFailedAndChangeNothing();
     void closingTheWindowDuringALookup();
+    void repeatedLookupOnTheKeptConnection_data();
+    void repeatedLookupOnTheKeptConnection();
     void closingTheWindowEndsTheProcessPromptly();
 
 private:
@@ -255,6 +258,34 @@ void TestLookupWindow::choosingRowSevenAfterALookup() {
     QVERIFY(requestsSettled(1));
     QCOMPARE(site().requestLines().first(),
              PageRequest(PartPageUrl(site().hostAndPort(), "1002", "EDLC3000-2R7-08")));
+}
+
+void TestLookupWindow::repeatedLookupOnTheKeptConnection_data() {
+    QTest::addColumn<int>("idleSeconds");
+    QTest::addColumn<bool>("closeWindow");
+    QTest::newRow("closed once the idle time has passed") << 1 << false;
+    QTest::newRow("closed with the window") << 300 << true;
+}
+
+// The second lookup waits for one answer; then the connection closes, off the GUI thread.
+void TestLookupWindow::repeatedLookupOnTheKeptConnection() {
+    QFETCH(int, idleSeconds);
+    QFETCH(bool, closeWindow);
+    CatalogueKeys keys = keysFor(*m_server);
+    keys.settings.idleSeconds = idleSeconds;
+    QVERIFY(openWindow(keys));
+    enterPart("opC_0", "3000", "2.7");
+    QVERIFY(lookUp());
+    QVERIFY(lookUp());
+    QCOMPARE(list("cmbID")->count(), 20);
+    QStringList requests = {"prelogin", "login", "rpc", "rpc"};
+    QCOMPARE(m_server->requestsBySession(), QList<QStringList>{requests});
+
+    if (closeWindow) {
+        m_window.reset();
+    }
+    requests << "closed";
+    QTRY_COMPARE(m_server->requestsBySession(), QList<QStringList>{requests});
 }
 
 // The server holds every answer back; meanwhile the window is busy but answers.

@@ -56,6 +56,9 @@ std::optional<ServerOptions> ParseServerOptions(const QStringList& arguments, QS
         {QStringLiteral("trickle"),
          QStringLiteral("The phase that trickles: login (PRELOGIN and LOGIN7) or rows (queries)."),
          QStringLiteral("PHASE"), QStringLiteral("rows")},
+        {QStringLiteral("drop-idle-ms"),
+         QStringLiteral("Close a logged-in connection that sent nothing for N ms."),
+         QStringLiteral("N"), QStringLiteral("0")},
         {QStringLiteral("stats-file"),
          QStringLiteral("Append one line per client request (SPID and kind) to FILE."),
          QStringLiteral("FILE")},
@@ -104,6 +107,11 @@ std::optional<ServerOptions> ParseServerOptions(const QStringList& arguments, QS
         return std::nullopt;
     }
     settings.trickleMs = *trickle;
+    const auto dropIdle = NonNegative(parser, QStringLiteral("drop-idle-ms"), 600000, error);
+    if (!dropIdle) {
+        return std::nullopt;
+    }
+    settings.dropIdleMs = *dropIdle;
     settings.tricklePhase = *phase;
     if (parser.isSet(QStringLiteral("drop-after-rows"))) {
         const auto rows = NonNegative(parser, QStringLiteral("drop-after-rows"), 1 << 30, error);

@@ -19,6 +19,7 @@ struct ServerSettings {
     int trickleMs = 0;      // 0: answers go out whole
     TricklePhase tricklePhase = TricklePhase::Rows;
     QString statsFile; // empty: requests are not recorded
+    int dropIdleMs = 0; // 0: a logged-in connection stays open however long it is idle
 };
 
 } // namespace cap::tds

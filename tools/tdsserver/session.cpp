@@ -39,6 +39,12 @@ Session::Session(QTcpSocket* socket, const ServerSettings& settings, quint16 spi
         RecordRequest(m_settings.statsFile, m_spid, "closed");
         deleteLater();
     });
+    if (m_settings.dropIdleMs > 0) {
+        m_idleTimer = new QTimer(this);
+        m_idleTimer->setSingleShot(true);
+        m_idleTimer->setInterval(m_settings.dropIdleMs);
+        connect(m_idleTimer, &QTimer::timeout, this, &Session::close);
+    }
     if (m_settings.trickleMs > 0) {
         m_trickleTimer = new QTimer(this);
         m_trickleTimer->setInterval(m_settings.trickleMs);
@@ -71,6 +77,9 @@ void Session::readMessages() {
 
 void Session::handle(const Message& message) {
     RecordRequest(m_settings.statsFile, m_spid, RequestName(message.type));
+    if (m_idleTimer) {
+        m_idleTimer->stop();
+    }
     if (message.type == PacketType::Attention) {
         return handleAttention();
     }
@@ -190,6 +199,8 @@ void Session::write(const QByteArray& packets, bool closeAfter) {
     m_socket->write(packets);
     if (closeAfter) {
         close();
+    } else if (m_idleTimer && m_state == State::LoggedIn) {
+        m_idleTimer->start();
     }
 }
 

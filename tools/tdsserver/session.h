@@ -51,6 +51,7 @@ private:
     QByteArray m_trickleQueue;
     bool m_closeAfterTrickle = false;
     QTimer* m_trickleTimer = nullptr;
+    QTimer* m_idleTimer = nullptr; // closes a logged-in connection left idle too long
 };
 
 } // namespace cap::tds
