@@ -94,15 +94,6 @@ void KeptConnection::close() {
     }
 }
 
-void KeptConnection::closeIfIdle(int idleSeconds) {
-    const std::unique_lock lock(m_mutex, std::try_to_lock);
-    if (lock.owns_lock() && m_connection.isOpen() &&
-        Clock::now() - m_lastUse >= std::chrono::seconds(idleSeconds)) {
-        m_connection.close();
-        m_shape.clear();
-    }
-}
-
 bool KeptConnection::isOpen() {
     const std::unique_lock lock(m_mutex, std::try_to_lock);
     return !lock.owns_lock() || m_connection.isOpen();

@@ -30,9 +30,6 @@ public:
     // Logs out now, on the calling thread, unless a fetch is using the connection.
     void close();
 
-    // Logs out if the connection has been idle for idleSeconds or more.
-    void closeIfIdle(int idleSeconds);
-
     bool isOpen();
 
 private:

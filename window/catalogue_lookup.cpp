@@ -96,9 +96,8 @@ void CatalogueLookup::end(const FetchOutcome& outcome) {
 }
 
 void CatalogueLookup::closeIdleConnection() {
-    RunOnFetchThread([connection = m_connection, idle = m_settings.idleSeconds] {
-        connection->closeIfIdle(idle);
-    });
+    // The timer stops whenever a lookup starts, so the connection has been idle so long.
+    CloseInBackground(m_connection);
 }
 
 void CatalogueLookup::showOutcome(const FetchOutcome& outcome) {
