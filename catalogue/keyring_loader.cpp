@@ -10,12 +10,13 @@ namespace cap {
 
 namespace {
 
-// Beside the program, where it was installed, and, for a program run from the build tree
-// only, where the build put it.
+// Where it is installed relative to the program (beside it on Windows), and, for a program
+// run from the build tree only, where the build put it.
 QStringList ModuleCandidates() {
     const QString program = QCoreApplication::applicationDirPath();
-    QStringList candidates = {program + QStringLiteral("/" CAPCALC_KEYRING_MODULE_NAME),
-                              QStringLiteral(CAPCALC_KEYRING_INSTALL_PATH)};
+    QStringList candidates = {
+        program + QStringLiteral("/../" CAPCALC_KEYRING_INSTALL_DIR "/" CAPCALC_KEYRING_MODULE_NAME),
+        program + QStringLiteral("/" CAPCALC_KEYRING_MODULE_NAME)};
     if (!program.isEmpty() && QDir(program).canonicalPath().startsWith(
                                   QDir(QStringLiteral(CAPCALC_BUILD_DIR)).canonicalPath() + u'/')) {
         candidates.prepend(QStringLiteral(CAPCALC_KEYRING_BUILD_PATH));
