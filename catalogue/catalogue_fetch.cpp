@@ -104,7 +104,8 @@ public:
     bool bindTo(SQLHANDLE statement) {
         for (std::size_t i = 0; i < m_values.size(); ++i) {
             std::vector<SQLWCHAR>& value = m_values[i];
-            const auto characters = static_cast<SQLULEN>(std::max<std::size_t>(value.size() - 1, 1));
+            const auto characters =
+                static_cast<SQLULEN>(std::max<std::size_t>(value.size() - 1, 1));
             m_lengths[i] = SQL_NTS;
             const SQLRETURN r = SQLBindParameter(
                 statement, static_cast<SQLUSMALLINT>(i + 1), SQL_PARAM_INPUT, SQL_C_WCHAR,

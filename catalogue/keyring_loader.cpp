@@ -14,9 +14,9 @@ namespace {
 // run from the build tree only, where the build put it.
 QStringList ModuleCandidates() {
     const QString program = QCoreApplication::applicationDirPath();
-    QStringList candidates = {
-        program + QStringLiteral("/../" CAPCALC_KEYRING_INSTALL_DIR "/" CAPCALC_KEYRING_MODULE_NAME),
-        program + QStringLiteral("/" CAPCALC_KEYRING_MODULE_NAME)};
+    QStringList candidates = {program + QStringLiteral("/../" CAPCALC_KEYRING_INSTALL_DIR
+                                                       "/" CAPCALC_KEYRING_MODULE_NAME),
+                              program + QStringLiteral("/" CAPCALC_KEYRING_MODULE_NAME)};
     if (!program.isEmpty() && QDir(program).canonicalPath().startsWith(
                                   QDir(QStringLiteral(CAPCALC_BUILD_DIR)).canonicalPath() + u'/')) {
         candidates.prepend(QStringLiteral(CAPCALC_KEYRING_BUILD_PATH));

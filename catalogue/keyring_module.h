@@ -21,8 +21,7 @@ using KeyringDone = std::function<void(bool ok, const QString& textOrError)>;
 using KeyringReadFunction = QObject* (*)(const QString& service, const QString& key,
                                          QObject* receiver, KeyringDone done);
 using KeyringWriteFunction = QObject* (*)(const QString& service, const QString& key,
-                                          const QString& text, QObject* receiver,
-                                          KeyringDone done);
+                                          const QString& text, QObject* receiver, KeyringDone done);
 
 inline constexpr char kKeyringReadSymbol[] = "CapcalcReadKeyring";
 inline constexpr char kKeyringWriteSymbol[] = "CapcalcWriteKeyring";

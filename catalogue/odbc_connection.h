@@ -20,8 +20,7 @@ public:
 
     // Connects and logs in, waiting at most loginTimeoutSeconds of silence; what the driver
     // reported when that fails (the connection then stays closed).
-    std::optional<DriverDiagnostics> open(const QString& connectionString,
-                                          int loginTimeoutSeconds);
+    std::optional<DriverDiagnostics> open(const QString& connectionString, int loginTimeoutSeconds);
     // Logs out and frees the handles; nothing when never opened.
     void close();
 

@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <QTimer>
 
-
 #include <utility>
 
 namespace cap {
@@ -73,11 +72,11 @@ void PasswordReader::read(const CatalogueSettings& settings, int keyringTimeoutM
         return;
     }
 
-    m_job = keyring->read(kKeyringService, kKeyringKey, this,
-                          [this](bool ok, const QString& password) {
-                              m_job = nullptr;
-                              finish(ok ? password : QString());
-                          });
+    m_job =
+        keyring->read(kKeyringService, kKeyringKey, this, [this](bool ok, const QString& password) {
+            m_job = nullptr;
+            finish(ok ? password : QString());
+        });
 
     m_timer = new QTimer(this);
     m_timer->setSingleShot(true);

@@ -129,9 +129,8 @@ std::optional<double> TsqlMs(const CatalogueTestServer& server) {
     environment.insert(QStringLiteral("TDSVER"), QStringLiteral("7.4"));
     tsql.setProcessEnvironment(environment);
     const Clock::time_point start = Clock::now();
-    tsql.start(QStringLiteral("tsql"),
-               {"-H", c.server, "-p", QString::number(c.port), "-U", c.user, "-P",
-                server.password(), "-D", c.database, "-o", "q"});
+    tsql.start(QStringLiteral("tsql"), {"-H", c.server, "-p", QString::number(c.port), "-U", c.user,
+                                        "-P", server.password(), "-D", c.database, "-o", "q"});
     tsql.write("SELECT TOP 20 * FROM cap INNER JOIN Supplier ON cap.SupplierID = Supplier.id "
                "WHERE cap = '3000' AND RatedVoltage = '2.7' AND danwei = 'F' AND checked = 1 "
                "ORDER BY vipclass\ngo\n");
@@ -243,8 +242,8 @@ int main(int argc, char** argv) {
                 Median(first.lookupMs), Median(first.lookupMs) / floor, first.partsShown, lookups);
     std::printf("  repeated lookup (kept connection)   %7.1f ms  %.2fx tsql (goal <= 0.45x), "
                 "%d of %d with 20 parts\n",
-                Median(repeated.lookupMs), Median(repeated.lookupMs) / floor,
-                repeated.partsShown, lookups);
+                Median(repeated.lookupMs), Median(repeated.lookupMs) / floor, repeated.partsShown,
+                lookups);
     std::printf("GUI thread, longest gap between 1 ms ticks: during lookups %.1f ms "
                 "(p99 %.1f ms), idle baseline %.1f ms (p99 %.1f ms); goal <= 20 ms\n",
                 during.longest, during.p99, idle.longest, idle.p99);

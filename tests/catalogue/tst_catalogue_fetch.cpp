@@ -396,7 +396,8 @@ void TestCatalogueFetch::keptConnection() {
     CatalogueSettings settings = server.settings();
     settings.idleSeconds = idleSeconds;
     const auto kept = std::make_shared<KeptConnection>();
-    const FetchOutcome firstOutcome = TimedFetch({settings, server.password(), k3000F}, {}, kept).wait();
+    const FetchOutcome firstOutcome =
+        TimedFetch({settings, server.password(), k3000F}, {}, kept).wait();
     QCOMPARE(firstOutcome.records.size(), 20);
 
     switch (Between(between)) {

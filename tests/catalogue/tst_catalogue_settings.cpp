@@ -146,9 +146,8 @@ void TestCatalogueSettings::values_data() {
                                << "";
     QTest::newRow("idle time 0 keeps no connection")
         << QByteArray("CatalogueIdleSeconds=0") << "idle" << QVariant(0) << "";
-    QTest::newRow("negative idle time")
-        << QByteArray("CatalogueIdleSeconds=-1") << "idle" << QVariant(300)
-        << "CatalogueIdleSeconds";
+    QTest::newRow("negative idle time") << QByteArray("CatalogueIdleSeconds=-1") << "idle"
+                                        << QVariant(300) << "CatalogueIdleSeconds";
     QTest::newRow("password with ; quoted")
         << QByteArray("CataloguePassword=\"a;b=c\"") << "password" << QVariant("a;b=c") << "";
     QTest::newRow("password with , quoted")

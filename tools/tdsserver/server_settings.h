@@ -18,7 +18,7 @@ struct ServerSettings {
     int dropAfterRows = -1; // negative: never cut a result short
     int trickleMs = 0;      // 0: answers go out whole
     TricklePhase tricklePhase = TricklePhase::Rows;
-    QString statsFile; // empty: requests are not recorded
+    QString statsFile;  // empty: requests are not recorded
     int dropIdleMs = 0; // 0: a logged-in connection stays open however long it is idle
 };
 
