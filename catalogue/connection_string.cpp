@@ -35,8 +35,15 @@ std::optional<QString> Joined(const QList<Keyword>& keywords, Quote quote) {
     return text;
 }
 
-// FreeTDS knows "Encryption" with the setting's own three words, and a query timeout
-// of its own ("Timeout").
+// FreeTDS's "off" offers no TLS at all, so a server that encrypts the login only would get
+// it in the clear; its "request" has the login encrypted wherever the server can, and the
+// data as the server wants it. FreeTDS has no word for "everything where offered".
+QString FreeTdsEncrypt(const QString& encrypt) {
+    return encrypt == QLatin1String("off") ? QStringLiteral("request") : encrypt;
+}
+
+// FreeTDS knows "Encryption" with the setting's words, and a query timeout of its own
+// ("Timeout").
 std::optional<QString> FreeTdsConnectionString(const CatalogueSettings& s,
                                                const QString& password) {
     return Joined(
@@ -50,7 +57,7 @@ std::optional<QString> FreeTdsConnectionString(const CatalogueSettings& s,
             {"TDS_Version", QStringLiteral("7.4")},
             // Without it Chinese texts come back as "?" and long NVARCHAR values garbled.
             {"ClientCharset", QStringLiteral("UTF-8")},
-            {"Encryption", s.encrypt},
+            {"Encryption", FreeTdsEncrypt(s.encrypt)},
             {"Timeout", QString::number(s.queryTimeoutSeconds)},
         },
         FreeTdsQuoted);

@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev qt6-webengine-dev libqt6sql6-odbc libgl-dev
     qtkeychain-qt6-dev
     tdsodbc unixodbc unixodbc-dev freetds-bin
-    libsqlite3-dev sqlite3
+    libsqlite3-dev sqlite3 libssl-dev openssl
     libbenchmark-dev libgtest-dev
     fonts-noto-cjk
     desktop-file-utils

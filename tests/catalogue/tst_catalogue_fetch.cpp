@@ -7,6 +7,7 @@
 #include "catalogue/timed_fetch.h"
 #include "catalogue_test_server.h"
 #include "marker_library.h"
+#include "test_certificates.h"
 
 #include <QElapsedTimer>
 #include <QLibrary>
@@ -58,13 +59,19 @@ private slots:
     void deadlineOnTheClock();
     void keptConnection_data();
     void keptConnection();
+    void loginTravelsEncrypted_data();
+    void loginTravelsEncrypted();
 
 private:
     CatalogueTestServer m_server;
+    TestCertificates m_certificates;
 };
 
 void TestCatalogueFetch::initTestCase() {
     QVERIFY2(m_server.start(), qPrintable(m_server.errorString()));
+    QString error;
+    QVERIFY2(MakeTestCertificates(m_server.folder().path(), &m_certificates, &error),
+             qPrintable(error));
 }
 
 void TestCatalogueFetch::findsApprovedPartsInVipclassOrderAtMostTwenty() {
@@ -420,6 +427,44 @@ void TestCatalogueFetch::keptConnection() {
     QCOMPARE(second.records.size(), secondFailure == int(LookupFailure::None) ? 20 : 0);
     QTRY_COMPARE(server.requestsBySession(), requests);
     QCOMPARE(kept->isOpen(), second.failure == LookupFailure::None && idleSeconds > 0);
+}
+
+void TestCatalogueFetch::loginTravelsEncrypted_data() {
+    QTest::addColumn<QString>("serverTls");
+    QTest::addColumn<QString>("encrypt");
+    QTest::addColumn<QString>("login"); // as the server recorded it
+
+    const char* const words[] = {"off", "request", "require"};
+    for (const char* encrypt : words) {
+        QTest::addRow("server encrypts the login only, CatalogueEncrypt=%s", encrypt)
+            << "login" << encrypt << "login-tls";
+        QTest::addRow("server encrypts everything, CatalogueEncrypt=%s", encrypt)
+            << "all" << encrypt << "login-tls";
+    }
+    QTest::newRow("server without TLS, CatalogueEncrypt=request") << "off"
+                                                                  << "request"
+                                                                  << "login";
+}
+
+// Wherever the server has TLS the login, with the password in it, travels encrypted, even
+// when the data need not be.
+void TestCatalogueFetch::loginTravelsEncrypted() {
+    QFETCH(QString, serverTls);
+    QFETCH(QString, encrypt);
+    QFETCH(QString, login);
+    CatalogueTestServer server;
+    QVERIFY2(server.start({"--tls", serverTls, "--tls-cert", m_certificates.serverCertificate,
+                           "--tls-key", m_certificates.serverKey}),
+             qPrintable(server.errorString()));
+    CatalogueSettings settings = server.settings();
+    settings.encrypt = encrypt;
+
+    const FetchOutcome outcome = LookUp(settings, server.password(), k3000F);
+    QCOMPARE(int(outcome.failure), int(LookupFailure::None));
+    QCOMPARE(outcome.records.size(), 20);
+    QTRY_COMPARE(server.requestsBySession().size(), 1);
+    QVERIFY2(server.requestsBySession().first().contains(login),
+             qPrintable(server.requestsBySession().first().join(u' ')));
 }
 
 QTEST_GUILESS_MAIN(TestCatalogueFetch)
