@@ -189,6 +189,12 @@ CatalogueSettings ReadCatalogue(const QSettings& ini, const QString& path) {
         read.number("CatalogueLoginTimeout", c.loginTimeoutSeconds, 1, 600, seconds);
     c.queryTimeoutSeconds =
         read.number("CatalogueQueryTimeout", c.queryTimeoutSeconds, 1, 600, seconds);
+    c.caFile = read.filledText(
+        "CatalogueCAFile", {},
+        QStringLiteral("请填写公司自己的 CA 证书文件（PEM 格式）的完整路径，或删去这一行。"));
+    c.trustServerCertificate =
+        read.word("CatalogueTrustServerCertificate", QStringLiteral("false"),
+                  {QStringLiteral("false"), QStringLiteral("true")}) == QLatin1String("true");
     c.idleSeconds = read.number("CatalogueIdleSeconds", c.idleSeconds, 0, 86400, seconds);
     return c;
 }

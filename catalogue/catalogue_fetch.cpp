@@ -2,6 +2,7 @@
 
 #include "catalogue/carriable_values.h"
 #include "catalogue/connection_string.h"
+#include "catalogue/freetds_conf.h"
 #include "catalogue/odbc_connection.h"
 #include "catalogue/odbc_row.h"
 #include "catalogue/odbc_statement.h"
@@ -151,6 +152,32 @@ FetchOutcome QueryCatalogue(const OdbcConnection& connection, const FetchRequest
     return ReadRecords(statement);
 }
 
+namespace {
+
+// FreeTDS reports a refused certificate as it reports a server that would not do TLS at
+// all (20002, connection failed). A second connection that accepts any certificate tells
+// them apart: if it gets as far as the login, the certificate was the fault. It logs in
+// with a name of its own and no password, so nothing secret reaches the unconfirmed server.
+bool CertificateRefused(const FetchRequest& request, const DriverDiagnostics& failure) {
+    const CatalogueSettings& s = request.settings;
+    if (!IsFreeTdsDriver(s.driver) || s.trustServerCertificate ||
+        !failure.nativeCodes.contains(QLatin1String("20002"))) {
+        return false;
+    }
+    CatalogueSettings probe = s;
+    probe.trustServerCertificate = true;
+    probe.user = QStringLiteral("capcalc-certificate-probe");
+    const std::optional<QString> text = CatalogueConnectionString(probe, QString());
+    if (!text || !WriteFreeTdsSection(probe)) {
+        return false;
+    }
+    OdbcConnection connection;
+    const std::optional<DriverDiagnostics> probed = connection.open(*text, s.loginTimeoutSeconds);
+    return !probed || ClassifyFailure(LookupPhase::Connect, *probed) == LookupFailure::LoginRefused;
+}
+
+} // namespace
+
 std::optional<FetchOutcome> ConnectCatalogue(OdbcConnection& connection,
                                              const FetchRequest& request) {
     const std::optional<QString> text =
@@ -158,10 +185,20 @@ std::optional<FetchOutcome> ConnectCatalogue(OdbcConnection& connection,
     if (!text) {
         return FetchOutcome{{}, LookupFailure::UncarriableValue, {}};
     }
+    if (IsFreeTdsDriver(request.settings.driver) && !WriteFreeTdsSection(request.settings)) {
+        return FetchOutcome{{},
+                            LookupFailure::BadSetting,
+                            SettingProblem{QStringLiteral("CatalogueCAFile"),
+                                           QStringLiteral("无法读取这个文件。请填写一个可读的 PEM "
+                                                          "格式 CA 证书文件的完整路径。")}};
+    }
     QElapsedTimer clock;
     clock.start();
     if (std::optional<DriverDiagnostics> failure =
             connection.open(*text, request.settings.loginTimeoutSeconds)) {
+        if (CertificateRefused(request, *failure)) {
+            return FetchOutcome{{}, LookupFailure::ServerIdentityUnconfirmed, {}};
+        }
         return Failed(LookupPhase::Connect, std::move(*failure),
                       Reached(clock, request.settings.loginTimeoutSeconds));
     }

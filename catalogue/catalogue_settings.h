@@ -25,6 +25,8 @@ struct CatalogueSettings {
     QString encrypt = QStringLiteral("request"); // "request", "require" or "off"
     int loginTimeoutSeconds = 10;
     int queryTimeoutSeconds = 15;
+    QString caFile;                      // PEM file of CAs trusted besides the system's
+    bool trustServerCertificate = false; // true: any certificate is accepted
     int idleSeconds = 300; // how long the window keeps a connection unused; 0: never keeps one
     // The file the values came from: a password in it counts only while no one
     // but its owner can read it.

@@ -1,6 +1,7 @@
 #include "catalogue/connection_string.h"
 
 #include "catalogue/carriable_values.h"
+#include "catalogue/freetds_conf.h"
 
 #include <QStringList>
 
@@ -35,29 +36,24 @@ std::optional<QString> Joined(const QList<Keyword>& keywords, Quote quote) {
     return text;
 }
 
-// FreeTDS's "off" offers no TLS at all, so a server that encrypts the login only would get
-// it in the clear; its "request" has the login encrypted wherever the server can, and the
-// data as the server wants it. FreeTDS has no word for "everything where offered".
-QString FreeTdsEncrypt(const QString& encrypt) {
-    return encrypt == QLatin1String("off") ? QStringLiteral("request") : encrypt;
-}
-
-// FreeTDS knows "Encryption" with the setting's words, and a query timeout of its own
+// The server, the port, the encryption and the certificate checks come from the section of
+// the process's own freetds.conf (freetds_conf.h); FreeTDS knows a query timeout of its own
 // ("Timeout").
 std::optional<QString> FreeTdsConnectionString(const CatalogueSettings& s,
                                                const QString& password) {
+    // The server name goes into the configuration file, but follows the same rule.
+    if (!FreeTdsQuoted(s.server)) {
+        return std::nullopt;
+    }
     return Joined(
         {
             {"DRIVER", s.driver},
-            {"SERVER", s.server},
-            {"PORT", QString::number(s.port)},
+            {"SERVERNAME", FreeTdsSectionName(s)},
             {"DATABASE", s.database},
             {"UID", s.user},
             {"PWD", password},
-            {"TDS_Version", QStringLiteral("7.4")},
             // Without it Chinese texts come back as "?" and long NVARCHAR values garbled.
             {"ClientCharset", QStringLiteral("UTF-8")},
-            {"Encryption", FreeTdsEncrypt(s.encrypt)},
             {"Timeout", QString::number(s.queryTimeoutSeconds)},
         },
         FreeTdsQuoted);
@@ -79,6 +75,10 @@ std::optional<QString> MicrosoftConnectionString(const CatalogueSettings& s,
             {"UID", s.user},
             {"PWD", password},
             {"Encrypt", MicrosoftEncrypt(s.encrypt)},
+            // It checks the certificate against the system's store; a company's own CA
+            // belongs there, as it takes no CA file.
+            {"TrustServerCertificate",
+             s.trustServerCertificate ? QStringLiteral("yes") : QStringLiteral("no")},
         },
         OdbcQuote);
 }

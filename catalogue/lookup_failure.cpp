@@ -144,6 +144,12 @@ QString FailureMessage(LookupFailure failure, const FailureContext& context) {
         return QStringLiteral("电容数据库服务器响应超时，请稍后再试。");
     case LookupFailure::ConnectionLost:
         return QStringLiteral("与电容数据库服务器的连接中断，请稍后再试。");
+    case LookupFailure::ServerIdentityUnconfirmed:
+        return QStringLiteral("无法确认电容数据库服务器的身份：服务器的证书不是受信任的机构签发的、"
+                              "与服务器名称不符或已过期，连接已中止。请检查设置文件 %1 中的 "
+                              "CatalogueServer 是否为证书上的服务器名称；如公司使用自己的 CA，"
+                              "请在 CatalogueCAFile 中填写该 CA 证书文件的路径。")
+            .arg(context.settingsFile);
     }
     return {};
 }

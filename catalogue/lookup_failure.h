@@ -22,6 +22,7 @@ enum class LookupFailure {
     QueryFailed,
     TimedOut,
     ConnectionLost,
+    ServerIdentityUnconfirmed, // the server's certificate was refused
 };
 
 enum class LookupPhase { Connect, Query, Fetch };

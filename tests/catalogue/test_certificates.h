@@ -1,6 +1,7 @@
 #pragma once
 // Throw-away certificates for the TLS tests, made with the openssl command in a folder of
-// the test's own: a CA and a server certificate it signed for 127.0.0.1 and localhost.
+// the test's own: a CA, a server certificate it signed for 127.0.0.1 and localhost, and the
+// faulty ones: signed by another CA, for another host name, expired.
 
 #include <QString>
 
@@ -8,8 +9,11 @@ namespace cap::test {
 
 struct TestCertificates {
     QString caFile;
-    QString serverCertificate;
-    QString serverKey;
+    QString serverCertificate; // server.pem: signed by the CA for 127.0.0.1
+    QString serverKey;         // server.key: the key of every server certificate
+    QString otherCaCertificate;
+    QString otherHostCertificate;
+    QString expiredCertificate; // valid only for the second in which it was made
 };
 
 // Nothing in the files, and the reason in *error, when openssl fails.

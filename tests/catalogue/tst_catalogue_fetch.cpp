@@ -4,6 +4,7 @@
 #include "catalogue/carriable_values.h"
 #include "catalogue/catalogue_fetch.h"
 #include "catalogue/connection_string.h"
+#include "catalogue/freetds_conf.h"
 #include "catalogue/timed_fetch.h"
 #include "catalogue_test_server.h"
 #include "marker_library.h"
@@ -61,6 +62,8 @@ private slots:
     void keptConnection();
     void loginTravelsEncrypted_data();
     void loginTravelsEncrypted();
+    void serverCertificateChecked_data();
+    void serverCertificateChecked();
 
 private:
     CatalogueTestServer m_server;
@@ -68,6 +71,7 @@ private:
 };
 
 void TestCatalogueFetch::initTestCase() {
+    PrepareFreeTdsConfiguration();
     QVERIFY2(m_server.start(), qPrintable(m_server.errorString()));
     QString error;
     QVERIFY2(MakeTestCertificates(m_server.folder().path(), &m_certificates, &error),
@@ -458,6 +462,7 @@ void TestCatalogueFetch::loginTravelsEncrypted() {
              qPrintable(server.errorString()));
     CatalogueSettings settings = server.settings();
     settings.encrypt = encrypt;
+    settings.caFile = m_certificates.caFile;
 
     const FetchOutcome outcome = LookUp(settings, server.password(), k3000F);
     QCOMPARE(int(outcome.failure), int(LookupFailure::None));
@@ -465,6 +470,55 @@ void TestCatalogueFetch::loginTravelsEncrypted() {
     QTRY_COMPARE(server.requestsBySession().size(), 1);
     QVERIFY2(server.requestsBySession().first().contains(login),
              qPrintable(server.requestsBySession().first().join(u' ')));
+}
+
+void TestCatalogueFetch::serverCertificateChecked_data() {
+    QTest::addColumn<QString>("certificate"); // which of the test certificates
+    QTest::addColumn<bool>("caFileGiven");    // CatalogueCAFile names the test CA
+    QTest::addColumn<bool>("trustAny");       // CatalogueTrustServerCertificate=true
+    QTest::addColumn<int>("failure");
+
+    const int refused = int(LookupFailure::ServerIdentityUnconfirmed);
+    QTest::newRow("signed by the CA in CatalogueCAFile")
+        << "server" << true << false << int(LookupFailure::None);
+    QTest::newRow("signed by a CA the system does not trust")
+        << "server" << false << false << refused;
+    QTest::newRow("signed by another CA") << "other CA" << true << false << refused;
+    QTest::newRow("for another host name") << "other host" << true << false << refused;
+    QTest::newRow("expired") << "expired" << true << false << refused;
+    QTest::newRow("any certificate with CatalogueTrustServerCertificate=true")
+        << "other CA" << false << true << int(LookupFailure::None);
+}
+
+// With encryption in use the certificate must come from a trusted CA and name the server.
+void TestCatalogueFetch::serverCertificateChecked() {
+    QFETCH(QString, certificate);
+    QFETCH(bool, caFileGiven);
+    QFETCH(bool, trustAny);
+    QFETCH(int, failure);
+    const QMap<QString, QString> files = {{"server", m_certificates.serverCertificate},
+                                          {"other CA", m_certificates.otherCaCertificate},
+                                          {"other host", m_certificates.otherHostCertificate},
+                                          {"expired", m_certificates.expiredCertificate}};
+    if (certificate == QLatin1String("expired")) {
+        QTest::qWait(1100); // it was valid for the second in which it was made
+    }
+    CatalogueTestServer server;
+    QVERIFY2(server.start({"--tls", "all", "--tls-cert", files.value(certificate), "--tls-key",
+                           m_certificates.serverKey}),
+             qPrintable(server.errorString()));
+    CatalogueSettings settings = server.settings();
+    settings.caFile = caFileGiven ? m_certificates.caFile : QString();
+    settings.trustServerCertificate = trustAny;
+
+    const FetchOutcome outcome = LookUp(settings, server.password(), k3000F);
+    QCOMPARE(int(outcome.failure), failure);
+    QCOMPARE(outcome.records.size(), failure == int(LookupFailure::None) ? 20 : 0);
+    // The login never reached a server that could not show who it is (a refusal is told
+    // from a server without TLS by a second connection that has nothing to hide).
+    QTRY_VERIFY(!server.requestsBySession().isEmpty());
+    QCOMPARE(server.requestsBySession().first().contains("login-tls"),
+             failure == int(LookupFailure::None));
 }
 
 QTEST_GUILESS_MAIN(TestCatalogueFetch)

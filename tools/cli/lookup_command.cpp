@@ -5,6 +5,7 @@
 
 #include "app/settings.h"
 #include "catalogue/catalogue_fetch.h"
+#include "catalogue/freetds_conf.h"
 #include "catalogue/password_source.h"
 #include "catalogue/timed_fetch.h"
 #include "engine/recalculation.h"
@@ -84,6 +85,8 @@ void PrintParts(const QList<CatalogueRecord>& records, std::ostream& out) {
 int RunLookup(CommandArgs args, std::ostream& out) {
     const LookupQuery query = QueryForArguments(args);
 
+    // Changes the environment, so before any thread.
+    PrepareFreeTdsConfiguration();
     int argc = 1;
     char program[] = "capcalc-cli";
     char* argv[] = {program, nullptr};

@@ -8,8 +8,8 @@
 
 namespace cap::tds {
 
-std::shared_ptr<TlsContext> TlsContext::load(const QString& certificateFile,
-                                             const QString& keyFile, QString* error) {
+std::shared_ptr<TlsContext> TlsContext::load(const QString& certificateFile, const QString& keyFile,
+                                             QString* error) {
     SSL_CTX* context = SSL_CTX_new(TLS_server_method());
     // TLS 1.2, as SQL Server speaks it inside TDS 7.x; no session tickets, which TLS 1.3
     // would send after the handshake, where the client expects its login's answer.
@@ -81,7 +81,8 @@ QByteArray TlsChannel::decrypt(const QByteArray& records) {
 }
 
 QByteArray TlsChannel::encrypt(const QByteArray& plain) {
-    if (!plain.isEmpty() && SSL_write(m_ssl, plain.constData(), static_cast<int>(plain.size())) <= 0) {
+    if (!plain.isEmpty() &&
+        SSL_write(m_ssl, plain.constData(), static_cast<int>(plain.size())) <= 0) {
         m_failed = true;
     }
     return pending();
