@@ -10,10 +10,15 @@
 // at a server delay of 50 ms: a first lookup within 1.1x of tsql, a repeated one within
 // 0.45x.
 //
-// usage: lookup_gui_block_bench [lookups] [delay-ms]   (default 10 lookups, 100 ms)
+// With "tls" the server encrypts everything (--tls all, throw-away certificates made with the
+// openssl command), the window checks its certificate against the test CA, and tsql asks
+// for encryption too. Goal: a first lookup within 1.1x of tsql.
+//
+// usage: lookup_gui_block_bench [lookups] [delay-ms] [tls]   (default 10 lookups, 100 ms)
 
 #include "app/settings.h"
 #include "catalogue_test_server.h"
+#include "test_certificates.h"
 #include "webengine_test_environment.h"
 #include "window/catalogue_lookup.h"
 #include "window/form1.h"
@@ -90,12 +95,22 @@ Figures Summarise(std::vector<double> gaps) {
     return {gaps.back(), gaps[gaps.size() * 99 / 100]};
 }
 
-AppSettings WriteSettings(const CatalogueTestServer& server, int idleSeconds) {
+struct Tls {
+    bool on = false;
+    TestCertificates certificates;
+    QString tsqlConfiguration; // a freetds.conf asking tsql for encryption
+};
+
+AppSettings WriteSettings(const CatalogueTestServer& server, int idleSeconds, const Tls& tls) {
     const QString path = DefaultSettingsPath();
     const CatalogueSettings c = server.settings();
     {
         QSettings ini(path, QSettings::IniFormat);
         ini.setValue(QStringLiteral("CatalogueIdleSeconds"), idleSeconds);
+        if (tls.on) {
+            ini.setValue(QStringLiteral("CatalogueEncrypt"), QStringLiteral("require"));
+            ini.setValue(QStringLiteral("CatalogueCAFile"), tls.certificates.caFile);
+        }
         ini.setValue(QStringLiteral("AppTitle"), QStringLiteral("capcalc"));
         ini.setValue(QStringLiteral("CatalogueServer"), c.server);
         ini.setValue(QStringLiteral("CataloguePort"), c.port);
@@ -122,11 +137,14 @@ double MsSince(Clock::time_point start) {
 }
 
 // tsql as a whole process on the same query, the baseline; nothing when it fails.
-std::optional<double> TsqlMs(const CatalogueTestServer& server) {
+std::optional<double> TsqlMs(const CatalogueTestServer& server, const Tls& tls) {
     const CatalogueSettings c = server.settings();
     QProcess tsql;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("TDSVER"), QStringLiteral("7.4"));
+    if (tls.on) {
+        environment.insert(QStringLiteral("FREETDSCONF"), tls.tsqlConfiguration);
+    }
     tsql.setProcessEnvironment(environment);
     const Clock::time_point start = Clock::now();
     tsql.start(QStringLiteral("tsql"), {"-H", c.server, "-p", QString::number(c.port), "-U", c.user,
@@ -151,8 +169,9 @@ struct Run {
 
 // Lookups in a window of their own; with a kept connection its first lookup opens it and
 // is not counted.
-Run LookUpInWindow(const CatalogueTestServer& server, int idleSeconds, int lookups) {
-    const AppSettings settings = WriteSettings(server, idleSeconds);
+Run LookUpInWindow(const CatalogueTestServer& server, int idleSeconds, int lookups,
+                   const Tls& tls) {
+    const AppSettings settings = WriteSettings(server, idleSeconds, tls);
     Form1 window(settings.AppTitle, settings.ContactText, settings.SiteHost, settings.catalogue);
     window.show();
     window.findChild<QRadioButton*>(QStringLiteral("opC_0"))->click(); // F
@@ -209,17 +228,36 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "could not prepare a temporary home\n");
         return 1;
     }
+    Tls tls;
+    tls.on = argc > 3 && QByteArray(argv[3]) == "tls";
+    QStringList serverArguments = {"--delay-ms", QString::number(delayMs)};
+    if (tls.on) {
+        QString error;
+        tls.tsqlConfiguration = environment.homePath() + QStringLiteral("/tsql.conf");
+        QFile configuration(tls.tsqlConfiguration);
+        if (!MakeTestCertificates(environment.homePath(), &tls.certificates, &error) ||
+            !configuration.open(QIODevice::WriteOnly) ||
+            configuration.write("[global]\n\tencryption = require\n") < 0) {
+            std::fprintf(stderr, "TLS set-up: %s\n", qPrintable(error));
+            return 1;
+        }
+        configuration.close();
+        serverArguments << "--tls"
+                        << "all"
+                        << "--tls-cert" << tls.certificates.serverCertificate << "--tls-key"
+                        << tls.certificates.serverKey;
+    }
     CatalogueTestServer server;
-    if (!server.start({"--delay-ms", QString::number(delayMs)})) {
+    if (!server.start(serverArguments)) {
         std::fprintf(stderr, "TDS test server: %s\n", qPrintable(server.errorString()));
         return 1;
     }
 
-    const Run first = LookUpInWindow(server, 0, lookups);
-    const Run repeated = LookUpInWindow(server, 300, lookups);
+    const Run first = LookUpInWindow(server, 0, lookups, tls);
+    const Run repeated = LookUpInWindow(server, 300, lookups, tls);
     std::vector<double> tsqlMs;
     for (int i = 0; i < lookups; ++i) {
-        const std::optional<double> ms = TsqlMs(server);
+        const std::optional<double> ms = TsqlMs(server, tls);
         if (!ms) {
             std::fprintf(stderr, "tsql failed or found other than 20 parts\n");
             return 1;
@@ -234,8 +272,8 @@ int main(int argc, char** argv) {
     const Figures during = Summarise(lookupGaps);
     const Figures idle = Summarise(idleGaps);
     const double floor = Median(tsqlMs);
-    std::printf("server delay %d ms per answer, %d lookups of each kind, medians:\n", delayMs,
-                lookups);
+    std::printf("server delay %d ms per answer, %s, %d lookups of each kind, medians:\n", delayMs,
+                tls.on ? "TLS for everything (--tls all)" : "no TLS", lookups);
     std::printf("  tsql (process, new connection)      %7.1f ms\n", floor);
     std::printf("  first lookup (new connection)       %7.1f ms  %.2fx tsql (goal <= 1.1x), "
                 "%d of %d with 20 parts\n",

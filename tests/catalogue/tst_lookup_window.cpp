@@ -4,6 +4,7 @@
 
 #include "catalogue_test_server.h"
 #include "message_box_answer.h"
+#include "test_certificates.h"
 #include "webpanel/web_addresses.h"
 #include "webpanel/web_panel.h"
 #include "window/catalogue_lookup.h"
@@ -105,6 +106,7 @@ private:
     QPushButton* command2() const { return m_window->lookupButton(); }
     HttpRecorder& site() { return *m_recorder; }
 
+    QTemporaryDir m_certificateFolder; // certificates of a server no trusted CA signed
     std::unique_ptr<CatalogueTestServer> m_server;
     // A site of its own for every test, so that no late request of one reaches the next.
     std::unique_ptr<HttpRecorder> m_recorder;
@@ -377,6 +379,18 @@ void TestLookupWindow::faultsTellWhatFailedAndChangeNothing_data() {
     QTest::newRow("connection lost in the middle of the rows")
         << QStringList{"--drop-after-rows", "3"} << ""
         << "与电容数据库服务器的连接中断，请稍后再试。";
+    TestCertificates certificates;
+    QString error;
+    QVERIFY2(MakeTestCertificates(m_certificateFolder.path(), &certificates, &error),
+             qPrintable(error));
+    QTest::newRow("server's certificate from a CA nobody trusts")
+        << QStringList{"--tls",      "all",
+                       "--tls-cert", certificates.serverCertificate,
+                       "--tls-key",  certificates.serverKey}
+        << ""
+        << "无法确认电容数据库服务器的身份：服务器的证书不是受信任的机构签发的、与服务器名称不符或"
+           "已过期，连接已中止。请检查设置文件 %1 中的 CatalogueServer 是否为证书上的服务器名称；"
+           "如公司使用自己的 CA，请在 CatalogueCAFile 中填写该 CA 证书文件的路径。";
     QTest::newRow("settings file readable by others")
         << none << "open file"
         << "设置文件 %1 可被其他用户读取，其中的 CataloguePassword 已被忽略。请运行 chmod 600 "
