@@ -4,10 +4,10 @@
 #include <QDir>
 #include <QFile>
 #include <QMap>
-#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <filesystem>
 #include <mutex>
 
 namespace cap {
@@ -24,6 +24,23 @@ QTemporaryDir& PrivateFolder() {
 
 QString ConfigurationFile() {
     return PrivateFolder().filePath(QStringLiteral("freetds.conf"));
+}
+
+// Written beside and renamed into place, so that a connection on another thread reads the
+// old file or the new one, never half of one. Not synced to disk: the file lives as long
+// as the process and costs a lookup no wait for the disk.
+bool WriteWhole(const QString& path, const QByteArray& content) {
+    const QString next = path + QStringLiteral(".next");
+    QFile file(next);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(content) != content.size()) {
+        return false;
+    }
+    file.close();
+    std::error_code failed;
+    std::filesystem::rename(QFile::encodeName(next).toStdString(),
+                            QFile::encodeName(path).toStdString(), failed);
+    return !failed;
 }
 
 // The system's trusted CAs as one PEM file, where the system keeps one.
@@ -50,11 +67,11 @@ std::optional<QString> CaBundle(const QString& name, const QString& caFile) {
         pem = system.readAll() + '\n';
     }
     pem += extra.readAll();
-    QSaveFile bundle(PrivateFolder().filePath(name + QStringLiteral(".pem")));
-    if (!bundle.open(QIODevice::WriteOnly) || bundle.write(pem) != pem.size() || !bundle.commit()) {
+    const QString bundle = PrivateFolder().filePath(name + QStringLiteral(".pem"));
+    if (!WriteWhole(bundle, pem)) {
         return std::nullopt;
     }
-    return bundle.fileName();
+    return bundle;
 }
 
 bool OnOneLine(const QString& value) {
@@ -112,15 +129,15 @@ bool WriteFreeTdsSection(const CatalogueSettings& settings) {
     if (!section) {
         return false;
     }
+    if (g_sections.value(name) == *section) {
+        return true;
+    }
     g_sections.insert(name, *section);
-    QSaveFile file(ConfigurationFile());
-    if (!file.open(QIODevice::WriteOnly)) {
-        return false;
-    }
+    QByteArray content;
     for (const QString& text : std::as_const(g_sections)) {
-        file.write(text.toUtf8());
+        content += text.toUtf8();
     }
-    return file.commit();
+    return WriteWhole(ConfigurationFile(), content);
 }
 
 QString FreeTdsEncrypt(const QString& encrypt) {
