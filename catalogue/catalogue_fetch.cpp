@@ -154,6 +154,19 @@ FetchOutcome QueryCatalogue(const OdbcConnection& connection, const FetchRequest
 
 namespace {
 
+// What keeps the configuration file's section from being written: a server name that
+// would end its line, else a CA file that cannot be read.
+FetchOutcome SectionRefused(const CatalogueSettings& s) {
+    const SettingProblem problem =
+        OnOneLine(s.server)
+            ? SettingProblem{QStringLiteral("CatalogueCAFile"),
+                             QStringLiteral("无法读取这个文件。请填写一个可读的 PEM 格式 CA "
+                                            "证书文件的完整路径。")}
+            : SettingProblem{QStringLiteral("CatalogueServer"),
+                             QStringLiteral("含有控制字符，不是主机名或地址。")};
+    return {{}, LookupFailure::BadSetting, problem};
+}
+
 // FreeTDS reports a refused certificate as it reports a server that would not do TLS at
 // all (20002, connection failed). A second connection that accepts any certificate tells
 // them apart: if it gets as far as the login, the certificate was the fault. It logs in
@@ -186,11 +199,7 @@ std::optional<FetchOutcome> ConnectCatalogue(OdbcConnection& connection,
         return FetchOutcome{{}, LookupFailure::UncarriableValue, {}};
     }
     if (IsFreeTdsDriver(request.settings.driver) && !WriteFreeTdsSection(request.settings)) {
-        return FetchOutcome{{},
-                            LookupFailure::BadSetting,
-                            SettingProblem{QStringLiteral("CatalogueCAFile"),
-                                           QStringLiteral("无法读取这个文件。请填写一个可读的 PEM "
-                                                          "格式 CA 证书文件的完整路径。")}};
+        return SectionRefused(request.settings);
     }
     QElapsedTimer clock;
     clock.start();

@@ -74,10 +74,6 @@ std::optional<QString> CaBundle(const QString& name, const QString& caFile) {
     return bundle;
 }
 
-bool OnOneLine(const QString& value) {
-    return std::none_of(value.begin(), value.end(), [](QChar c) { return c.unicode() < 0x20; });
-}
-
 std::optional<QString> SectionText(const QString& name, const CatalogueSettings& s) {
     QString text = QStringLiteral("[%1]\n\thost = %2\n\tport = %3\n\ttds version = 7.4\n"
                                   "\tencryption = %4\n")
@@ -98,6 +94,10 @@ std::optional<QString> SectionText(const QString& name, const CatalogueSettings&
 }
 
 } // namespace
+
+bool OnOneLine(const QString& value) {
+    return std::none_of(value.begin(), value.end(), [](QChar c) { return c.unicode() < 0x20; });
+}
 
 void PrepareFreeTdsConfiguration() {
     static std::once_flag once;

@@ -23,6 +23,9 @@ QString FreeTdsSectionName(const CatalogueSettings& settings);
 // value would not stay on its line.
 bool WriteFreeTdsSection(const CatalogueSettings& settings);
 
+// Whether a value holds no control character, which could end its line in the file.
+bool OnOneLine(const QString& value);
+
 // FreeTDS's encryption word for the setting's.
 QString FreeTdsEncrypt(const QString& encrypt);
 

@@ -488,6 +488,8 @@ void TestCatalogueFetch::serverCertificateChecked_data() {
     QTest::newRow("expired") << "expired" << true << false << refused;
     QTest::newRow("any certificate with CatalogueTrustServerCertificate=true")
         << "other CA" << false << true << int(LookupFailure::None);
+    QTest::newRow("CatalogueCAFile that cannot be read")
+        << "server" << true << false << int(LookupFailure::BadSetting);
 }
 
 // With encryption in use the certificate must come from a trusted CA and name the server.
@@ -509,10 +511,19 @@ void TestCatalogueFetch::serverCertificateChecked() {
              qPrintable(server.errorString()));
     CatalogueSettings settings = server.settings();
     settings.caFile = caFileGiven ? m_certificates.caFile : QString();
+    if (failure == int(LookupFailure::BadSetting)) {
+        settings.caFile = m_server.folder().filePath(QStringLiteral("no-such-ca.pem"));
+    }
     settings.trustServerCertificate = trustAny;
 
     const FetchOutcome outcome = LookUp(settings, server.password(), k3000F);
     QCOMPARE(int(outcome.failure), failure);
+    if (outcome.failure == LookupFailure::BadSetting) {
+        QCOMPARE(outcome.uncarriable.value_or(SettingProblem{}).setting,
+                 QStringLiteral("CatalogueCAFile"));
+        QVERIFY(server.requestsBySession().isEmpty()); // nothing was sent
+        return;
+    }
     QCOMPARE(outcome.records.size(), failure == int(LookupFailure::None) ? 20 : 0);
     // The login never reached a server that could not show who it is (a refusal is told
     // from a server without TLS by a second connection that has nothing to hide).
