@@ -2,6 +2,7 @@
 // (such as -platform) are passed through.
 
 #include "app/settings.h"
+#include "catalogue/freetds_conf.h"
 #include "catalogue/timed_fetch.h"
 #include "webpanel/webengine_setup.h"
 #include "window/form1.h"
@@ -46,6 +47,8 @@ int main(int argc, char** argv) {
         std::fputs("capcalc: no display found (set DISPLAY, or run under Xvfb)\n", stderr);
         return 1;
     }
+    // Changes the environment, so before any thread.
+    cap::PrepareFreeTdsConfiguration();
     cap::PrepareWebEngine();
     QApplication app(argc, argv);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon/capcalc.png")));

@@ -213,6 +213,13 @@ CatalogueSettings ReadCatalogue(const QSettings& ini, const QString& path) {
         "CatalogueSource", {},
         {QStringLiteral("server"), QStringLiteral("file"), QStringLiteral("server-then-file")},
         QStringLiteral("按 CatalogueServer 与 CatalogueFile 中设置了哪一个自动选择"));
+    c.caFile = read.filledText(
+        "CatalogueCAFile", {},
+        QStringLiteral("请填写公司自己的 CA 证书文件（PEM 格式）的完整路径，或删去这一行。"));
+    c.trustServerCertificate =
+        read.word("CatalogueTrustServerCertificate", QStringLiteral("false"),
+                  {QStringLiteral("false"), QStringLiteral("true")}) == QLatin1String("true");
+    c.idleSeconds = read.number("CatalogueIdleSeconds", c.idleSeconds, 0, 86400, seconds);
     return c;
 }
 

@@ -2,41 +2,28 @@
 
 #include "catalogue/carriable_values.h"
 #include "catalogue/connection_string.h"
-#include "catalogue/odbc_handle.h"
+#include "catalogue/freetds_conf.h"
+#include "catalogue/odbc_connection.h"
 #include "catalogue/odbc_row.h"
 #include "catalogue/odbc_statement.h"
 #include "catalogue/record_text.h"
 
-#include <QAtomicInteger>
 #include <QElapsedTimer>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QSqlRecord>
+
+#include <array>
 
 namespace cap {
 
 namespace {
 
-// QSqlDatabase keeps connections in a process-wide table by name; two lookups must
-// never share one, whichever threads they run on.
-QString UniqueConnectionName() {
-    static QAtomicInteger<quint64> counter;
-    return QStringLiteral("capcalc-lookup-%1").arg(counter.fetchAndAddRelaxed(1));
+FetchOutcome Failed(LookupPhase phase, DriverDiagnostics diagnostics, bool reachedTimeLimit) {
+    diagnostics.reachedTimeLimit = reachedTimeLimit;
+    return {{}, ClassifyFailure(phase, diagnostics), {}};
 }
 
-struct Failure {
-    LookupPhase phase;
-    QSqlError error;
-    QStringList sqlStates;
-    bool reachedTimeLimit = false;
-};
-
-FetchOutcome Failed(const Failure& f) {
-    DriverDiagnostics diagnostics = DiagnosticsOf(f.error);
-    diagnostics.sqlStates = f.sqlStates;
-    diagnostics.reachedTimeLimit = f.reachedTimeLimit;
-    return {{}, ClassifyFailure(f.phase, diagnostics), {}};
+FetchOutcome Failed(LookupPhase phase, const OdbcHandle& handle) {
+    return Failed(phase, DiagnosticsOf(handle), false);
 }
 
 // A driver that gives up at its time limit does not always say that it was the limit.
@@ -55,38 +42,46 @@ QList<int> CatalogueColumnsIn(const QSqlRecord& columns) {
     return indexes;
 }
 
-FetchOutcome ReadRecords(QSqlQuery& query) {
-    const auto fetchFailure = [&] {
-        return Failed({LookupPhase::Fetch, query.lastError(), StatementSqlStates(query)});
-    };
-    const std::optional<QSqlRecord> columns = ResultColumns(query);
+FetchOutcome ReadRecords(const OdbcHandle& statement) {
+    const std::optional<QSqlRecord> columns = ResultColumns(statement.get());
     if (!columns) {
-        return fetchFailure();
+        return Failed(LookupPhase::Fetch, statement);
     }
     const QList<int> wanted = CatalogueColumnsIn(*columns);
     FetchOutcome outcome;
-    // Stepping on past the last row, as a record cursor does, reads the end of the result
-    // and spares the driver a cancel request at the server when the statement closes. A
-    // row beyond kMaxParts (a server that ignored TOP) is never read.
-    while (query.next()) {
+    // Stepping on past the last row reads the end of the result and spares the driver a
+    // cancel request at the server when the statement closes. A row beyond kMaxParts (a
+    // server that ignored TOP) is never read.
+    for (;;) {
+        const SQLRETURN r = SQLFetch(statement.get());
+        if (r == SQL_NO_DATA) {
+            break;
+        }
+        if (!SQL_SUCCEEDED(r)) {
+            return Failed(LookupPhase::Fetch, statement);
+        }
         if (outcome.records.size() == kMaxParts) {
             return outcome;
         }
-        const std::optional<QSqlRecord> row = ReadRow(query, *columns, wanted);
+        const std::optional<QSqlRecord> row = ReadRow(statement.get(), *columns, wanted);
         if (!row) {
-            return fetchFailure();
+            return Failed(LookupPhase::Fetch, statement);
         }
         outcome.records.append(RecordFromRow(*row));
     }
-    return query.lastError().isValid() ? fetchFailure() : outcome;
+    // The procedure's status and its end follow the rows in the same answer; reading them
+    // leaves nothing for a cancel to discard.
+    while (SQL_SUCCEEDED(SQLMoreResults(statement.get()))) {
+    }
+    return outcome;
 }
 
 // Tells the watchdog about the statement for as long as its handle lives.
 class StatementWatch {
 public:
-    StatementWatch(FetchProgress* progress, const QSqlQuery& query) : m_progress(progress) {
+    StatementWatch(FetchProgress* progress, SQLHANDLE statement) : m_progress(progress) {
         if (m_progress) {
-            m_progress->statementReady(StatementHandle(query));
+            m_progress->statementReady(statement);
         }
     }
     ~StatementWatch() {
@@ -101,55 +96,123 @@ private:
     FetchProgress* m_progress;
 };
 
-FetchOutcome RunQuery(QSqlDatabase& db, const FetchRequest& request, FetchProgress* progress) {
-    QSqlQuery query(db);
-    // A scrollable query makes FreeTDS open a server-side cursor.
-    query.setForwardOnly(true);
-    if (!query.prepare(CatalogueQueryText())) {
-        return Failed({LookupPhase::Query, query.lastError(), StatementSqlStates(query)});
+// The three values, bound as texts for the life of the statement.
+class BoundValues {
+public:
+    explicit BoundValues(const LookupQuery& query)
+        : m_values{ToWide(query.capacitance), ToWide(query.voltage), ToWide(query.unitName)} {}
+
+    bool bindTo(SQLHANDLE statement) {
+        for (std::size_t i = 0; i < m_values.size(); ++i) {
+            std::vector<SQLWCHAR>& value = m_values[i];
+            const auto characters =
+                static_cast<SQLULEN>(std::max<std::size_t>(value.size() - 1, 1));
+            m_lengths[i] = SQL_NTS;
+            const SQLRETURN r = SQLBindParameter(
+                statement, static_cast<SQLUSMALLINT>(i + 1), SQL_PARAM_INPUT, SQL_C_WCHAR,
+                SQL_WVARCHAR, characters, 0, value.data(),
+                static_cast<SQLLEN>(value.size() * sizeof(SQLWCHAR)), &m_lengths[i]);
+            if (!SQL_SUCCEEDED(r)) {
+                return false;
+            }
+        }
+        return true;
     }
-    SetQueryTimeout(query, request.settings.queryTimeoutSeconds);
-    const StatementWatch watch(progress, query);
-    query.addBindValue(request.query.capacitance);
-    query.addBindValue(request.query.voltage);
-    query.addBindValue(request.query.unitName);
+
+private:
+    std::array<std::vector<SQLWCHAR>, 3> m_values;
+    std::array<SQLLEN, 3> m_lengths{};
+};
+
+} // namespace
+
+FetchOutcome QueryCatalogue(const OdbcConnection& connection, const FetchRequest& request,
+                            FetchProgress* progress) {
+    const OdbcHandle statement(SQL_HANDLE_STMT, connection.handle());
+    if (!statement) {
+        return Failed(LookupPhase::Query, DiagnosticsOf(OdbcHandle()), false);
+    }
+    SetQueryTimeout(statement.get(), request.settings.queryTimeoutSeconds);
+    BoundValues values(request.query);
+    if (!values.bindTo(statement.get())) {
+        return Failed(LookupPhase::Query, statement);
+    }
+    // Declared after the handle, so the watchdog lets go of it before it is freed.
+    const StatementWatch watch(progress, statement.get());
+    std::vector<SQLWCHAR> text = ToWide(CatalogueQueryText());
     QElapsedTimer clock;
     clock.start();
-    if (!query.exec()) {
-        return Failed({LookupPhase::Query, query.lastError(), StatementSqlStates(query),
-                       Reached(clock, request.settings.queryTimeoutSeconds)});
+    // Executed directly, the parameters travel with the text in one request: no prepare
+    // and no unprepare at the server.
+    const SQLRETURN r = SQLExecDirectW(statement.get(), text.data(), SQL_NTS);
+    if (!SQL_SUCCEEDED(r)) {
+        return Failed(LookupPhase::Query, DiagnosticsOf(statement),
+                      Reached(clock, request.settings.queryTimeoutSeconds));
     }
-    FetchOutcome outcome = ReadRecords(query);
-    query.finish();
-    return outcome;
+    return ReadRecords(statement);
 }
 
-FetchOutcome OpenAndRun(const QString& name, const FetchRequest& request, FetchProgress* progress) {
-    const std::optional<QString> connection =
-        CatalogueConnectionString(request.settings, request.password);
-    if (!connection) {
-        return {{}, LookupFailure::UncarriableValue, {}};
+namespace {
+
+// What keeps the configuration file's section from being written: a server name that
+// would end its line, else a CA file that cannot be read.
+FetchOutcome SectionRefused(const CatalogueSettings& s) {
+    const SettingProblem problem =
+        OnOneLine(s.server)
+            ? SettingProblem{QStringLiteral("CatalogueCAFile"),
+                             QStringLiteral("无法读取这个文件。请填写一个可读的 PEM 格式 CA "
+                                            "证书文件的完整路径。")}
+            : SettingProblem{QStringLiteral("CatalogueServer"),
+                             QStringLiteral("含有控制字符，不是主机名或地址。")};
+    return {{}, LookupFailure::BadSetting, problem};
+}
+
+// FreeTDS reports a refused certificate as it reports a server that would not do TLS at
+// all (20002, connection failed). A second connection that accepts any certificate tells
+// them apart: if it gets as far as the login, the certificate was the fault. It logs in
+// with a name of its own and no password, so nothing secret reaches the unconfirmed server.
+bool CertificateRefused(const FetchRequest& request, const DriverDiagnostics& failure) {
+    const CatalogueSettings& s = request.settings;
+    if (!IsFreeTdsDriver(s.driver) || s.trustServerCertificate ||
+        !failure.nativeCodes.contains(QLatin1String("20002"))) {
+        return false;
     }
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), name);
-    db.setDatabaseName(*connection);
-    db.setConnectOptions(CatalogueConnectOptions(request.settings));
-    QElapsedTimer clock;
-    clock.start();
-    if (!db.open()) {
-        return Failed({LookupPhase::Connect,
-                       db.lastError(),
-                       {},
-                       Reached(clock, request.settings.loginTimeoutSeconds)});
+    CatalogueSettings probe = s;
+    probe.trustServerCertificate = true;
+    probe.user = QStringLiteral("capcalc-certificate-probe");
+    const std::optional<QString> text = CatalogueConnectionString(probe, QString());
+    if (!text || !WriteFreeTdsSection(probe)) {
+        return false;
     }
-    if (progress) {
-        progress->loggedIn();
-    }
-    FetchOutcome outcome = RunQuery(db, request, progress);
-    db.close();
-    return outcome;
+    OdbcConnection connection;
+    const std::optional<DriverDiagnostics> probed = connection.open(*text, s.loginTimeoutSeconds);
+    return !probed || ClassifyFailure(LookupPhase::Connect, *probed) == LookupFailure::LoginRefused;
 }
 
 } // namespace
+
+std::optional<FetchOutcome> ConnectCatalogue(OdbcConnection& connection,
+                                             const FetchRequest& request) {
+    const std::optional<QString> text =
+        CatalogueConnectionString(request.settings, request.password);
+    if (!text) {
+        return FetchOutcome{{}, LookupFailure::UncarriableValue, {}};
+    }
+    if (IsFreeTdsDriver(request.settings.driver) && !WriteFreeTdsSection(request.settings)) {
+        return SectionRefused(request.settings);
+    }
+    QElapsedTimer clock;
+    clock.start();
+    if (std::optional<DriverDiagnostics> failure =
+            connection.open(*text, request.settings.loginTimeoutSeconds)) {
+        if (CertificateRefused(request, *failure)) {
+            return FetchOutcome{{}, LookupFailure::ServerIdentityUnconfirmed, {}};
+        }
+        return Failed(LookupPhase::Connect, std::move(*failure),
+                      Reached(clock, request.settings.loginTimeoutSeconds));
+    }
+    return std::nullopt;
+}
 
 FetchOutcome FetchCatalogue(const FetchRequest& request, FetchProgress* progress) {
     // Refused before the driver manager is even asked: the driver string names the library
@@ -158,11 +221,14 @@ FetchOutcome FetchCatalogue(const FetchRequest& request, FetchProgress* progress
             FirstUncarriableValue(request.settings, request.password)) {
         return {{}, LookupFailure::UncarriableValue, std::move(refused)};
     }
-    const QString name = UniqueConnectionName();
-    FetchOutcome outcome = OpenAndRun(name, request, progress);
-    // Only once every QSqlDatabase copy is gone may the name be removed.
-    QSqlDatabase::removeDatabase(name);
-    return outcome;
+    OdbcConnection connection;
+    if (std::optional<FetchOutcome> failed = ConnectCatalogue(connection, request)) {
+        return *failed;
+    }
+    if (progress) {
+        progress->loggedIn();
+    }
+    return QueryCatalogue(connection, request, progress);
 }
 
 } // namespace cap

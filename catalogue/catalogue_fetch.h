@@ -1,6 +1,7 @@
 #pragma once
 // One lookup's database work: open a new connection, run the query, read at most
-// kMaxParts records, close the result and the connection. Blocking; it touches no
+// kMaxParts records, close the result and the connection. Plain ODBC calls: a new
+// connection waits for the pre-login, the login and the one query's answer. Blocking; it touches no
 // widget, so it may run on any thread, from start to end on that one.
 
 #include "catalogue/catalogue_query.h"
@@ -30,6 +31,7 @@ struct FetchOutcome {
 class FetchProgress {
 public:
     virtual ~FetchProgress() = default;
+    virtual void connecting() {} // a new connection is opened: the login's time begins anew
     virtual void loggedIn() = 0; // connecting and logging in are over, the query's time begins
     // The ODBC handle of the statement under way, for a cancel from another thread; it
     // stays valid until statementDone() returns.
@@ -38,5 +40,14 @@ public:
 };
 
 FetchOutcome FetchCatalogue(const FetchRequest& request, FetchProgress* progress = nullptr);
+
+class OdbcConnection;
+
+// The two halves of a fetch, for a connection kept from one lookup to the next: the login
+// (the failure, if any) and the query on an open connection.
+std::optional<FetchOutcome> ConnectCatalogue(OdbcConnection& connection,
+                                             const FetchRequest& request);
+FetchOutcome QueryCatalogue(const OdbcConnection& connection, const FetchRequest& request,
+                            FetchProgress* progress = nullptr);
 
 } // namespace cap

@@ -30,6 +30,9 @@ struct CatalogueSettings {
     // "server", "file" or "server-then-file"; empty: by which of CatalogueServer and
     // CatalogueFile is set (catalogue_source.h).
     QString source;
+    QString caFile;                      // PEM file of CAs trusted besides the system's
+    bool trustServerCertificate = false; // true: any certificate is accepted
+    int idleSeconds = 300; // how long the window keeps a connection unused; 0: never keeps one
     // The file the values came from: a password in it counts only while no one
     // but its owner can read it.
     QString settingsFile;

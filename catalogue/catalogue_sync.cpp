@@ -1,24 +1,17 @@
 #include "catalogue/catalogue_sync.h"
 
 #include "catalogue/carriable_values.h"
-#include "catalogue/connection_string.h"
+#include "catalogue/catalogue_fetch.h"
 #include "catalogue/local_catalogue_writer.h"
+#include "catalogue/odbc_connection.h"
 #include "catalogue/odbc_row.h"
 #include "catalogue/odbc_statement.h"
 
-#include <QAtomicInteger>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QSqlRecord>
 
 namespace cap {
 
 namespace {
-
-QString UniqueConnectionName() {
-    static QAtomicInteger<quint64> counter;
-    return QStringLiteral("capcalc-sync-%1").arg(counter.fetchAndAddRelaxed(1));
-}
 
 // Only parts that a lookup could find: approved, with a supplier.
 QString CopyQueryText() {
@@ -28,11 +21,9 @@ QString CopyQueryText() {
 
 constexpr int kProgressEvery = 1000;
 
-SyncOutcome ServerFailure(LookupPhase phase, const QSqlQuery& query, const QSqlError& error) {
-    DriverDiagnostics diagnostics = DiagnosticsOf(error);
-    diagnostics.sqlStates = StatementSqlStates(query);
+SyncOutcome ServerFailure(LookupPhase phase, const OdbcHandle& statement) {
     SyncOutcome outcome;
-    outcome.failure = ClassifyFailure(phase, diagnostics);
+    outcome.failure = ClassifyFailure(phase, DiagnosticsOf(statement));
     return outcome;
 }
 
@@ -63,21 +54,28 @@ QString CopyRow(const QSqlRecord& row, LocalCatalogueWriter& writer) {
     return writer.addPart(values);
 }
 
-SyncOutcome CopyRows(QSqlQuery& query, LocalCatalogueWriter& writer,
+SyncOutcome CopyRows(const OdbcHandle& statement, LocalCatalogueWriter& writer,
                      const std::function<void(qint64)>& progress) {
-    const std::optional<QSqlRecord> columns = ResultColumns(query);
+    const std::optional<QSqlRecord> columns = ResultColumns(statement.get());
     if (!columns) {
-        return ServerFailure(LookupPhase::Fetch, query, query.lastError());
+        return ServerFailure(LookupPhase::Fetch, statement);
     }
     const std::optional<QList<int>> wanted = ColumnsToCopy(*columns);
     if (!wanted) {
         return {LookupFailure::QueryFailed, {}, {}, 0};
     }
     SyncOutcome outcome;
-    while (query.next()) {
-        const std::optional<QSqlRecord> row = ReadRow(query, *columns, *wanted);
+    for (;;) {
+        const SQLRETURN r = SQLFetch(statement.get());
+        if (r == SQL_NO_DATA) {
+            break;
+        }
+        if (!SQL_SUCCEEDED(r)) {
+            return ServerFailure(LookupPhase::Fetch, statement);
+        }
+        const std::optional<QSqlRecord> row = ReadRow(statement.get(), *columns, *wanted);
         if (!row) {
-            return ServerFailure(LookupPhase::Fetch, query, query.lastError());
+            return ServerFailure(LookupPhase::Fetch, statement);
         }
         outcome.writeFault = CopyRow(*row, writer);
         if (!outcome.writeFault.isEmpty()) {
@@ -87,31 +85,27 @@ SyncOutcome CopyRows(QSqlQuery& query, LocalCatalogueWriter& writer,
             progress(outcome.parts);
         }
     }
-    if (query.lastError().isValid()) {
-        return ServerFailure(LookupPhase::Fetch, query, query.lastError());
-    }
     progress(outcome.parts);
     return outcome;
 }
 
-SyncOutcome RunCopy(QSqlDatabase& db, const CatalogueSettings& settings, const QString& target,
-                    const std::function<void(qint64)>& progress) {
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (!query.prepare(CopyQueryText())) {
-        return ServerFailure(LookupPhase::Query, query, query.lastError());
+SyncOutcome RunCopy(const OdbcConnection& connection, const CatalogueSettings& settings,
+                    const QString& target, const std::function<void(qint64)>& progress) {
+    const OdbcHandle statement(SQL_HANDLE_STMT, connection.handle());
+    if (!statement) {
+        return {LookupFailure::QueryFailed, {}, {}, 0};
     }
-    SetQueryTimeout(query, settings.queryTimeoutSeconds);
-    if (!query.exec()) {
-        return ServerFailure(LookupPhase::Query, query, query.lastError());
+    SetQueryTimeout(statement.get(), settings.queryTimeoutSeconds);
+    std::vector<SQLWCHAR> text = ToWide(CopyQueryText());
+    if (!SQL_SUCCEEDED(SQLExecDirectW(statement.get(), text.data(), SQL_NTS))) {
+        return ServerFailure(LookupPhase::Query, statement);
     }
     LocalCatalogueWriter writer(target);
     SyncOutcome outcome;
     outcome.writeFault = writer.begin();
     if (outcome.writeFault.isEmpty()) {
-        outcome = CopyRows(query, writer, progress);
+        outcome = CopyRows(statement, writer, progress);
     }
-    query.finish();
     if (outcome.failure == LookupFailure::None && outcome.writeFault.isEmpty()) {
         outcome.writeFault =
             writer.finish({settings.server, settings.database, QDateTime::currentDateTimeUtc()});
@@ -126,26 +120,12 @@ SyncOutcome SyncCatalogue(const CatalogueSettings& settings, const QString& pass
     if (std::optional<SettingProblem> refused = FirstUncarriableValue(settings, password)) {
         return {LookupFailure::UncarriableValue, std::move(refused), {}, 0};
     }
-    const std::optional<QString> connection = CatalogueConnectionString(settings, password);
-    if (!connection) {
-        return {LookupFailure::UncarriableValue, {}, {}, 0};
+    OdbcConnection connection;
+    if (std::optional<FetchOutcome> failed =
+            ConnectCatalogue(connection, FetchRequest{settings, password, {}})) {
+        return {failed->failure, failed->uncarriable, {}, 0};
     }
-    const QString name = UniqueConnectionName();
-    SyncOutcome outcome;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), name);
-        db.setDatabaseName(*connection);
-        db.setConnectOptions(CatalogueConnectOptions(settings));
-        if (!db.open()) {
-            DriverDiagnostics diagnostics = DiagnosticsOf(db.lastError());
-            outcome.failure = ClassifyFailure(LookupPhase::Connect, diagnostics);
-        } else {
-            outcome = RunCopy(db, settings, target, progress);
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(name);
-    return outcome;
+    return RunCopy(connection, settings, target, progress);
 }
 
 } // namespace cap

@@ -1,6 +1,7 @@
 #include "catalogue/connection_string.h"
 
 #include "catalogue/carriable_values.h"
+#include "catalogue/freetds_conf.h"
 
 #include <QStringList>
 
@@ -35,22 +36,24 @@ std::optional<QString> Joined(const QList<Keyword>& keywords, Quote quote) {
     return text;
 }
 
-// FreeTDS knows "Encryption" with the setting's own three words, and a query timeout
-// of its own ("Timeout").
+// The server, the port, the encryption and the certificate checks come from the section of
+// the process's own freetds.conf (freetds_conf.h); FreeTDS knows a query timeout of its own
+// ("Timeout").
 std::optional<QString> FreeTdsConnectionString(const CatalogueSettings& s,
                                                const QString& password) {
+    // The server name goes into the configuration file, but follows the same rule.
+    if (!FreeTdsQuoted(s.server)) {
+        return std::nullopt;
+    }
     return Joined(
         {
             {"DRIVER", s.driver},
-            {"SERVER", s.server},
-            {"PORT", QString::number(s.port)},
+            {"SERVERNAME", FreeTdsSectionName(s)},
             {"DATABASE", s.database},
             {"UID", s.user},
             {"PWD", password},
-            {"TDS_Version", QStringLiteral("7.4")},
             // Without it Chinese texts come back as "?" and long NVARCHAR values garbled.
             {"ClientCharset", QStringLiteral("UTF-8")},
-            {"Encryption", s.encrypt},
             {"Timeout", QString::number(s.queryTimeoutSeconds)},
         },
         FreeTdsQuoted);
@@ -72,6 +75,10 @@ std::optional<QString> MicrosoftConnectionString(const CatalogueSettings& s,
             {"UID", s.user},
             {"PWD", password},
             {"Encrypt", MicrosoftEncrypt(s.encrypt)},
+            // It checks the certificate against the system's store; a company's own CA
+            // belongs there, as it takes no CA file.
+            {"TrustServerCertificate",
+             s.trustServerCertificate ? QStringLiteral("yes") : QStringLiteral("no")},
         },
         OdbcQuote);
 }
@@ -100,11 +107,6 @@ std::optional<QString> CatalogueConnectionString(const CatalogueSettings& settin
                                                  const QString& password) {
     return IsFreeTdsDriver(settings.driver) ? FreeTdsConnectionString(settings, password)
                                             : MicrosoftConnectionString(settings, password);
-}
-
-QString CatalogueConnectOptions(const CatalogueSettings& settings) {
-    return QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=") +
-           QString::number(settings.loginTimeoutSeconds);
 }
 
 } // namespace cap

@@ -21,13 +21,9 @@ std::optional<QString> FreeTdsQuoted(const QString& value);
 // Whether the driver setting names FreeTDS, whose keywords differ from Microsoft's.
 bool IsFreeTdsDriver(const QString& driver);
 
-// The login goes into the string itself: Qt's setUserName/setPassword hand the
-// driver a password with a trailing NUL. No string when a value cannot be carried
-// safely by the driver.
+// The login goes into the string itself. No string when a value cannot be carried safely
+// by the driver.
 std::optional<QString> CatalogueConnectionString(const CatalogueSettings& settings,
                                                  const QString& password);
-
-// The options Qt sets as connection attributes before connecting (the login timeout).
-QString CatalogueConnectOptions(const CatalogueSettings& settings);
 
 } // namespace cap

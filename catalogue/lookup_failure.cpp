@@ -3,8 +3,6 @@
 #include "catalogue/carriable_values.h"
 #include "catalogue/catalogue_source.h"
 
-#include <QSqlError>
-
 #include <algorithm>
 #include <initializer_list>
 
@@ -31,8 +29,8 @@ bool UnknownDatabase(const DriverDiagnostics& d) {
 
 // FreeTDS reports its own faults with db-lib numbers: 20003 a timeout; 20004, 20006 and
 // 20017 a read, a write or an end of stream on a broken connection. Its login timeout
-// comes with native code 0 and no SQLSTATE that Qt passes on, hence the time limit. Qt
-// asks for ODBC 2 behaviour, so a query timeout arrives as S1T00.
+// may come with native code 0 and no telling SQLSTATE, hence the time limit. A driver
+// manager in ODBC 2 behaviour reports a query timeout as S1T00.
 bool TimedOut(const DriverDiagnostics& d) {
     return d.reachedTimeLimit || AnyOf(d.nativeCodes, {"20003"}) ||
            AnyOf(d.sqlStates, {"HYT00", "HYT01", "S1T00"});
@@ -69,15 +67,6 @@ QString UncarriableMessage(const SettingProblem& p, const QString& file) {
         .arg(file, p.setting, p.reason);
 }
 
-QStringList SplitList(const QString& text) {
-    // Later Qt versions join the codes of all diagnostic records with ';'.
-    QStringList parts = text.split(u';', Qt::SkipEmptyParts);
-    for (QString& p : parts) {
-        p = p.trimmed();
-    }
-    return parts;
-}
-
 } // namespace
 
 std::optional<SettingProblem> FirstSettingProblem(const CatalogueSettings& settings) {
@@ -108,10 +97,6 @@ FailureContext FailureContextOf(const CatalogueSettings& settings,
         uncarriable ? uncarriable : FirstSourceProblem(settings);
     return {settings.database, settings.settingsFile, problem.value_or(SettingProblem{}),
             settings.file, fileFault};
-}
-
-DriverDiagnostics DiagnosticsOf(const QSqlError& error) {
-    return {SplitList(error.nativeErrorCode()), {}};
 }
 
 LookupFailure ClassifyFailure(LookupPhase phase, const DriverDiagnostics& diagnostics) {
@@ -165,6 +150,12 @@ QString FailureMessage(LookupFailure failure, const FailureContext& context) {
     case LookupFailure::CatalogueFileUnusable:
         return QStringLiteral("本地电容目录文件 %1 无法使用：%2")
             .arg(context.catalogueFile, context.fileFault);
+    case LookupFailure::ServerIdentityUnconfirmed:
+        return QStringLiteral("无法确认电容数据库服务器的身份：服务器的证书不是受信任的机构签发的、"
+                              "与服务器名称不符或已过期，连接已中止。请检查设置文件 %1 中的 "
+                              "CatalogueServer 是否为证书上的服务器名称；如公司使用自己的 CA，"
+                              "请在 CatalogueCAFile 中填写该 CA 证书文件的路径。")
+            .arg(context.settingsFile);
     }
     return {};
 }

@@ -8,8 +8,6 @@
 
 #include <optional>
 
-class QSqlError;
-
 namespace cap {
 
 enum class LookupFailure {
@@ -25,6 +23,7 @@ enum class LookupFailure {
     TimedOut,
     ConnectionLost,
     CatalogueFileUnusable, // the local catalogue file is missing, unreadable, locked or malformed
+    ServerIdentityUnconfirmed, // the server's certificate was refused
 };
 
 enum class LookupPhase { Connect, Query, Fetch };
@@ -35,8 +34,6 @@ struct DriverDiagnostics {
     QStringList sqlStates;
     bool reachedTimeLimit = false; // the call failed only when its time limit ran out
 };
-
-DriverDiagnostics DiagnosticsOf(const QSqlError& error);
 
 LookupFailure ClassifyFailure(LookupPhase phase, const DriverDiagnostics& diagnostics);
 

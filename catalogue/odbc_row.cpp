@@ -1,9 +1,8 @@
 #include "catalogue/odbc_row.h"
 
-#include "catalogue/odbc_handle.h"
+#include "catalogue/odbc_statement.h"
 
 #include <QSqlField>
-#include <QSqlQuery>
 #include <QVariant>
 
 #include <algorithm>
@@ -36,16 +35,6 @@ Kind KindOf(SQLSMALLINT type) {
     }
 }
 
-QString FromWide(const std::vector<SQLWCHAR>& units) {
-    if constexpr (sizeof(SQLWCHAR) == sizeof(char16_t)) {
-        return QString::fromUtf16(reinterpret_cast<const char16_t*>(units.data()),
-                                  static_cast<qsizetype>(units.size()));
-    } else {
-        std::vector<char32_t> wide(units.begin(), units.end());
-        return QString::fromUcs4(wide.data(), static_cast<qsizetype>(wide.size()));
-    }
-}
-
 std::optional<QVariant> ReadText(SQLHANDLE statement, SQLUSMALLINT column) {
     std::vector<SQLWCHAR> text;
     SQLWCHAR piece[2048];
@@ -72,7 +61,7 @@ std::optional<QVariant> ReadText(SQLHANDLE statement, SQLUSMALLINT column) {
             break;
         }
     }
-    return FromWide(text);
+    return FromWide(text.data(), text.size());
 }
 
 std::optional<QVariant> ReadNumber(SQLHANDLE statement, SQLUSMALLINT column) {
@@ -111,8 +100,7 @@ std::optional<QVariant> ReadSinglePrecision(SQLHANDLE statement, SQLUSMALLINT co
 
 } // namespace
 
-std::optional<QSqlRecord> ResultColumns(const QSqlQuery& query) {
-    SQLHANDLE statement = StatementHandle(query);
+std::optional<QSqlRecord> ResultColumns(SQLHANDLE statement) {
     SQLSMALLINT count = 0;
     if (!statement || !SQL_SUCCEEDED(SQLNumResultCols(statement, &count))) {
         return std::nullopt;
@@ -131,16 +119,15 @@ std::optional<QSqlRecord> ResultColumns(const QSqlQuery& query) {
             return std::nullopt;
         }
         const auto length = std::min<std::size_t>(std::size_t(nameLength), std::size(name) - 1);
-        QSqlField field(FromWide(std::vector<SQLWCHAR>(name, name + length)));
+        QSqlField field(FromWide(name, length));
         field.setSqlType(type);
         columns.append(field);
     }
     return columns;
 }
 
-std::optional<QSqlRecord> ReadRow(const QSqlQuery& query, const QSqlRecord& columns,
+std::optional<QSqlRecord> ReadRow(SQLHANDLE statement, const QSqlRecord& columns,
                                   const QList<int>& wanted) {
-    SQLHANDLE statement = StatementHandle(query);
     if (!statement) {
         return std::nullopt;
     }

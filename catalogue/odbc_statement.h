@@ -1,18 +1,25 @@
 #pragma once
-// What Qt 6.4's ODBC driver does not offer, done on the statement's own ODBC handle.
+// Small calls on ODBC handles: a statement's query timeout, the diagnostic records of a
+// failed call, and texts in the driver manager's wide characters.
 
-#include <QStringList>
+#include "catalogue/lookup_failure.h"
+#include "catalogue/odbc_handle.h"
 
-class QSqlQuery;
+#include <QString>
+
+#include <vector>
 
 namespace cap {
 
-// The query timeout, in seconds, of a prepared statement; Qt has no call for it, and
-// Microsoft's driver, unlike FreeTDS, knows no connection-string keyword for it.
-bool SetQueryTimeout(const QSqlQuery& query, int seconds);
+// The query timeout, in seconds, of a statement; Microsoft's driver, unlike FreeTDS,
+// knows no connection-string keyword for it.
+bool SetQueryTimeout(SQLHANDLE statement, int seconds);
 
-// The SQLSTATEs of the statement's last diagnostic records; Qt passes on the native
-// error number of the last record only.
-QStringList StatementSqlStates(const QSqlQuery& query);
+// The native error numbers and SQLSTATEs of all diagnostic records of the handle.
+DriverDiagnostics DiagnosticsOf(const OdbcHandle& handle);
+
+// A text in SQLWCHAR units with a terminating zero, and back.
+std::vector<SQLWCHAR> ToWide(const QString& text);
+QString FromWide(const SQLWCHAR* units, std::size_t count);
 
 } // namespace cap

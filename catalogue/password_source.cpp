@@ -1,14 +1,13 @@
 #include "catalogue/password_source.h"
 
 #include "catalogue/connection_string.h"
+#include "catalogue/keyring_module.h"
 
 #include <QEventLoop>
 #include <QFile>
 #include <QFileDevice>
 #include <QFileInfo>
 #include <QTimer>
-
-#include <qt6keychain/keychain.h>
 
 #include <utility>
 
@@ -67,22 +66,17 @@ void PasswordReader::read(const CatalogueSettings& settings, int keyringTimeoutM
     abandonJob();
     m_settings = settings;
     m_done = std::move(done);
-    if (!KeyringReachable()) {
+    const KeyringFunctions* keyring = KeyringReachable() ? LoadKeyringModule() : nullptr;
+    if (!keyring) {
         finish({});
         return;
     }
 
-    auto* job = new QKeychain::ReadPasswordJob(kKeyringService);
-    job->setKey(kKeyringKey);
-    job->setAutoDelete(true);
-    // Never the plain-text QSettings store that qtkeychain can fall back on.
-    job->setInsecureFallback(false);
-    connect(job, &QKeychain::Job::finished, this, [this](QKeychain::Job* j) {
-        const auto* reader = static_cast<QKeychain::ReadPasswordJob*>(j);
-        m_job = nullptr;
-        finish(j->error() == QKeychain::NoError ? reader->textData() : QString());
-    });
-    m_job = job;
+    m_job =
+        keyring->read(kKeyringService, kKeyringKey, this, [this](bool ok, const QString& password) {
+            m_job = nullptr;
+            finish(ok ? password : QString());
+        });
 
     m_timer = new QTimer(this);
     m_timer->setSingleShot(true);
@@ -91,7 +85,6 @@ void PasswordReader::read(const CatalogueSettings& settings, int keyringTimeoutM
         finish({});
     });
     m_timer->start(keyringTimeoutMs);
-    job->start();
 }
 
 void PasswordReader::finish(const QString& keyringPassword) {
@@ -117,29 +110,28 @@ void PasswordReader::abandonJob() {
 }
 
 QString StorePasswordInKeyring(const QString& password, int timeoutMs) {
-    auto* job = new QKeychain::WritePasswordJob(kKeyringService);
-    job->setKey(kKeyringKey);
-    job->setAutoDelete(false);
-    job->setInsecureFallback(false);
-    job->setTextData(password);
+    const KeyringFunctions* keyring = LoadKeyringModule();
+    if (!keyring) {
+        return QStringLiteral("the keyring module capcalc-keyring could not be loaded");
+    }
     QEventLoop loop;
     QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
     bool finished = false;
-    QObject::connect(job, &QKeychain::Job::finished, &loop, [&] {
-        finished = true;
-        loop.quit();
-    });
-    job->start();
+    QString error;
+    QObject* job = keyring->write(kKeyringService, kKeyringKey, password, &loop,
+                                  [&](bool ok, const QString& why) {
+                                      finished = true;
+                                      error = ok ? QString() : why;
+                                      loop.quit();
+                                  });
     if (!finished) {
         loop.exec();
     }
     if (!finished) {
+        // The job deletes itself whenever the keyring answers.
         QObject::disconnect(job, nullptr, &loop, nullptr);
-        job->setAutoDelete(true);
         return QStringLiteral("the keyring did not answer");
     }
-    const QString error = job->error() == QKeychain::NoError ? QString() : job->errorString();
-    delete job;
     return error;
 }
 

@@ -12,9 +12,6 @@
 #include <functional>
 
 class QTimer;
-namespace QKeychain {
-class Job;
-}
 
 namespace cap {
 
@@ -49,7 +46,7 @@ private:
 
     CatalogueSettings m_settings;
     Done m_done;
-    QPointer<QKeychain::Job> m_job;
+    QPointer<QObject> m_job; // the keyring's job under way
     QTimer* m_timer = nullptr;
 };
 

@@ -30,10 +30,11 @@ SourcedOutcome FromFile(const LocalOutcome& local) {
 
 } // namespace
 
-SourcedFetch::SourcedFetch(const FetchRequest& request, std::function<void()> onEnded)
+SourcedFetch::SourcedFetch(const FetchRequest& request, std::function<void()> onEnded,
+                           std::shared_ptr<KeptConnection> kept)
     : m_request(request), m_onEnded(std::move(onEnded)) {
     if (AsksServer(SourceOf(request.settings))) {
-        m_server = std::make_unique<TimedFetch>(request, m_onEnded);
+        m_server = std::make_unique<TimedFetch>(request, m_onEnded, std::move(kept));
     } else {
         startFile();
     }

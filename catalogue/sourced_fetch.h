@@ -24,7 +24,9 @@ struct LocalFetchState;
 class SourcedFetch {
 public:
     // onEnded as for TimedFetch: called on a worker thread, it should only post a poll().
-    explicit SourcedFetch(const FetchRequest& request, std::function<void()> onEnded = {});
+    // A kept connection serves the server's part, as for TimedFetch.
+    explicit SourcedFetch(const FetchRequest& request, std::function<void()> onEnded = {},
+                          std::shared_ptr<KeptConnection> kept = {});
     // Waits for a file lookup still under way, which a lock holds for at most a second;
     // never for the server.
     ~SourcedFetch();

@@ -25,12 +25,19 @@ struct TimedFetchState final : FetchProgress {
     std::mutex mutex;
     std::condition_variable ended;
     Clock::time_point deadline;
+    std::chrono::seconds loginTime{0};
     std::chrono::seconds queryTime{0};
     SQLHANDLE statement = nullptr;
     bool cancelled = false;
     std::optional<FetchOutcome> outcome;
     std::function<void()> onEnded;
 
+    void connecting() override {
+        const std::lock_guard lock(mutex);
+        if (!cancelled) {
+            deadline = Clock::now() + loginTime;
+        }
+    }
     void loggedIn() override {
         const std::lock_guard lock(mutex);
         deadline = Clock::now() + queryTime;
@@ -74,15 +81,25 @@ struct TimedFetchState final : FetchProgress {
     }
 };
 
-TimedFetch::TimedFetch(const FetchRequest& request, std::function<void()> onEnded)
+TimedFetch::TimedFetch(const FetchRequest& request, std::function<void()> onEnded,
+                       std::shared_ptr<KeptConnection> kept)
     : m_state(std::make_shared<TimedFetchState>()) {
-    m_state->deadline = Clock::now() + std::chrono::seconds(request.settings.loginTimeoutSeconds);
+    m_state->loginTime = std::chrono::seconds(request.settings.loginTimeoutSeconds);
+    m_state->deadline = Clock::now() + m_state->loginTime;
     m_state->queryTime = std::chrono::seconds(request.settings.queryTimeoutSeconds);
     m_state->onEnded = std::move(onEnded);
+    RunOnFetchThread([state = m_state, request, kept = std::move(kept)] {
+        state->finish(kept ? kept->fetch(request, state.get())
+                           : FetchCatalogue(request, state.get()));
+    });
+}
+
+void RunOnFetchThread(std::function<void()> work) {
     ++g_busyThreads;
     // Detached, not pooled: an application waits for its pool's threads at exit.
-    std::thread([state = m_state, request] {
-        state->finish(FetchCatalogue(request, state.get()));
+    std::thread([work = std::move(work)]() mutable {
+        work();
+        work = nullptr; // what it held, a connection among it, goes before the count drops
         --g_busyThreads;
     }).detach();
 }

@@ -7,6 +7,7 @@
 // as timed out whether or not the thread has come back; a late thread's outcome is dropped.
 
 #include "catalogue/catalogue_fetch.h"
+#include "catalogue/kept_connection.h"
 
 #include <functional>
 #include <memory>
@@ -20,7 +21,9 @@ class TimedFetch {
 public:
     // Starts the thread. onEnded, if given, is called on that thread once the fetch has an
     // outcome, unless this object is gone by then; it should only post a call of poll().
-    explicit TimedFetch(const FetchRequest& request, std::function<void()> onEnded = {});
+    // With a kept connection the fetch uses it (see kept_connection.h), else a new one.
+    explicit TimedFetch(const FetchRequest& request, std::function<void()> onEnded = {},
+                        std::shared_ptr<KeptConnection> kept = {});
     // Never waits: the thread, if still at the server, finishes on its own.
     ~TimedFetch();
     TimedFetch(const TimedFetch&) = delete;
@@ -39,6 +42,9 @@ private:
 // How long after the deadline the fetch is given up for good: the cancel's answer
 // usually comes within it.
 inline constexpr int kCancelGraceMs = 500;
+
+// Runs work on a detached thread of its own, counted among the fetch threads.
+void RunOnFetchThread(std::function<void()> work);
 
 // Whether a fetch thread of this process is still inside the driver.
 bool FetchThreadsBusy();

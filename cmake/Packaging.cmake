@@ -40,8 +40,9 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # building machine. The first group is what the two programs link to (minimum versions as
 # dpkg-shlibdeps reports them on Debian 12); scripts/check-package.sh fails when a linked
 # library's package is missing here. The second group is loaded at run time, where no
-# linker sees it: the SQL driver plugin, the ODBC driver manager's tools and the FreeTDS
-# driver that the lookup names, and a font with the window's Chinese glyphs.
+# linker sees it: the ODBC driver manager's tools and the FreeTDS driver that the lookup
+# names, and a font with the window's Chinese glyphs. qtkeychain is linked by the keyring
+# module (lib/capcalc/capcalc-keyring.so), which the programs load.
 set(capcalc_linked_packages
     "libc6 (>= 2.34)"
     "libgcc-s1 (>= 3.0)"

@@ -15,6 +15,8 @@ fail() {
 expected_files=(
     /usr/bin/capcalc
     /usr/bin/capcalc-cli
+    # The keyring module, loaded only when the keyring is asked.
+    "/usr/$(sed -n 's/^CMAKE_INSTALL_LIBDIR:PATH=//p' "$build/CMakeCache.txt")/capcalc/capcalc-keyring.so"
     /usr/share/applications/capcalc.desktop
     /usr/share/doc/capcalc/copyright
     /usr/share/icons/hicolor/32x32/apps/capcalc.png

@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev qt6-webengine-dev qt6-charts-dev libqt6sql6-odbc libgl-dev
     qtkeychain-qt6-dev
     tdsodbc unixodbc unixodbc-dev freetds-bin
-    libsqlite3-dev sqlite3 libqt6sql6-sqlite
+    libsqlite3-dev sqlite3 libqt6sql6-sqlite libssl-dev openssl
     libcsv-dev
     libbenchmark-dev libgtest-dev
     fonts-noto-cjk

@@ -21,10 +21,14 @@ CatalogueLookup::CatalogueLookup(const CatalogueSettings& settings, const QStrin
       m_sourceNote(new CatalogueSourceNote(qobject_cast<QMainWindow*>(window.form))) {
     m_deadlineCheck.setInterval(100);
     connect(&m_deadlineCheck, &QTimer::timeout, this, &CatalogueLookup::checkWorker);
+    m_idleClose.setSingleShot(true);
+    m_idleClose.setInterval(std::chrono::seconds(qMax(m_settings.idleSeconds, 0)));
+    connect(&m_idleClose, &QTimer::timeout, this, &CatalogueLookup::closeIdleConnection);
 }
 
 CatalogueLookup::~CatalogueLookup() {
     m_worker.reset();
+    CloseInBackground(std::move(m_connection));
     if (m_busyCursor) {
         QApplication::restoreOverrideCursor();
     }
@@ -64,9 +68,13 @@ void CatalogueLookup::begin() {
 void CatalogueLookup::startWorker(const LookupQuery& query, const QString& password) {
     const FetchRequest request{m_settings, password, query};
     // Called on the worker's thread; the posted call dies with this object.
-    m_worker = std::make_unique<SourcedFetch>(request, [this] {
-        QMetaObject::invokeMethod(this, &CatalogueLookup::checkWorker, Qt::QueuedConnection);
-    });
+    m_idleClose.stop();
+    m_worker = std::make_unique<SourcedFetch>(
+        request,
+        [this] {
+            QMetaObject::invokeMethod(this, &CatalogueLookup::checkWorker, Qt::QueuedConnection);
+        },
+        m_connection);
     m_deadlineCheck.start();
 }
 
@@ -91,10 +99,18 @@ void CatalogueLookup::end(const SourcedOutcome& outcome) {
     } else {
         m_sourceNote->clear();
     }
+    if (m_settings.idleSeconds > 0) {
+        m_idleClose.start();
+    }
     showOutcome(outcome);
     m_window.Command2->setEnabled(true);
     m_running = false;
     emit lookupEnded();
+}
+
+void CatalogueLookup::closeIdleConnection() {
+    // The timer stops whenever a lookup starts, so the connection has been idle so long.
+    CloseInBackground(m_connection);
 }
 
 void CatalogueLookup::showOutcome(const SourcedOutcome& outcome) {

@@ -11,6 +11,9 @@
 // painted and responsive while the server answers. The worker has a deadline on the clock
 // (see timed_fetch.h): past it the lookup ends with the timeout message, and closing the
 // window never waits for the server.
+//
+// The connection is kept for the next lookup (kept_connection.h) and closed on a thread of
+// its own once CatalogueIdleSeconds pass without a lookup, and when the window goes.
 
 #include "catalogue/catalogue_fetch.h"
 #include "catalogue/sourced_fetch.h"
@@ -66,6 +69,7 @@ private:
     void showOutcome(const SourcedOutcome& outcome);
     void askToAddPart();
     void tellFailure(const SourcedOutcome& outcome);
+    void closeIdleConnection();
 
     CatalogueSettings m_settings;
     QString m_appTitle;
@@ -74,6 +78,8 @@ private:
     CatalogueSourceNote* m_sourceNote; // parts from the local file, and the copy's date
     std::unique_ptr<SourcedFetch> m_worker;
     QTimer m_deadlineCheck; // the worker's deadline passes without a word from it
+    std::shared_ptr<KeptConnection> m_connection = std::make_shared<KeptConnection>();
+    QTimer m_idleClose;
     bool m_running = false;
     bool m_busyCursor = false;
 };

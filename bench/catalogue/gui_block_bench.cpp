@@ -4,11 +4,22 @@
 // for a server holding every answer back, beside the same window left idle for as long
 // (the baseline). Goal: no gap over 20 ms during a lookup.
 //
-// usage: lookup_gui_block_bench [lookups] [delay-ms]   (default 10 lookups, 100 ms)
+// The same run times the lookups themselves beside FreeTDS's tsql running the same query on
+// the same server (process start, pre-login, login, query): first lookups, each on a new
+// connection (CatalogueIdleSeconds=0), and repeated lookups on the kept connection. Goals
+// at a server delay of 50 ms: a first lookup within 1.1x of tsql, a repeated one within
+// 0.45x.
+//
+// With "tls" the server encrypts everything (--tls all, throw-away certificates made with the
+// openssl command), the window checks its certificate against the test CA, and tsql asks
+// for encryption too. Goal: a first lookup within 1.1x of tsql.
+//
+// usage: lookup_gui_block_bench [lookups] [delay-ms] [tls]   (default 10 lookups, 100 ms)
 
 #include "app/settings.h"
 #include "bench_window.h"
 #include "catalogue_test_server.h"
+#include "test_certificates.h"
 #include "webengine_test_environment.h"
 #include "window/catalogue_lookup.h"
 #include "window/form1.h"
@@ -18,6 +29,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -27,6 +39,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 using namespace cap;
@@ -83,11 +96,22 @@ Figures Summarise(std::vector<double> gaps) {
     return {gaps.back(), gaps[gaps.size() * 99 / 100]};
 }
 
-AppSettings WriteSettings(const CatalogueTestServer& server) {
+struct Tls {
+    bool on = false;
+    TestCertificates certificates;
+    QString tsqlConfiguration; // a freetds.conf asking tsql for encryption
+};
+
+AppSettings WriteSettings(const CatalogueTestServer& server, int idleSeconds, const Tls& tls) {
     const QString path = DefaultSettingsPath();
     const CatalogueSettings c = server.settings();
     {
         QSettings ini(path, QSettings::IniFormat);
+        ini.setValue(QStringLiteral("CatalogueIdleSeconds"), idleSeconds);
+        if (tls.on) {
+            ini.setValue(QStringLiteral("CatalogueEncrypt"), QStringLiteral("require"));
+            ini.setValue(QStringLiteral("CatalogueCAFile"), tls.certificates.caFile);
+        }
         ini.setValue(QStringLiteral("AppTitle"), QStringLiteral("capcalc"));
         ini.setValue(QStringLiteral("CatalogueServer"), c.server);
         ini.setValue(QStringLiteral("CataloguePort"), c.port);
@@ -102,6 +126,86 @@ void Idle(int ms) {
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec();
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+double MsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// tsql as a whole process on the same query, the baseline; nothing when it fails.
+std::optional<double> TsqlMs(const CatalogueTestServer& server, const Tls& tls) {
+    const CatalogueSettings c = server.settings();
+    QProcess tsql;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TDSVER"), QStringLiteral("7.4"));
+    if (tls.on) {
+        environment.insert(QStringLiteral("FREETDSCONF"), tls.tsqlConfiguration);
+    }
+    tsql.setProcessEnvironment(environment);
+    const Clock::time_point start = Clock::now();
+    tsql.start(QStringLiteral("tsql"), {"-H", c.server, "-p", QString::number(c.port), "-U", c.user,
+                                        "-P", server.password(), "-D", c.database, "-o", "q"});
+    tsql.write("SELECT TOP 20 * FROM cap INNER JOIN Supplier ON cap.SupplierID = Supplier.id "
+               "WHERE cap = '3000' AND RatedVoltage = '2.7' AND danwei = 'F' AND checked = 1 "
+               "ORDER BY vipclass\ngo\n");
+    tsql.closeWriteChannel();
+    if (!tsql.waitForFinished(60'000) || tsql.exitCode() != 0) {
+        return std::nullopt;
+    }
+    const double ms = MsSince(start);
+    return tsql.readAllStandardOutput().count("\n10") == 20 ? std::optional(ms) : std::nullopt;
+}
+
+struct Run {
+    std::vector<double> lookupMs;
+    std::vector<double> lookupGaps;
+    std::vector<double> idleGaps;
+    int partsShown = 0;
+};
+
+// Lookups in a window of their own; with a kept connection its first lookup opens it and
+// is not counted.
+Run LookUpInWindow(const CatalogueTestServer& server, int idleSeconds, int lookups,
+                   const Tls& tls) {
+    const AppSettings settings = WriteSettings(server, idleSeconds, tls);
+    const std::unique_ptr<Form1> made = WindowFor3000F(settings);
+    Form1& window = *made;
+    auto* lookup = window.findChild<CatalogueLookup*>();
+    Idle(3000); // the start page loads
+
+    Run run;
+    Ticker ticker;
+    const int uncounted = idleSeconds > 0 ? 1 : 0;
+    for (int i = 0; i < lookups + uncounted; ++i) {
+        QSignalSpy ended(lookup, &CatalogueLookup::lookupEnded);
+        ticker.record();
+        const Clock::time_point start = Clock::now();
+        window.lookupButton()->click();
+        if (!ended.wait(60'000)) {
+            std::fprintf(stderr, "lookup %d did not end\n", i + 1);
+            return run;
+        }
+        const double ms = MsSince(start);
+        Idle(300); // the part's page loads in the web panel, on this thread too
+        const std::vector<double> gaps = ticker.stop();
+        run.lookupGaps.insert(run.lookupGaps.end(), gaps.begin(), gaps.end());
+        if (i < uncounted) {
+            continue;
+        }
+        run.lookupMs.push_back(ms);
+        run.partsShown += window.resultLists().lists()[0]->count() == 20 ? 1 : 0;
+
+        ticker.record();
+        Idle(static_cast<int>(ms) + 300);
+        const std::vector<double> idle = ticker.stop();
+        run.idleGaps.insert(run.idleGaps.end(), idle.begin(), idle.end());
+    }
+    return run;
 }
 
 } // namespace
@@ -122,52 +226,62 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "could not prepare a temporary home\n");
         return 1;
     }
+    Tls tls;
+    tls.on = argc > 3 && QByteArray(argv[3]) == "tls";
+    QStringList serverArguments = {"--delay-ms", QString::number(delayMs)};
+    if (tls.on) {
+        QString error;
+        tls.tsqlConfiguration = environment.homePath() + QStringLiteral("/tsql.conf");
+        QFile configuration(tls.tsqlConfiguration);
+        if (!MakeTestCertificates(environment.homePath(), &tls.certificates, &error) ||
+            !configuration.open(QIODevice::WriteOnly) ||
+            configuration.write("[global]\n\tencryption = require\n") < 0) {
+            std::fprintf(stderr, "TLS set-up: %s\n", qPrintable(error));
+            return 1;
+        }
+        configuration.close();
+        serverArguments << "--tls"
+                        << "all"
+                        << "--tls-cert" << tls.certificates.serverCertificate << "--tls-key"
+                        << tls.certificates.serverKey;
+    }
     CatalogueTestServer server;
-    if (!server.start({"--delay-ms", QString::number(delayMs)})) {
+    if (!server.start(serverArguments)) {
         std::fprintf(stderr, "TDS test server: %s\n", qPrintable(server.errorString()));
         return 1;
     }
 
-    const AppSettings settings = WriteSettings(server);
-    const std::unique_ptr<Form1> made = WindowFor3000F(settings);
-    Form1& window = *made;
-    auto* lookup = window.findChild<CatalogueLookup*>();
-    Idle(3000); // the start page loads
-
-    Ticker ticker;
-    std::vector<double> lookupMs;
-    std::vector<double> lookupGaps;
-    std::vector<double> idleGaps;
-    int partsShown = 0;
+    const Run first = LookUpInWindow(server, 0, lookups, tls);
+    const Run repeated = LookUpInWindow(server, 300, lookups, tls);
+    std::vector<double> tsqlMs;
     for (int i = 0; i < lookups; ++i) {
-        QSignalSpy ended(lookup, &CatalogueLookup::lookupEnded);
-        ticker.record();
-        const Clock::time_point start = Clock::now();
-        window.lookupButton()->click();
-        if (!ended.wait(60'000)) {
-            std::fprintf(stderr, "lookup %d did not end\n", i + 1);
+        const std::optional<double> ms = TsqlMs(server, tls);
+        if (!ms) {
+            std::fprintf(stderr, "tsql failed or found other than 20 parts\n");
             return 1;
         }
-        lookupMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-        Idle(300); // the part's page loads in the web panel, on this thread too
-        const std::vector<double> gaps = ticker.stop();
-        lookupGaps.insert(lookupGaps.end(), gaps.begin(), gaps.end());
-        partsShown += window.resultLists().lists()[0]->count() == 20 ? 1 : 0;
-
-        ticker.record();
-        Idle(static_cast<int>(lookupMs.back()) + 300);
-        const std::vector<double> idle = ticker.stop();
-        idleGaps.insert(idleGaps.end(), idle.begin(), idle.end());
+        tsqlMs.push_back(*ms);
     }
 
-    std::sort(lookupMs.begin(), lookupMs.end());
+    std::vector<double> lookupGaps = first.lookupGaps;
+    lookupGaps.insert(lookupGaps.end(), repeated.lookupGaps.begin(), repeated.lookupGaps.end());
+    std::vector<double> idleGaps = first.idleGaps;
+    idleGaps.insert(idleGaps.end(), repeated.idleGaps.begin(), repeated.idleGaps.end());
     const Figures during = Summarise(lookupGaps);
     const Figures idle = Summarise(idleGaps);
-    std::printf("lookups: %d with 20 parts of %d, server delay %d ms per answer, "
-                "median lookup %.0f ms\n",
-                partsShown, lookups, delayMs, lookupMs[lookupMs.size() / 2]);
+    const double floor = Median(tsqlMs);
+    std::printf("server delay %d ms per answer, %s, %d lookups of each kind, medians:\n", delayMs,
+                tls.on ? "TLS for everything (--tls all)" : "no TLS", lookups);
+    std::printf("  tsql (process, new connection)      %7.1f ms\n", floor);
+    std::printf("  first lookup (new connection)       %7.1f ms  %.2fx tsql (goal <= 1.1x), "
+                "%d of %d with 20 parts\n",
+                Median(first.lookupMs), Median(first.lookupMs) / floor, first.partsShown, lookups);
+    std::printf("  repeated lookup (kept connection)   %7.1f ms  %.2fx tsql (goal <= 0.45x), "
+                "%d of %d with 20 parts\n",
+                Median(repeated.lookupMs), Median(repeated.lookupMs) / floor, repeated.partsShown,
+                lookups);
     std::printf("GUI thread, longest gap between 1 ms ticks: during lookups %.1f ms "
                 "(p99 %.1f ms), idle baseline %.1f ms (p99 %.1f ms); goal <= 20 ms\n",
                 during.longest, during.p99, idle.longest, idle.p99);
-    return partsShown == lookups ? 0 : 1;
+    return first.partsShown == lookups && repeated.partsShown == lookups ? 0 : 1;
 }

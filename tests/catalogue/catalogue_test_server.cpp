@@ -1,5 +1,7 @@
 #include "catalogue_test_server.h"
 
+#include <QFile>
+#include <QMap>
 #include <QTcpServer>
 
 namespace cap::test {
@@ -12,6 +14,7 @@ bool CatalogueTestServer::start(const QStringList& extraArguments) {
     cap::test::TdsServerOptions options;
     options.catalogueFile = m_folder.filePath(QStringLiteral("catalogue.db"));
     options.extraArguments = extraArguments;
+    options.extraArguments << QStringLiteral("--stats-file") << statsFile();
     if (!cap::test::CreateSeededCatalogue(options.catalogueFile, &m_error)) {
         return false;
     }
@@ -32,6 +35,24 @@ CatalogueSettings CatalogueTestServer::settings() const {
     s.loginTimeoutSeconds = 5;
     s.queryTimeoutSeconds = 5;
     return s;
+}
+
+QString CatalogueTestServer::statsFile() const {
+    return m_folder.filePath(QStringLiteral("requests.txt"));
+}
+
+QList<QStringList> CatalogueTestServer::requestsBySession() const {
+    QFile file(statsFile());
+    QMap<int, QStringList> sessions;
+    if (file.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& line : file.readAll().split('\n')) {
+            const QList<QByteArray> words = line.split(' ');
+            if (words.size() == 2) {
+                sessions[words[0].toInt()] << QString::fromLatin1(words[1]);
+            }
+        }
+    }
+    return sessions.values();
 }
 
 quint16 ClosedPort() {

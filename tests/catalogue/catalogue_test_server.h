@@ -15,6 +15,8 @@ public:
     // Seeds a fresh catalogue in its own folder and starts a server on it; extra
     // arguments are the server's fault switches.
     bool start(const QStringList& extraArguments = {});
+    // The server goes away, as a machine that was switched off.
+    void stop() { m_server.stop(); }
 
     // Settings that reach this server with FreeTDS and short time limits.
     CatalogueSettings settings() const;
@@ -22,7 +24,13 @@ public:
     QString errorString() const { return m_error; }
     const QTemporaryDir& folder() const { return m_folder; }
 
+    // What the server was asked, one list per connection in the order they came, such as
+    // {"prelogin", "login", "rpc", "closed"}; "closed" once the connection has ended.
+    QList<QStringList> requestsBySession() const;
+
 private:
+    QString statsFile() const;
+
     QTemporaryDir m_folder;
     cap::test::TdsTestServer m_server;
     QString m_error;

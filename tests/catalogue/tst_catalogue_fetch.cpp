@@ -4,13 +4,14 @@
 #include "catalogue/carriable_values.h"
 #include "catalogue/catalogue_fetch.h"
 #include "catalogue/connection_string.h"
+#include "catalogue/freetds_conf.h"
 #include "catalogue/timed_fetch.h"
 #include "catalogue_test_server.h"
 #include "marker_library.h"
+#include "test_certificates.h"
 
 #include <QElapsedTimer>
 #include <QLibrary>
-#include <QSqlDatabase>
 #include <QTest>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -57,13 +58,24 @@ private slots:
     void valueTheDriverCannotCarryIsRefused();
     void deadlineOnTheClock_data();
     void deadlineOnTheClock();
+    void keptConnection_data();
+    void keptConnection();
+    void loginTravelsEncrypted_data();
+    void loginTravelsEncrypted();
+    void serverCertificateChecked_data();
+    void serverCertificateChecked();
 
 private:
     CatalogueTestServer m_server;
+    TestCertificates m_certificates;
 };
 
 void TestCatalogueFetch::initTestCase() {
+    PrepareFreeTdsConfiguration();
     QVERIFY2(m_server.start(), qPrintable(m_server.errorString()));
+    QString error;
+    QVERIFY2(MakeTestCertificates(m_server.folder().path(), &m_certificates, &error),
+             qPrintable(error));
 }
 
 void TestCatalogueFetch::findsApprovedPartsInVipclassOrderAtMostTwenty() {
@@ -164,12 +176,17 @@ void TestCatalogueFetch::encryptionOffOrWhereOffered() {
     QCOMPARE(LookUp(settings, m_server.password(), k3000F).records.size(), 20);
 }
 
+// Each lookup waits for as many answers as tsql does (pre-login, login, one query) and
+// closes its connection.
 void TestCatalogueFetch::noConnectionOutlivesALookup() {
+    CatalogueTestServer counting;
+    QVERIFY2(counting.start(), qPrintable(counting.errorString()));
     for (int i = 0; i < 2; ++i) {
-        const FetchOutcome outcome = LookUp(m_server.settings(), m_server.password(), k3000F);
+        const FetchOutcome outcome = LookUp(counting.settings(), counting.password(), k3000F);
         QCOMPARE(outcome.records.size(), 20);
-        QCOMPARE(QSqlDatabase::connectionNames(), QStringList());
     }
+    const QStringList oneLookup = {"prelogin", "login", "rpc", "closed"};
+    QTRY_COMPARE(counting.requestsBySession(), (QList<QStringList>{oneLookup, oneLookup}));
 }
 
 void TestCatalogueFetch::lookupsOnTwoThreadsAtOnce() {
@@ -338,6 +355,181 @@ void TestCatalogueFetch::deadlineOnTheClock() {
     // The trickling phase's limit and the cancel's grace, with room for a loaded machine;
     // the server would hold the driver for minutes.
     QVERIFY2(elapsed < 2000 + kCancelGraceMs + 1500, qPrintable(QString::number(elapsed)));
+}
+
+namespace {
+
+// What happens between a first lookup and a second one on a kept connection.
+enum class Between { Nothing, Wait, ServerStops, LoginTimeoutChanges };
+
+} // namespace
+
+void TestCatalogueFetch::keptConnection_data() {
+    QTest::addColumn<QStringList>("serverSwitches");
+    QTest::addColumn<int>("idleSeconds");
+    QTest::addColumn<int>("between");
+    QTest::addColumn<int>("secondFailure");
+    QTest::addColumn<QList<QStringList>>("requests");
+
+    const QStringList first = {"prelogin", "login", "rpc", "closed"};
+    const QStringList again = {"prelogin", "login", "rpc"};
+    QTest::newRow("reused: the second lookup is one request")
+        << QStringList{} << 300 << int(Between::Nothing) << int(LookupFailure::None)
+        << QList<QStringList>{{"prelogin", "login", "rpc", "rpc"}};
+    QTest::newRow("dropped by the server between lookups and replaced")
+        << QStringList{"--drop-idle-ms", "200"} << 300 << int(Between::Wait)
+        << int(LookupFailure::None) << QList<QStringList>{first, again};
+    QTest::newRow("idle time passed")
+        << QStringList{} << 1 << int(Between::Wait) << int(LookupFailure::None)
+        << QList<QStringList>{first, again};
+    QTest::newRow("settings that shaped it changed")
+        << QStringList{} << 300 << int(Between::LoginTimeoutChanges) << int(LookupFailure::None)
+        << QList<QStringList>{first, again};
+    QTest::newRow("0 keeps no connection")
+        << QStringList{} << 0 << int(Between::Nothing) << int(LookupFailure::None)
+        << QList<QStringList>{first, first};
+    QTest::newRow("server gone: unreachable, not a lost connection")
+        << QStringList{} << 300 << int(Between::ServerStops) << int(LookupFailure::Unreachable)
+        << QList<QStringList>{{"prelogin", "login", "rpc"}};
+}
+
+// The second lookup's requests tell whether the kept connection served it; a connection
+// that is not kept any more has been closed.
+void TestCatalogueFetch::keptConnection() {
+    QFETCH(QStringList, serverSwitches);
+    QFETCH(int, idleSeconds);
+    QFETCH(int, between);
+    QFETCH(int, secondFailure);
+    QFETCH(QList<QStringList>, requests);
+
+    CatalogueTestServer server;
+    QVERIFY2(server.start(serverSwitches), qPrintable(server.errorString()));
+    CatalogueSettings settings = server.settings();
+    settings.idleSeconds = idleSeconds;
+    const auto kept = std::make_shared<KeptConnection>();
+    const FetchOutcome firstOutcome =
+        TimedFetch({settings, server.password(), k3000F}, {}, kept).wait();
+    QCOMPARE(firstOutcome.records.size(), 20);
+
+    switch (Between(between)) {
+    case Between::Nothing:
+        break;
+    case Between::Wait:
+        QTest::qWait(1200);
+        break;
+    case Between::ServerStops:
+        QTRY_COMPARE(server.requestsBySession().size(), 1); // what the server saw so far
+        requests = server.requestsBySession();
+        server.stop();
+        break;
+    case Between::LoginTimeoutChanges:
+        settings.loginTimeoutSeconds += 1;
+        break;
+    }
+    const FetchOutcome second = TimedFetch({settings, server.password(), k3000F}, {}, kept).wait();
+    QCOMPARE(int(second.failure), secondFailure);
+    QCOMPARE(second.records.size(), secondFailure == int(LookupFailure::None) ? 20 : 0);
+    QTRY_COMPARE(server.requestsBySession(), requests);
+    QCOMPARE(kept->isOpen(), second.failure == LookupFailure::None && idleSeconds > 0);
+}
+
+void TestCatalogueFetch::loginTravelsEncrypted_data() {
+    QTest::addColumn<QString>("serverTls");
+    QTest::addColumn<QString>("encrypt");
+    QTest::addColumn<QString>("login"); // as the server recorded it
+
+    const char* const words[] = {"off", "request", "require"};
+    for (const char* encrypt : words) {
+        QTest::addRow("server encrypts the login only, CatalogueEncrypt=%s", encrypt)
+            << "login" << encrypt << "login-tls";
+        QTest::addRow("server encrypts everything, CatalogueEncrypt=%s", encrypt)
+            << "all" << encrypt << "login-tls";
+    }
+    QTest::newRow("server without TLS, CatalogueEncrypt=request") << "off"
+                                                                  << "request"
+                                                                  << "login";
+}
+
+// Wherever the server has TLS the login, with the password in it, travels encrypted, even
+// when the data need not be.
+void TestCatalogueFetch::loginTravelsEncrypted() {
+    QFETCH(QString, serverTls);
+    QFETCH(QString, encrypt);
+    QFETCH(QString, login);
+    CatalogueTestServer server;
+    QVERIFY2(server.start({"--tls", serverTls, "--tls-cert", m_certificates.serverCertificate,
+                           "--tls-key", m_certificates.serverKey}),
+             qPrintable(server.errorString()));
+    CatalogueSettings settings = server.settings();
+    settings.encrypt = encrypt;
+    settings.caFile = m_certificates.caFile;
+
+    const FetchOutcome outcome = LookUp(settings, server.password(), k3000F);
+    QCOMPARE(int(outcome.failure), int(LookupFailure::None));
+    QCOMPARE(outcome.records.size(), 20);
+    QTRY_COMPARE(server.requestsBySession().size(), 1);
+    QVERIFY2(server.requestsBySession().first().contains(login),
+             qPrintable(server.requestsBySession().first().join(u' ')));
+}
+
+void TestCatalogueFetch::serverCertificateChecked_data() {
+    QTest::addColumn<QString>("certificate"); // which of the test certificates
+    QTest::addColumn<bool>("caFileGiven");    // CatalogueCAFile names the test CA
+    QTest::addColumn<bool>("trustAny");       // CatalogueTrustServerCertificate=true
+    QTest::addColumn<int>("failure");
+
+    const int refused = int(LookupFailure::ServerIdentityUnconfirmed);
+    QTest::newRow("signed by the CA in CatalogueCAFile")
+        << "server" << true << false << int(LookupFailure::None);
+    QTest::newRow("signed by a CA the system does not trust")
+        << "server" << false << false << refused;
+    QTest::newRow("signed by another CA") << "other CA" << true << false << refused;
+    QTest::newRow("for another host name") << "other host" << true << false << refused;
+    QTest::newRow("expired") << "expired" << true << false << refused;
+    QTest::newRow("any certificate with CatalogueTrustServerCertificate=true")
+        << "other CA" << false << true << int(LookupFailure::None);
+    QTest::newRow("CatalogueCAFile that cannot be read")
+        << "server" << true << false << int(LookupFailure::BadSetting);
+}
+
+// With encryption in use the certificate must come from a trusted CA and name the server.
+void TestCatalogueFetch::serverCertificateChecked() {
+    QFETCH(QString, certificate);
+    QFETCH(bool, caFileGiven);
+    QFETCH(bool, trustAny);
+    QFETCH(int, failure);
+    const QMap<QString, QString> files = {{"server", m_certificates.serverCertificate},
+                                          {"other CA", m_certificates.otherCaCertificate},
+                                          {"other host", m_certificates.otherHostCertificate},
+                                          {"expired", m_certificates.expiredCertificate}};
+    if (certificate == QLatin1String("expired")) {
+        QTest::qWait(1100); // it was valid for the second in which it was made
+    }
+    CatalogueTestServer server;
+    QVERIFY2(server.start({"--tls", "all", "--tls-cert", files.value(certificate), "--tls-key",
+                           m_certificates.serverKey}),
+             qPrintable(server.errorString()));
+    CatalogueSettings settings = server.settings();
+    settings.caFile = caFileGiven ? m_certificates.caFile : QString();
+    if (failure == int(LookupFailure::BadSetting)) {
+        settings.caFile = m_server.folder().filePath(QStringLiteral("no-such-ca.pem"));
+    }
+    settings.trustServerCertificate = trustAny;
+
+    const FetchOutcome outcome = LookUp(settings, server.password(), k3000F);
+    QCOMPARE(int(outcome.failure), failure);
+    if (outcome.failure == LookupFailure::BadSetting) {
+        QCOMPARE(outcome.uncarriable.value_or(SettingProblem{}).setting,
+                 QStringLiteral("CatalogueCAFile"));
+        QVERIFY(server.requestsBySession().isEmpty()); // nothing was sent
+        return;
+    }
+    QCOMPARE(outcome.records.size(), failure == int(LookupFailure::None) ? 20 : 0);
+    // The login never reached a server that could not show who it is (a refusal is told
+    // from a server without TLS by a second connection that has nothing to hide).
+    QTRY_VERIFY(!server.requestsBySession().isEmpty());
+    QCOMPARE(server.requestsBySession().first().contains("login-tls"),
+             failure == int(LookupFailure::None));
 }
 
 QTEST_GUILESS_MAIN(TestCatalogueFetch)

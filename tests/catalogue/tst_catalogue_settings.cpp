@@ -142,6 +142,21 @@ void TestCatalogueSettings::values_data() {
         << "CatalogueLoginTimeout";
     QTest::newRow("negative query timeout") << QByteArray("CatalogueQueryTimeout=-5") << "query"
                                             << QVariant(15) << "CatalogueQueryTimeout";
+    QTest::newRow("idle time") << QByteArray("CatalogueIdleSeconds=60") << "idle" << QVariant(60)
+                               << "";
+    QTest::newRow("idle time 0 keeps no connection")
+        << QByteArray("CatalogueIdleSeconds=0") << "idle" << QVariant(0) << "";
+    QTest::newRow("negative idle time") << QByteArray("CatalogueIdleSeconds=-1") << "idle"
+                                        << QVariant(300) << "CatalogueIdleSeconds";
+    QTest::newRow("a company's CA file") << QByteArray("CatalogueCAFile=/etc/company/ca.pem")
+                                         << "cafile" << QVariant("/etc/company/ca.pem") << "";
+    QTest::newRow("empty CA file")
+        << QByteArray("CatalogueCAFile=") << "cafile" << QVariant("") << "CatalogueCAFile";
+    QTest::newRow("any certificate trusted, in capitals")
+        << QByteArray("CatalogueTrustServerCertificate=TRUE") << "trust" << QVariant(true) << "";
+    QTest::newRow("trust word unknown")
+        << QByteArray("CatalogueTrustServerCertificate=yes") << "trust" << QVariant(false)
+        << "CatalogueTrustServerCertificate";
     QTest::newRow("password with ; quoted")
         << QByteArray("CataloguePassword=\"a;b=c\"") << "password" << QVariant("a;b=c") << "";
     QTest::newRow("password with , quoted")
@@ -171,6 +186,9 @@ void TestCatalogueSettings::values() {
                             : key == QLatin1String("encrypt") ? QVariant(c.encrypt)
                             : key == QLatin1String("login")   ? QVariant(c.loginTimeoutSeconds)
                             : key == QLatin1String("query")   ? QVariant(c.queryTimeoutSeconds)
+                            : key == QLatin1String("idle")    ? QVariant(c.idleSeconds)
+                            : key == QLatin1String("cafile")  ? QVariant(c.caFile)
+                            : key == QLatin1String("trust")   ? QVariant(c.trustServerCertificate)
                                                               : QVariant(c.password);
     QCOMPARE(actual, expected);
     QCOMPARE(c.settingsFile, path);
@@ -196,6 +214,9 @@ void TestCatalogueSettings::builtInValues() {
     QCOMPARE(c.encrypt, QStringLiteral("request"));
     QCOMPARE(c.loginTimeoutSeconds, 10);
     QCOMPARE(c.queryTimeoutSeconds, 15);
+    QCOMPARE(c.idleSeconds, 300);
+    QCOMPARE(c.caFile, QString());
+    QCOMPARE(c.trustServerCertificate, false);
     QVERIFY(c.problems.isEmpty()); // a missing file is no problem of its own
 }
 

@@ -2,6 +2,7 @@
 // keywords of its own.
 
 #include "catalogue/connection_string.h"
+#include "catalogue/freetds_conf.h"
 
 #include <QTest>
 
@@ -40,11 +41,10 @@ void TestConnectionString::connectionString_data() {
     QTest::addColumn<QString>("password");
     QTest::addColumn<QString>("expected"); // empty: the driver cannot be given this safely
 
-    const QString freeTdsHead =
-        QStringLiteral("DRIVER={FreeTDS};SERVER={db.example.com};PORT={9999};"
-                       "DATABASE={filedown};UID={reader};");
-    const QString freeTdsTail = QStringLiteral(
-        "TDS_Version={7.4};ClientCharset={UTF-8};Encryption={request};Timeout={15};");
+    // Server, port and encryption are in the configuration file's section.
+    const QString section = "SERVERNAME={" + FreeTdsSectionName(FreeTds()) + "};";
+    const QString freeTdsHead = "DRIVER={FreeTDS};" + section + "DATABASE={filedown};UID={reader};";
+    const QString freeTdsTail = QStringLiteral("ClientCharset={UTF-8};Timeout={15};");
     QTest::newRow("FreeTDS with the built-in values")
         << FreeTds() << QStringLiteral("pw") << freeTdsHead + "PWD={pw};" + freeTdsTail;
     QTest::newRow("FreeTDS: ; and = in the password stay in the value")
@@ -67,8 +67,7 @@ void TestConnectionString::connectionString_data() {
     oddUser.user = QStringLiteral("u;PWD=x");
     QTest::newRow("FreeTDS: ; and = in the login name stay in the value")
         << oddUser << QStringLiteral("pw")
-        << QStringLiteral("DRIVER={FreeTDS};SERVER={db.example.com};PORT={9999};"
-                          "DATABASE={filedown};UID={u;PWD=x};PWD={pw};") +
+        << "DRIVER={FreeTDS};" + section + "DATABASE={filedown};UID={u;PWD=x};PWD={pw};" +
                freeTdsTail;
 
     CatalogueSettings tuned = FreeTds();
@@ -78,29 +77,27 @@ void TestConnectionString::connectionString_data() {
     tuned.queryTimeoutSeconds = 3;
     QTest::newRow("FreeTDS with port, database, encryption and timeout set")
         << tuned << QStringLiteral("pw")
-        << QStringLiteral("DRIVER={FreeTDS};SERVER={db.example.com};PORT={1433};"
-                          "DATABASE={parts};UID={reader};PWD={pw};TDS_Version={7.4};"
-                          "ClientCharset={UTF-8};Encryption={require};Timeout={3};");
+        << "DRIVER={FreeTDS};SERVERNAME={" + FreeTdsSectionName(tuned) +
+               "};DATABASE={parts};UID={reader};PWD={pw};ClientCharset={UTF-8};Timeout={3};";
 
     CatalogueSettings libraryPath = FreeTds();
     libraryPath.driver = QStringLiteral("/usr/lib/x86_64-linux-gnu/odbc/libtdsodbc.so");
     QTest::newRow("FreeTDS named by its library file")
         << libraryPath << QStringLiteral("pw")
-        << QStringLiteral("DRIVER={/usr/lib/x86_64-linux-gnu/odbc/libtdsodbc.so};"
-                          "SERVER={db.example.com};PORT={9999};DATABASE={filedown};"
-                          "UID={reader};PWD={pw};") +
-               freeTdsTail;
+        << "DRIVER={/usr/lib/x86_64-linux-gnu/odbc/libtdsodbc.so};" + section +
+               "DATABASE={filedown};UID={reader};PWD={pw};" + freeTdsTail;
 
     QTest::newRow("Microsoft's driver: TLS where offered, } doubled")
         << Microsoft() << QStringLiteral("p;w}")
         << QStringLiteral("DRIVER={ODBC Driver 18 for SQL Server};"
                           "SERVER={tcp:db.example.com,9999};DATABASE={filedown};"
-                          "UID={reader};PWD={p;w}}};Encrypt={no};");
+                          "UID={reader};PWD={p;w}}};Encrypt={no};TrustServerCertificate={no};");
     QTest::newRow("Microsoft's driver: }; in the password is carried doubled")
         << Microsoft() << QStringLiteral("a};UID=sa")
-        << QStringLiteral("DRIVER={ODBC Driver 18 for SQL Server};"
-                          "SERVER={tcp:db.example.com,9999};DATABASE={filedown};"
-                          "UID={reader};PWD={a}};UID=sa};Encrypt={no};");
+        << QStringLiteral(
+               "DRIVER={ODBC Driver 18 for SQL Server};"
+               "SERVER={tcp:db.example.com,9999};DATABASE={filedown};"
+               "UID={reader};PWD={a}};UID=sa};Encrypt={no};TrustServerCertificate={no};");
 
     CatalogueSettings required = Microsoft();
     required.encrypt = QStringLiteral("require");
@@ -108,7 +105,7 @@ void TestConnectionString::connectionString_data() {
         << required << QStringLiteral("pw")
         << QStringLiteral("DRIVER={ODBC Driver 18 for SQL Server};"
                           "SERVER={tcp:db.example.com,9999};DATABASE={filedown};"
-                          "UID={reader};PWD={pw};Encrypt={yes};");
+                          "UID={reader};PWD={pw};Encrypt={yes};TrustServerCertificate={no};");
     QTest::newRow("Microsoft's driver: a character unixODBC reads as } cannot be carried")
         << Microsoft() << QStringLiteral("aŽ;DRIVER={x") << QString();
     QTest::newRow("a NUL in the password cannot be carried by any driver")

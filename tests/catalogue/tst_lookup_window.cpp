@@ -4,6 +4,7 @@
 
 #include "catalogue_test_server.h"
 #include "message_box_answer.h"
+#include "test_certificates.h"
 #include "webpanel/web_addresses.h"
 #include "webpanel/web_panel.h"
 #include "window/catalogue_lookup.h"
@@ -54,7 +55,8 @@ AppSettings WriteSettings(const QString& siteHost, const CatalogueKeys& keys) {
                            {QStringLiteral("CatalogueUser"), c.user},
                            {QStringLiteral("CataloguePassword"), keys.passwordInFile},
                            {QStringLiteral("CatalogueLoginTimeout"), c.loginTimeoutSeconds},
-                           {QStringLiteral("CatalogueQueryTimeout"), c.queryTimeoutSeconds}});
+                           {QStringLiteral("CatalogueQueryTimeout"), c.queryTimeoutSeconds},
+                           {QStringLiteral("CatalogueIdleSeconds"), c.idleSeconds}});
     QFile::setPermissions(path, keys.filePermissions);
     return LoadSettings(path);
 }
@@ -77,6 +79,8 @@ private slots:
     void faultsTellWhatFailedAndChangeNothing_data();
     void faultsTellWhatFailedAndChangeNothing();
     void closingTheWindowDuringALookup();
+    void repeatedLookupOnTheKeptConnection_data();
+    void repeatedLookupOnTheKeptConnection();
     void closingTheWindowEndsTheProcessPromptly();
 
 private:
@@ -102,6 +106,7 @@ private:
     QPushButton* command2() const { return m_window->lookupButton(); }
     HttpRecorder& site() { return *m_recorder; }
 
+    QTemporaryDir m_certificateFolder; // certificates of a server no trusted CA signed
     std::unique_ptr<CatalogueTestServer> m_server;
     // A site of its own for every test, so that no late request of one reaches the next.
     std::unique_ptr<HttpRecorder> m_recorder;
@@ -257,6 +262,34 @@ void TestLookupWindow::choosingRowSevenAfterALookup() {
              PageRequest(PartPageUrl(site().hostAndPort(), "1002", "EDLC3000-2R7-08")));
 }
 
+void TestLookupWindow::repeatedLookupOnTheKeptConnection_data() {
+    QTest::addColumn<int>("idleSeconds");
+    QTest::addColumn<bool>("closeWindow");
+    QTest::newRow("closed once the idle time has passed") << 1 << false;
+    QTest::newRow("closed with the window") << 300 << true;
+}
+
+// The second lookup waits for one answer; then the connection closes, off the GUI thread.
+void TestLookupWindow::repeatedLookupOnTheKeptConnection() {
+    QFETCH(int, idleSeconds);
+    QFETCH(bool, closeWindow);
+    CatalogueKeys keys = keysFor(*m_server);
+    keys.settings.idleSeconds = idleSeconds;
+    QVERIFY(openWindow(keys));
+    enterPart("opC_0", "3000", "2.7");
+    QVERIFY(lookUp());
+    QVERIFY(lookUp());
+    QCOMPARE(list("cmbID")->count(), 20);
+    QStringList requests = {"prelogin", "login", "rpc", "rpc"};
+    QCOMPARE(m_server->requestsBySession(), QList<QStringList>{requests});
+
+    if (closeWindow) {
+        m_window.reset();
+    }
+    requests << "closed";
+    QTRY_COMPARE(m_server->requestsBySession(), QList<QStringList>{requests});
+}
+
 // The server holds every answer back; meanwhile the window is busy but answers.
 void TestLookupWindow::windowStaysUsableWhileTheServerThinks() {
     CatalogueTestServer slow;
@@ -346,6 +379,18 @@ void TestLookupWindow::faultsTellWhatFailedAndChangeNothing_data() {
     QTest::newRow("connection lost in the middle of the rows")
         << QStringList{"--drop-after-rows", "3"} << ""
         << "与电容数据库服务器的连接中断，请稍后再试。";
+    TestCertificates certificates;
+    QString error;
+    QVERIFY2(MakeTestCertificates(m_certificateFolder.path(), &certificates, &error),
+             qPrintable(error));
+    QTest::newRow("server's certificate from a CA nobody trusts")
+        << QStringList{"--tls",      "all",
+                       "--tls-cert", certificates.serverCertificate,
+                       "--tls-key",  certificates.serverKey}
+        << ""
+        << "无法确认电容数据库服务器的身份：服务器的证书不是受信任的机构签发的、与服务器名称不符或"
+           "已过期，连接已中止。请检查设置文件 %1 中的 CatalogueServer 是否为证书上的服务器名称；"
+           "如公司使用自己的 CA，请在 CatalogueCAFile 中填写该 CA 证书文件的路径。";
     QTest::newRow("settings file readable by others")
         << none << "open file"
         << "设置文件 %1 可被其他用户读取，其中的 CataloguePassword 已被忽略。请运行 chmod 600 "

@@ -1,5 +1,7 @@
 #include "tools/cli/catalogue_session.h"
 
+#include "catalogue/freetds_conf.h"
+
 #include <QEventLoop>
 
 #include <iostream>
@@ -18,7 +20,10 @@ void QuietQtWarnings(QtMsgType type, const QMessageLogContext&, const QString& m
 
 } // namespace
 
-CatalogueSession::CatalogueSession() : m_app(std::make_unique<QCoreApplication>(m_argc, m_argv)) {
+// The FreeTDS configuration changes the environment, so it comes before any thread.
+CatalogueSession::CatalogueSession() {
+    PrepareFreeTdsConfiguration();
+    m_app = std::make_unique<QCoreApplication>(m_argc, m_argv);
     qInstallMessageHandler(QuietQtWarnings);
 }
 

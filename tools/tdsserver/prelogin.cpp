@@ -17,7 +17,6 @@ enum PreLoginOption : quint8 {
     optionTerminator = 0xFF,
 };
 
-constexpr quint8 encryptNotSupported = 0x02;
 
 struct OptionValue {
     quint8 option;
@@ -42,13 +41,44 @@ bool IsPreLogin(const QByteArray& payload) {
     return false;
 }
 
-QByteArray PreLoginResponse() {
+Encryption ClientEncryption(const QByteArray& payload) {
+    ByteReader reader(payload);
+    while (!reader.failed()) {
+        const quint8 option = reader.u8();
+        if (option == optionTerminator) {
+            break;
+        }
+        const quint16 offset = reader.u16be();
+        const quint16 length = reader.u16be();
+        if (option == optionEncryption && length >= 1 && offset < payload.size()) {
+            return static_cast<Encryption>(static_cast<quint8>(payload.at(offset)));
+        }
+    }
+    return Encryption::NotSupported;
+}
+
+Encryption NegotiatedEncryption(TlsOffer offer, Encryption client) {
+    switch (offer) {
+    case TlsOffer::None:
+        return Encryption::NotSupported; // a client that insists gives up by itself
+    case TlsOffer::Login:
+        if (client == Encryption::NotSupported) {
+            return Encryption::NotSupported;
+        }
+        return client == Encryption::Off ? Encryption::Off : Encryption::On;
+    case TlsOffer::All:
+        return Encryption::Required; // a client without TLS can only give up
+    }
+    return Encryption::NotSupported;
+}
+
+QByteArray PreLoginResponse(Encryption encryption) {
     // Version 16.0.1000 (a SQL Server 2022 number) and sub-build 0.
     const std::array<OptionValue, 5> options{{
         {optionVersion, QByteArray::fromHex("1000"
                                             "03e8"
                                             "0000")},
-        {optionEncryption, QByteArray(1, static_cast<char>(encryptNotSupported))},
+        {optionEncryption, QByteArray(1, static_cast<char>(encryption))},
         {optionInstance, QByteArray(1, '\0')},
         {optionThreadId, QByteArray()},
         {optionMars, QByteArray(1, '\0')},

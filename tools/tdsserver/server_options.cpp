@@ -1,5 +1,7 @@
 #include "server_options.h"
 
+#include "tls_channel.h"
+
 #include <QCommandLineParser>
 
 namespace cap::tds {
@@ -26,6 +28,38 @@ std::optional<TricklePhase> TricklePhaseNamed(const QString& word, QString* erro
     }
     *error = QStringLiteral("--trickle needs login or rows");
     return std::nullopt;
+}
+
+std::optional<TlsOffer> TlsOfferNamed(const QString& word, QString* error) {
+    if (word == QLatin1String("off")) {
+        return TlsOffer::None;
+    }
+    if (word == QLatin1String("login")) {
+        return TlsOffer::Login;
+    }
+    if (word == QLatin1String("all")) {
+        return TlsOffer::All;
+    }
+    *error = QStringLiteral("--tls needs off, login or all");
+    return std::nullopt;
+}
+
+bool ReadTls(const QCommandLineParser& parser, ServerSettings& settings, QString* error) {
+    const std::optional<TlsOffer> offer = TlsOfferNamed(parser.value(QStringLiteral("tls")), error);
+    if (!offer) {
+        return false;
+    }
+    settings.tlsOffer = *offer;
+    if (*offer == TlsOffer::None) {
+        return true;
+    }
+    if (!parser.isSet(QStringLiteral("tls-cert")) || !parser.isSet(QStringLiteral("tls-key"))) {
+        *error = QStringLiteral("--tls login and --tls all need --tls-cert and --tls-key");
+        return false;
+    }
+    settings.tls = TlsContext::load(parser.value(QStringLiteral("tls-cert")),
+                                    parser.value(QStringLiteral("tls-key")), error);
+    return settings.tls != nullptr;
 }
 
 } // namespace
@@ -56,6 +90,20 @@ std::optional<ServerOptions> ParseServerOptions(const QStringList& arguments, QS
         {QStringLiteral("trickle"),
          QStringLiteral("The phase that trickles: login (PRELOGIN and LOGIN7) or rows (queries)."),
          QStringLiteral("PHASE"), QStringLiteral("rows")},
+        {QStringLiteral("drop-idle-ms"),
+         QStringLiteral("Close a logged-in connection that sent nothing for N ms."),
+         QStringLiteral("N"), QStringLiteral("0")},
+        {QStringLiteral("tls"),
+         QStringLiteral("TLS offered: off (none), login (the login only, unless the client "
+                        "asks for more) or all (everything after the handshake)."),
+         QStringLiteral("MODE"), QStringLiteral("off")},
+        {QStringLiteral("tls-cert"), QStringLiteral("PEM certificate chain for TLS."),
+         QStringLiteral("FILE")},
+        {QStringLiteral("tls-key"), QStringLiteral("PEM private key for TLS."),
+         QStringLiteral("FILE")},
+        {QStringLiteral("stats-file"),
+         QStringLiteral("Append one line per client request (SPID and kind) to FILE."),
+         QStringLiteral("FILE")},
     });
     if (!parser.parse(arguments)) {
         *error = parser.errorText();
@@ -87,6 +135,10 @@ std::optional<ServerOptions> ParseServerOptions(const QStringList& arguments, QS
                             : passwordFromEnvironment;
     settings.database = parser.value(QStringLiteral("database"));
     settings.refuseLogin = parser.isSet(QStringLiteral("refuse-login"));
+    settings.statsFile = parser.value(QStringLiteral("stats-file"));
+    if (!ReadTls(parser, settings, error)) {
+        return std::nullopt;
+    }
     const auto port = NonNegative(parser, QStringLiteral("port"), 65535, error);
     const auto delay = NonNegative(parser, QStringLiteral("delay-ms"), 600000, error);
     if (!port || !delay) {
@@ -100,6 +152,11 @@ std::optional<ServerOptions> ParseServerOptions(const QStringList& arguments, QS
         return std::nullopt;
     }
     settings.trickleMs = *trickle;
+    const auto dropIdle = NonNegative(parser, QStringLiteral("drop-idle-ms"), 600000, error);
+    if (!dropIdle) {
+        return std::nullopt;
+    }
+    settings.dropIdleMs = *dropIdle;
     settings.tricklePhase = *phase;
     if (parser.isSet(QStringLiteral("drop-after-rows"))) {
         const auto rows = NonNegative(parser, QStringLiteral("drop-after-rows"), 1 << 30, error);

@@ -2,6 +2,7 @@
 
 #include "login.h"
 #include "prelogin.h"
+#include "request_record.h"
 #include "server_log.h"
 #include "tokens.h"
 
@@ -9,11 +10,41 @@
 
 namespace cap::tds {
 
+namespace {
+
+const char* RequestName(PacketType type) {
+    switch (type) {
+    case PacketType::PreLogin:
+        return "prelogin";
+    case PacketType::Login7:
+        return "login";
+    case PacketType::SqlBatch:
+        return "batch";
+    case PacketType::Rpc:
+        return "rpc";
+    case PacketType::Attention:
+        return "attention";
+    default:
+        return "other";
+    }
+}
+
+} // namespace
+
 Session::Session(QTcpSocket* socket, const ServerSettings& settings, quint16 spid, QObject* parent)
     : QObject(parent), m_socket(socket), m_settings(settings), m_spid(spid) {
     socket->setParent(this);
     connect(socket, &QTcpSocket::readyRead, this, &Session::readMessages);
-    connect(socket, &QTcpSocket::disconnected, this, &QObject::deleteLater);
+    connect(socket, &QTcpSocket::disconnected, this, [this] {
+        RecordRequest(m_settings.statsFile, m_spid, "closed");
+        deleteLater();
+    });
+    if (m_settings.dropIdleMs > 0) {
+        m_idleTimer = new QTimer(this);
+        m_idleTimer->setSingleShot(true);
+        m_idleTimer->setInterval(m_settings.dropIdleMs);
+        connect(m_idleTimer, &QTimer::timeout, this, &Session::close);
+    }
     if (m_settings.trickleMs > 0) {
         m_trickleTimer = new QTimer(this);
         m_trickleTimer->setInterval(m_settings.trickleMs);
@@ -30,7 +61,15 @@ bool Session::trickles(PacketType request) const {
 }
 
 void Session::readMessages() {
-    m_assembler.feed(m_socket->readAll());
+    QByteArray bytes = m_socket->readAll();
+    if (m_tlsStream) {
+        bytes = m_tls->decrypt(bytes);
+        if (m_tls->failed()) {
+            ServerLog(QStringLiteral("session %1: broken TLS record, closing").arg(m_spid));
+            return close();
+        }
+    }
+    m_assembler.feed(bytes);
     while (m_state != State::Closing) {
         const auto message = m_assembler.next();
         if (!message) {
@@ -45,6 +84,12 @@ void Session::readMessages() {
 }
 
 void Session::handle(const Message& message) {
+    const bool encryptedLogin = message.type == PacketType::Login7 && m_tlsStream;
+    RecordRequest(m_settings.statsFile, m_spid,
+                  encryptedLogin ? "login-tls" : RequestName(message.type));
+    if (m_idleTimer) {
+        m_idleTimer->stop();
+    }
     if (message.type == PacketType::Attention) {
         return handleAttention();
     }
@@ -52,15 +97,26 @@ void Session::handle(const Message& message) {
     switch (m_state) {
     case State::AwaitPreLogin:
         if (message.type == PacketType::PreLogin && IsPreLogin(message.payload)) {
-            m_state = State::AwaitLogin;
-            return send(PreLoginResponse());
+            return handlePreLogin(message.payload);
         }
-        if (message.type == PacketType::Login7) {
+        if (message.type == PacketType::Login7 && m_settings.tlsOffer == TlsOffer::None) {
             return handleLogin(message.payload);
         }
         return refuseMessage(QStringLiteral("expected PRELOGIN"));
+    case State::Handshake:
+        if (message.type == PacketType::PreLogin) {
+            return handleHandshake(message.payload);
+        }
+        ServerLog(QStringLiteral("session %1: no TLS handshake, closing").arg(m_spid));
+        return close();
     case State::AwaitLogin:
         if (message.type == PacketType::Login7) {
+            if (m_settings.tlsOffer == TlsOffer::All && !m_tlsStream) {
+                ServerLog(QStringLiteral("session %1: login without TLS, closing").arg(m_spid));
+                return close();
+            }
+            // TLS for the login alone ends with it: the answer goes back in the clear.
+            m_tlsStream = m_tlsStream && m_tlsForAll;
             return handleLogin(message.payload);
         }
         return refuseMessage(QStringLiteral("expected LOGIN7"));
@@ -75,6 +131,34 @@ void Session::handle(const Message& message) {
                                  .arg(static_cast<int>(message.type), 2, 16, QLatin1Char('0')));
     case State::Closing:
         return;
+    }
+}
+
+void Session::handlePreLogin(const QByteArray& payload) {
+    const Encryption settled =
+        NegotiatedEncryption(m_settings.tlsOffer, ClientEncryption(payload));
+    const bool tls = settled != Encryption::NotSupported;
+    m_state = tls ? State::Handshake : State::AwaitLogin;
+    m_tlsForAll = settled == Encryption::On || settled == Encryption::Required;
+    send(PreLoginResponse(settled));
+}
+
+// The client's TLS records come inside PRELOGIN packets, and the answers go back so.
+void Session::handleHandshake(const QByteArray& payload) {
+    if (!m_tls) {
+        m_tls = std::make_unique<TlsChannel>(m_settings.tls);
+    }
+    const QByteArray answer = m_tls->handshake(payload);
+    if (!answer.isEmpty()) {
+        send(answer, false, PacketType::PreLogin);
+    }
+    if (m_tls->failed()) {
+        ServerLog(QStringLiteral("session %1: TLS handshake failed, closing").arg(m_spid));
+        return close();
+    }
+    if (m_tls->established()) {
+        m_tlsStream = true;
+        m_state = State::AwaitLogin;
     }
 }
 
@@ -115,7 +199,8 @@ void Session::handleAttention() {
     ++m_generation;
     ByteWriter out;
     WriteDone(out, tokenDone, doneAttention, commandNone, 0);
-    write(FramePackets(PacketType::TabularResult, out.data(), m_packetSize, m_spid), false);
+    write(FramePackets(PacketType::TabularResult, out.data(), m_packetSize, m_spid), false,
+          m_tlsStream);
 }
 
 void Session::refuseMessage(const QString& reason) {
@@ -133,27 +218,30 @@ void Session::sendReply(Reply reply) {
     send(reply.take(), cut);
 }
 
-void Session::send(const QByteArray& tokens, bool cut) {
+void Session::send(const QByteArray& tokens, bool cut, PacketType type) {
     // A cut answer (a result stopped on purpose, a refused login) ends the connection; a
     // result cut short also lacks the end-of-message flag, as if the server had died mid-way.
     const bool endOfMessage = !cut || m_state == State::Closing;
     const QByteArray packets =
-        FramePackets(PacketType::TabularResult, tokens, m_packetSize, m_spid, endOfMessage);
+        FramePackets(type, tokens, m_packetSize, m_spid, endOfMessage);
+    // Whether it goes in TLS records is settled now: a held-back handshake answer stays clear.
+    const bool encrypt = m_tlsStream;
     if (m_settings.delayMs <= 0) {
-        return write(packets, cut);
+        return write(packets, cut, encrypt);
     }
     const quint64 generation = m_generation;
-    QTimer::singleShot(m_settings.delayMs, this, [this, packets, cut, generation] {
+    QTimer::singleShot(m_settings.delayMs, this, [this, packets, cut, generation, encrypt] {
         if (generation == m_generation) {
-            write(packets, cut);
+            write(packets, cut, encrypt);
         }
     });
 }
 
-void Session::write(const QByteArray& packets, bool closeAfter) {
+void Session::write(const QByteArray& clear, bool closeAfter, bool encrypt) {
     if (!m_socket) {
         return;
     }
+    const QByteArray packets = encrypt ? m_tls->encrypt(clear) : clear;
     // Whatever follows a trickled answer waits behind it, or the stream would be garbled.
     if (m_trickleAnswer || !m_trickleQueue.isEmpty()) {
         m_trickleQueue += packets;
@@ -164,6 +252,8 @@ void Session::write(const QByteArray& packets, bool closeAfter) {
     m_socket->write(packets);
     if (closeAfter) {
         close();
+    } else if (m_idleTimer && m_state == State::LoggedIn) {
+        m_idleTimer->start();
     }
 }
 

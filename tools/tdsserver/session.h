@@ -3,6 +3,7 @@
 #include "packet.h"
 #include "query_handler.h"
 #include "server_settings.h"
+#include "tls_channel.h"
 
 #include <QObject>
 #include <QPointer>
@@ -25,16 +26,19 @@ public:
             QObject* parent = nullptr);
 
 private:
-    enum class State { AwaitPreLogin, AwaitLogin, LoggedIn, Closing };
+    enum class State { AwaitPreLogin, Handshake, AwaitLogin, LoggedIn, Closing };
 
     void readMessages();
     void handle(const Message& message);
+    void handlePreLogin(const QByteArray& payload);
+    void handleHandshake(const QByteArray& payload);
     void handleLogin(const QByteArray& payload);
     void handleAttention();
     void refuseMessage(const QString& reason);
     void sendReply(Reply reply);
-    void send(const QByteArray& tokens, bool cut = false);
-    void write(const QByteArray& packets, bool close);
+    void send(const QByteArray& tokens, bool cut = false,
+              PacketType type = PacketType::TabularResult);
+    void write(const QByteArray& packets, bool close, bool encrypt);
     void trickleOneByte();
     bool trickles(PacketType request) const;
     void close();
@@ -51,6 +55,10 @@ private:
     QByteArray m_trickleQueue;
     bool m_closeAfterTrickle = false;
     QTimer* m_trickleTimer = nullptr;
+    std::unique_ptr<TlsChannel> m_tls;
+    bool m_tlsStream = false; // the TDS stream travels in TLS records, both ways
+    bool m_tlsForAll = false; // and goes on in them after the login
+    QTimer* m_idleTimer = nullptr; // closes a logged-in connection left idle too long
 };
 
 } // namespace cap::tds

@@ -1,0 +1,151 @@
+#include "catalogue/freetds_conf.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <filesystem>
+#include <mutex>
+
+namespace cap {
+
+namespace {
+
+std::mutex g_mutex;
+QMap<QString, QString> g_sections; // every section written so far, by name
+
+QTemporaryDir& PrivateFolder() {
+    static QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/capcalc-freetds-XXXXXX"));
+    return folder;
+}
+
+QString ConfigurationFile() {
+    return PrivateFolder().filePath(QStringLiteral("freetds.conf"));
+}
+
+// Written beside and renamed into place, so that a connection on another thread reads the
+// old file or the new one, never half of one. Not synced to disk: the file lives as long
+// as the process and costs a lookup no wait for the disk.
+bool WriteWhole(const QString& path, const QByteArray& content) {
+    const QString next = path + QStringLiteral(".next");
+    QFile file(next);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(content) != content.size()) {
+        return false;
+    }
+    file.close();
+    std::error_code failed;
+    std::filesystem::rename(QFile::encodeName(next).toStdString(),
+                            QFile::encodeName(path).toStdString(), failed);
+    return !failed;
+}
+
+// The system's trusted CAs as one PEM file, where the system keeps one.
+QString SystemCaBundle() {
+    for (const char* path :
+         {"/etc/ssl/certs/ca-certificates.crt", "/etc/pki/tls/certs/ca-bundle.crt",
+          "/etc/ssl/ca-bundle.pem", "/etc/ssl/cert.pem"}) {
+        if (QFile::exists(QLatin1String(path))) {
+            return QLatin1String(path);
+        }
+    }
+    return {};
+}
+
+// The system's CAs and the company's own in one file, as FreeTDS takes one file only.
+std::optional<QString> CaBundle(const QString& name, const QString& caFile) {
+    QFile extra(caFile);
+    if (!extra.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    QByteArray pem;
+    QFile system(SystemCaBundle());
+    if (system.open(QIODevice::ReadOnly)) {
+        pem = system.readAll() + '\n';
+    }
+    pem += extra.readAll();
+    const QString bundle = PrivateFolder().filePath(name + QStringLiteral(".pem"));
+    if (!WriteWhole(bundle, pem)) {
+        return std::nullopt;
+    }
+    return bundle;
+}
+
+std::optional<QString> SectionText(const QString& name, const CatalogueSettings& s) {
+    QString text = QStringLiteral("[%1]\n\thost = %2\n\tport = %3\n\ttds version = 7.4\n"
+                                  "\tencryption = %4\n")
+                       .arg(name, s.server)
+                       .arg(s.port)
+                       .arg(FreeTdsEncrypt(s.encrypt));
+    if (s.trustServerCertificate) {
+        return text + QStringLiteral("\tcheck certificate hostname = no\n");
+    }
+    std::optional<QString> ca = QStringLiteral("system");
+    if (!s.caFile.isEmpty()) {
+        ca = CaBundle(name, s.caFile);
+    }
+    if (!ca) {
+        return std::nullopt;
+    }
+    return text + QStringLiteral("\tca file = %1\n\tcheck certificate hostname = yes\n").arg(*ca);
+}
+
+} // namespace
+
+bool OnOneLine(const QString& value) {
+    return std::none_of(value.begin(), value.end(), [](QChar c) { return c.unicode() < 0x20; });
+}
+
+void PrepareFreeTdsConfiguration() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        if (PrivateFolder().isValid()) {
+            qputenv("FREETDSCONF", QFile::encodeName(ConfigurationFile()));
+        }
+    });
+}
+
+QString FreeTdsSectionName(const CatalogueSettings& s) {
+    QCryptographicHash digest(QCryptographicHash::Sha256);
+    for (const QString& part : {s.server, QString::number(s.port), s.encrypt, s.caFile,
+                                QString::number(s.trustServerCertificate)}) {
+        digest.addData(part.toUtf8());
+        digest.addData(QByteArrayView("\n"));
+    }
+    return QStringLiteral("capcalc-") + QString::fromLatin1(digest.result().toHex().left(16));
+}
+
+bool WriteFreeTdsSection(const CatalogueSettings& settings) {
+    PrepareFreeTdsConfiguration();
+    if (!PrivateFolder().isValid() || !OnOneLine(settings.server) || !OnOneLine(settings.caFile)) {
+        return false;
+    }
+    const QString name = FreeTdsSectionName(settings);
+    const std::lock_guard lock(g_mutex);
+    const std::optional<QString> section = SectionText(name, settings);
+    if (!section) {
+        return false;
+    }
+    if (g_sections.value(name) == *section) {
+        return true;
+    }
+    g_sections.insert(name, *section);
+    QByteArray content;
+    for (const QString& text : std::as_const(g_sections)) {
+        content += text.toUtf8();
+    }
+    return WriteWhole(ConfigurationFile(), content);
+}
+
+QString FreeTdsEncrypt(const QString& encrypt) {
+    // FreeTDS's "off" offers no TLS at all, so a server that encrypts the login only would
+    // get it in the clear; its "request" has the login encrypted wherever the server can,
+    // and the data as the server wants them. FreeTDS has no word for "everything where
+    // offered".
+    return encrypt == QLatin1String("off") ? QStringLiteral("request") : encrypt;
+}
+
+} // namespace cap
