@@ -2,7 +2,6 @@
 
 #include "catalogue/password_source.h"
 #include "engine/recalculation.h"
-#include "webpanel/web_panel.h"
 #include "window/result_lists.h"
 
 #include <QAbstractButton>
@@ -100,7 +99,7 @@ void CatalogueLookup::askToAddPart() {
                     QMessageBox::Yes | QMessageBox::No, m_window.form);
     box.setDefaultButton(QMessageBox::Yes);
     if (box.exec() == QMessageBox::Yes) {
-        m_window.Web1->showAddPartPage();
+        m_window.showAddPartPage();
     }
 }
 

@@ -31,7 +31,8 @@
 //   form1_picklists.cpp     the pick-lists: the eight overlay lists (overlay_list.cpp) and
 //                           the two result lists of their own, cmbType and cmbID
 //   form1_menus.cpp         the menu bar above the form and the About box
-//   form1_startup.cpp       Load, Resize and the title timer
+//   form1_startup.cpp       Load, Resize, the title timer, centring and the web panel's
+//                           start after the first paint
 //   web_panel_sizing.cpp    the web panel's sizing rule
 //   widget_field_store.cpp  the engine's access to the field texts and the mode
 //   result_lists.cpp        the ten result lists and the row rule that keeps them together
@@ -45,6 +46,8 @@
 #include "window/widget_field_store.h"
 
 #include <QMainWindow>
+
+#include <functional>
 
 class QLineEdit;
 class QPushButton;
@@ -66,6 +69,7 @@ public:
     Form1& operator=(const Form1&) = delete;
 
     // Command2, the result lists and the web panel, as the catalogue lookup works on them.
+    // The panel is null until webPanelStarted.
     QPushButton* lookupButton() const { return m_c.Command2; }
     ResultLists& resultLists() { return m_resultLists; }
     WebPanel* webPanel() const { return m_c.Web1; }
@@ -75,10 +79,14 @@ public:
 signals:
     // After every recalculation pass.
     void recalculated();
+    // The web panel exists and has been sent to its start page.
+    void webPanelStarted();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     // The input chain.
@@ -110,9 +118,14 @@ private:
     void Timer1_Timer();
     void sizeWebPanel();
     void centreOnScreen();
+    void centreOnceFramed();
+    void startWebPanel();
+    // Runs the navigation now, or once the panel has started (only the last one waits).
+    void navigateWebPanel(const std::function<void(WebPanel&)>& navigation);
 
     QString m_appTitle;
     QString m_contactText;
+    QString m_siteHost;
     // The form's controls live in the client area below the menu bar, at their design places.
     QWidget* m_client;
     Form1Controls m_c;
@@ -120,6 +133,9 @@ private:
     cap::Calculator m_calculator;
     ResultLists m_resultLists;
     QSize m_sizedForOuter; // the outer size the panel was last sized for
+    bool m_webPanelQueued = false;
+    std::function<void(WebPanel&)> m_waitingNavigation;
+    bool m_centredFramed = false; // centred again by the frame the window manager added
 };
 
 } // namespace cap
