@@ -7,6 +7,7 @@ packages=(
     build-essential cmake ninja-build pkg-config git
     qt6-base-dev qt6-webengine-dev libqt6sql6-odbc libgl-dev
     qtkeychain-qt6-dev
+    poppler-utils
     tdsodbc unixodbc unixodbc-dev freetds-bin
     libsqlite3-dev sqlite3
     libbenchmark-dev libgtest-dev

@@ -31,6 +31,7 @@
 //   form1_picklists.cpp     the pick-lists: the eight overlay lists (overlay_list.cpp) and
 //                           the two result lists of their own, cmbType and cmbID
 //   form1_menus.cpp         the menu bar above the form and the About box
+//   form1_report.cpp        the report of the window's values: PDF export and printing
 //   form1_startup.cpp       Load, Resize, the title timer, centring and the web panel's
 //                           start after the first paint
 //   web_panel_sizing.cpp    the web panel's sizing rule
@@ -41,6 +42,7 @@
 
 #include "catalogue/catalogue_settings.h"
 #include "engine/recalculation.h"
+#include "report/report_content.h"
 #include "window/form1_controls.h"
 #include "window/result_lists.h"
 #include "window/widget_field_store.h"
@@ -48,6 +50,7 @@
 #include <QMainWindow>
 
 #include <functional>
+#include <optional>
 
 class QLineEdit;
 class QPushButton;
@@ -75,6 +78,11 @@ public:
     WebPanel* webPanel() const { return m_c.Web1; }
     // What the last pass read: the lookup queries its Cap, Volt and UnitName.
     const cap::CalcInputs& calcInputs() const { return m_calculator.inputs(); }
+
+    // The report of what the window shows now, with the given hold-up analysis's page.
+    ReportContent reportContent(std::optional<ReportHoldup> holdup = std::nullopt) const;
+    // Writes the report to path; a failed write tells the user why in a message box.
+    bool exportReportTo(const QString& path);
 
 signals:
     // After every recalculation pass.
@@ -111,6 +119,8 @@ private:
     // The menu bar above the form.
     void createMenus();
     void showAbout();
+    void exportReport();
+    void printReport();
 
     // Start-up, resize and title.
     void Form_Load();

@@ -4,6 +4,7 @@
 #include "tools/cli/holdup_commands.h"
 #ifdef CAPCALC_CLI_CATALOGUE
 #include "tools/cli/catalogue_commands.h"
+#include "tools/cli/report_commands.h"
 #endif
 
 #include <array>
@@ -29,6 +30,9 @@ std::span<const Command> Commands() {
 #ifdef CAPCALC_CLI_CATALOGUE
         Command{"lookup", "[--unit F|uF|nF|pF] [--mode cell|module] [NAME=TEXT ...]", RunLookup},
         Command{"set-password", "(the password on standard input)", RunSetPassword},
+        Command{"report",
+                "--out FILE.pdf [the options of pass] [NAME=TEXT ...] [the options of holdup]",
+                RunReport},
 #endif
     };
     return commands;
