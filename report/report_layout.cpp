@@ -183,8 +183,11 @@ void PaintFirstPage(QPainter& painter, QPagedPaintDevice& device, const ReportCo
 
 QFont ReportFont(int pointSize) {
     QFont font;
-    // A CJK face that the PDF engine embeds; the first one the system has is taken.
-    font.setFamilies({QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Source Han Sans SC"),
+    // Latin text and digits from a Latin face, the Chinese from the first CJK face the system
+    // has; both are embedded. Noto's CJK faces shape digits next to Latin letters into glyphs
+    // that the PDF's text map cannot name, and their text would not copy out of the file.
+    font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans CJK SC"),
+                      QStringLiteral("Source Han Sans SC"),
                       QStringLiteral("Microsoft YaHei"), QStringLiteral("PingFang SC"),
                       QStringLiteral("WenQuanYi Micro Hei")});
     font.setPointSize(pointSize);

@@ -11,7 +11,7 @@ packages=(
     tdsodbc unixodbc unixodbc-dev freetds-bin
     libsqlite3-dev sqlite3
     libbenchmark-dev libgtest-dev
-    fonts-noto-cjk
+    fonts-noto-cjk fonts-dejavu-core
     desktop-file-utils
     xvfb xauth imagemagick xdotool openbox
     dbus dbus-daemon gnome-keyring
