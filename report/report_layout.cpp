@@ -120,19 +120,23 @@ QString ModeName(ReportMode mode) {
 }
 
 QString PartSection(const ReportPart& part) {
-    const std::array<std::pair<QString, QString>, 4> rows = {{
+    const std::array<std::pair<QString, QString>, 3> rows = {{
         {Tr("型号"), part.model},
         {Tr("出品公司"), part.supplier},
         {Tr("编号"), part.id},
-        {Tr("网页地址"), part.address},
     }};
     QString html = QStringLiteral("<h3>%1</h3><table cellpadding=\"3\" width=\"100%\">")
                        .arg(Escaped(Tr("所选电容")));
     for (const auto& [caption, text] : rows) {
-        html += QStringLiteral("<tr>") + Cell(caption, "width=\"40%\"") + Cell(text) +
+        html += QStringLiteral("<tr>") + Cell(caption, "width=\"20%\"") + Cell(text) +
                 QStringLiteral("</tr>");
     }
-    return html + QStringLiteral("</table>");
+    // Below the table, unbroken and a little smaller, so that the address copies out of the
+    // file in one piece.
+    return html +
+           QStringLiteral("</table><p>%1&nbsp;&nbsp;<span style=\"white-space: nowrap; "
+                          "font-size: 8pt\">%2</span></p>")
+               .arg(Escaped(Tr("网页地址")), Escaped(part.address));
 }
 
 QString Heading(const ReportContent& content) {

@@ -40,12 +40,13 @@ ReportContent Form1::reportContent(std::optional<ReportHoldup> holdup) const {
     // What the red labels show, not a new reading of the times.
     content.chargeMinutes = m_c.lbcdt->text();
     content.dischargeMinutes = m_c.lbfdt->text();
-    // A part counts as chosen once a row of the lookup's results has been taken.
+    // A part counts as chosen once a row of the lookup's results has been taken. Its address
+    // is written as the panel sends it, encoded.
     if (m_c.cmbType->currentIndex() >= 0) {
         const QString id = m_c.cmbID->currentText();
         const QString model = m_c.cmbType->currentText();
         content.part = ReportPart{model, m_c.txtSup->text(), id,
-                                  PartPageUrl(m_siteHost, id, model).toString()};
+                                  PartPageUrl(m_siteHost, id, model).toString(QUrl::FullyEncoded)};
     }
     content.holdup = std::move(holdup);
     return content;
