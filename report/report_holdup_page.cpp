@@ -133,7 +133,7 @@ void PaintChart(QPainter& painter, QRect area, const ReportHoldup& h) {
     painter.setFont(ReportFont(8));
     const QFontMetrics metrics(painter.font(), painter.device());
     const QRect plot = area.adjusted(metrics.horizontalAdvance(QStringLiteral("0000.00")),
-                                     metrics.height(), -metrics.height(), -3 * metrics.height());
+                                     2 * metrics.height(), -metrics.height(), -3 * metrics.height());
     const auto toPoint = [&](double t, double v) {
         return QPointF(plot.left() + t / timeEnd * plot.width(),
                        plot.bottom() - v / voltageEnd * plot.height());

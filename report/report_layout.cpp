@@ -70,7 +70,8 @@ QString Escaped(const QString& text) {
 }
 
 QString Cell(const QString& text, const char* attributes = "") {
-    return QStringLiteral("<td %1>%2</td>").arg(QLatin1String(attributes), Escaped(text));
+    // Centred in the row: a Chinese caption is taller than the digits beside it.
+    return QStringLiteral("<td valign=\"middle\" %1>%2</td>").arg(QLatin1String(attributes), Escaped(text));
 }
 
 QString UnitOf(const Row& row, const ReportContent& content) {
