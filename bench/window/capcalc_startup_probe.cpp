@@ -1,5 +1,5 @@
 // The program's own start, step for step as app/main.cpp takes it, reporting when the
-// window is first painted.
+// window is first painted and when its web panel has asked for the start page.
 
 #include "app/settings.h"
 #include "shown_probe.h"
@@ -16,7 +16,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const AppSettings settings = LoadSettings();
     Form1 window(settings.AppTitle, settings.ContactText, settings.SiteHost, settings.catalogue);
-    ReportWhenShown(&window);
+    ReportWhenShown(&window, AfterShown::Stay);
+    QObject::connect(&window, &Form1::webPanelStarted, [] { ReportAndQuit("start-page"); });
     window.show();
     return QApplication::exec();
 }
