@@ -65,7 +65,8 @@ std::vector<Line> ResultLines(const HoldupResult& r) {
         lines.push_back({Tr("所需并联串数"), QString::number(*r.stringsNeeded)});
     }
     if (r.selfHeating) {
-        lines.push_back({Tr("温升"), Number(r.selfHeating->temperatureRise) + QStringLiteral(" K")});
+        lines.push_back(
+            {Tr("温升"), Number(r.selfHeating->temperatureRise) + QStringLiteral(" K")});
         lines.push_back({Tr("温升后寿命"), Number(r.selfHeating->life) + QStringLiteral(" h")});
     }
     return lines;
@@ -108,7 +109,8 @@ struct Curve {
 
 void PaintChart(QPainter& painter, QRect area, const ReportHoldup& h) {
     const std::array<Curve, 3> curves = {{
-        {&h.curves.beginOfLife, QColor(0, 90, 200), QT_TRANSLATE_NOOP("Report", "恒功率，寿命初期")},
+        {&h.curves.beginOfLife, QColor(0, 90, 200),
+         QT_TRANSLATE_NOOP("Report", "恒功率，寿命初期")},
         {&h.curves.endOfLife, QColor(200, 40, 40), QT_TRANSLATE_NOOP("Report", "恒功率，寿命末期")},
         {&h.curves.constantCurrent, QColor(30, 140, 60),
          QT_TRANSLATE_NOOP("Report", "恒电流（持续放电电流）")},
@@ -132,8 +134,9 @@ void PaintChart(QPainter& painter, QRect area, const ReportHoldup& h) {
 
     painter.setFont(ReportFont(8));
     const QFontMetrics metrics(painter.font(), painter.device());
-    const QRect plot = area.adjusted(metrics.horizontalAdvance(QStringLiteral("0000.00")),
-                                     2 * metrics.height(), -metrics.height(), -3 * metrics.height());
+    const QRect plot =
+        area.adjusted(metrics.horizontalAdvance(QStringLiteral("0000.00")), 2 * metrics.height(),
+                      -metrics.height(), -3 * metrics.height());
     const auto toPoint = [&](double t, double v) {
         return QPointF(plot.left() + t / timeEnd * plot.width(),
                        plot.bottom() - v / voltageEnd * plot.height());
@@ -153,9 +156,9 @@ void PaintChart(QPainter& painter, QRect area, const ReportHoldup& h) {
                                 plot.left() - area.left() - pen * 4, metrics.height()),
                          Qt::AlignRight | Qt::AlignVCenter, Number(v));
     }
-    painter.drawText(QRect(plot.left(), plot.bottom() + metrics.height(), plot.width(),
-                           metrics.height()),
-                     Qt::AlignHCenter, Tr("时间 t / s"));
+    painter.drawText(
+        QRect(plot.left(), plot.bottom() + metrics.height(), plot.width(), metrics.height()),
+        Qt::AlignHCenter, Tr("时间 t / s"));
     painter.drawText(QRect(plot.left(), area.top(), plot.width(), metrics.height()), Qt::AlignLeft,
                      Tr("端电压 U / V"));
 
@@ -189,13 +192,15 @@ void PaintHoldupPage(QPainter& painter, QSize page, const ReportHoldup& holdup) 
     painter.drawText(QRect(0, 0, page.width(), titleHeight), Tr("保持时间分析"));
     const int top = titleHeight * 2;
     const int column = page.width() / 2;
-    const int inputs = PaintLines(painter, QPoint(0, top), column - column / 10,
-                                  Tr("输入"), InputLines(holdup));
+    const int inputs =
+        PaintLines(painter, QPoint(0, top), column - column / 10, Tr("输入"), InputLines(holdup));
     const int results =
         PaintLines(painter, QPoint(column, top), column, Tr("结果"), ResultLines(holdup.result));
     const int chartTop = top + std::max(inputs, results) + titleHeight;
-    PaintChart(painter, QRect(0, chartTop, page.width(), std::min(page.height() - chartTop, page.width() * 3 / 4)),
-               holdup);
+    PaintChart(
+        painter,
+        QRect(0, chartTop, page.width(), std::min(page.height() - chartTop, page.width() * 3 / 4)),
+        holdup);
 }
 
 } // namespace cap

@@ -71,7 +71,8 @@ QString Escaped(const QString& text) {
 
 QString Cell(const QString& text, const char* attributes = "") {
     // Centred in the row: a Chinese caption is taller than the digits beside it.
-    return QStringLiteral("<td valign=\"middle\" %1>%2</td>").arg(QLatin1String(attributes), Escaped(text));
+    return QStringLiteral("<td valign=\"middle\" %1>%2</td>")
+        .arg(QLatin1String(attributes), Escaped(text));
 }
 
 QString UnitOf(const Row& row, const ReportContent& content) {
@@ -97,8 +98,8 @@ QString NoteOf(const Row& row, const ReportContent& content) {
 }
 
 QString Section(const QString& heading, std::span<const Row> rows, const ReportContent& content) {
-    QString html = QStringLiteral("<h3>%1</h3><table cellpadding=\"3\" width=\"100%\">")
-                       .arg(Escaped(heading));
+    QString html =
+        QStringLiteral("<h3>%1</h3><table cellpadding=\"3\" width=\"100%\">").arg(Escaped(heading));
     for (const Row& row : rows) {
         html += QStringLiteral("<tr>") + Cell(Tr(row.caption), "width=\"40%\"") +
                 Cell(content.field(row.field), "width=\"25%\" align=\"right\"") +
@@ -134,10 +135,9 @@ QString PartSection(const ReportPart& part) {
     }
     // Below the table, unbroken and a little smaller, so that the address copies out of the
     // file in one piece.
-    return html +
-           QStringLiteral("</table><p>%1&nbsp;&nbsp;<span style=\"white-space: nowrap; "
-                          "font-size: 8pt\">%2</span></p>")
-               .arg(Escaped(Tr("网页地址")), Escaped(part.address));
+    return html + QStringLiteral("</table><p>%1&nbsp;&nbsp;<span style=\"white-space: nowrap; "
+                                 "font-size: 8pt\">%2</span></p>")
+                      .arg(Escaped(Tr("网页地址")), Escaped(part.address));
 }
 
 QString Heading(const ReportContent& content) {
@@ -146,12 +146,12 @@ QString Heading(const ReportContent& content) {
         html += QStringLiteral("<p>%1</p>").arg(Escaped(content.contactText));
     }
     html += QStringLiteral("<h2>%1</h2>").arg(Escaped(Tr("超级电容选型报告")));
-    html += QStringLiteral("<p>%1：%2<br>%3：%4<br>%5：%6</p>")
-                .arg(Escaped(Tr("日期时间")),
-                     Escaped(content.created.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))),
-                     Escaped(Tr("计算模式")), Escaped(ModeName(content.mode)),
-                     Escaped(Tr("电容单位")),
-                     Escaped(content.unitName.isEmpty() ? Tr("未选择") : content.unitName));
+    html +=
+        QStringLiteral("<p>%1：%2<br>%3：%4<br>%5：%6</p>")
+            .arg(Escaped(Tr("日期时间")),
+                 Escaped(content.created.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))),
+                 Escaped(Tr("计算模式")), Escaped(ModeName(content.mode)), Escaped(Tr("电容单位")),
+                 Escaped(content.unitName.isEmpty() ? Tr("未选择") : content.unitName));
     return html;
 }
 
@@ -192,9 +192,8 @@ QFont ReportFont(int pointSize) {
     // has; both are embedded. Noto's CJK faces shape digits next to Latin letters into glyphs
     // that the PDF's text map cannot name, and their text would not copy out of the file.
     font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans CJK SC"),
-                      QStringLiteral("Source Han Sans SC"),
-                      QStringLiteral("Microsoft YaHei"), QStringLiteral("PingFang SC"),
-                      QStringLiteral("WenQuanYi Micro Hei")});
+                      QStringLiteral("Source Han Sans SC"), QStringLiteral("Microsoft YaHei"),
+                      QStringLiteral("PingFang SC"), QStringLiteral("WenQuanYi Micro Hei")});
     font.setPointSize(pointSize);
     return font;
 }

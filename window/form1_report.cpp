@@ -55,9 +55,9 @@ ReportContent Form1::reportContent(std::optional<ReportHoldup> holdup) const {
 bool Form1::exportReportTo(const QString& path) {
     const PdfOutcome outcome = WriteReportPdf(reportContent(), path);
     if (!outcome.written) {
-        QMessageBox::warning(this, tr("导出报告"),
-                             tr("无法写入报告 %1：%2").arg(QDir::toNativeSeparators(path),
-                                                          outcome.reason));
+        QMessageBox::warning(
+            this, tr("导出报告"),
+            tr("无法写入报告 %1：%2").arg(QDir::toNativeSeparators(path), outcome.reason));
     }
     return outcome.written;
 }

@@ -55,7 +55,8 @@ std::optional<Launch> LaunchOnce(const Program& program, const QProcessEnvironme
         }
         out += child.readAllStandardOutput();
         const double now = static_cast<double>(clock.nsecsElapsed()) / 1e6;
-        while (static_cast<int>(at.size()) < std::min<int>(program.lines, static_cast<int>(out.count('\n')))) {
+        while (static_cast<int>(at.size()) <
+               std::min<int>(program.lines, static_cast<int>(out.count('\n')))) {
             at.push_back(now);
         }
     }
@@ -110,10 +111,10 @@ int main(int argc, char** argv) {
 
     std::array<Program, 4> programs = {
         Program{"capcalc", QStringLiteral(CAPCALC_STARTUP_PROBE), 2, {}},
-        Program{"bare window, same forty controls", QStringLiteral(CAPCALC_CONTROLS_BASELINE), 1,
-                {}},
-        Program{"capcalc, panel made before showing", QStringLiteral(CAPCALC_EAGER_BASELINE), 1,
-                {}},
+        Program{
+            "bare window, same forty controls", QStringLiteral(CAPCALC_CONTROLS_BASELINE), 1, {}},
+        Program{
+            "capcalc, panel made before showing", QStringLiteral(CAPCALC_EAGER_BASELINE), 1, {}},
         Program{"empty window, one web view", QStringLiteral(CAPCALC_STARTUP_BASELINE), 1, {}}};
     for (Program& p : programs) { // warm-up: libraries into the page cache
         if (!LaunchOnce(p, environment)) {

@@ -57,7 +57,8 @@ Run ReportCliTest::cli(const QStringList& args) {
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
     environment.remove(QStringLiteral("DISPLAY"));
     environment.insert(QStringLiteral("HOME"), m_home->path());
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home->filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
+                       m_home->filePath(QStringLiteral("config")));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_home->path());
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(CAPCALC_CLI_PATH), args);
@@ -81,8 +82,8 @@ void ReportCliTest::valuesAsPassPrintsThem_data() {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("mode");
     QTest::newRow("defaults, cell") << QStringList{} << "单体";
-    QTest::newRow("module in F") << QStringList{"--unit", "F", "--mode", "module", "txtMc=30",
-                                                "txt_C=3000", "txtIx=2.5"}
+    QTest::newRow("module in F") << QStringList{"--unit",   "F",          "--mode",   "module",
+                                                "txtMc=30", "txt_C=3000", "txtIx=2.5"}
                                  << "模组";
     QTest::newRow("no mode chosen") << QStringList{"--mode=none", "txtFdi=0.05"} << "未选择";
 }
@@ -91,7 +92,8 @@ void ReportCliTest::valuesAsPassPrintsThem() {
     QFETCH(QStringList, args);
     QFETCH(QString, mode);
     const QString path = m_home->filePath(QStringLiteral("r.pdf"));
-    const Run run = cli(QStringList{QStringLiteral("report"), QStringLiteral("--out"), path} + args);
+    const Run run =
+        cli(QStringList{QStringLiteral("report"), QStringLiteral("--out"), path} + args);
     QCOMPARE(run.status, 0);
     QCOMPARE(run.err, QString());
     const QString text = PdfText(path);
@@ -126,11 +128,11 @@ void ReportCliTest::titleFromSettings() {
 
 void ReportCliTest::holdupPage() {
     const QString path = m_home->filePath(QStringLiteral("h.pdf"));
-    const Run run = cli({QStringLiteral("report"), QStringLiteral("--out"), path,
-                         QStringLiteral("--unit"), QStringLiteral("F"),
-                         QStringLiteral("txt_C=3000"), QStringLiteral("txtV_c=2.7"),
-                         QStringLiteral("txtEsr=0.00029"), QStringLiteral("txtFdv=1.35"),
-                         QStringLiteral("--power"), QStringLiteral("1000")});
+    const Run run =
+        cli({QStringLiteral("report"), QStringLiteral("--out"), path, QStringLiteral("--unit"),
+             QStringLiteral("F"), QStringLiteral("txt_C=3000"), QStringLiteral("txtV_c=2.7"),
+             QStringLiteral("txtEsr=0.00029"), QStringLiteral("txtFdv=1.35"),
+             QStringLiteral("--power"), QStringLiteral("1000")});
     QCOMPARE(run.status, 0);
     QCOMPARE(PdfPageCount(path), 2);
     const QString text = PdfText(path);
@@ -145,9 +147,10 @@ void ReportCliTest::failures_data() {
     QTest::newRow("no --out") << QStringList{"report", "txt_C=5"} << 2;
     QTest::newRow("--out without a value") << QStringList{"report", "--out"} << 2;
     QTest::newRow("bad field name") << QStringList{"report", "--out", "@/x.pdf", "nope=1"} << 2;
-    QTest::newRow("bad hold-up option") << QStringList{"report", "--out", "@/x.pdf", "--power", "-1"}
-                                        << 2;
-    QTest::newRow("parent is a regular file") << QStringList{"report", "--out", "@/plain/x.pdf"} << 1;
+    QTest::newRow("bad hold-up option")
+        << QStringList{"report", "--out", "@/x.pdf", "--power", "-1"} << 2;
+    QTest::newRow("parent is a regular file")
+        << QStringList{"report", "--out", "@/plain/x.pdf"} << 1;
 }
 
 // "@" stands for the temporary home, which holds a regular file "plain".

@@ -111,24 +111,74 @@ void ReportPdfTest::fieldRows_data() {
     QTest::addColumn<QString>("note"); // after the unit; empty for none
     const int cell = static_cast<int>(ReportMode::Cell);
     const int module = static_cast<int>(ReportMode::Module);
-    QTest::newRow("cell capacitance in the chosen unit") << cell << "电容量C" << "txt_C" << "uF" << "";
-    QTest::newRow("cell voltage") << cell << "工作电压V" << "txtV_c" << "V" << "";
-    QTest::newRow("cell ESR in ohm") << cell << "ESR" << "txtEsr" << "Ω" << "";
-    QTest::newRow("highest temperature") << cell << "电容最高温度" << "txtTo" << "℃" << "";
-    QTest::newRow("base life in hours") << cell << "基本寿命" << "txtLo" << "H" << "";
-    QTest::newRow("size without unit") << cell << "尺寸" << "txtSize" << "" << "";
-    QTest::newRow("charge current") << cell << "充电电流I" << "txtI_c" << "A" << "";
-    QTest::newRow("lowest discharge voltage") << cell << "最低放电电压I" << "txtFdv" << "V" << "";
-    QTest::newRow("charge time in s and min") << cell << "充电时间t" << "txtCt" << "S" << "minutes";
-    QTest::newRow("discharge time in s and min")
-        << cell << "持续放电时间t" << "txtfdt" << "S" << "minutes";
-    QTest::newRow("life in hours") << cell << "使用寿命预估" << "txtLx" << "小时" << "";
-    QTest::newRow("life in years") << cell << "使用寿命预估" << "txtYear" << "年" << "";
-    QTest::newRow("module total capacitance") << module << "总电容量C" << "txtMc" << "uF" << "";
-    QTest::newRow("module series count") << module << "串联数量" << "txtSerQ" << "" << "";
-    QTest::newRow("module parallel count") << module << "并联数量" << "txtParQ" << "" << "";
-    QTest::newRow("module ESR") << module << "ESR" << "txtMEsr" << "Ω" << "";
-    QTest::newRow("module charge time") << module << "充电时间t" << "txtCt" << "S" << "minutes";
+    QTest::newRow("cell capacitance in the chosen unit") << cell << "电容量C"
+                                                         << "txt_C"
+                                                         << "uF"
+                                                         << "";
+    QTest::newRow("cell voltage") << cell << "工作电压V"
+                                  << "txtV_c"
+                                  << "V"
+                                  << "";
+    QTest::newRow("cell ESR in ohm") << cell << "ESR"
+                                     << "txtEsr"
+                                     << "Ω"
+                                     << "";
+    QTest::newRow("highest temperature") << cell << "电容最高温度"
+                                         << "txtTo"
+                                         << "℃"
+                                         << "";
+    QTest::newRow("base life in hours") << cell << "基本寿命"
+                                        << "txtLo"
+                                        << "H"
+                                        << "";
+    QTest::newRow("size without unit") << cell << "尺寸"
+                                       << "txtSize"
+                                       << ""
+                                       << "";
+    QTest::newRow("charge current") << cell << "充电电流I"
+                                    << "txtI_c"
+                                    << "A"
+                                    << "";
+    QTest::newRow("lowest discharge voltage") << cell << "最低放电电压I"
+                                              << "txtFdv"
+                                              << "V"
+                                              << "";
+    QTest::newRow("charge time in s and min") << cell << "充电时间t"
+                                              << "txtCt"
+                                              << "S"
+                                              << "minutes";
+    QTest::newRow("discharge time in s and min") << cell << "持续放电时间t"
+                                                 << "txtfdt"
+                                                 << "S"
+                                                 << "minutes";
+    QTest::newRow("life in hours") << cell << "使用寿命预估"
+                                   << "txtLx"
+                                   << "小时"
+                                   << "";
+    QTest::newRow("life in years") << cell << "使用寿命预估"
+                                   << "txtYear"
+                                   << "年"
+                                   << "";
+    QTest::newRow("module total capacitance") << module << "总电容量C"
+                                              << "txtMc"
+                                              << "uF"
+                                              << "";
+    QTest::newRow("module series count") << module << "串联数量"
+                                         << "txtSerQ"
+                                         << ""
+                                         << "";
+    QTest::newRow("module parallel count") << module << "并联数量"
+                                           << "txtParQ"
+                                           << ""
+                                           << "";
+    QTest::newRow("module ESR") << module << "ESR"
+                                << "txtMEsr"
+                                << "Ω"
+                                << "";
+    QTest::newRow("module charge time") << module << "充电时间t"
+                                        << "txtCt"
+                                        << "S"
+                                        << "minutes";
 }
 
 // Ripple current and a module of 30 F at 16 V give results with digits in every place.
@@ -138,8 +188,9 @@ void ReportPdfTest::fieldRows() {
     QFETCH(QString, field);
     QFETCH(QString, unit);
     QFETCH(QString, note);
-    const ReportContent content = ContentFor(static_cast<ReportMode>(mode),
-                                             {{"txtIx", "2.5"}, {"txtMc", "30000000"}, {"txt_C", "3000000"}});
+    const ReportContent content =
+        ContentFor(static_cast<ReportMode>(mode),
+                   {{"txtIx", "2.5"}, {"txtMc", "30000000"}, {"txt_C", "3000000"}});
     const QString value = content.field(qPrintable(field));
     QVERIFY(!value.isEmpty());
     QStringList words = {caption, value};
@@ -228,12 +279,15 @@ void ReportPdfTest::failedWriteLeavesNothing() {
     QVERIFY(plain.open(QIODevice::WriteOnly));
     plain.close();
     QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("folder")));
-    const QStringList before = QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    const QStringList before =
+        QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
 
-    const PdfOutcome outcome = WriteReportPdf(ContentFor(ReportMode::Cell, {}), m_dir->filePath(target));
+    const PdfOutcome outcome =
+        WriteReportPdf(ContentFor(ReportMode::Cell, {}), m_dir->filePath(target));
     QVERIFY(!outcome.written);
     QVERIFY(!outcome.reason.isEmpty());
-    QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             before);
     QVERIFY(QDir(m_dir->filePath(QStringLiteral("folder"))).isEmpty());
 }
 

@@ -25,10 +25,18 @@ QString ToolOutput(const QString& tool, const QStringList& args) {
 
 // The simplified radicals that have no compatibility decomposition, with their ideographs.
 constexpr std::array<std::pair<char16_t, char16_t>, 12> kSimplifiedRadicals = {{
-    {u'\u2EC4', u'\u897F'}, {u'\u2EC5', u'\u89C1'}, {u'\u2EC6', u'\u89D2'},
-    {u'\u2EC8', u'\u8BA0'}, {u'\u2ECB', u'\u8F66'}, {u'\u2ED3', u'\u957F'},
-    {u'\u2ED4', u'\u95E8'}, {u'\u2EDA', u'\u9875'}, {u'\u2EDB', u'\u98CE'},
-    {u'\u2EDC', u'\u98DE'}, {u'\u2EE2', u'\u9A6C'}, {u'\u2EE9', u'\u9EC4'},
+    {u'\u2EC4', u'\u897F'},
+    {u'\u2EC5', u'\u89C1'},
+    {u'\u2EC6', u'\u89D2'},
+    {u'\u2EC8', u'\u8BA0'},
+    {u'\u2ECB', u'\u8F66'},
+    {u'\u2ED3', u'\u957F'},
+    {u'\u2ED4', u'\u95E8'},
+    {u'\u2EDA', u'\u9875'},
+    {u'\u2EDB', u'\u98CE'},
+    {u'\u2EDC', u'\u98DE'},
+    {u'\u2EE2', u'\u9A6C'},
+    {u'\u2EE9', u'\u9EC4'},
 }};
 
 QString FoldedRadicals(QString text) {
@@ -48,8 +56,8 @@ QString FoldedRadicals(QString text) {
 } // namespace
 
 QString PdfText(const QString& path) {
-    QString text = ToolOutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path,
-                                                            QStringLiteral("-")});
+    QString text = ToolOutput(QStringLiteral("pdftotext"),
+                              {QStringLiteral("-layout"), path, QStringLiteral("-")});
     text = FoldedRadicals(text);
     static const QRegularExpression blanks(QStringLiteral("[ \\t]+"));
     return text.replace(blanks, QStringLiteral(" "));
@@ -60,7 +68,8 @@ QList<PdfFont> PdfFonts(const QString& path) {
     static const QRegularExpression row(
         QStringLiteral("^(\\S+)\\s.*\\s(yes|no)\\s+(yes|no)\\s+(yes|no)\\s+\\d+\\s+\\d+\\s*$"));
     QList<PdfFont> fonts;
-    const QStringList lines = ToolOutput(QStringLiteral("pdffonts"), {path}).split(QLatin1Char('\n'));
+    const QStringList lines =
+        ToolOutput(QStringLiteral("pdffonts"), {path}).split(QLatin1Char('\n'));
     for (const QString& line : lines) {
         const QRegularExpressionMatch m = row.match(line);
         if (m.hasMatch()) {
@@ -74,8 +83,7 @@ QList<PdfFont> PdfFonts(const QString& path) {
 int PdfPageCount(const QString& path) {
     static const QRegularExpression pages(QStringLiteral("^Pages:\\s+(\\d+)"),
                                           QRegularExpression::MultilineOption);
-    const QRegularExpressionMatch m =
-        pages.match(ToolOutput(QStringLiteral("pdfinfo"), {path}));
+    const QRegularExpressionMatch m = pages.match(ToolOutput(QStringLiteral("pdfinfo"), {path}));
     return m.hasMatch() ? m.captured(1).toInt() : 0;
 }
 

@@ -117,8 +117,10 @@ void Form1ReportTest::exportFromMenuAddsSuffix() {
 void Form1ReportTest::fieldsAsShown_data() {
     QTest::addColumn<QString>("mode"); // the Option1 member to click
     QTest::addColumn<QString>("unit"); // the opC member to click
-    QTest::newRow("cell in uF") << "Option1_0" << "opC_1";
-    QTest::newRow("module in F") << "Option1_1" << "opC_0";
+    QTest::newRow("cell in uF") << "Option1_0"
+                                << "opC_1";
+    QTest::newRow("module in F") << "Option1_1"
+                                 << "opC_0";
 }
 
 // Every shown field with a caption label stands on a line of its caption and its text; the
@@ -159,8 +161,9 @@ void Form1ReportTest::chosenPart() {
     QVERIFY2(text.contains(QStringLiteral("出品公司 某某电子")), qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("编号 812")));
     // As the panel asks for it.
-    const QString address = QStringLiteral("网页地址 http://%1/cap/viewcap.asp?id=812&type=BCAP3000%20P270")
-                                .arg(m_w->site().hostAndPort());
+    const QString address =
+        QStringLiteral("网页地址 http://%1/cap/viewcap.asp?id=812&type=BCAP3000%20P270")
+            .arg(m_w->site().hostAndPort());
     QVERIFY2(text.contains(address), qPrintable(text));
 }
 

@@ -3,8 +3,8 @@
 #include "tools/cli/holdup_arguments.h"
 #include "tools/cli/report_commands.h"
 
-#include "engine/cap_units.h"
 #include "app/settings.h"
+#include "engine/cap_units.h"
 #include "report/report_pdf.h"
 
 #include <QDateTime>
@@ -69,7 +69,8 @@ QString UnitNameOf(const FieldSetup& setup) {
     if (!setup.unitIndex) {
         return {};
     }
-    const std::string_view name = cap::CapUnits()[static_cast<std::size_t>(*setup.unitIndex)].UnitName;
+    const std::string_view name =
+        cap::CapUnits()[static_cast<std::size_t>(*setup.unitIndex)].UnitName;
     return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
 }
 
