@@ -12,17 +12,12 @@ if [ ! -x "$build/tools/cli/capcalc-cli" ]; then
     bash "$root/scripts/build.sh" >/dev/null
 fi
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/config/capcalc" "$work/runtime"
-chmod 700 "$work/runtime"
-cat >"$work/config/capcalc/capcalc.ini" <<'INI'
+source "$root/scripts/private-home.sh" <<'INI'
 [General]
 AppTitle=超级电容计算器
 ContactText=联系电话 0755-12345678
 INI
 
-export HOME=$work XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime
 "$build/tools/cli/capcalc-cli" report --out "$work/report.pdf" --unit F --mode module \
     txt_C=3000 txtV_c=2.7 txtEsr=0.00029 txtIo=210 txtIx=20 txtTo=65 txtTx=40 txtLo=1500 \
     txtMc=500 txtMv=16.2 txtI_c=10 txtFdv=8 txtFdi=5 txtSize=60x138 txtSup=示例电子 \

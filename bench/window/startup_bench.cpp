@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -35,6 +36,7 @@ struct Launch {
 struct Program {
     const char* name;
     QString path;
+    QStringList args;
     int lines; // printed before it quits
     std::vector<Launch> launches;
 };
@@ -46,7 +48,7 @@ std::optional<Launch> LaunchOnce(const Program& program, const QProcessEnvironme
     child.setProcessChannelMode(QProcess::SeparateChannels);
     QElapsedTimer clock;
     clock.start();
-    child.start(path, {});
+    child.start(path, program.args);
     QByteArray out;
     std::vector<double> at;
     while (static_cast<int>(at.size()) < program.lines && clock.elapsed() < 60000) {
@@ -110,12 +112,18 @@ int main(int argc, char** argv) {
     const QProcessEnvironment environment = ChildEnvironment(home);
 
     std::array<Program, 4> programs = {
-        Program{"capcalc", QStringLiteral(CAPCALC_STARTUP_PROBE), 2, {}},
-        Program{
-            "bare window, same forty controls", QStringLiteral(CAPCALC_CONTROLS_BASELINE), 1, {}},
-        Program{
-            "capcalc, panel made before showing", QStringLiteral(CAPCALC_EAGER_BASELINE), 1, {}},
-        Program{"empty window, one web view", QStringLiteral(CAPCALC_STARTUP_BASELINE), 1, {}}};
+        Program{"capcalc", QStringLiteral(CAPCALC_STARTUP_PROBE), {}, 2, {}},
+        Program{"bare window, same forty controls",
+                QStringLiteral(CAPCALC_CONTROLS_BASELINE),
+                {},
+                1,
+                {}},
+        Program{"capcalc, panel made before showing",
+                QStringLiteral(CAPCALC_STARTUP_PROBE),
+                {QStringLiteral("panel-before-showing")},
+                1,
+                {}},
+        Program{"empty window, one web view", QStringLiteral(CAPCALC_STARTUP_BASELINE), {}, 1, {}}};
     for (Program& p : programs) { // warm-up: libraries into the page cache
         if (!LaunchOnce(p, environment)) {
             return 1;
