@@ -7,6 +7,7 @@
 #include "webpanel/web_addresses.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
