@@ -7,11 +7,12 @@ packages=(
     build-essential cmake ninja-build pkg-config git
     qt6-base-dev qt6-webengine-dev qt6-charts-dev libqt6sql6-odbc libgl-dev
     qtkeychain-qt6-dev
+    poppler-utils
     tdsodbc unixodbc unixodbc-dev freetds-bin
     libsqlite3-dev sqlite3 libqt6sql6-sqlite libssl-dev openssl
     libcsv-dev
     libbenchmark-dev libgtest-dev
-    fonts-noto-cjk
+    fonts-noto-cjk fonts-dejavu-core
     desktop-file-utils
     xvfb xauth imagemagick xdotool openbox
     dbus dbus-daemon gnome-keyring

@@ -15,19 +15,14 @@ if [ ! -x "$build/app/capcalc" ]; then
     bash "$root/scripts/build.sh" >/dev/null
 fi
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/config/capcalc" "$work/runtime"
-chmod 700 "$work/runtime"
 # No site host: the panel stays empty instead of showing an error page.
-cat >"$work/config/capcalc/capcalc.ini" <<'INI'
+source "$root/scripts/private-home.sh" <<'INI'
 [General]
 AppTitle=超级电容计算器
 ContactText=
 SiteHost=
 INI
 
-export HOME=$work XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime
 export CAPCALC_PROGRAM=$build/app/capcalc CAPCALC_SHOT=$out CAPCALC_HOLDUP_SHOT=$holdup_out
 mkdir -p "$(dirname "$out")" "$(dirname "$holdup_out")"
 # A window manager draws the frame with the title and the icon.

@@ -3,7 +3,6 @@
 #include "catalogue/catalogue_source.h"
 #include "catalogue/password_source.h"
 #include "engine/recalculation.h"
-#include "webpanel/web_panel.h"
 #include "window/catalogue_source_note.h"
 #include "window/result_lists.h"
 
@@ -129,7 +128,7 @@ void CatalogueLookup::askToAddPart() {
                     QMessageBox::Yes | QMessageBox::No, m_window.form);
     box.setDefaultButton(QMessageBox::Yes);
     if (box.exec() == QMessageBox::Yes) {
-        m_window.Web1->showAddPartPage();
+        m_window.showAddPartPage();
     }
 }
 

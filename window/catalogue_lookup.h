@@ -21,6 +21,7 @@
 #include <QObject>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 class QAbstractButton;
@@ -31,7 +32,6 @@ namespace cap {
 class CatalogueSourceNote;
 class PasswordReader;
 class ResultLists;
-class WebPanel;
 class Calculator;
 
 inline const QString kNoResultMessage = QStringLiteral("没有合适的电容数据，请尝试使用其它规格！");
@@ -40,14 +40,14 @@ class CatalogueLookup : public QObject {
     Q_OBJECT
 public:
     // What a lookup reaches in the window: Command2, disabled while it runs; the calculator,
-    // whose last pass gives Cap, Volt and UnitName; the ten lists; the web panel. The message
-    // boxes are modal to the window.
+    // whose last pass gives Cap, Volt and UnitName; the ten lists; the web panel's page for
+    // adding a part. The message boxes are modal to the window.
     struct Window {
         QWidget* form;
         QAbstractButton* Command2;
         const cap::Calculator& calculator;
         ResultLists& lists;
-        WebPanel* Web1;
+        std::function<void()> showAddPartPage;
     };
 
     CatalogueLookup(const CatalogueSettings& settings, const QString& appTitle,

@@ -28,9 +28,10 @@ ResultLists::Lists ResultListsOf(const QWidget* form) {
 
 Form1::Form1(const QString& appTitle, const QString& contactText, const QString& siteHost,
              const CatalogueSettings& catalogue, QWidget* parent)
-    : QMainWindow(parent), m_appTitle(appTitle), m_contactText(contactText), m_client(new QWidget),
-      m_c(CreateForm1Controls(m_client, siteHost)), m_fields(m_c.textFields(), m_c.Option1[0]),
-      m_calculator(m_fields), m_resultLists(ResultListsOf(m_client)) {
+    : QMainWindow(parent), m_appTitle(appTitle), m_contactText(contactText), m_siteHost(siteHost),
+      m_client(new QWidget), m_c(CreateForm1Controls(m_client)),
+      m_fields(m_c.textFields(), m_c.Option1[0]), m_calculator(m_fields),
+      m_resultLists(ResultListsOf(m_client)) {
     setObjectName(QStringLiteral("Form1"));
     setCentralWidget(m_client);
     createMenus();
@@ -40,8 +41,9 @@ Form1::Form1(const QString& appTitle, const QString& contactText, const QString&
 
     connectInputChain();
     createPickLists();
-    auto* lookup = new CatalogueLookup(catalogue, appTitle,
-                                       {this, m_c.Command2, m_calculator, m_resultLists, m_c.Web1});
+    auto showAddPartPage = [this] { navigateWebPanel(&WebPanel::showAddPartPage); };
+    auto* lookup = new CatalogueLookup(
+        catalogue, appTitle, {this, m_c.Command2, m_calculator, m_resultLists, showAddPartPage});
     connect(m_c.Command2, &QPushButton::clicked, lookup, &CatalogueLookup::LookupCatalogue);
     connect(m_c.Timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
     m_c.Timer1->start(); // runs from the window's creation on

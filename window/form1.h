@@ -32,7 +32,9 @@
 //                           the two result lists of their own, cmbType and cmbID
 //   form1_menus.cpp         the menu bar above the form and the About box; 工具 opens the
 //                           hold-up analysis (form_holdup.cpp), which follows recalculated()
-//   form1_startup.cpp       Load, Resize and the title timer
+//   form1_report.cpp        the report of the window's values: PDF export and printing
+//   form1_startup.cpp       Load, Resize, the title timer, centring and the web panel's
+//                           start after the first paint
 //   web_panel_sizing.cpp    the web panel's sizing rule
 //   widget_field_store.cpp  the engine's access to the field texts and the mode
 //   result_lists.cpp        the ten result lists and the row rule that keeps them together
@@ -41,11 +43,15 @@
 
 #include "catalogue/catalogue_settings.h"
 #include "engine/recalculation.h"
+#include "report/report_content.h"
 #include "window/form1_controls.h"
 #include "window/result_lists.h"
 #include "window/widget_field_store.h"
 
 #include <QMainWindow>
+
+#include <functional>
+#include <optional>
 
 class QLineEdit;
 class QPushButton;
@@ -67,6 +73,7 @@ public:
     Form1& operator=(const Form1&) = delete;
 
     // Command2, the result lists and the web panel, as the catalogue lookup works on them.
+    // The panel is null until webPanelStarted.
     QPushButton* lookupButton() const { return m_c.Command2; }
     ResultLists& resultLists() { return m_resultLists; }
     WebPanel* webPanel() const { return m_c.Web1; }
@@ -75,13 +82,22 @@ public:
     // The field texts and the mode as the pass reads them: the hold-up analysis follows them.
     const cap::FieldStore& fieldStore() const { return m_fields; }
 
+    // The report of what the window shows now, with the given hold-up analysis's page.
+    ReportContent reportContent(std::optional<ReportHoldup> holdup = std::nullopt) const;
+    // Writes the report to path; a failed write tells the user why in a message box.
+    bool exportReportTo(const QString& path);
+
 signals:
     // After every recalculation pass.
     void recalculated();
+    // The web panel exists and has been sent to its start page.
+    void webPanelStarted();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     // The input chain.
@@ -106,6 +122,8 @@ private:
     // The menu bar above the form.
     void createMenus();
     void showAbout();
+    void exportReport();
+    void printReport();
 
     // Start-up, resize and title.
     void Form_Load();
@@ -113,9 +131,14 @@ private:
     void Timer1_Timer();
     void sizeWebPanel();
     void centreOnScreen();
+    void centreOnceFramed();
+    void startWebPanel();
+    // Runs the navigation now, or once the panel has started (only the last one waits).
+    void navigateWebPanel(const std::function<void(WebPanel&)>& navigation);
 
     QString m_appTitle;
     QString m_contactText;
+    QString m_siteHost;
     // The form's controls live in the client area below the menu bar, at their design places.
     QWidget* m_client;
     Form1Controls m_c;
@@ -123,6 +146,9 @@ private:
     cap::Calculator m_calculator;
     ResultLists m_resultLists;
     QSize m_sizedForOuter; // the outer size the panel was last sized for
+    bool m_webPanelQueued = false;
+    std::function<void(WebPanel&)> m_waitingNavigation;
+    bool m_centredFramed = false; // centred again by the frame the window manager added
 };
 
 } // namespace cap

@@ -85,6 +85,9 @@ void NameForScreenReaders(const Form1Controls& c) {
 
     DescribeList(c.cmbType, QStringLiteral("型号"), nullptr);
     DescribeList(c.cmbID, QStringLiteral("编号"), nullptr);
+}
+
+void NameWebPanel(const Form1Controls& c) {
     c.Web1->setAccessibleName(QStringLiteral("网页"));
 }
 

@@ -9,6 +9,8 @@ namespace cap {
 struct Form1Controls;
 
 void NameForScreenReaders(const Form1Controls& c);
+// Web1 comes after the other controls.
+void NameWebPanel(const Form1Controls& c);
 
 // The unit choice has rewritten the capacitance unit labels; the descriptions follow them.
 void DescribeCapacitanceUnit(const Form1Controls& c);

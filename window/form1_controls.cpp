@@ -299,13 +299,13 @@ void CreateFrame1(Form1Controls& c, QWidget* form) {
 }
 
 void SetTabOrder(const Form1Controls& c) {
-    const std::array<QWidget*, 41> order = {
+    const std::array<QWidget*, 40> order = {
         c.opC[0],     c.opC[1],  c.opC[2],   c.opC[3],  c.txtMc,  c.txtMv,  c.Option1[1],
         c.Option1[0], c.cmbID,   c.Command2, c.txtYear, c.txtLx,  c.txtFdv, c.txtFdi,
         c.txtfdt,     c.txtMEsr, c.txtParQ,  c.txtSerQ, c.cmbSup, c.cmbLo,  c.cmbTo,
         c.cmbSize,    c.cmbIo,   c.cmbEsr,   c.cmbType, c.cmbV_c, c.cmbC,   c.txtSup,
         c.txtSize,    c.txtLo,   c.txtTx,    c.txtTo,   c.txtIx,  c.txtIo,  c.txtEsr,
-        c.txt_C,      c.txtV_c,  c.Command1, c.txtCt,   c.txtI_c, c.Web1};
+        c.txt_C,      c.txtV_c,  c.Command1, c.txtCt,   c.txtI_c};
     for (std::size_t i = 1; i < order.size(); ++i) {
         QWidget::setTabOrder(order[i - 1], order[i]);
     }
@@ -324,7 +324,7 @@ void SetCaption(QLabel* label, const QString& caption) {
     label->adjustSize();
 }
 
-Form1Controls CreateForm1Controls(QWidget* form, const QString& siteHost) {
+Form1Controls CreateForm1Controls(QWidget* form) {
     Form1Controls c;
     c.Timer1 = new QTimer(form);
     c.Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -332,13 +332,18 @@ Form1Controls CreateForm1Controls(QWidget* form, const QString& siteHost) {
 
     CreateFrame5(c, form);
     CreateFrame1(c, form);
-    // After the frames: the panel's top edge overlaps Frame1's bottom edge by one pixel.
-    c.Web1 = new WebPanel(siteHost, form);
-    c.Web1->setGeometry(ToPixels({0, 6120, 4455, 2415}));
-
     SetTabOrder(c);
     NameForScreenReaders(c);
     return c;
+}
+
+WebPanel* CreateWeb1(Form1Controls& c, QWidget* form, const QString& siteHost) {
+    // Made after the frames: the panel's top edge overlaps Frame1's bottom edge by one pixel.
+    c.Web1 = new WebPanel(siteHost, form);
+    c.Web1->setGeometry(ToPixels({0, 6120, 4455, 2415}));
+    QWidget::setTabOrder(c.txtI_c, c.Web1);
+    NameWebPanel(c);
+    return c.Web1;
 }
 
 } // namespace cap

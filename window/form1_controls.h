@@ -23,7 +23,7 @@ class WebPanel;
 
 struct Form1Controls {
     QTimer* Timer1 = nullptr;
-    WebPanel* Web1 = nullptr;
+    WebPanel* Web1 = nullptr; // none until CreateWeb1
 
     QGroupBox* Frame5 = nullptr; // application: mode, unit, module totals
     QGroupBox* Frame6 = nullptr; // unit choice
@@ -93,8 +93,13 @@ struct Form1Controls {
 
 // Creates every control of the window as a child of form, in its design state: lists
 // empty or holding nothing but their edit text, F6 and F3 hidden, no option selected.
-// The timer is created stopped.
-Form1Controls CreateForm1Controls(QWidget* form, const QString& siteHost);
+// The timer is created stopped. The web panel is not among them: it starts the web engine,
+// which is slow, and so it comes later through CreateWeb1.
+Form1Controls CreateForm1Controls(QWidget* form);
+
+// Creates Web1 in its design place, last in the focus order, and returns it; c.Web1 holds it
+// from then on. It must be shown by the caller if form is visible.
+WebPanel* CreateWeb1(Form1Controls& c, QWidget* form, const QString& siteHost);
 
 // A label sizes itself to its caption.
 void SetCaption(QLabel* label, const QString& caption);

@@ -3,7 +3,7 @@
 
 #include "window/form1.h"
 
-#include "engine/number_text.h"
+#include "report/report_content.h"
 #include "window/form1_accessibility.h"
 
 #include <QButtonGroup>
@@ -86,9 +86,7 @@ void Form1::ChooseMode(int index) {
 }
 
 void Form1::ShowMinutes(const QLineEdit* timeField, QLabel* label) {
-    const double seconds = cap::ParseNumber(timeField->text().toStdString());
-    const std::string minutes = cap::FormatFixed(seconds / 60, "#0.0");
-    SetCaption(label, QString::fromStdString(minutes) + QStringLiteral("分钟"));
+    SetCaption(label, MinutesText(timeField->text()));
 }
 
 } // namespace cap

@@ -16,6 +16,13 @@ void Form1::createMenus() {
     // The letters after the texts are the menus' Alt keys.
     QMenu* file = menuBar()->addMenu(QStringLiteral("文件(&F)"));
     file->setObjectName(QStringLiteral("menuFile"));
+    QAction* exportReport = file->addAction(tr("导出报告…"), this, &Form1::exportReport);
+    exportReport->setObjectName(QStringLiteral("actionExportReport"));
+    exportReport->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    QAction* print = file->addAction(tr("打印…"), this, &Form1::printReport);
+    print->setObjectName(QStringLiteral("actionPrint"));
+    print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    file->addSeparator();
     QAction* exit = file->addAction(QStringLiteral("退出"), this, &Form1::close);
     exit->setObjectName(QStringLiteral("actionExit"));
     exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));

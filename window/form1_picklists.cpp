@@ -75,7 +75,8 @@ void Form1::cmbID_Click(int row) {
 }
 
 void Form1::showPartPage() {
-    m_c.Web1->showPartPage(m_c.cmbID->currentText(), m_c.cmbType->currentText());
+    navigateWebPanel([id = m_c.cmbID->currentText(), type = m_c.cmbType->currentText()](
+                         WebPanel& panel) { panel.showPartPage(id, type); });
 }
 
 } // namespace cap

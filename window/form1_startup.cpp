@@ -1,5 +1,9 @@
-// The window's own events: the start-up sequence (Load), the resize rule of the web panel
-// and the title timer.
+// The window's own events: the start-up sequence (Load), the resize rule of the web panel,
+// the title timer, the centring and the web panel's start.
+//
+// The web panel starts the web engine, which takes longer than all the rest of the window.
+// Nobody needs the panel to type the first value, so the window is shown and painted with
+// its default results first; the panel is made as soon as that first paint is done.
 
 #include "window/form1.h"
 
@@ -11,18 +15,47 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <utility>
+
 namespace cap {
 
 void Form1::Form_Load() {
-    sizeWebPanel();
     // The unit comes first: its pass runs while no mode is selected, that is in module
     // mode, and fills the hidden module results; the mode's pass then gives the cell's.
     m_c.opC[1]->setChecked(true);
     // Timer1 needs no enabling here: it has run since the window was created.
     centreOnScreen();
     m_c.Option1[0]->setChecked(true);
-    // Last, so that the page is asked for with every field in its final state.
+}
+
+void Form1::paintEvent(QPaintEvent* event) {
+    QMainWindow::paintEvent(event);
+    if (!m_webPanelQueued) {
+        m_webPanelQueued = true;
+        // Queued: the children are painted after this event, and the frame reaches the
+        // screen only once the whole paint is done.
+        QTimer::singleShot(0, this, &Form1::startWebPanel);
+    }
+}
+
+void Form1::startWebPanel() {
+    CreateWeb1(m_c, m_client, m_siteHost);
+    sizeWebPanel();
+    m_c.Web1->show();
     m_c.Web1->showStartPage();
+    if (m_waitingNavigation) {
+        const auto navigation = std::exchange(m_waitingNavigation, nullptr);
+        navigation(*m_c.Web1);
+    }
+    emit webPanelStarted();
+}
+
+void Form1::navigateWebPanel(const std::function<void(WebPanel&)>& navigation) {
+    if (m_c.Web1) {
+        navigation(*m_c.Web1);
+    } else {
+        m_waitingNavigation = navigation;
+    }
 }
 
 void Form1::Form_Resize() {
@@ -41,6 +74,9 @@ void Form1::Timer1_Timer() {
 // and the status line below the client area while it shows, so that the panel keeps its
 // design size in the client area.
 void Form1::sizeWebPanel() {
+    if (!m_c.Web1) {
+        return;
+    }
     const QRect frame = frameGeometry();
     m_sizedForOuter = frame.size();
     const int belowClient = height() - m_client->geometry().bottom() - 1;
@@ -50,7 +86,8 @@ void Form1::sizeWebPanel() {
                                    PixelsToTwips(outer.height())));
 }
 
-// On the whole screen, task bars included; halves in single precision, as twips.
+// On the whole screen, task bars included, by the outer size; halves in single precision, as
+// twips. move() places the frame's top-left corner.
 void Form1::centreOnScreen() {
     const QScreen* s = screen();
     if (!s) {
@@ -77,6 +114,24 @@ void Form1::moveEvent(QMoveEvent* event) {
     if (frameGeometry().size() != m_sizedForOuter) {
         Form_Resize();
     }
+    centreOnceFramed();
+}
+
+// Some platforms know the frame once the window exists, that is when it is first shown.
+void Form1::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    centreOnceFramed();
+}
+
+// Load centres the window before it has a frame, by its inner size. The first time a frame
+// shows up the window is centred again by its outer size; later moves are the user's own.
+// Without a frame the two sizes are the same and Load's place stands.
+void Form1::centreOnceFramed() {
+    if (m_centredFramed || !isVisible() || frameGeometry().size() == size()) {
+        return;
+    }
+    m_centredFramed = true;
+    centreOnScreen();
 }
 
 } // namespace cap

@@ -1,6 +1,6 @@
 #include "window/form_holdup.h"
 
-#include "engine/holdup_analysis.h"
+#include "engine/holdup_curve.h"
 #include "window/form1.h"
 #include "window/holdup_chart.h"
 #include "window/holdup_inputs.h"
@@ -29,9 +29,27 @@ void FormHoldup::analyse() {
         ReadMainWindowValues(m_main.fieldStore(), m_main.calcInputs().UnitFactor);
     m_inputs->follow(values.singleCell ? values.cellVoltage : values.moduleVoltage,
                      values.cutoffVoltage);
-    const HoldupResult result = AnalyseHoldup({values, m_inputs->options()});
-    m_results->showResult(result);
-    m_chart->plot(result, values.dischargeCurrent);
+    m_lastInputs = {values, m_inputs->options()};
+    m_lastResult = AnalyseHoldup(m_lastInputs);
+    m_results->showResult(m_lastResult);
+    m_chart->plot(m_lastResult, values.dischargeCurrent);
+}
+
+ReportHoldup FormHoldup::reportPart() const {
+    ReportHoldup part{m_lastInputs, m_lastResult, {}};
+    if (m_lastResult.problem == HoldupProblem::None) {
+        SampleHoldupCurves(m_lastResult, m_lastInputs.window.dischargeCurrent, kDefaultCurvePoints,
+                           part.curves);
+    }
+    return part;
+}
+
+std::optional<ReportHoldup> ShownHoldup(const Form1& mainWindow) {
+    const auto* form = mainWindow.findChild<FormHoldup*>(QString(), Qt::FindDirectChildrenOnly);
+    if (form == nullptr || !form->isVisible()) {
+        return std::nullopt;
+    }
+    return form->reportPart();
 }
 
 void FormHoldup::showEvent(QShowEvent* event) {

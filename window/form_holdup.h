@@ -13,6 +13,9 @@
 //   holdup_words.cpp    the reasons in words
 //   holdup_chart.cpp    the chart of the discharges
 
+#include "engine/holdup_analysis.h"
+#include "report/report_content.h"
+
 #include <QMetaObject>
 #include <QWidget>
 
@@ -32,6 +35,8 @@ public:
 
     // Analyses the main window's values with the own inputs and shows the outcome.
     void analyse();
+    // The last analysis with its curves, as the report's second page shows it.
+    ReportHoldup reportPart() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -43,9 +48,14 @@ private:
     HoldupResultPane* m_results;
     HoldupChart* m_chart;
     QMetaObject::Connection m_following;
+    HoldupInputs m_lastInputs;
+    HoldupResult m_lastResult;
 };
 
 // The menu's "备电分析…": opens the one analysis window, or raises it when it is open.
 FormHoldup* ShowHoldupWindow(Form1& mainWindow);
+
+// The analysis for the report while its window is shown; nothing while it is closed.
+std::optional<ReportHoldup> ShownHoldup(const Form1& mainWindow);
 
 } // namespace cap

@@ -30,32 +30,44 @@ long PeakResidentKb() {
     return -1;
 }
 
+void Report(const char* what) {
+    std::printf("%s %ld\n", what, PeakResidentKb());
+    std::fflush(stdout);
+}
+
 class FirstPaint : public QObject {
 public:
-    using QObject::QObject;
+    FirstPaint(QObject* parent, AfterShown after) : QObject(parent), m_after(after) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint && !m_seen) {
             m_seen = true;
             // After the paint has finished and reached the screen.
-            QTimer::singleShot(0, [] {
-                std::printf("shown %ld\n", PeakResidentKb());
-                std::fflush(stdout);
-                QCoreApplication::quit();
+            QTimer::singleShot(0, [after = m_after] {
+                Report("shown");
+                if (after == AfterShown::Quit) {
+                    QCoreApplication::quit();
+                }
             });
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
+    AfterShown m_after;
     bool m_seen = false;
 };
 
 } // namespace
 
-void ReportWhenShown(QWidget* window) {
-    window->installEventFilter(new FirstPaint(window));
+void ReportWhenShown(QWidget* window, AfterShown after) {
+    window->installEventFilter(new FirstPaint(window, after));
+}
+
+void ReportAndQuit(const char* what) {
+    Report(what);
+    QCoreApplication::quit();
 }
 
 } // namespace cap::test

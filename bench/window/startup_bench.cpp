@@ -1,7 +1,11 @@
-// Start-up of the program beside a baseline, in the same run: each is launched N times,
-// alternately, under the offscreen platform, and timed from the launch to the line "shown"
-// that it prints once its window has been painted. Prints the medians, their ratio (goal:
-// within 1.3) and the peak resident memory of each process (Linux).
+// Start-up of the program beside its baselines, in the same run: each is launched N times, in
+// turn, under the offscreen platform, and timed from the launch to each line it prints: "shown"
+// once its window has been painted, and for the program also "start-page" once its web panel
+// has asked for the start page. Goals: the program's first paint within 1.1 times that of a
+// bare window with the same forty controls and no web engine, and its start-page request no
+// later than the first paint of the window that makes its panel before it is shown (the order
+// the program had before). Prints the medians, the ratios and the peak resident memory of
+// each process (Linux).
 //
 // usage: window_startup_bench [runs]   (default 15; one more warm-up run each, not counted)
 
@@ -11,6 +15,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -23,42 +28,56 @@
 namespace {
 
 struct Launch {
-    double ms;
+    double ms;      // to "shown"
+    double laterMs; // to the second line, where the program prints one
     long peakKb;
 };
 
 struct Program {
     const char* name;
     QString path;
+    QStringList args;
+    int lines; // printed before it quits
     std::vector<Launch> launches;
 };
 
-std::optional<Launch> LaunchOnce(const QString& path, const QProcessEnvironment& environment) {
+std::optional<Launch> LaunchOnce(const Program& program, const QProcessEnvironment& environment) {
+    const QString& path = program.path;
     QProcess child;
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::SeparateChannels);
     QElapsedTimer clock;
     clock.start();
-    child.start(path, {});
+    child.start(path, program.args);
     QByteArray out;
-    while (!out.contains('\n') && clock.elapsed() < 60000) {
+    std::vector<double> at;
+    while (static_cast<int>(at.size()) < program.lines && clock.elapsed() < 60000) {
         if (!child.waitForReadyRead(1000) && child.state() == QProcess::NotRunning) {
             break;
         }
         out += child.readAllStandardOutput();
+        const double now = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+        while (static_cast<int>(at.size()) <
+               std::min<int>(program.lines, static_cast<int>(out.count('\n')))) {
+            at.push_back(now);
+        }
     }
-    const double ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
     child.waitForFinished(30000);
     if (child.state() != QProcess::NotRunning) {
         child.kill();
         child.waitForFinished();
     }
-    if (!out.startsWith("shown ")) {
+    if (!out.startsWith("shown ") || static_cast<int>(at.size()) < program.lines) {
         std::fprintf(stderr, "%s did not report: %s\n", qPrintable(path),
                      child.readAllStandardError().constData());
         return std::nullopt;
     }
-    return Launch{ms, out.mid(6).trimmed().toLong()};
+    const QList<QByteArray> lines = out.split('\n');
+    long peakKb = 0;
+    for (const QByteArray& line : lines) {
+        peakKb = std::max(peakKb, line.mid(line.indexOf(' ') + 1).trimmed().toLong());
+    }
+    return Launch{at.front(), at.back(), peakKb};
 }
 
 template <typename T> T Median(std::vector<T> values) {
@@ -92,19 +111,28 @@ int main(int argc, char** argv) {
     }
     const QProcessEnvironment environment = ChildEnvironment(home);
 
-    std::array<Program, 2> programs = {
-        Program{"capcalc", QStringLiteral(CAPCALC_STARTUP_PROBE), {}},
-        Program{
-            "baseline (empty window, one web view)", QStringLiteral(CAPCALC_STARTUP_BASELINE), {}}};
+    std::array<Program, 4> programs = {
+        Program{"capcalc", QStringLiteral(CAPCALC_STARTUP_PROBE), {}, 2, {}},
+        Program{"bare window, same forty controls",
+                QStringLiteral(CAPCALC_CONTROLS_BASELINE),
+                {},
+                1,
+                {}},
+        Program{"capcalc, panel made before showing",
+                QStringLiteral(CAPCALC_STARTUP_PROBE),
+                {QStringLiteral("panel-before-showing")},
+                1,
+                {}},
+        Program{"empty window, one web view", QStringLiteral(CAPCALC_STARTUP_BASELINE), {}, 1, {}}};
     for (Program& p : programs) { // warm-up: libraries into the page cache
-        if (!LaunchOnce(p.path, environment)) {
+        if (!LaunchOnce(p, environment)) {
             return 1;
         }
     }
     for (int round = 0; round < runs; ++round) {
-        for (int k = 0; k < 2; ++k) {
-            Program& p = programs[static_cast<std::size_t>((round + k) % 2)];
-            const std::optional<Launch> launch = LaunchOnce(p.path, environment);
+        for (std::size_t k = 0; k < programs.size(); ++k) {
+            Program& p = programs[(static_cast<std::size_t>(round) + k) % programs.size()];
+            const std::optional<Launch> launch = LaunchOnce(p, environment);
             if (!launch) {
                 return 1;
             }
@@ -112,9 +140,8 @@ int main(int argc, char** argv) {
         }
     }
 
-    std::printf("start-up to first paint, %d runs each, alternating, QT_QPA_PLATFORM=offscreen\n",
-                runs);
-    std::array<double, 2> medians{};
+    std::printf("start-up, %d runs each, in turn, QT_QPA_PLATFORM=offscreen\n", runs);
+    std::array<double, 4> medians{};
     for (std::size_t i = 0; i < programs.size(); ++i) {
         std::vector<double> ms;
         std::vector<long> kb;
@@ -123,12 +150,25 @@ int main(int argc, char** argv) {
             kb.push_back(l.peakKb);
         }
         medians[i] = Median(ms);
-        std::printf("  %-40s median %7.1f ms  min %7.1f ms  max %7.1f ms  peak RSS %6ld MB\n",
+        std::printf("  %-36s first paint median %7.1f ms  min %7.1f  max %7.1f  peak RSS %4ld MB\n",
                     programs[i].name, medians[i], *std::min_element(ms.begin(), ms.end()),
                     *std::max_element(ms.begin(), ms.end()), Median(kb) / 1024);
     }
-    std::printf("  ratio capcalc / baseline: %.2f (goal: at most 1.30)\n", medians[0] / medians[1]);
+    std::vector<double> startPage;
+    for (const Launch& l : programs[0].launches) {
+        startPage.push_back(l.laterMs);
+    }
+    const double startPageMedian = Median(startPage);
+    std::printf("  %-36s start-page request median %7.1f ms\n", programs[0].name, startPageMedian);
+    std::printf("  first paint, capcalc / bare window with the same controls: %.2f (goal: at most "
+                "1.10)\n",
+                medians[0] / medians[1]);
+    std::printf("  capcalc's start-page request / first paint with the panel made before showing: "
+                "%.2f (goal: at most 1.00)\n",
+                startPageMedian / medians[2]);
+    std::printf("  first paint, capcalc / empty window with one web view: %.2f\n",
+                medians[0] / medians[3]);
     std::printf("  peak RSS is the program's own process; the web engine's helper processes "
-                "come on top for both\n");
+                "come on top for those that start it\n");
     return 0;
 }

@@ -113,7 +113,9 @@ bool TestLocalLookupWindow::openWindow(const QVariantMap& keys) {
     m_window = WindowFor(LoadSettings(path));
     m_window->show();
     m_window->activateWindow();
-    return QTest::qWaitForWindowActive(m_window.get());
+    // The web panel is made once the window has been painted.
+    return QTest::qWaitForWindowActive(m_window.get()) &&
+           QTest::qWaitFor([this] { return m_window->webPanel() != nullptr; });
 }
 
 void TestLocalLookupWindow::enterPart(const QString& capacitance, const QString& voltage) {

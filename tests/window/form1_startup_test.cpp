@@ -1,5 +1,6 @@
 // The window as the program opens it: texts and states after the start-up sequence, the
-// places of the controls, the focus order, the start page, the resize rule and the title.
+// places of the controls, the focus order, the start page and the web panel's start after
+// the first paint, the resize rule and the title.
 
 #include "window_test_support.h"
 
@@ -11,11 +12,59 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScreen>
+#include <QWebEngineProfile>
+#include <QWebEngineView>
 
 #include <cmath>
+#include <functional>
 
 using namespace cap;
 using namespace cap::test;
+
+namespace {
+
+// What stood at the window's first paint; right after it, before anything else queued,
+// runs the given typing.
+class FirstPaintWatch : public QObject {
+public:
+    FirstPaintWatch(Form1& window, std::function<void()> typing)
+        : m_window(window), m_typing(std::move(typing)) {
+        window.installEventFilter(this);
+    }
+
+    bool painted = false;
+    qsizetype webViewsAtPaint = -1;
+    qsizetype profilesAtPaint = -1;
+    bool panelWhenTyping = true;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &m_window && event->type() == QEvent::Paint && !painted) {
+            painted = true;
+            webViewsAtPaint = m_window.findChildren<QWebEngineView*>().size();
+            profilesAtPaint = m_window.findChildren<QWebEngineProfile*>().size();
+            // Seen before the window handles the paint: queued ahead of the window's own
+            // follow-up, this runs after the paint and before the panel is made.
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    panelWhenTyping = m_window.webPanel() != nullptr;
+                    m_typing();
+                },
+                Qt::QueuedConnection);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    Form1& m_window;
+    std::function<void()> m_typing;
+};
+
+constexpr const char* kTypedField = "txt_C";
+const QString kTypedKeys = QStringLiteral("5");
+
+} // namespace
 
 class Form1StartupTest : public QObject {
     Q_OBJECT
@@ -27,12 +76,14 @@ private slots:
     void textsAfterStartUp_data();
     void textsAfterStartUp();
     void statesAfterStartUp();
+    void centredOnScreen_data();
     void centredOnScreen();
     void listsAfterStartUp();
     void labelColours();
     void designPlaces_data();
     void designPlaces();
     void startPageRequestedOnce();
+    void firstPaintBeforeWebEngine();
     void resizeRule_data();
     void resizeRule();
     void panelSizedWhenShown();
@@ -122,9 +173,20 @@ void Form1StartupTest::statesAfterStartUp() {
     QVERIFY(m_w->window().windowTitle().isEmpty());
 }
 
+void Form1StartupTest::centredOnScreen_data() {
+    QTest::addColumn<bool>("shown");
+    // Hidden, the window has no frame; shown, the platform adds its frame (2 px offscreen).
+    QTest::newRow("before showing") << false;
+    QTest::newRow("shown with its frame") << true;
+}
+
 // On the whole screen: the window's outer centre lies on the screen's, to the half pixel that
 // rounding leaves. A screen lower or narrower than the window gives a negative place.
 void Form1StartupTest::centredOnScreen() {
+    QFETCH(bool, shown);
+    if (shown) {
+        QVERIFY(m_w->showActive());
+    }
     const Form1& w = m_w->window();
     const QRect screen = w.screen()->geometry();
     const QSize outer = w.frameGeometry().size();
@@ -210,6 +272,7 @@ void Form1StartupTest::designPlaces() {
 }
 
 void Form1StartupTest::startPageRequestedOnce() {
+    QVERIFY(m_w->showActive());
     QVERIFY(m_w->site().waitForRequests(1, 20000));
     // A part page sent after it proves that nothing else was asked for in between.
     m_w->window().webPanel()->showPartPage(QStringLiteral("7"), QStringLiteral("end"));
@@ -217,6 +280,35 @@ void Form1StartupTest::startPageRequestedOnce() {
     QCOMPARE(m_w->site().requestLines(),
              QStringList({RequestLine("/html/softtongji.asp?type=cjcap"),
                           RequestLine("/cap/viewcap.asp?id=7&type=end")}));
+}
+
+// The calculator is painted while no web view or profile exists; keys typed right after
+// that paint, before the panel is made, are handled as keys typed later.
+void Form1StartupTest::firstPaintBeforeWebEngine() {
+    Form1& w = m_w->window();
+    FirstPaintWatch watch(w, [this] { QTest::keyClicks(m_w->field(kTypedField), kTypedKeys); });
+    QSignalSpy started(&w, &Form1::webPanelStarted);
+    QVERIFY(m_w->showActive());
+    QCOMPARE(started.count(), 1);
+    QVERIFY(watch.painted);
+    QCOMPARE(watch.webViewsAtPaint, 0);
+    QCOMPARE(watch.profilesAtPaint, 0);
+    QVERIFY(!watch.panelWhenTyping);
+    QCOMPARE(w.findChildren<QWebEngineView*>().size(), 1);
+    QVERIFY(w.webPanel()->isVisible());
+    QVERIFY(m_w->site().waitForRequests(1, 20000));
+    QCOMPARE(m_w->site().requestLines(),
+             QStringList({RequestLine("/html/softtongji.asp?type=cjcap")}));
+
+    StartedWindow later;
+    QVERIFY(later.showActive());
+    QTest::keyClicks(later.field(kTypedField), kTypedKeys);
+    for (const QLineEdit* field : w.findChildren<QLineEdit*>()) {
+        if (!field->objectName().isEmpty()) {
+            QCOMPARE(field->text(), later.text(qPrintable(field->objectName())));
+        }
+    }
+    QVERIFY(m_w->text(kTypedField).endsWith(kTypedKeys));
 }
 
 void Form1StartupTest::resizeRule_data() {

@@ -57,7 +57,9 @@ StartedWindow::StartedWindow(const QString& contactText)
 bool StartedWindow::showActive() {
     m_window->show();
     m_window->activateWindow();
-    return QTest::qWaitForWindowActive(m_window.get());
+    // The tests reach the web panel, which the window makes once it has been painted.
+    return QTest::qWaitForWindowActive(m_window.get()) &&
+           QTest::qWaitFor([this] { return m_window->webPanel() != nullptr; });
 }
 
 QLineEdit* StartedWindow::field(const char* name) const {

@@ -65,7 +65,8 @@ public:
 
     Form1& window() { return *m_window; }
     HttpRecorder& site() { return m_site; }
-    // Shown and holding the keyboard focus, so that focus events flow as on a desktop.
+    // Shown and holding the keyboard focus, so that focus events flow as on a desktop, and
+    // with its web panel.
     bool showActive();
 
     QLineEdit* field(const char* name) const;

@@ -4,6 +4,7 @@
 #include "tools/cli/holdup_commands.h"
 #ifdef CAPCALC_CLI_CATALOGUE
 #include "tools/cli/catalogue_commands.h"
+#include "tools/cli/report_commands.h"
 #endif
 
 #include <array>
@@ -31,6 +32,9 @@ std::span<const Command> Commands() {
         Command{"set-password", "(the password on standard input)", RunSetPassword},
         Command{"catalogue", "sync --out FILE | import FILE.csv --out FILE | check FILE",
                 RunCatalogue},
+        Command{"report",
+                "--out FILE.pdf [the options of pass] [NAME=TEXT ...] [the options of holdup]",
+                RunReport},
 #endif
     };
     return commands;

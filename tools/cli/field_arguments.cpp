@@ -54,6 +54,7 @@ std::size_t ReadOptions(const std::vector<std::string>& args, FieldSetup& setup,
             setup.unitIndex = UnitIndex(value, none);
         } else {
             setup.singleCell = SingleCellMode(value, none);
+            setup.modeChosen = value != "none";
         }
     }
     return i;

@@ -14,6 +14,7 @@ namespace cap::cli {
 struct FieldSetup {
     std::optional<int> unitIndex = 1; // uF, as the window chooses at start; empty: none
     bool singleCell = true;           // false for module mode, and for neither option
+    bool modeChosen = true;           // false for neither option
 };
 
 // Whether "none" is accepted for the unit and the mode (no unit, no mode option chosen).

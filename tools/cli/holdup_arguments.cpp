@@ -132,14 +132,19 @@ std::string ProblemMessage(cap::HoldupProblem problem) {
 
 } // namespace
 
-HoldupRequest ReadHoldupArguments(CommandArgs args, PointsOption points) {
+HoldupRequest ReadHoldupArguments(CommandArgs args, PointsOption points,
+                                  cap::TableFieldStore* fields, FieldSetup* setup) {
     HoldupRequest request;
     const std::vector<std::string> fieldArgs = TakeAnalysisOptions(args, points, request);
-    cap::TableFieldStore fields;
-    const FieldSetup setup = ReadFieldArguments(fieldArgs, fields, NoneChoice::Allowed);
-    cap::Calculator calculator(fields);
-    RecalculateWith(setup, fields, calculator);
-    request.inputs.window = cap::ReadMainWindowValues(fields, calculator.inputs().UnitFactor);
+    cap::TableFieldStore ownFields;
+    cap::TableFieldStore& f = fields ? *fields : ownFields;
+    const FieldSetup read = ReadFieldArguments(fieldArgs, f, NoneChoice::Allowed);
+    cap::Calculator calculator(f);
+    RecalculateWith(read, f, calculator);
+    request.inputs.window = cap::ReadMainWindowValues(f, calculator.inputs().UnitFactor);
+    if (setup) {
+        *setup = read;
+    }
     return request;
 }
 

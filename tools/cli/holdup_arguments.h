@@ -3,6 +3,7 @@
 // and the analysis options ("--power W" or "--power=W"), which may stand anywhere before "--".
 
 #include "tools/cli/command.h"
+#include "tools/cli/field_arguments.h"
 
 #include "engine/holdup_analysis.h"
 #include "engine/holdup_curve.h"
@@ -16,8 +17,11 @@ struct HoldupRequest {
 
 enum class PointsOption { Taken, Refused };
 
-// Reads every argument; throws BadInput for a bad one or a missing --power.
-HoldupRequest ReadHoldupArguments(CommandArgs args, PointsOption points);
+// Reads every argument; throws BadInput for a bad one or a missing --power. Where fields and
+// setup are given, they receive the window's texts after the pass and the unit and mode.
+HoldupRequest ReadHoldupArguments(CommandArgs args, PointsOption points,
+                                  cap::TableFieldStore* fields = nullptr,
+                                  FieldSetup* setup = nullptr);
 
 // The analysis of the request; throws BadInput, with one line that says why, where the
 // window's values form no bank or an option is out of range.

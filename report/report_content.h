@@ -1,0 +1,63 @@
+#pragma once
+// What a selection report holds: the window's values as it shows them, gathered once, and
+// laid out by report_layout.h for a PDF file or a printer.
+//
+//   Form1 (window) ──┐
+//                    ├─► ReportContent ─► PaintReport (QPainter on a QPagedPaintDevice)
+//   capcalc-cli ─────┘                       ├─► WriteReportPdf (QPdfWriter, QSaveFile)
+//                                            └─► the window's print dialog (QPrinter)
+
+#include "engine/field_store.h"
+#include "engine/holdup_analysis.h"
+#include "engine/holdup_curve.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace cap {
+
+enum class ReportMode { Cell, Module, None };
+
+// The part chosen from the catalogue, as the result lists show it.
+struct ReportPart {
+    QString model;
+    QString supplier;
+    QString id;
+    QString address; // the part page's address
+};
+
+// The hold-up analysis for the second page.
+struct ReportHoldup {
+    HoldupInputs inputs;
+    HoldupResult result;
+    HoldupCurves curves;
+};
+
+struct ReportContent {
+    QString appTitle;
+    QString contactText;
+    QDateTime created;
+    ReportMode mode = ReportMode::None;
+    QString unitName; // empty while no unit is chosen
+    // The text fields by control name, as shown.
+    std::vector<std::pair<QString, QString>> fields;
+    QString chargeMinutes;    // lbcdt
+    QString dischargeMinutes; // lbfdt
+    std::optional<ReportPart> part;
+    std::optional<ReportHoldup> holdup;
+
+    QString field(const char* name) const;
+};
+
+// The fields, mode and unit as a pass over these fields left them; the minutes as the
+// window's labels show them. Title, time, part and hold-up are the caller's.
+ReportContent ReportContentOf(const FieldStore& fields, ReportMode mode, const QString& unitName);
+
+// The minutes label of a time field: what lbcdt and lbfdt show.
+QString MinutesText(const QString& secondsText);
+
+} // namespace cap

@@ -1,0 +1,207 @@
+// The report from the window, driven as a user drives it: File > Export report (Ctrl+E) opens
+// the save dialog, which adds ".pdf"; the file then holds every field as the window shows it,
+// beside its caption, and the part chosen from the lookup's results; a failed write says why.
+
+#include "message_box_answer.h"
+#include "pdf_reader.h"
+#include "window_test_support.h"
+
+#include "catalogue/catalogue_record.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+using namespace cap;
+using namespace cap::test;
+
+namespace {
+
+CatalogueRecord ChosenPart() {
+    CatalogueRecord r;
+    r.cap = QStringLiteral("3000");
+    r.RatedVoltage = QStringLiteral("2.7");
+    r.TYPE = QStringLiteral("BCAP3000 P270");
+    r.size = QStringLiteral("60x138");
+    r.Supplier = QStringLiteral("某某电子");
+    r.io = QStringLiteral("210");
+    r.to = QStringLiteral("65");
+    r.esr = QStringLiteral("0.00029");
+    r.capid = QStringLiteral("812");
+    r.lo = QStringLiteral("1500");
+    return r;
+}
+
+// Answers the next save dialog with the given file name, after noting its settings.
+class SaveDialogAnswer : public QObject {
+public:
+    explicit SaveDialogAnswer(QString fileName) : m_fileName(std::move(fileName)) {
+        QTimer::singleShot(0, this, &SaveDialogAnswer::poll);
+    }
+    bool seen = false;
+    QString defaultSuffix;
+    bool confirmsOverwrite = false;
+
+private:
+    void poll() {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            QTimer::singleShot(10, this, &SaveDialogAnswer::poll);
+            return;
+        }
+        seen = true;
+        defaultSuffix = dialog->defaultSuffix();
+        confirmsOverwrite = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
+        dialog->selectFile(m_fileName);
+        static_cast<QDialog*>(dialog)->accept(); // what its Save button does
+    }
+
+    QString m_fileName;
+};
+
+} // namespace
+
+class Form1ReportTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup() { m_w.reset(); }
+
+    void exportFromMenuAddsSuffix();
+    void fieldsAsShown_data();
+    void fieldsAsShown();
+    void chosenPart();
+    void failedWriteSaysWhy();
+    void holdupPageWhileTheAnalysisIsShown();
+
+private:
+    QString exported();
+
+    std::unique_ptr<StartedWindow> m_w;
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void Form1ReportTest::init() {
+    m_w = std::make_unique<StartedWindow>();
+    QVERIFY(m_w->showActive());
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+QString Form1ReportTest::exported() {
+    const QString path = m_dir->filePath(QStringLiteral("report.pdf"));
+    if (!m_w->window().exportReportTo(path)) {
+        return {};
+    }
+    return PdfText(path);
+}
+
+void Form1ReportTest::exportFromMenuAddsSuffix() {
+    SaveDialogAnswer answer(m_dir->filePath(QStringLiteral("selection")));
+    QTest::keyClick(&m_w->window(), Qt::Key_E, Qt::ControlModifier);
+    QVERIFY(answer.seen);
+    QCOMPARE(answer.defaultSuffix, QStringLiteral("pdf"));
+    QVERIFY(answer.confirmsOverwrite);
+    const QString path = m_dir->filePath(QStringLiteral("selection.pdf"));
+    QCOMPARE(PdfPageCount(path), 1);
+    QVERIFY(PdfText(path).contains(kAppTitle));
+    const QAction* print = m_w->window().findChild<QAction*>(QStringLiteral("actionPrint"));
+    QVERIFY(print);
+    QCOMPARE(print->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+}
+
+void Form1ReportTest::fieldsAsShown_data() {
+    QTest::addColumn<QString>("mode"); // the Option1 member to click
+    QTest::addColumn<QString>("unit"); // the opC member to click
+    QTest::newRow("cell in uF") << "Option1_0"
+                                << "opC_1";
+    QTest::newRow("module in F") << "Option1_1"
+                                 << "opC_0";
+}
+
+// Every shown field with a caption label stands on a line of its caption and its text; the
+// minutes labels stand beside the times.
+void Form1ReportTest::fieldsAsShown() {
+    QFETCH(QString, mode);
+    QFETCH(QString, unit);
+    QTest::mouseClick(m_w->option(qPrintable(unit)), Qt::LeftButton);
+    QTest::mouseClick(m_w->option(qPrintable(mode)), Qt::LeftButton);
+    m_w->field("txtIx")->selectAll();
+    QTest::keyClicks(m_w->field("txtIx"), QStringLiteral("2.5"));
+    const QString text = exported();
+    QVERIFY(!text.isEmpty());
+    int checked = 0;
+    for (const QLabel* caption : m_w->window().findChildren<QLabel*>()) {
+        const auto* field = qobject_cast<const QLineEdit*>(caption->buddy());
+        if (!field || !field->isVisibleTo(&m_w->window())) {
+            continue;
+        }
+        const QString line = caption->text() + QLatin1Char(' ') + field->text();
+        QVERIFY2(text.contains(line), qPrintable(line + "\n" + text));
+        ++checked;
+    }
+    QVERIFY(checked >= 17);
+    QVERIFY(text.contains(QStringLiteral(" S ") + m_w->label("lbcdt")->text()));
+    QVERIFY(text.contains(QStringLiteral(" S ") + m_w->label("lbfdt")->text()));
+    QVERIFY(text.contains(QStringLiteral("串联数量 ") + m_w->text("txtSerQ")) ==
+            (mode == QStringLiteral("Option1_1")));
+}
+
+void Form1ReportTest::chosenPart() {
+    QVERIFY(!exported().contains(QStringLiteral("所选电容")));
+    m_w->window().resultLists().clear(); // as a lookup does before it fills the lists
+    m_w->window().resultLists().fill({ChosenPart()});
+    m_w->window().resultLists().chooseFirstRow();
+    const QString text = exported();
+    QVERIFY2(text.contains(QStringLiteral("型号 BCAP3000 P270")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("出品公司 某某电子")), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("编号 812")));
+    // As the panel asks for it.
+    const QString address =
+        QStringLiteral("网页地址 http://%1/cap/viewcap.asp?id=812&type=BCAP3000%20P270")
+            .arg(m_w->site().hostAndPort());
+    QVERIFY2(text.contains(address), qPrintable(text));
+}
+
+void Form1ReportTest::failedWriteSaysWhy() {
+    QFile plain(m_dir->filePath(QStringLiteral("plain")));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    const QString path = m_dir->filePath(QStringLiteral("plain/report.pdf"));
+    MessageBoxAnswer answer(QMessageBox::Ok);
+    QVERIFY(!m_w->window().exportReportTo(path));
+    QVERIFY(answer.seen());
+    QCOMPARE(answer.seen()->icon, QMessageBox::Warning);
+    QVERIFY2(answer.seen()->text.contains(QDir::toNativeSeparators(path)),
+             qPrintable(answer.seen()->text));
+    QVERIFY(answer.seen()->text.size() > path.size() + 8); // and the reason after it
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList({"plain"}));
+}
+
+// The analysis window shown adds its page with its load power; closed, the report is one page.
+void Form1ReportTest::holdupPageWhileTheAnalysisIsShown() {
+    QTest::keyClick(&m_w->window(), Qt::Key_H, Qt::ControlModifier);
+    auto* analysis = m_w->window().findChild<QWidget*>(QStringLiteral("FormHoldup"));
+    QVERIFY(analysis && analysis->isVisible());
+    auto* power = analysis->findChild<QLineEdit*>(QStringLiteral("in_power"));
+    power->selectAll();
+    QTest::keyClicks(power, QStringLiteral("123"));
+    const QString shown = m_dir->filePath(QStringLiteral("with-holdup.pdf"));
+    QVERIFY(m_w->window().exportReportTo(shown));
+    QCOMPARE(PdfPageCount(shown), 2);
+    QVERIFY(PdfText(shown).contains(QStringLiteral("123 W")));
+
+    analysis->close();
+    const QString closed = m_dir->filePath(QStringLiteral("without-holdup.pdf"));
+    QVERIFY(m_w->window().exportReportTo(closed));
+    QCOMPARE(PdfPageCount(closed), 1);
+}
+
+CAPCALC_WINDOW_TEST_MAIN(Form1ReportTest)
+#include "form1_report_test.moc"

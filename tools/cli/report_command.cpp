@@ -1,0 +1,124 @@
+#include "tools/cli/arguments.h"
+#include "tools/cli/field_arguments.h"
+#include "tools/cli/holdup_arguments.h"
+#include "tools/cli/report_commands.h"
+
+#include "app/settings.h"
+#include "engine/cap_units.h"
+#include "report/report_pdf.h"
+
+#include <QDateTime>
+#include <QGuiApplication>
+#include <QtGlobal>
+
+#include <iostream>
+#include <string_view>
+
+namespace cap::cli {
+namespace {
+
+struct OutTaken {
+    std::string path;
+    std::vector<std::string> rest;
+};
+
+// "--out FILE" or "--out=FILE", before "--".
+OutTaken TakeOut(CommandArgs args) {
+    OutTaken taken;
+    bool afterDash = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        afterDash = afterDash || arg == "--";
+        if (!afterDash && arg == "--out") {
+            if (i + 1 >= args.size()) {
+                throw BadInput("option \"--out\" needs a value");
+            }
+            taken.path = args[++i];
+        } else if (!afterDash && arg.starts_with("--out=")) {
+            taken.path = arg.substr(6);
+        } else {
+            taken.rest.push_back(arg);
+        }
+    }
+    if (taken.path.empty()) {
+        throw BadInput("option \"--out\" (the PDF file to write) is required");
+    }
+    return taken;
+}
+
+bool HoldupWanted(const std::vector<std::string>& args) {
+    for (const std::string& arg : args) {
+        if (arg == "--") {
+            return false;
+        }
+        if (arg == "--power" || arg.starts_with("--power=")) {
+            return true;
+        }
+    }
+    return false;
+}
+
+ReportMode ModeOf(const FieldSetup& setup) {
+    if (!setup.modeChosen) {
+        return ReportMode::None;
+    }
+    return setup.singleCell ? ReportMode::Cell : ReportMode::Module;
+}
+
+QString UnitNameOf(const FieldSetup& setup) {
+    if (!setup.unitIndex) {
+        return {};
+    }
+    const std::string_view name =
+        cap::CapUnits()[static_cast<std::size_t>(*setup.unitIndex)].UnitName;
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+std::optional<ReportHoldup> HoldupOf(const HoldupRequest& request) {
+    ReportHoldup holdup{request.inputs, AnalyseOrThrow(request.inputs), {}};
+    cap::SampleHoldupCurves(holdup.result, request.inputs.window.dischargeCurrent, request.points,
+                            holdup.curves);
+    return holdup;
+}
+
+} // namespace
+
+int RunReport(CommandArgs args, std::ostream& out) {
+    const OutTaken taken = TakeOut(args);
+    cap::TableFieldStore fields;
+    FieldSetup setup;
+    std::optional<ReportHoldup> holdup;
+    if (HoldupWanted(taken.rest)) {
+        holdup = HoldupOf(ReadHoldupArguments(taken.rest, PointsOption::Refused, &fields, &setup));
+    } else {
+        setup = ReadFieldArguments(taken.rest, fields, NoneChoice::Allowed);
+        cap::Calculator calculator(fields);
+        RecalculateWith(setup, fields, calculator);
+    }
+
+    // Fonts need a GUI application, but no display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    int argc = 1;
+    char program[] = "capcalc-cli";
+    char* argv[] = {program, nullptr};
+    QGuiApplication app(argc, argv);
+
+    ReportContent content = ReportContentOf(fields, ModeOf(setup), UnitNameOf(setup));
+    const AppSettings settings = LoadSettings();
+    content.appTitle = settings.AppTitle;
+    content.contactText = settings.ContactText;
+    content.created = QDateTime::currentDateTime();
+    content.holdup = std::move(holdup);
+    const PdfOutcome outcome = WriteReportPdf(content, QString::fromStdString(taken.path));
+    if (!outcome.written) {
+        std::cerr << "capcalc-cli report: cannot write " << Quoted(taken.path) << ": "
+                  << outcome.reason.toStdString() << '\n';
+        return 1;
+    }
+    out.flush();
+    return 0;
+}
+
+} // namespace cap::cli
