@@ -9,6 +9,24 @@ namespace cap {
 
 namespace {
 
+// ODBC's own rule for a value inside a connection string: in braces, "}" doubled, so
+// that ";" or "=" in a password or a host name cannot start another keyword.
+// Microsoft's driver follows it.
+QString OdbcQuoted(const QString& value) {
+    QString quoted = value;
+    quoted.replace(u'}', QLatin1String("}}"));
+    return u'{' + quoted + u'}';
+}
+
+// FreeTDS knows no doubling: a value goes into the braces as it is, and one that holds a
+// "}" cannot be carried at all.
+std::optional<QString> FreeTdsQuoted(const QString& value) {
+    if (UncarriableIn(value, true)) {
+        return std::nullopt;
+    }
+    return u'{' + value + u'}';
+}
+
 using Quote = std::optional<QString> (*)(const QString&);
 
 std::optional<QString> OdbcQuote(const QString& value) {
@@ -84,19 +102,6 @@ std::optional<QString> MicrosoftConnectionString(const CatalogueSettings& s,
 }
 
 } // namespace
-
-QString OdbcQuoted(const QString& value) {
-    QString quoted = value;
-    quoted.replace(u'}', QLatin1String("}}"));
-    return u'{' + quoted + u'}';
-}
-
-std::optional<QString> FreeTdsQuoted(const QString& value) {
-    if (UncarriableIn(value, true)) {
-        return std::nullopt;
-    }
-    return u'{' + value + u'}';
-}
 
 bool IsFreeTdsDriver(const QString& driver) {
     return driver.contains(QLatin1String("freetds"), Qt::CaseInsensitive) ||

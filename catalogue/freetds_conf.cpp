@@ -14,6 +14,15 @@ namespace cap {
 
 namespace {
 
+// FreeTDS's encryption word for the setting's.
+QString FreeTdsEncrypt(const QString& encrypt) {
+    // FreeTDS's "off" offers no TLS at all, so a server that encrypts the login only would
+    // get it in the clear; its "request" has the login encrypted wherever the server can,
+    // and the data as the server wants them. FreeTDS has no word for "everything where
+    // offered".
+    return encrypt == QLatin1String("off") ? QStringLiteral("request") : encrypt;
+}
+
 std::mutex g_mutex;
 QMap<QString, QString> g_sections; // every section written so far, by name
 
@@ -138,14 +147,6 @@ bool WriteFreeTdsSection(const CatalogueSettings& settings) {
         content += text.toUtf8();
     }
     return WriteWhole(ConfigurationFile(), content);
-}
-
-QString FreeTdsEncrypt(const QString& encrypt) {
-    // FreeTDS's "off" offers no TLS at all, so a server that encrypts the login only would
-    // get it in the clear; its "request" has the login encrypted wherever the server can,
-    // and the data as the server wants them. FreeTDS has no word for "everything where
-    // offered".
-    return encrypt == QLatin1String("off") ? QStringLiteral("request") : encrypt;
 }
 
 } // namespace cap

@@ -26,7 +26,4 @@ bool WriteFreeTdsSection(const CatalogueSettings& settings);
 // Whether a value holds no control character, which could end its line in the file.
 bool OnOneLine(const QString& value);
 
-// FreeTDS's encryption word for the setting's.
-QString FreeTdsEncrypt(const QString& encrypt);
-
 } // namespace cap

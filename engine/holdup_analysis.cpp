@@ -51,8 +51,6 @@ void AddRequirement(HoldupResult& result, double requiredTime) {
                                          result.startVoltage, result.cutoffVoltage, requiredTime);
 }
 
-} // namespace
-
 // NaN fails every range test here, as a non-number must.
 HoldupProblem CheckHoldupOptions(const HoldupOptions& options) {
     if (!(options.loadPower > 0)) {
@@ -82,6 +80,7 @@ HoldupProblem CheckHoldupOptions(const HoldupOptions& options) {
     return HoldupProblem::None;
 }
 
+// The end-of-life bank: capacitance times (1 − loss), ESR times the factor.
 HoldupBank EndOfLifeBank(const HoldupBank& bank, const HoldupOptions& options) {
     HoldupBank endOfLife = bank;
     const double kept = 1 - options.capacitanceLossPercent / 100;
@@ -91,6 +90,8 @@ HoldupBank EndOfLifeBank(const HoldupBank& bank, const HoldupOptions& options) {
     endOfLife.cellEsr = bank.cellEsr * options.esrFactor;
     return endOfLife;
 }
+
+} // namespace
 
 HoldupResult AnalyseHoldup(const HoldupInputs& inputs) {
     const HoldupOptions& options = inputs.options;

@@ -50,9 +50,6 @@ enum class HoldupProblem {
     NegativeTime,
 };
 
-// The analysis's own option checks, on the voltages as given (not the followed ones).
-HoldupProblem CheckHoldupOptions(const HoldupOptions& options);
-
 struct SelfHeating {
     double temperatureRise = 0;    // K
     double voltageFactor = 1;      // the life factor for working below the rated voltage
@@ -82,9 +79,6 @@ inline constexpr std::int64_t kMaxStrings = 1'000'000;
 inline constexpr double kJoulesPerWattHour = 3600;
 
 HoldupResult AnalyseHoldup(const HoldupInputs& inputs);
-
-// The end-of-life bank: capacitance times (1 − loss), ESR times the factor.
-HoldupBank EndOfLifeBank(const HoldupBank& bank, const HoldupOptions& options);
 
 // The smallest count n >= 1 of strings like the bank's whose bank (C·n/N, R·N/n) holds the
 // input power for at least the required time; 0 when kMaxStrings do not.

@@ -34,8 +34,8 @@ QString Utf16Text(const QByteArray& raw) {
     return reader.utf16(raw.size() / 2);
 }
 
-} // namespace
-
+// LOGIN7 hides the password: every byte of its UTF-16LE form has its nibbles swapped and is
+// then XORed with 0xA5. This undoes it.
 QString DecodeLoginPassword(const QByteArray& obfuscated) {
     QByteArray plain = obfuscated;
     for (char& byte : plain) {
@@ -44,6 +44,8 @@ QString DecodeLoginPassword(const QByteArray& obfuscated) {
     }
     return Utf16Text(plain);
 }
+
+} // namespace
 
 std::optional<Login7> ParseLogin7(const QByteArray& payload) {
     ByteReader reader(payload);

@@ -28,8 +28,4 @@ struct Login7 {
 
 std::optional<Login7> ParseLogin7(const QByteArray& payload);
 
-// LOGIN7 hides the password: every byte of its UTF-16LE form has its nibbles swapped and is
-// then XORed with 0xA5. This undoes it.
-QString DecodeLoginPassword(const QByteArray& obfuscated);
-
 } // namespace cap::tds

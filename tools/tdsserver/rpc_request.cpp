@@ -40,6 +40,28 @@ constexpr std::array<NamedProcedure, 15> procedureNames{{
     {15, "sp_unprepare"},
 }};
 
+QString ProcedureName(quint16 id) {
+    for (const NamedProcedure& entry : procedureNames) {
+        if (entry.id == id) {
+            return QLatin1String(entry.name);
+        }
+    }
+    return QStringLiteral("procedure #%1").arg(id);
+}
+
+// The known system procedure that a name stands for ("sp_executesql", "sys.sp_prepexec",
+// "master..sp_unprepare"), or ProcedureId::None.
+ProcedureId ProcedureFromName(const QString& name) {
+    // "sys.sp_x", "master.dbo.sp_x" and "master..sp_x" all name the system procedure.
+    const QString bare = name.section(QLatin1Char('.'), -1).toLower();
+    for (const NamedProcedure& entry : procedureNames) {
+        if (bare == QLatin1String(entry.name)) {
+            return static_cast<ProcedureId>(entry.id);
+        }
+    }
+    return ProcedureId::None;
+}
+
 bool ReadCall(ByteReader& reader, RpcCall& call, QString* error) {
     const quint16 nameLength = reader.u16();
     if (nameLength == nameIsProcedureId) {
@@ -78,26 +100,6 @@ qsizetype AllHeadersLength(const QByteArray& payload) {
         return 0;
     }
     return static_cast<qsizetype>(total);
-}
-
-ProcedureId ProcedureFromName(const QString& name) {
-    // "sys.sp_x", "master.dbo.sp_x" and "master..sp_x" all name the system procedure.
-    const QString bare = name.section(QLatin1Char('.'), -1).toLower();
-    for (const NamedProcedure& entry : procedureNames) {
-        if (bare == QLatin1String(entry.name)) {
-            return static_cast<ProcedureId>(entry.id);
-        }
-    }
-    return ProcedureId::None;
-}
-
-QString ProcedureName(quint16 id) {
-    for (const NamedProcedure& entry : procedureNames) {
-        if (entry.id == id) {
-            return QLatin1String(entry.name);
-        }
-    }
-    return QStringLiteral("procedure #%1").arg(id);
 }
 
 RpcRequest ParseRpcRequest(const QByteArray& payload) {

@@ -43,11 +43,6 @@ struct RpcRequest {
 
 RpcRequest ParseRpcRequest(const QByteArray& payload);
 
-// The known system procedure that a name stands for ("sp_executesql", "sys.sp_prepexec",
-// "master..sp_unprepare"), or ProcedureId::None.
-ProcedureId ProcedureFromName(const QString& name);
-QString ProcedureName(quint16 id);
-
 // Skips the ALL_HEADERS block that starts SQL batch and RPC payloads from TDS 7.2 on.
 qsizetype AllHeadersLength(const QByteArray& payload);
 

@@ -97,10 +97,6 @@ void WriteError(ByteWriter& out, const ServerMessage& message) {
     WriteMessage(out, tokenError, message);
 }
 
-void WriteInfo(ByteWriter& out, const ServerMessage& message) {
-    WriteMessage(out, tokenInfo, message);
-}
-
 void WriteDone(ByteWriter& out, Token token, quint16 status, quint16 command, quint64 rowCount) {
     out.u8(token);
     out.u16(status);

@@ -57,7 +57,6 @@ void WriteEnvChangePacketSize(ByteWriter& out, int newSize, int oldSize);
 void WriteEnvChangeCollation(ByteWriter& out);
 void WriteLoginAck(ByteWriter& out, quint32 tdsVersion);
 void WriteError(ByteWriter& out, const ServerMessage& message);
-void WriteInfo(ByteWriter& out, const ServerMessage& message);
 void WriteDone(ByteWriter& out, Token token, quint16 status, quint16 command, quint64 rowCount);
 void WriteReturnStatus(ByteWriter& out, qint32 status);
 // An output parameter of type INT, as sp_prepare and sp_prepexec give back the handle.
