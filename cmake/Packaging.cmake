@@ -51,6 +51,7 @@ set(capcalc_linked_packages
     "libqt6gui6 (>= 6.4.0)"
     "libqt6widgets6 (>= 6.4.0)"
     "libqt6charts6 (>= 6.4.0)"
+    "libqt6printsupport6 (>= 6.4.0)"
     "libqt6sql6 (>= 6.4.0)"
     "libqt6webenginecore6 (>= 6.4.0)"
     "libqt6webenginecore6-bin (>= 6.4.0)"

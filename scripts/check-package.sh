@@ -86,7 +86,10 @@ depend_names=$(tr ',|' '\n' <<<"$depends" | sed 's/^ *//; s/[ (].*//')
 for program in "$work/root/usr/bin/capcalc" "$work/root/usr/bin/capcalc-cli"; do
     ldd_out=$(ldd "$program")
     for library in $(readelf -d "$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
-        path=$(awk -v lib="$library" '$1 == lib && $2 == "=>" { print $3 }' <<<"$ldd_out")
+        # The dynamic loader, NEEDED where thread-local storage asks for it, stands in
+        # ldd's list by its path alone, without "=>".
+        path=$(awk -v lib="$library" '($1 == lib && $2 == "=>") { print $3 }
+            $1 ~ ("/" lib "$") { print $1 }' <<<"$ldd_out" | head -n1)
         { [ -n "$path" ] && [ "$path" != "not" ]; } || fail "$(basename "$program"): $library not found"
         owner=$(owner_of "$path")
         [ -n "$owner" ] || fail "$(basename "$program"): no Debian package holds $path"
