@@ -1,6 +1,8 @@
 // capcalc: the capacitor selection calculator. It takes no arguments of its own; Qt's own
 // (such as -platform) are passed through.
 
+#include "app/language.h"
+#include "app/language_menu.h"
 #include "app/settings.h"
 #include "catalogue/freetds_conf.h"
 #include "catalogue/timed_fetch.h"
@@ -53,11 +55,17 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon/capcalc.png")));
 
-    const cap::AppSettings settings = cap::LoadSettings();
+    const QString settingsPath = cap::DefaultSettingsPath();
+    const cap::AppSettings settings = cap::LoadSettings(settingsPath);
+    const QString preferencesPath = cap::PreferencesPathBeside(settingsPath);
+    // Before the window, whose texts are set in the language in effect when it is made.
+    cap::Translation translation;
+    translation.apply(cap::ChosenLanguage(settingsPath, preferencesPath));
     int status = 0;
     {
         cap::Form1 window(settings.AppTitle, settings.ContactText, settings.SiteHost,
                           settings.catalogue);
+        cap::FollowLanguageChoice(window, translation, preferencesPath);
         window.show();
         status = QApplication::exec();
     }

@@ -124,7 +124,7 @@ void CatalogueLookup::showOutcome(const SourcedOutcome& outcome) {
 }
 
 void CatalogueLookup::askToAddPart() {
-    QMessageBox box(QMessageBox::NoIcon, m_appTitle, kNoResultMessage,
+    QMessageBox box(QMessageBox::NoIcon, m_appTitle, NoResultMessage(),
                     QMessageBox::Yes | QMessageBox::No, m_window.form);
     box.setDefaultButton(QMessageBox::Yes);
     if (box.exec() == QMessageBox::Yes) {

@@ -18,6 +18,7 @@
 #include "catalogue/catalogue_fetch.h"
 #include "catalogue/sourced_fetch.h"
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QTimer>
 
@@ -34,7 +35,9 @@ class PasswordReader;
 class ResultLists;
 class Calculator;
 
-inline const QString kNoResultMessage = QStringLiteral("没有合适的电容数据，请尝试使用其它规格！");
+inline QString NoResultMessage() {
+    return QCoreApplication::translate("Form1", "没有合适的电容数据，请尝试使用其它规格！");
+}
 
 class CatalogueLookup : public QObject {
     Q_OBJECT

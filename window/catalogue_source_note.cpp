@@ -1,5 +1,6 @@
 #include "window/catalogue_source_note.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMainWindow>
@@ -15,16 +16,27 @@ CatalogueSourceNote::CatalogueSourceNote(QMainWindow* window)
     bar->setSizeGripEnabled(false);
     bar->addWidget(m_text, 1);
     bar->hide();
+    m_text->installEventFilter(this);
 }
 
 void CatalogueSourceNote::showFileCopy(const QString& file, const LocalCopyInfo& copy) {
+    m_file = file;
+    m_copy = copy;
     m_text->setText(LocalCopyNote(file, copy));
     setShown(true);
 }
 
 void CatalogueSourceNote::clear() {
+    m_copy.reset();
     m_text->clear();
     setShown(false);
+}
+
+bool CatalogueSourceNote::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_text && event->type() == QEvent::LanguageChange && m_copy) {
+        m_text->setText(LocalCopyNote(m_file, *m_copy));
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void CatalogueSourceNote::setShown(bool shown) {

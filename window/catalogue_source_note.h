@@ -8,6 +8,8 @@
 
 #include <QObject>
 
+#include <optional>
+
 class QLabel;
 class QMainWindow;
 
@@ -22,11 +24,17 @@ public:
     void showFileCopy(const QString& file, const LocalCopyInfo& copy);
     void clear();
 
+protected:
+    // Says the note again in the language the program has switched to.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void setShown(bool shown);
 
     QMainWindow* m_window;
     QLabel* m_text;
+    QString m_file;
+    std::optional<LocalCopyInfo> m_copy; // while the note shows
 };
 
 } // namespace cap

@@ -30,8 +30,10 @@
 //   form1_inputs.cpp        the input chain: field changes, unit and mode, minutes labels
 //   form1_picklists.cpp     the pick-lists: the eight overlay lists (overlay_list.cpp) and
 //                           the two result lists of their own, cmbType and cmbID
+//   form1_captions.cpp      the captions in the chosen language, at their design sizes
 //   form1_menus.cpp         the menu bar above the form and the About box; 工具 opens the
 //                           hold-up analysis (form_holdup.cpp), which follows recalculated()
+//   form1_language.cpp      every text set again when the language changes
 //   form1_report.cpp        the report of the window's values: PDF export and printing
 //   form1_startup.cpp       Load, Resize, the title timer, centring and the web panel's
 //                           start after the first paint
@@ -52,8 +54,15 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
+class QAction;
+class QActionGroup;
+class QKeySequence;
 class QLineEdit;
+class QMenu;
+class QMenuBar;
 class QPushButton;
 class QLabel;
 
@@ -87,17 +96,24 @@ public:
     // Writes the report to path; a failed write tells the user why in a message box.
     bool exportReportTo(const QString& path);
 
+    // Checks the language's entry in 视图 → 语言 ("zh" or "en"), without choosing it.
+    void showLanguage(const QString& code);
+
 signals:
     // After every recalculation pass.
     void recalculated();
     // The web panel exists and has been sent to its start page.
     void webPanelStarted();
+    // The user chose a language in 视图 → 语言: "zh" or "en".
+    void languageChosen(const QString& code);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    // Sets every text again when the program's language has changed.
+    void changeEvent(QEvent* event) override;
 
 private:
     // The input chain.
@@ -121,6 +137,12 @@ private:
 
     // The menu bar above the form.
     void createMenus();
+    QMenu* addMenu(QMenuBar* bar, const char* source, const char* objectName);
+    QAction* addAction(QMenu* menu, const char* source, const char* objectName,
+                       const QKeySequence& shortcut);
+    void createLanguageMenu(QMenu* view);
+    void translateMenus();
+    void translateTexts();
     void showAbout();
     void exportReport();
     void printReport();
@@ -149,6 +171,8 @@ private:
     bool m_webPanelQueued = false;
     std::function<void(WebPanel&)> m_waitingNavigation;
     bool m_centredFramed = false; // centred again by the frame the window manager added
+    std::vector<std::pair<QAction*, const char*>> m_menuTexts; // with their original texts
+    QActionGroup* m_languages = nullptr;
 };
 
 } // namespace cap

@@ -4,6 +4,7 @@
 #include "window/form1_controls.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -83,12 +84,12 @@ void NameForScreenReaders(const Form1Controls& c) {
     Describe(c.txtParQ, c.Frame7->title(), nullptr);
     Describe(c.txtMEsr, c.Frame3->title(), c.Label1[20]);
 
-    DescribeList(c.cmbType, QStringLiteral("型号"), nullptr);
-    DescribeList(c.cmbID, QStringLiteral("编号"), nullptr);
+    DescribeList(c.cmbType, QCoreApplication::translate("Form1", "型号"), nullptr);
+    DescribeList(c.cmbID, QCoreApplication::translate("Form1", "编号"), nullptr);
 }
 
 void NameWebPanel(const Form1Controls& c) {
-    c.Web1->setAccessibleName(QStringLiteral("网页"));
+    c.Web1->setAccessibleName(QCoreApplication::translate("Form1", "网页"));
 }
 
 void DescribeCapacitanceUnit(const Form1Controls& c) {

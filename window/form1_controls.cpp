@@ -3,10 +3,12 @@
 #include "engine/field_catalogue.h"
 #include "webpanel/web_panel.h"
 #include "window/form1_accessibility.h"
+#include "window/form1_captions.h"
 #include "window/twips.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -173,10 +175,12 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
 }
 
 void CreateFrame5(Form1Controls& c, QWidget* form) {
-    c.Frame5 = MakeFrame(form, "Frame5", QStringLiteral("电容应用情况"), {0, 0, 8055, 1455});
+    c.Frame5 =
+        MakeFrame(form, "Frame5", QT_TRANSLATE_NOOP("Form1", "电容应用情况"), {0, 0, 8055, 1455});
     c.Option1Group = new QButtonGroup(form);
     c.Option1Group->setObjectName(QStringLiteral("Option1"));
-    const std::array<QString, 2> modes = {QStringLiteral("单体"), QStringLiteral("模组")};
+    const std::array<const char*, 2> modes = {QT_TRANSLATE_NOOP("Form1", "单体"),
+                                              QT_TRANSLATE_NOOP("Form1", "模组")};
     const std::array<int, 2> modeLefts = {240, 1440};
     for (int i = 0; i < 2; ++i) {
         const auto k = static_cast<std::size_t>(i);
@@ -185,8 +189,8 @@ void CreateFrame5(Form1Controls& c, QWidget* form) {
         c.Option1Group->addButton(c.Option1[k], i);
     }
 
-    c.Frame6 =
-        MakeFrame(c.Frame5, "Frame6", QStringLiteral("设定电容单位"), {2400, 360, 2535, 615});
+    c.Frame6 = MakeFrame(c.Frame5, "Frame6", QT_TRANSLATE_NOOP("Form1", "设定电容单位"),
+                         {2400, 360, 2535, 615});
     c.opCGroup = new QButtonGroup(form);
     c.opCGroup->setObjectName(QStringLiteral("opC"));
     const std::array<QString, 4> units = {QStringLiteral("F"), QStringLiteral("uF"),
@@ -199,46 +203,47 @@ void CreateFrame5(Form1Controls& c, QWidget* form) {
     }
 
     c.F6 = MakeFrame(c.Frame5, "F6", QString(), {5040, 120, 2895, 1215});
-    MakeLabel1(c, c.F6, 8, QStringLiteral("总电容量C"), 120, 360);
+    MakeLabel1(c, c.F6, 8, QT_TRANSLATE_NOOP("Form1", "总电容量C"), 120, 360);
     c.txtMc = MakeField(c.F6, "txtMc", {1200, 240, 1335, 285});
     MakeLabel1(c, c.F6, 10, QStringLiteral("F"), 2640, 240);
-    MakeLabel1(c, c.F6, 9, QStringLiteral("工作电压V"), 120, 840);
+    MakeLabel1(c, c.F6, 9, QT_TRANSLATE_NOOP("Form1", "工作电压V"), 120, 840);
     c.txtMv = MakeField(c.F6, "txtMv", {1200, 840, 1335, 285});
     MakeLabel1(c, c.F6, 11, QStringLiteral("V"), 2640, 840);
     c.F6->hide();
 }
 
 void CreateFrame2(Form1Controls& c) {
-    c.Frame2 = MakeFrame(c.Frame1, "Frame2", QStringLiteral("单体参数"), {0, 240, 5175, 2175});
+    c.Frame2 =
+        MakeFrame(c.Frame1, "Frame2", QT_TRANSLATE_NOOP("Form1", "单体参数"), {0, 240, 5175, 2175});
     QGroupBox* f = c.Frame2;
     c.cmbType = MakeList(f, "cmbType", {960, 0, 4095, 315});
-    MakeLabel1(c, f, 2, QStringLiteral("电容量C"), 240, 360);
+    MakeLabel1(c, f, 2, QT_TRANSLATE_NOOP("Form1", "电容量C"), 240, 360);
     c.txt_C = MakeField(f, "txt_C", {1200, 360, 975, 285});
     MakeLabel1(c, f, 6, QStringLiteral("F"), 2280, 360);
-    MakeLabel1(c, f, 1, QStringLiteral("工作电压V"), 240, 720);
+    MakeLabel1(c, f, 1, QT_TRANSLATE_NOOP("Form1", "工作电压V"), 240, 720);
     c.txtV_c = MakeField(f, "txtV_c", {1200, 720, 975, 285});
     MakeLabel1(c, f, 5, QStringLiteral("V"), 2280, 720);
     MakeLabel1(c, f, 17, QStringLiteral("ESR"), 240, 1080);
     c.txtEsr = MakeField(f, "txtEsr", {1200, 1080, 975, 285});
     MakeLabel1(c, f, 16, QStringLiteral("Ω"), 2280, 1080);
-    MakeLabel1(c, f, 22, QStringLiteral("纹波电流Io"), 240, 1440);
+    MakeLabel1(c, f, 22, QT_TRANSLATE_NOOP("Form1", "纹波电流Io"), 240, 1440);
     c.txtIo = MakeField(f, "txtIo", {1200, 1440, 975, 285});
     MakeLabel1(c, f, 27, QStringLiteral("A"), 2280, 1560);
-    MakeLabel1(c, f, 23, QStringLiteral("实际纹波电流"), 2640, 360);
+    MakeLabel1(c, f, 23, QT_TRANSLATE_NOOP("Form1", "实际纹波电流"), 2640, 360);
     c.txtIx = MakeField(f, "txtIx", {3840, 360, 975, 285});
     MakeLabel1(c, f, 28, QStringLiteral("A"), 4920, 360);
-    MakeLabel1(c, f, 24, QStringLiteral("电容最高温度"), 2640, 720);
+    MakeLabel1(c, f, 24, QT_TRANSLATE_NOOP("Form1", "电容最高温度"), 2640, 720);
     c.txtTo = MakeField(f, "txtTo", {3840, 720, 975, 285});
     MakeLabel1(c, f, 29, QStringLiteral("℃"), 4920, 720);
-    MakeLabel1(c, f, 25, QStringLiteral("环境温度"), 2640, 1080);
+    MakeLabel1(c, f, 25, QT_TRANSLATE_NOOP("Form1", "环境温度"), 2640, 1080);
     c.txtTx = MakeField(f, "txtTx", {3840, 1080, 975, 285});
     MakeLabel1(c, f, 30, QStringLiteral("℃"), 4920, 1080);
-    MakeLabel1(c, f, 26, QStringLiteral("基本寿命"), 2640, 1440);
+    MakeLabel1(c, f, 26, QT_TRANSLATE_NOOP("Form1", "基本寿命"), 2640, 1440);
     c.txtLo = MakeField(f, "txtLo", {3840, 1440, 975, 285});
     MakeLabel1(c, f, 31, QStringLiteral("H"), 4920, 1440);
-    MakeLabel1(c, f, 35, QStringLiteral("尺寸"), 240, 1800);
+    MakeLabel1(c, f, 35, QT_TRANSLATE_NOOP("Form1", "尺寸"), 240, 1800);
     c.txtSize = MakeField(f, "txtSize", {720, 1800, 1455, 285});
-    MakeLabel1(c, f, 36, QStringLiteral("出品公司"), 2640, 1800);
+    MakeLabel1(c, f, 36, QT_TRANSLATE_NOOP("Form1", "出品公司"), 2640, 1800);
     c.txtSup = MakeField(f, "txtSup", {3600, 1800, 1455, 285});
 
     // Created after the fields, so that a shown list is drawn over its field.
@@ -253,10 +258,13 @@ void CreateFrame2(Form1Controls& c) {
 }
 
 void CreateF3(Form1Controls& c) {
-    c.F3 = MakeFrame(c.Frame1, "F3", QStringLiteral("模组组合参数"), {120, 2520, 2895, 2175});
-    c.Frame4 = MakeFrame(c.F3, "Frame4", QStringLiteral("串联数量"), {240, 240, 2535, 615});
+    c.F3 = MakeFrame(c.Frame1, "F3", QT_TRANSLATE_NOOP("Form1", "模组组合参数"),
+                     {120, 2520, 2895, 2175});
+    c.Frame4 =
+        MakeFrame(c.F3, "Frame4", QT_TRANSLATE_NOOP("Form1", "串联数量"), {240, 240, 2535, 615});
     c.txtSerQ = MakeField(c.Frame4, "txtSerQ", {720, 240, 1335, 285});
-    c.Frame7 = MakeFrame(c.F3, "Frame7", QStringLiteral("并联数量"), {240, 840, 2535, 615});
+    c.Frame7 =
+        MakeFrame(c.F3, "Frame7", QT_TRANSLATE_NOOP("Form1", "并联数量"), {240, 840, 2535, 615});
     c.txtParQ = MakeField(c.Frame7, "txtParQ", {720, 240, 1335, 285});
     c.Frame3 = MakeFrame(c.F3, "Frame3", QStringLiteral("ESR"), {240, 1440, 2535, 615});
     c.txtMEsr = MakeField(c.Frame3, "txtMEsr", {720, 240, 1335, 285});
@@ -265,37 +273,39 @@ void CreateF3(Form1Controls& c) {
 }
 
 void CreateFrame1(Form1Controls& c, QWidget* form) {
-    c.Frame1 =
-        MakeFrame(form, "Frame1", QStringLiteral("超级电容充/放电时间计算"), {0, 1440, 8055, 4695});
+    c.Frame1 = MakeFrame(form, "Frame1", QT_TRANSLATE_NOOP("Form1", "超级电容充/放电时间计算"),
+                         {0, 1440, 8055, 4695});
     CreateFrame2(c);
     CreateF3(c);
     QGroupBox* f = c.Frame1;
-    MakeLabel1(c, f, 3, QStringLiteral("充电电流I"), 5280, 240);
+    MakeLabel1(c, f, 3, QT_TRANSLATE_NOOP("Form1", "充电电流I"), 5280, 240);
     c.txtI_c = MakeField(f, "txtI_c", {6360, 240, 1335, 285});
     MakeLabel1(c, f, 7, QStringLiteral("A"), 7800, 240);
-    MakeLabel1(c, f, 0, QStringLiteral("充电时间t"), 5280, 840);
+    MakeLabel1(c, f, 0, QT_TRANSLATE_NOOP("Form1", "充电时间t"), 5280, 840);
     c.txtCt = MakeField(f, "txtCt", {6360, 720, 1335, 285});
     MakeLabel1(c, f, 4, QStringLiteral("S"), 7800, 840);
     c.lbcdt = MakeRedLabel(f, "lbcdt", 6360, 1200);
-    MakeLabel1(c, f, 19, QStringLiteral("最低放电电压I"), 5160, 1680);
+    MakeLabel1(c, f, 19, QT_TRANSLATE_NOOP("Form1", "最低放电电压I"), 5160, 1680);
     c.txtFdv = MakeField(f, "txtFdv", {6360, 1680, 1335, 285});
     MakeLabel1(c, f, 18, QStringLiteral("V"), 7800, 1680);
-    MakeLabel1(c, f, 14, QStringLiteral("持续放电电流I"), 5160, 2160);
+    MakeLabel1(c, f, 14, QT_TRANSLATE_NOOP("Form1", "持续放电电流I"), 5160, 2160);
     c.txtFdi = MakeField(f, "txtFdi", {6360, 2160, 1335, 285});
     MakeLabel1(c, f, 12, QStringLiteral("A"), 7800, 2160);
-    MakeLabel1(c, f, 15, QStringLiteral("持续放电时间t"), 5160, 2640);
+    MakeLabel1(c, f, 15, QT_TRANSLATE_NOOP("Form1", "持续放电时间t"), 5160, 2640);
     c.txtfdt = MakeField(f, "txtfdt", {6360, 2640, 1335, 285});
     MakeLabel1(c, f, 13, QStringLiteral("S"), 7800, 2760);
     c.lbfdt = MakeRedLabel(f, "lbfdt", 6360, 3120);
-    MakeLabel1(c, f, 21, QStringLiteral("使用寿命预估"), 5040, 3480);
+    MakeLabel1(c, f, 21, QT_TRANSLATE_NOOP("Form1", "使用寿命预估"), 5040, 3480);
     c.txtLx = MakeField(f, "txtLx", {6240, 3480, 1215, 285});
-    MakeLabel1(c, f, 32, QStringLiteral("小时"), 7560, 3480);
-    MakeLabel1(c, f, 34, QStringLiteral("使用寿命预估"), 5040, 3840);
+    MakeLabel1(c, f, 32, QT_TRANSLATE_NOOP("Form1", "小时"), 7560, 3480);
+    MakeLabel1(c, f, 34, QT_TRANSLATE_NOOP("Form1", "使用寿命预估"), 5040, 3840);
     c.txtYear = MakeField(f, "txtYear", {6240, 3840, 1215, 285});
-    MakeLabel1(c, f, 33, QStringLiteral("年"), 7560, 3840);
-    c.Command2 = MakeButton(f, "Command2", QStringLiteral("查询电容规格"), {3360, 2640, 1335, 495});
+    MakeLabel1(c, f, 33, QT_TRANSLATE_NOOP("Form1", "年"), 7560, 3840);
+    c.Command2 = MakeButton(f, "Command2", QT_TRANSLATE_NOOP("Form1", "查询电容规格"),
+                            {3360, 2640, 1335, 495});
     c.cmbID = MakeList(f, "cmbID", {3480, 3240, 975, 315});
-    c.Command1 = MakeButton(f, "Command1", QStringLiteral("计算"), {5760, 4200, 1095, 375});
+    c.Command1 =
+        MakeButton(f, "Command1", QT_TRANSLATE_NOOP("Form1", "计算"), {5760, 4200, 1095, 375});
 }
 
 void SetTabOrder(const Form1Controls& c) {
@@ -333,6 +343,8 @@ Form1Controls CreateForm1Controls(QWidget* form) {
     CreateFrame5(c, form);
     CreateFrame1(c, form);
     SetTabOrder(c);
+    RememberCaptions(c);
+    TranslateCaptions(c);
     NameForScreenReaders(c);
     return c;
 }

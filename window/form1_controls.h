@@ -6,6 +6,8 @@
 #include <QString>
 
 #include <array>
+#include <utility>
+#include <vector>
 
 class QButtonGroup;
 class QComboBox;
@@ -86,6 +88,10 @@ struct Form1Controls {
 
     QPushButton* Command1 = nullptr; // calculate
     QPushButton* Command2 = nullptr; // catalogue lookup
+
+    // Every control whose caption is a design text, with that text in the original language:
+    // the captions are set again from these when the language changes.
+    std::vector<std::pair<QWidget*, QString>> captions;
 
     // Every text field, for the name table of the field store.
     std::array<QLineEdit*, 22> textFields() const;

@@ -1,51 +1,111 @@
-// The menu bar above the form: 文件 (File), 工具 (Tools), 帮助 (Help). It sits outside the
-// client area, so the form's controls, their Tab order and the pass are untouched by it.
+// The menu bar above the form: 文件 (File), 视图 (View), 工具 (Tools), 帮助 (Help). It sits
+// outside the client area, so the form's controls, their Tab order and the pass are
+// untouched by it.
 
 #include "window/form1.h"
 
 #include "window/form_holdup.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QKeySequence>
 #include <QMenuBar>
 #include <QMessageBox>
 
 namespace cap {
 
+namespace {
+
+// Each language is named in its own words, so that either can be found in the other.
+struct LanguageEntry {
+    const char* code;
+    const char* name;
+    const char* objectName;
+};
+
+constexpr std::array<LanguageEntry, 2> kLanguages = {{
+    {"zh", "中文", "actionLanguageChinese"},
+    {"en", "English", "actionLanguageEnglish"},
+}};
+
+} // namespace
+
+QMenu* Form1::addMenu(QMenuBar* bar, const char* source, const char* objectName) {
+    QMenu* menu = bar->addMenu(QString());
+    menu->setObjectName(QLatin1String(objectName));
+    m_menuTexts.emplace_back(menu->menuAction(), source);
+    return menu;
+}
+
+QAction* Form1::addAction(QMenu* menu, const char* source, const char* objectName,
+                          const QKeySequence& shortcut) {
+    QAction* action = menu->addAction(QString());
+    action->setObjectName(QLatin1String(objectName));
+    action->setShortcut(shortcut);
+    m_menuTexts.emplace_back(action, source);
+    return action;
+}
+
 void Form1::createMenus() {
     // The letters after the texts are the menus' Alt keys.
-    QMenu* file = menuBar()->addMenu(QStringLiteral("文件(&F)"));
-    file->setObjectName(QStringLiteral("menuFile"));
-    QAction* exportReport = file->addAction(tr("导出报告…"), this, &Form1::exportReport);
-    exportReport->setObjectName(QStringLiteral("actionExportReport"));
-    exportReport->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
-    QAction* print = file->addAction(tr("打印…"), this, &Form1::printReport);
-    print->setObjectName(QStringLiteral("actionPrint"));
-    print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    QMenu* file = addMenu(menuBar(), QT_TR_NOOP("文件(&F)"), "menuFile");
+    connect(addAction(file, QT_TR_NOOP("导出报告…"), "actionExportReport",
+                      QKeySequence(Qt::CTRL | Qt::Key_E)),
+            &QAction::triggered, this, &Form1::exportReport);
+    connect(addAction(file, QT_TR_NOOP("打印…"), "actionPrint", QKeySequence(Qt::CTRL | Qt::Key_P)),
+            &QAction::triggered, this, &Form1::printReport);
     file->addSeparator();
-    QAction* exit = file->addAction(QStringLiteral("退出"), this, &Form1::close);
-    exit->setObjectName(QStringLiteral("actionExit"));
-    exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    connect(addAction(file, QT_TR_NOOP("退出"), "actionExit", QKeySequence(Qt::CTRL | Qt::Key_Q)),
+            &QAction::triggered, this, &Form1::close);
 
-    QMenu* tools = menuBar()->addMenu(QStringLiteral("工具(&T)"));
-    tools->setObjectName(QStringLiteral("menuTools"));
-    QAction* holdup = tools->addAction(QStringLiteral("备电分析…"), this,
-                                       [this] { cap::ShowHoldupWindow(*this); });
-    holdup->setObjectName(QStringLiteral("actionHoldup"));
-    holdup->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    createLanguageMenu(addMenu(menuBar(), QT_TR_NOOP("视图(&V)"), "menuView"));
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("帮助(&H)"));
-    help->setObjectName(QStringLiteral("menuHelp"));
-    QAction* about = help->addAction(QStringLiteral("关于"), this, &Form1::showAbout);
-    about->setObjectName(QStringLiteral("actionAbout"));
+    QMenu* tools = addMenu(menuBar(), QT_TR_NOOP("工具(&T)"), "menuTools");
+    connect(addAction(tools, QT_TR_NOOP("备电分析…"), "actionHoldup",
+                      QKeySequence(Qt::CTRL | Qt::Key_H)),
+            &QAction::triggered, this, [this] { cap::ShowHoldupWindow(*this); });
+
+    QMenu* help = addMenu(menuBar(), QT_TR_NOOP("帮助(&H)"), "menuHelp");
+    connect(addAction(help, QT_TR_NOOP("关于"), "actionAbout", {}), &QAction::triggered, this,
+            &Form1::showAbout);
+    translateMenus();
+}
+
+void Form1::createLanguageMenu(QMenu* view) {
+    QMenu* language = view->addMenu(QString());
+    language->setObjectName(QStringLiteral("menuLanguage"));
+    m_menuTexts.emplace_back(language->menuAction(), QT_TR_NOOP("语言(&L)"));
+    m_languages = new QActionGroup(this);
+    for (const LanguageEntry& entry : kLanguages) {
+        QAction* action = language->addAction(QString::fromUtf8(entry.name));
+        action->setObjectName(QLatin1String(entry.objectName));
+        action->setData(QLatin1String(entry.code));
+        action->setCheckable(true);
+        m_languages->addAction(action);
+    }
+    m_languages->actions().constFirst()->setChecked(true);
+    connect(m_languages, &QActionGroup::triggered, this,
+            [this](QAction* action) { emit languageChosen(action->data().toString()); });
+}
+
+void Form1::showLanguage(const QString& code) {
+    for (QAction* action : m_languages->actions()) {
+        action->setChecked(action->data().toString() == code);
+    }
+}
+
+void Form1::translateMenus() {
+    for (const auto& [action, source] : m_menuTexts) {
+        action->setText(tr(source));
+    }
 }
 
 void Form1::showAbout() {
-    QMessageBox::about(this, QStringLiteral("关于"),
-                       QStringLiteral("<p><b>capcalc</b> %1</p>"
-                                      "<p>超级电容选型计算器</p>"
-                                      "<p>许可证：GNU 通用公共许可证第 3 版或更高版本"
-                                      "（GPL-3.0-or-later）。</p>")
+    QMessageBox::about(this, tr("关于"),
+                       tr("<p><b>capcalc</b> %1</p>"
+                          "<p>超级电容选型计算器</p>"
+                          "<p>许可证：GNU 通用公共许可证第 3 版或更高版本"
+                          "（GPL-3.0-or-later）。</p>")
                            .arg(QStringLiteral(CAPCALC_VERSION)));
 }
 

@@ -309,7 +309,7 @@ void TestBadSettings::oneBadPlace() {
     QVERIFY(seen);
     QCOMPARE(seen->title, settings.AppTitle);
     if (problem.isEmpty()) {
-        QCOMPARE(seen->text, kNoResultMessage);
+        QCOMPARE(seen->text, NoResultMessage());
     } else {
         QCOMPARE(seen->icon, QMessageBox::Warning);
         QVERIFY2(seen->text.contains(path), qPrintable(seen->text));

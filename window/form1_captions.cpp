@@ -1,0 +1,108 @@
+#include "window/form1_captions.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <algorithm>
+#include <array>
+
+namespace cap {
+
+namespace {
+
+constexpr const char* kContext = "Form1";
+constexpr const char* kLongForm = "long form";
+
+// The captions whose translation is an abbreviation; the original has no tooltips, so a
+// long form that translates to nothing but its source is none.
+struct LongFormEntry {
+    const char* source;
+    const char* comment;
+};
+
+constexpr std::array<LongFormEntry, 18> kLongForms = {{
+    QT_TRANSLATE_NOOP3("Form1", "电容量C", "long form"),
+    QT_TRANSLATE_NOOP3("Form1", "工作电压V", "long form"),
+    QT_TRANSLATE_NOOP3("Form1", "纹波电流Io", "long form"),
+    QT_TRANSLATE_NOOP3("Form1", "实际纹波电流", "long form"),
+    QT_TRANSLATE_NOOP3("Form1", "电容最高温度", "long form"),
+    QT_TRANSLATE_NOOP3("Form1", "环境温度", "long form"),
+    QT_TRANSLATE_NOOP3("Form1", "基本寿命", "long form"),
+    QT_TRANSLATE_NOOP3("Form1", "尺寸", "long form"),
+    QT_TRANSLATE_NOOP3("Form1", "出品公司", "long form"),
+    QT_TRANSLATE_NOOP3("Form1", "总电容量C", "long form"),
+    QT_TRANSLATE_NOOP3("Form1", "最低放电电压I", "long form"),
+    QT_TRANSLATE_NOOP3("Form1", "持续放电电流I", "long form"),
+    QT_TRANSLATE_NOOP3("Form1", "持续放电时间t", "long form"),
+    QT_TRANSLATE_NOOP3("Form1", "使用寿命预估", "long form"),
+    QT_TRANSLATE_NOOP3("Form1", "小时", "long form"),
+    QT_TRANSLATE_NOOP3("Form1", "年", "long form"),
+    QT_TRANSLATE_NOOP3("Form1", "模组", "long form"),
+    QT_TRANSLATE_NOOP3("Form1", "查询电容规格", "long form"),
+}};
+
+QString LongForm(const QString& source) {
+    const QByteArray utf8 = source.toUtf8();
+    const bool listed =
+        std::any_of(kLongForms.begin(), kLongForms.end(),
+                    [&](const LongFormEntry& entry) { return utf8 == entry.source; });
+    if (!listed) {
+        return {};
+    }
+    const QString words = QCoreApplication::translate(kContext, utf8.constData(), kLongForm);
+    return words == source ? QString() : words;
+}
+
+void SetText(QWidget* control, const QString& text) {
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+        label->setText(text);
+    } else if (auto* frame = qobject_cast<QGroupBox*>(control)) {
+        frame->setTitle(text);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+        button->setText(text);
+    }
+}
+
+QString CaptionOf(const QWidget* control) {
+    if (const auto* label = qobject_cast<const QLabel*>(control)) {
+        return label->text();
+    }
+    if (const auto* frame = qobject_cast<const QGroupBox*>(control)) {
+        return frame->title();
+    }
+    if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
+        return button->text();
+    }
+    return {};
+}
+
+} // namespace
+
+void RememberCaptions(Form1Controls& c) {
+    const std::array<QWidget*, 13> others = {
+        c.Frame5, c.Frame6,     c.F6,         c.Frame1,   c.Frame2,   c.F3,    c.Frame4,
+        c.Frame7, c.Option1[0], c.Option1[1], c.Command1, c.Command2, c.Frame3};
+    for (QWidget* control : others) {
+        c.captions.emplace_back(control, CaptionOf(control));
+    }
+    for (std::size_t i = 0; i < c.Label1.size(); ++i) {
+        if (i != 6 && i != 10) { // the capacitance unit, which the chosen unit sets
+            c.captions.emplace_back(c.Label1[i], CaptionOf(c.Label1[i]));
+        }
+    }
+}
+
+void TranslateCaptions(const Form1Controls& c) {
+    for (const auto& [control, source] : c.captions) {
+        if (!source.isEmpty()) {
+            SetText(control, QCoreApplication::translate(kContext, source.toUtf8().constData()));
+            control->setToolTip(LongForm(source));
+        }
+    }
+}
+
+} // namespace cap
