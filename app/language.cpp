@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSettings>
 #include <QTranslator>
 
@@ -52,17 +51,17 @@ Language ChosenLanguage(const QString& settingsPath, const QString& preferencesP
 }
 
 bool RememberLanguage(Language language, const QString& preferencesPath) {
-    if (!QDir().mkpath(QFileInfo(preferencesPath).absolutePath())) {
+    // Anything but a regular file there is left alone: the reader would not take it either.
+    if (SettingsFileProblem(preferencesPath) ||
+        !QDir().mkpath(QFileInfo(preferencesPath).absolutePath())) {
         return false;
     }
-    // Written whole and renamed into place, so that a failed write leaves the old choice.
-    QSaveFile file(preferencesPath);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        return false;
-    }
-    const QByteArray text =
-        "[General]\n" + kLanguageKey.toLatin1() + '=' + LanguageCode(language).toLatin1() + '\n';
-    return file.write(text) == text.size() && file.commit();
+    // Qt writes the file whole and renames it into place, so a failed write leaves the old
+    // choice; the same reader then sees the new one at once.
+    QSettings ini(preferencesPath, QSettings::IniFormat);
+    ini.setValue(kLanguageKey, LanguageCode(language));
+    ini.sync();
+    return ini.status() == QSettings::NoError;
 }
 
 Translation::Translation() : m_english(std::make_unique<QTranslator>()) {}

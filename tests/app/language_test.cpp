@@ -1,0 +1,115 @@
+// Which language the program starts in: the user's remembered choice, else the settings
+// file's default, else Chinese; and a remembered choice written whole.
+
+#include "app/language.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace cap;
+
+namespace {
+
+// Nothing written when text is null.
+bool WriteIni(const QString& path, const char* text) {
+    QFile::remove(path);
+    if (!text) {
+        return true;
+    }
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(text) >= 0;
+}
+
+} // namespace
+
+class LanguageTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void chosenLanguage_data();
+    void chosenLanguage();
+    void preferencesThatAreNoFileGiveTheDefault();
+    void rememberedChoiceIsReadBack();
+    void choiceThatCannotBeWrittenIsSaidSo();
+
+private:
+    QTemporaryDir m_dir;
+    QString settings() const { return m_dir.filePath("capcalc.ini"); }
+    QString preferences() const { return PreferencesPathBeside(settings()); }
+};
+
+void LanguageTest::chosenLanguage_data() {
+    QTest::addColumn<QString>("preferencesText");
+    QTest::addColumn<QString>("settingsText");
+    QTest::addColumn<bool>("english");
+    const QString none; // no file
+    QTest::newRow("nothing anywhere: Chinese") << none << none << false;
+    QTest::newRow("administrator's default") << none << "[General]\nLanguage=en\n" << true;
+    QTest::newRow("default without section") << none << "Language=EN\n" << true;
+    QTest::newRow("user's choice wins") << "[General]\nLanguage=zh\n"
+                                        << "[General]\nLanguage=en\n"
+                                        << false;
+    QTest::newRow("user chose English") << "[General]\nLanguage=en\n" << none << true;
+    QTest::newRow("unknown choice: the default") << "[General]\nLanguage=fr\n"
+                                                 << "[General]\nLanguage=en\n"
+                                                 << true;
+    QTest::newRow("unknown default: Chinese") << none << "[General]\nLanguage=de\n" << false;
+    QTest::newRow("empty choice: the default") << "[General]\nLanguage=\n"
+                                               << "[General]\nLanguage=en\n"
+                                               << true;
+}
+
+void LanguageTest::chosenLanguage() {
+    QFETCH(QString, preferencesText);
+    QFETCH(QString, settingsText);
+    QFETCH(bool, english);
+    // Fresh files each time: Qt's INI reader keeps what it read of a path while the file's
+    // size and time look unchanged, and these rewrites come within a millisecond.
+    const QTemporaryDir dir;
+    const QString settings = dir.filePath("capcalc.ini");
+    const QString preferences = PreferencesPathBeside(settings);
+    QVERIFY(WriteIni(preferences,
+                     preferencesText.isNull() ? nullptr : preferencesText.toUtf8().constData()));
+    QVERIFY(
+        WriteIni(settings, settingsText.isNull() ? nullptr : settingsText.toUtf8().constData()));
+    QCOMPARE(ChosenLanguage(settings, preferences),
+             english ? Language::English : Language::Chinese);
+}
+
+void LanguageTest::preferencesThatAreNoFileGiveTheDefault() {
+    QVERIFY(WriteIni(settings(), "[General]\nLanguage=en\n"));
+    QFile::remove(preferences());
+    QVERIFY(QDir().mkpath(preferences())); // a folder where the file should be
+    QCOMPARE(ChosenLanguage(settings(), preferences()), Language::English);
+    QVERIFY(!RememberLanguage(Language::Chinese, preferences()));
+    QVERIFY(QDir(preferences()).removeRecursively());
+}
+
+void LanguageTest::rememberedChoiceIsReadBack() {
+    QVERIFY(WriteIni(settings(), "[General]\nLanguage=en\nAppTitle=x\n"));
+    const QByteArray before = [&] {
+        QFile f(settings());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    QTemporaryDir nested;
+    const QString deep = nested.filePath("not/yet/preferences.ini");
+    for (const Language language : {Language::Chinese, Language::English, Language::Chinese}) {
+        QVERIFY(RememberLanguage(language, deep));
+        QCOMPARE(ChosenLanguage(settings(), deep), language);
+    }
+    QFile after(settings());
+    QVERIFY(after.open(QIODevice::ReadOnly));
+    QCOMPARE(after.readAll(), before); // the administrator's file is never written
+}
+
+void LanguageTest::choiceThatCannotBeWrittenIsSaidSo() {
+    QVERIFY(WriteIni(settings(), nullptr));
+    const QString underAFile = settings() + QStringLiteral("/preferences.ini");
+    QVERIFY(WriteIni(settings(), "x"));
+    QVERIFY(!RememberLanguage(Language::English, underAFile));
+}
+
+QTEST_GUILESS_MAIN(LanguageTest)
+#include "language_test.moc"
