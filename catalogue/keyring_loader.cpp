@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QLibrary>
 
+#include <memory>
 #include <mutex>
 
 namespace cap {
@@ -24,20 +25,23 @@ QStringList ModuleCandidates() {
     return candidates;
 }
 
+// Never unloaded nor destroyed: jobs may still be running when the caller is gone. Held here
+// for the life of the process rather than lost, which a leak checker would report.
+QLibrary* g_keyringModule = nullptr;
+
 KeyringFunctions Load() {
     for (const QString& path : ModuleCandidates()) {
-        // Never unloaded: jobs may still be running when the caller is gone.
-        auto* library = new QLibrary(path);
+        auto library = std::make_unique<QLibrary>(path);
         if (library->load()) {
             KeyringFunctions functions{
                 reinterpret_cast<KeyringReadFunction>(library->resolve(kKeyringReadSymbol)),
                 reinterpret_cast<KeyringWriteFunction>(library->resolve(kKeyringWriteSymbol))};
             if (functions.read && functions.write) {
+                g_keyringModule = library.release();
                 return functions;
             }
             library->unload();
         }
-        delete library;
     }
     return {};
 }
