@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts capcalc under Xvfb, with a window manager, and saves a picture of its window, by
 # default to docs/window.png; then opens the hold-up analysis (Ctrl+H), types a required
-# time and an efficiency into it, and saves that window, by default to docs/holdup.png.
+# time and an efficiency into it, and saves that window, by default to docs/holdup.png;
+# then starts it again in English and saves that, by default to docs/window-en.png.
 # It builds the program first if there is none; the program runs with a private home and
 # settings of its own, so nothing of the user's is read.
 set -euo pipefail
@@ -9,6 +10,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${CAPCALC_BUILD_DIR:-$root/build}
 out=$(realpath -m "${1:-$root/docs/window.png}")
 holdup_out=$(realpath -m "${2:-$root/docs/holdup.png}")
+english_out=$(realpath -m "${3:-$root/docs/window-en.png}")
 
 bash "$root/scripts/install-deps.sh"
 if [ ! -x "$build/app/capcalc" ]; then
@@ -23,8 +25,9 @@ ContactText=
 SiteHost=
 INI
 
-export CAPCALC_PROGRAM=$build/app/capcalc CAPCALC_SHOT=$out CAPCALC_HOLDUP_SHOT=$holdup_out
-mkdir -p "$(dirname "$out")" "$(dirname "$holdup_out")"
+export CAPCALC_PROGRAM=$build/app/capcalc CAPCALC_SHOT=$out CAPCALC_HOLDUP_SHOT=$holdup_out \
+    CAPCALC_ENGLISH_SHOT=$english_out
+mkdir -p "$(dirname "$out")" "$(dirname "$holdup_out")" "$(dirname "$english_out")"
 # A window manager draws the frame with the title and the icon.
 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     set -euo pipefail
@@ -48,5 +51,14 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     xdotool type 60
     sleep 1
     import -frame -window "$holdup" "$CAPCALC_HOLDUP_SHOT"
+    kill $app
+    wait $app 2>/dev/null || true
+    # The user'"'"'s remembered choice, as 视图 → 语言 → English leaves it.
+    printf "[General]\nLanguage=en\n" >"$XDG_CONFIG_HOME/capcalc/preferences.ini"
+    "$CAPCALC_PROGRAM" >"$HOME/capcalc-en.log" 2>&1 &
+    app=$!
+    id=$(timeout 60 xdotool search --sync --onlyvisible --class capcalc | head -n 1)
+    sleep 3
+    import -frame -window "$id" "$CAPCALC_ENGLISH_SHOT"
 '
-echo "saved $out and $holdup_out"
+echo "saved $out, $holdup_out and $english_out"
