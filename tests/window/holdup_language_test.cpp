@@ -107,9 +107,11 @@ Texts ShownTexts(const FormHoldup* form) {
     return texts;
 }
 
-// Installing or removing a translator posts the language change to the windows.
-void DeliverLanguageChange() {
+// Installing or removing a translator posts the language change to the windows; new texts
+// post the layouts' requests, which may size the window anew.
+void Settle() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }
 
@@ -198,7 +200,7 @@ void HoldupLanguageTest::switchTo(QTranslator* translator) {
     if (translator != nullptr) {
         QVERIFY(QCoreApplication::installTranslator(translator));
     }
-    DeliverLanguageChange();
+    Settle();
 }
 
 // States that between them show every caption and each kind of word: each row names the
@@ -283,7 +285,9 @@ void HoldupLanguageTest::englishFits() {
         return;
     }
     FormHoldup* form = m_w->form();
+    Settle();
     const QSize chineseSize = form->size();
+    const QSize chineseHint = form->sizeHint();
     const Texts chinese = ShownTexts(form);
 
     QTranslator english;
@@ -292,8 +296,8 @@ void HoldupLanguageTest::englishFits() {
     QVERIFY(ShownTexts(form) != chinese);
     QCOMPARE(form->size(), chineseSize);
     // Opened in English, it would be no larger either.
-    QVERIFY2(form->sizeHint().width() <= chineseSize.width() &&
-                 form->sizeHint().height() <= chineseSize.height(),
+    QVERIFY2(form->sizeHint().width() <= chineseHint.width() &&
+                 form->sizeHint().height() <= chineseHint.height(),
              qPrintable(QStringLiteral("%1 × %2")
                             .arg(form->sizeHint().width())
                             .arg(form->sizeHint().height())));
