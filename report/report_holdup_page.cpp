@@ -16,6 +16,8 @@ namespace cap {
 
 namespace {
 
+// Every Chinese text comes here marked with QT_TRANSLATE_NOOP("Report", …), which is what
+// lupdate sees; units and "ESR" come unmarked and stay as they are.
 QString Tr(const char* text) {
     return QCoreApplication::translate("Report", text);
 }
@@ -32,42 +34,58 @@ struct Line {
 std::vector<Line> InputLines(const ReportHoldup& h) {
     const HoldupOptions& o = h.inputs.options;
     std::vector<Line> lines = {
-        {Tr("负载功率"), Number(o.loadPower) + QStringLiteral(" W")},
-        {Tr("变换器效率"), Number(o.efficiencyPercent) + QStringLiteral(" %")},
-        {Tr("起始电压"), Number(h.result.startVoltage) + QStringLiteral(" V")},
-        {Tr("截止电压"), Number(h.result.cutoffVoltage) + QStringLiteral(" V")},
-        {Tr("寿命末期容量损失"), Number(o.capacitanceLossPercent) + QStringLiteral(" %")},
-        {Tr("寿命末期ESR倍数"), Number(o.esrFactor)},
+        {Tr(QT_TRANSLATE_NOOP("Report", "负载功率")), Number(o.loadPower) + QStringLiteral(" W")},
+        {Tr(QT_TRANSLATE_NOOP("Report", "变换器效率")),
+         Number(o.efficiencyPercent) + QStringLiteral(" %")},
+        {Tr(QT_TRANSLATE_NOOP("Report", "起始电压")),
+         Number(h.result.startVoltage) + QStringLiteral(" V")},
+        {Tr(QT_TRANSLATE_NOOP("Report", "截止电压")),
+         Number(h.result.cutoffVoltage) + QStringLiteral(" V")},
+        {Tr(QT_TRANSLATE_NOOP("Report", "寿命末期容量损失")),
+         Number(o.capacitanceLossPercent) + QStringLiteral(" %")},
+        {Tr(QT_TRANSLATE_NOOP("Report", "寿命末期ESR倍数")), Number(o.esrFactor)},
     };
     if (o.requiredTime) {
-        lines.push_back({Tr("要求保持时间"), Number(*o.requiredTime) + QStringLiteral(" s")});
+        lines.push_back({Tr(QT_TRANSLATE_NOOP("Report", "要求保持时间")),
+                         Number(*o.requiredTime) + QStringLiteral(" s")});
     }
     if (o.thermalResistance) {
-        lines.push_back({Tr("单体热阻"), Number(*o.thermalResistance) + QStringLiteral(" ℃/W")});
+        lines.push_back({Tr(QT_TRANSLATE_NOOP("Report", "单体热阻")),
+                         Number(*o.thermalResistance) + QStringLiteral(" ℃/W")});
     }
     return lines;
 }
 
 std::vector<Line> ResultLines(const HoldupResult& r) {
     std::vector<Line> lines = {
-        {Tr("串联×并联"), Number(r.bank.series) + QStringLiteral(" × ") + Number(r.bank.parallel)},
-        {Tr("电容组电容量"), Number(r.bank.capacitance) + QStringLiteral(" F")},
-        {Tr("电容组ESR"), Number(r.bank.esr) + QStringLiteral(" Ω")},
-        {Tr("储存能量"), Number(r.storedEnergy) + QStringLiteral(" J")},
-        {Tr("可用能量"), Number(r.usableEnergy) + QStringLiteral(" J")},
-        {Tr("最大功率"), Number(r.maxPower) + QStringLiteral(" W")},
-        {Tr("保持时间（寿命初期）"), Number(r.beginOfLife.time) + QStringLiteral(" s")},
-        {Tr("保持时间（寿命末期）"), Number(r.endOfLife.time) + QStringLiteral(" s")},
-        {Tr("理想保持时间（仅能量）"), Number(r.idealTime) + QStringLiteral(" s")},
+        {Tr(QT_TRANSLATE_NOOP("Report", "串联×并联")),
+         Number(r.bank.series) + QStringLiteral(" × ") + Number(r.bank.parallel)},
+        {Tr(QT_TRANSLATE_NOOP("Report", "电容组电容量")),
+         Number(r.bank.capacitance) + QStringLiteral(" F")},
+        {Tr(QT_TRANSLATE_NOOP("Report", "电容组ESR")), Number(r.bank.esr) + QStringLiteral(" Ω")},
+        {Tr(QT_TRANSLATE_NOOP("Report", "储存能量")),
+         Number(r.storedEnergy) + QStringLiteral(" J")},
+        {Tr(QT_TRANSLATE_NOOP("Report", "可用能量")),
+         Number(r.usableEnergy) + QStringLiteral(" J")},
+        {Tr(QT_TRANSLATE_NOOP("Report", "最大功率")), Number(r.maxPower) + QStringLiteral(" W")},
+        {Tr(QT_TRANSLATE_NOOP("Report", "保持时间（寿命初期）")),
+         Number(r.beginOfLife.time) + QStringLiteral(" s")},
+        {Tr(QT_TRANSLATE_NOOP("Report", "保持时间（寿命末期）")),
+         Number(r.endOfLife.time) + QStringLiteral(" s")},
+        {Tr(QT_TRANSLATE_NOOP("Report", "理想保持时间（仅能量）")),
+         Number(r.idealTime) + QStringLiteral(" s")},
     };
     if (r.capacitanceNeeded && r.stringsNeeded) {
-        lines.push_back({Tr("所需电容量"), Number(*r.capacitanceNeeded) + QStringLiteral(" F")});
-        lines.push_back({Tr("所需并联串数"), QString::number(*r.stringsNeeded)});
+        lines.push_back({Tr(QT_TRANSLATE_NOOP("Report", "所需电容量")),
+                         Number(*r.capacitanceNeeded) + QStringLiteral(" F")});
+        lines.push_back(
+            {Tr(QT_TRANSLATE_NOOP("Report", "所需并联串数")), QString::number(*r.stringsNeeded)});
     }
     if (r.selfHeating) {
-        lines.push_back(
-            {Tr("温升"), Number(r.selfHeating->temperatureRise) + QStringLiteral(" K")});
-        lines.push_back({Tr("温升后寿命"), Number(r.selfHeating->life) + QStringLiteral(" h")});
+        lines.push_back({Tr(QT_TRANSLATE_NOOP("Report", "温升")),
+                         Number(r.selfHeating->temperatureRise) + QStringLiteral(" K")});
+        lines.push_back({Tr(QT_TRANSLATE_NOOP("Report", "温升后寿命")),
+                         Number(r.selfHeating->life) + QStringLiteral(" h")});
     }
     return lines;
 }
@@ -124,7 +142,8 @@ void PaintChart(QPainter& painter, QRect area, const ReportHoldup& h) {
         }
     }
     if (!(maxTime > 0) || !(maxVoltage > 0) || !std::isfinite(maxTime)) {
-        painter.drawText(area, Qt::AlignCenter, Tr("没有可画的放电曲线"));
+        painter.drawText(area, Qt::AlignCenter,
+                         Tr(QT_TRANSLATE_NOOP("Report", "没有可画的放电曲线")));
         return;
     }
     const double timeStep = TickStep(maxTime);
@@ -158,9 +177,9 @@ void PaintChart(QPainter& painter, QRect area, const ReportHoldup& h) {
     }
     painter.drawText(
         QRect(plot.left(), plot.bottom() + metrics.height(), plot.width(), metrics.height()),
-        Qt::AlignHCenter, Tr("时间 t / s"));
+        Qt::AlignHCenter, Tr(QT_TRANSLATE_NOOP("Report", "时间 t / s")));
     painter.drawText(QRect(plot.left(), area.top(), plot.width(), metrics.height()), Qt::AlignLeft,
-                     Tr("端电压 U / V"));
+                     Tr(QT_TRANSLATE_NOOP("Report", "端电压 U / V")));
 
     int legendY = plot.bottom() + 2 * metrics.height();
     int legendX = plot.left();
@@ -189,13 +208,15 @@ void PaintHoldupPage(QPainter& painter, QSize page, const ReportHoldup& holdup) 
     painter.setPen(Qt::black);
     painter.setFont(ReportFont(16));
     const int titleHeight = QFontMetrics(painter.font(), painter.device()).height();
-    painter.drawText(QRect(0, 0, page.width(), titleHeight), Tr("保持时间分析"));
+    painter.drawText(QRect(0, 0, page.width(), titleHeight),
+                     Tr(QT_TRANSLATE_NOOP("Report", "保持时间分析")));
     const int top = titleHeight * 2;
     const int column = page.width() / 2;
-    const int inputs =
-        PaintLines(painter, QPoint(0, top), column - column / 10, Tr("输入"), InputLines(holdup));
+    const int inputs = PaintLines(painter, QPoint(0, top), column - column / 10,
+                                  Tr(QT_TRANSLATE_NOOP("Report", "输入")), InputLines(holdup));
     const int results =
-        PaintLines(painter, QPoint(column, top), column, Tr("结果"), ResultLines(holdup.result));
+        PaintLines(painter, QPoint(column, top), column, Tr(QT_TRANSLATE_NOOP("Report", "结果")),
+                   ResultLines(holdup.result));
     const int chartTop = top + std::max(inputs, results) + titleHeight;
     PaintChart(
         painter,

@@ -18,6 +18,8 @@ namespace cap {
 
 namespace {
 
+// Every Chinese text comes here marked with QT_TRANSLATE_NOOP("Report", …), which is what
+// lupdate sees; units and "ESR" come unmarked and stay as they are.
 QString Tr(const char* text) {
     return QCoreApplication::translate("Report", text);
 }
@@ -112,32 +114,38 @@ QString Section(const QString& heading, std::span<const Row> rows, const ReportC
 QString ModeName(ReportMode mode) {
     switch (mode) {
     case ReportMode::Cell:
-        return Tr("单体");
+        return Tr(QT_TRANSLATE_NOOP("Report", "单体"));
     case ReportMode::Module:
-        return Tr("模组");
+        return Tr(QT_TRANSLATE_NOOP("Report", "模组"));
     case ReportMode::None:
         break;
     }
-    return Tr("未选择");
+    return Tr(QT_TRANSLATE_NOOP("Report", "未选择"));
 }
 
 QString PartSection(const ReportPart& part) {
     const std::array<std::pair<QString, QString>, 3> rows = {{
-        {Tr("型号"), part.model},
-        {Tr("出品公司"), part.supplier},
-        {Tr("编号"), part.id},
+        {Tr(QT_TRANSLATE_NOOP("Report", "型号")), part.model},
+        {Tr(QT_TRANSLATE_NOOP("Report", "出品公司")), part.supplier},
+        {Tr(QT_TRANSLATE_NOOP("Report", "编号")), part.id},
     }};
     QString html = QStringLiteral("<h3>%1</h3><table cellpadding=\"3\" width=\"100%\">")
-                       .arg(Escaped(Tr("所选电容")));
+                       .arg(Escaped(Tr(QT_TRANSLATE_NOOP("Report", "所选电容"))));
     for (const auto& [caption, text] : rows) {
         html += QStringLiteral("<tr>") + Cell(caption, "width=\"20%\"") + Cell(text) +
                 QStringLiteral("</tr>");
     }
     // Below the table, unbroken and a little smaller, so that the address copies out of the
     // file in one piece.
-    return html + QStringLiteral("</table><p>%1&nbsp;&nbsp;<span style=\"white-space: nowrap; "
-                                 "font-size: 8pt\">%2</span></p>")
-                      .arg(Escaped(Tr("网页地址")), Escaped(part.address));
+    return html +
+           QStringLiteral("</table><p>%1&nbsp;&nbsp;<span style=\"white-space: nowrap; "
+                          "font-size: 8pt\">%2</span></p>")
+               .arg(Escaped(Tr(QT_TRANSLATE_NOOP("Report", "网页地址"))), Escaped(part.address));
+}
+
+// A caption and its value on one line of the heading, with the language's own colon.
+QString HeadingLine(const QString& caption, const QString& value) {
+    return Escaped(Tr(QT_TRANSLATE_NOOP("Report", "%1：%2")).arg(caption, value));
 }
 
 QString Heading(const ReportContent& content) {
@@ -145,27 +153,30 @@ QString Heading(const ReportContent& content) {
     if (!content.contactText.isEmpty()) {
         html += QStringLiteral("<p>%1</p>").arg(Escaped(content.contactText));
     }
-    html += QStringLiteral("<h2>%1</h2>").arg(Escaped(Tr("超级电容选型报告")));
+    html += QStringLiteral("<h2>%1</h2>")
+                .arg(Escaped(Tr(QT_TRANSLATE_NOOP("Report", "超级电容选型报告"))));
+    const QString unit =
+        content.unitName.isEmpty() ? Tr(QT_TRANSLATE_NOOP("Report", "未选择")) : content.unitName;
     html +=
-        QStringLiteral("<p>%1：%2<br>%3：%4<br>%5：%6</p>")
-            .arg(Escaped(Tr("日期时间")),
-                 Escaped(content.created.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))),
-                 Escaped(Tr("计算模式")), Escaped(ModeName(content.mode)), Escaped(Tr("电容单位")),
-                 Escaped(content.unitName.isEmpty() ? Tr("未选择") : content.unitName));
+        QStringLiteral("<p>%1<br>%2<br>%3</p>")
+            .arg(HeadingLine(Tr(QT_TRANSLATE_NOOP("Report", "日期时间")),
+                             content.created.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))),
+                 HeadingLine(Tr(QT_TRANSLATE_NOOP("Report", "计算模式")), ModeName(content.mode)),
+                 HeadingLine(Tr(QT_TRANSLATE_NOOP("Report", "电容单位")), unit));
     return html;
 }
 
 QString FirstPageHtml(const ReportContent& content) {
     QString html = Heading(content);
-    html += Section(Tr("单体参数"), kCellRows, content);
+    html += Section(Tr(QT_TRANSLATE_NOOP("Report", "单体参数")), kCellRows, content);
     if (content.mode == ReportMode::Module) {
-        html += Section(Tr("模组总参数"), kModuleTotalRows, content);
+        html += Section(Tr(QT_TRANSLATE_NOOP("Report", "模组总参数")), kModuleTotalRows, content);
     }
-    html += Section(Tr("工作条件"), kConditionRows, content);
+    html += Section(Tr(QT_TRANSLATE_NOOP("Report", "工作条件")), kConditionRows, content);
     if (content.mode == ReportMode::Module) {
-        html += Section(Tr("模组组合参数"), kCompositionRows, content);
+        html += Section(Tr(QT_TRANSLATE_NOOP("Report", "模组组合参数")), kCompositionRows, content);
     }
-    html += Section(Tr("计算结果"), kResultRows, content);
+    html += Section(Tr(QT_TRANSLATE_NOOP("Report", "计算结果")), kResultRows, content);
     if (content.part) {
         html += PartSection(*content.part);
     }

@@ -6,15 +6,23 @@
 #include "window/holdup_inputs.h"
 #include "window/holdup_results.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGridLayout>
 
 namespace cap {
+namespace {
+
+QString WindowTitle() {
+    return QCoreApplication::translate("FormHoldup", "备电分析");
+}
+
+} // namespace
 
 FormHoldup::FormHoldup(Form1& mainWindow)
     : QWidget(&mainWindow, Qt::Window), m_main(mainWindow), m_inputs(new HoldupInputPane(this)),
       m_results(new HoldupResultPane(this)), m_chart(new HoldupChart(this)) {
     setObjectName(QStringLiteral("FormHoldup"));
-    setWindowTitle(QStringLiteral("备电分析"));
     auto* grid = new QGridLayout(this);
     grid->addWidget(m_inputs, 0, 0);
     grid->addWidget(m_chart, 0, 1);
@@ -22,6 +30,23 @@ FormHoldup::FormHoldup(Form1& mainWindow)
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(0, 1);
     connect(m_inputs, &HoldupInputPane::edited, this, &FormHoldup::analyse);
+    setWindowTitle(WindowTitle());
+}
+
+void FormHoldup::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+    }
+    QWidget::changeEvent(event);
+}
+
+// The panes' texts were set once; the results are shown again rather than analysed anew,
+// so that a closed window does not start following.
+void FormHoldup::retranslate() {
+    setWindowTitle(WindowTitle());
+    m_inputs->retranslate();
+    m_results->retranslate();
+    m_chart->retranslate();
 }
 
 void FormHoldup::analyse() {

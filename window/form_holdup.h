@@ -8,6 +8,7 @@
 //
 // It follows the main window only while it is shown: closing hides it and stops the
 // following; opening it again catches up at once and keeps the user's own inputs.
+// Its texts are in the context "FormHoldup" and set again on every QEvent::LanguageChange.
 //   holdup_inputs.cpp   the analysis's own inputs and the following voltages
 //   holdup_results.cpp  the result texts, grouped
 //   holdup_words.cpp    the reasons in words
@@ -41,8 +42,12 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    // A new translator installed or removed: every text in the language now in use.
+    void changeEvent(QEvent* event) override;
 
 private:
+    void retranslate();
+
     Form1& m_main;
     HoldupInputPane* m_inputs;
     HoldupResultPane* m_results;

@@ -1,6 +1,7 @@
 #include "window/holdup_chart.h"
 
 #include <QChart>
+#include <QCoreApplication>
 #include <QLineSeries>
 #include <QScatterSeries>
 #include <QValueAxis>
@@ -64,37 +65,45 @@ HoldupChart::HoldupChart(QWidget* parent)
     setRenderHint(QPainter::Antialiasing);
     setMinimumSize(560, 360);
     QChart* c = chart();
-    c->setTitle(QStringLiteral("端电压：恒功率（寿命初期、末期）与恒流放电"));
     c->legend()->setAlignment(Qt::AlignBottom);
-    m_time->setTitleText(QStringLiteral("时间 (s)"));
-    m_voltage->setTitleText(QStringLiteral("端电压 (V)"));
     m_time->setLabelFormat(QStringLiteral("%.4g"));
     m_voltage->setLabelFormat(QStringLiteral("%.4g"));
     c->addAxis(m_time, Qt::AlignBottom);
     c->addAxis(m_voltage, Qt::AlignLeft);
 
-    m_beginOfLife = addLine("cp_bol", QStringLiteral("寿命初期"), QColor(0x1f, 0x77, 0xb4));
-    m_endOfLife = addLine("cp_eol", QStringLiteral("寿命末期"), QColor(0xd6, 0x27, 0x28));
-    m_constantCurrent = addLine("cc", QStringLiteral("恒流放电"), QColor(0x2c, 0xa0, 0x2c));
-    m_cutoff = addLine("cutoff", QStringLiteral("截止电压"), QColor(0x7f, 0x7f, 0x7f));
+    m_beginOfLife = addLine("cp_bol", QColor(0x1f, 0x77, 0xb4));
+    m_endOfLife = addLine("cp_eol", QColor(0xd6, 0x27, 0x28));
+    m_constantCurrent = addLine("cc", QColor(0x2c, 0xa0, 0x2c));
+    m_cutoff = addLine("cutoff", QColor(0x7f, 0x7f, 0x7f));
     QPen dashed = m_cutoff->pen();
     dashed.setStyle(Qt::DashLine);
     m_cutoff->setPen(dashed);
 
     m_ends = new QScatterSeries;
     m_ends->setObjectName(QStringLiteral("ends"));
-    m_ends->setName(QStringLiteral("结束点"));
     m_ends->setMarkerSize(9);
     m_ends->setColor(Qt::black);
     c->addSeries(m_ends);
     m_ends->attachAxis(m_time);
     m_ends->attachAxis(m_voltage);
+    retranslate();
 }
 
-QLineSeries* HoldupChart::addLine(const char* name, const QString& legend, const QColor& colour) {
+void HoldupChart::retranslate() {
+    chart()->setTitle(
+        QCoreApplication::translate("FormHoldup", "端电压：恒功率（寿命初期、末期）与恒流放电"));
+    m_time->setTitleText(QCoreApplication::translate("FormHoldup", "时间 (s)"));
+    m_voltage->setTitleText(QCoreApplication::translate("FormHoldup", "端电压 (V)"));
+    m_beginOfLife->setName(QCoreApplication::translate("FormHoldup", "寿命初期"));
+    m_endOfLife->setName(QCoreApplication::translate("FormHoldup", "寿命末期"));
+    m_constantCurrent->setName(QCoreApplication::translate("FormHoldup", "恒流放电"));
+    m_cutoff->setName(QCoreApplication::translate("FormHoldup", "截止电压"));
+    m_ends->setName(QCoreApplication::translate("FormHoldup", "结束点"));
+}
+
+QLineSeries* HoldupChart::addLine(const char* name, const QColor& colour) {
     auto* series = new QLineSeries;
     series->setObjectName(QLatin1String(name));
-    series->setName(legend);
     QPen pen(colour);
     pen.setWidthF(2);
     series->setPen(pen);

@@ -24,9 +24,11 @@ public:
 
     // No curves where the result has a problem.
     void plot(const HoldupResult& result, double dischargeCurrent);
+    // Title, axis titles and legend names in the language in use.
+    void retranslate();
 
 private:
-    QLineSeries* addLine(const char* name, const QString& legend, const QColor& colour);
+    QLineSeries* addLine(const char* name, const QColor& colour);
     void replacePoints(QLineSeries* series, const std::vector<CurvePoint>& curve);
     void setRanges(const HoldupResult& result);
 

@@ -2,6 +2,7 @@
 
 #include "engine/number_text.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,56 +27,72 @@ std::optional<double> OptionalValue(const QLineEdit* edit) {
 
 } // namespace
 
-HoldupInputPane::HoldupInputPane(QWidget* parent) : QGroupBox(QStringLiteral("输入"), parent) {
+HoldupInputPane::HoldupInputPane(QWidget* parent) : QGroupBox(parent) {
     setObjectName(QStringLiteral("holdupInputs"));
     auto* grid = new QGridLayout(this);
     grid->setColumnStretch(kEdit, 1);
     // The texts of the engine's defaults, so that the fields show what the analysis uses.
-    m_power =
-        addField("in_power", QStringLiteral("负载功率"), QStringLiteral("W"), QStringLiteral("10"));
-    m_efficiency = addField("in_efficiency", QStringLiteral("变换器效率"), QStringLiteral("%"),
-                            QStringLiteral("100"));
-    addFollowingField(m_start, "in_from", "in_start_reset", QStringLiteral("起始电压（内部）"));
-    addFollowingField(m_cutoff, "in_to", "in_cutoff_reset", QStringLiteral("截止电压（端电压）"));
-    m_time = addField("in_time", QStringLiteral("所需备电时间"), QStringLiteral("s"), QString());
-    m_capacitanceLoss = addField("in_cap_loss", QStringLiteral("寿命末期容量损失"),
-                                 QStringLiteral("%"), QStringLiteral("20"));
-    m_esrFactor = addField("in_esr_factor", QStringLiteral("寿命末期 ESR 倍数"),
-                           QStringLiteral("倍"), QStringLiteral("2"));
+    m_power = addField("in_power", QT_TRANSLATE_NOOP("FormHoldup", "负载功率"), "W", "10");
+    m_efficiency =
+        addField("in_efficiency", QT_TRANSLATE_NOOP("FormHoldup", "变换器效率"), "%", "100");
+    addFollowingField(m_start, "in_from", "in_start_reset",
+                      QT_TRANSLATE_NOOP("FormHoldup", "起始电压（内部）"));
+    addFollowingField(m_cutoff, "in_to", "in_cutoff_reset",
+                      QT_TRANSLATE_NOOP("FormHoldup", "截止电压（端电压）"));
+    m_time = addField("in_time", QT_TRANSLATE_NOOP("FormHoldup", "所需备电时间"), "s", "");
+    m_capacitanceLoss =
+        addField("in_cap_loss", QT_TRANSLATE_NOOP("FormHoldup", "寿命末期容量损失"), "%", "20");
+    m_esrFactor = addField("in_esr_factor", QT_TRANSLATE_NOOP("FormHoldup", "寿命末期 ESR 倍数"),
+                           QT_TRANSLATE_NOOP("FormHoldup", "倍"), "2");
     m_thermalResistance =
-        addField("in_rth", QStringLiteral("单体热阻"), QStringLiteral("°C/W"), QString());
-    m_voltageFactor = addField("in_volt_factor", QStringLiteral("降压寿命系数"),
-                               QStringLiteral("每 0.1 V"), QStringLiteral("1.3"));
-    m_time->setPlaceholderText(QStringLiteral("不要求"));
-    m_thermalResistance->setPlaceholderText(QStringLiteral("不计自发热"));
+        addField("in_rth", QT_TRANSLATE_NOOP("FormHoldup", "单体热阻"), "°C/W", "");
+    m_voltageFactor = addField("in_volt_factor", QT_TRANSLATE_NOOP("FormHoldup", "降压寿命系数"),
+                               QT_TRANSLATE_NOOP("FormHoldup", "每 0.1 V"), "1.3");
     // textEdited, not textChanged: the user's edits only, not the following writes.
     for (QLineEdit* edit : {m_power, m_efficiency, m_time, m_capacitanceLoss, m_esrFactor,
                             m_thermalResistance, m_voltageFactor}) {
         connect(edit, &QLineEdit::textEdited, this, &HoldupInputPane::edited);
     }
+    retranslate();
 }
 
-QLineEdit* HoldupInputPane::addField(const char* name, const QString& caption, const QString& unit,
-                                     const QString& text) {
+void HoldupInputPane::retranslate() {
+    setTitle(QCoreApplication::translate("FormHoldup", "输入"));
+    for (const ShownText& shown : m_texts) {
+        shown.label->setText(QCoreApplication::translate("FormHoldup", shown.source));
+    }
+    m_time->setPlaceholderText(QCoreApplication::translate("FormHoldup", "不要求"));
+    m_thermalResistance->setPlaceholderText(
+        QCoreApplication::translate("FormHoldup", "不计自发热"));
+    const QString resetTip =
+        QCoreApplication::translate("FormHoldup", "恢复为主窗口的值，并随主窗口变化");
+    m_start.reset->setToolTip(resetTip);
+    m_cutoff.reset->setToolTip(resetTip);
+}
+
+QLineEdit* HoldupInputPane::addField(const char* name, const char* caption, const char* unit,
+                                     const char* text) {
     auto* grid = static_cast<QGridLayout*>(layout());
     const int row = grid->rowCount();
-    auto* edit = new QLineEdit(text, this);
+    auto* edit = new QLineEdit(QString::fromUtf8(text), this);
     edit->setObjectName(QLatin1String(name));
-    auto* captionLabel = new QLabel(caption, this);
+    auto* captionLabel = new QLabel(this);
     captionLabel->setBuddy(edit);
+    auto* unitLabel = new QLabel(this);
     grid->addWidget(captionLabel, row, kCaption);
     grid->addWidget(edit, row, kEdit);
-    grid->addWidget(new QLabel(unit, this), row, kUnit);
+    grid->addWidget(unitLabel, row, kUnit);
+    m_texts.push_back({captionLabel, caption});
+    m_texts.push_back({unitLabel, unit});
     return edit;
 }
 
 void HoldupInputPane::addFollowingField(FollowingField& field, const char* name,
-                                        const char* resetName, const QString& caption) {
-    field.edit = addField(name, caption, QStringLiteral("V"), QString());
+                                        const char* resetName, const char* caption) {
+    field.edit = addField(name, caption, "V", "");
     field.reset = new QToolButton(this);
     field.reset->setObjectName(QLatin1String(resetName));
     field.reset->setText(QStringLiteral("↺"));
-    field.reset->setToolTip(QStringLiteral("恢复为主窗口的值，并随主窗口变化"));
     field.reset->setEnabled(false);
     auto* grid = static_cast<QGridLayout*>(layout());
     grid->addWidget(field.reset, grid->rowCount() - 1, kReset);

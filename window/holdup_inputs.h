@@ -2,14 +2,17 @@
 // The hold-up analysis's own inputs: load, converter, voltages, requirement, end-of-life
 // criteria and the cell's thermal data. The start and cut-off voltages show the main
 // window's values until the user types their own; a reset button beside each returns it
-// to following.
+// to following. Captions, units and hints are set again in the language in use by
+// retranslate.
 
 #include "engine/holdup_analysis.h"
 
 #include <QGroupBox>
 
 #include <optional>
+#include <vector>
 
+class QLabel;
 class QLineEdit;
 class QToolButton;
 
@@ -25,6 +28,7 @@ public:
     HoldupOptions options() const;
     // Writes the main window's start and cut-off voltages into the fields that follow it.
     void follow(double startVoltage, double cutoffVoltage);
+    void retranslate();
 
 signals:
     // The user changed an input or returned a voltage to following.
@@ -38,13 +42,20 @@ private:
         bool follows = true;
     };
 
-    QLineEdit* addField(const char* name, const QString& caption, const QString& unit,
-                        const QString& text);
+    // A label and the source of its text, looked up again on every retranslate; a unit
+    // such as "W" is not marked for translation and stays as it is.
+    struct ShownText {
+        QLabel* label;
+        const char* source;
+    };
+
+    QLineEdit* addField(const char* name, const char* caption, const char* unit, const char* text);
     void addFollowingField(FollowingField& field, const char* name, const char* resetName,
-                           const QString& caption);
+                           const char* caption);
     void setFollows(FollowingField& field, bool follows);
     static std::optional<double> givenValue(const FollowingField& field);
 
+    std::vector<ShownText> m_texts;
     QLineEdit* m_power;
     QLineEdit* m_efficiency;
     FollowingField m_start;

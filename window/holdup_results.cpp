@@ -4,6 +4,7 @@
 #include "engine/significant_text.h"
 #include "window/holdup_words.h"
 
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -42,43 +43,49 @@ QString HoldupTime(const Discharge& discharge) {
 }
 
 QString MaxPower(const HoldupResult& r) {
-    return r.bank.esr > 0 ? Quantity(r.maxPower, "W") : QStringLiteral("无上限（ESR 为 0）");
+    return r.bank.esr > 0 ? Quantity(r.maxPower, "W")
+                          : QCoreApplication::translate("FormHoldup", "无上限（ESR 为 0）");
 }
 
-const QString kNoRequiredTime = QStringLiteral("未给出所需备电时间");
-const QString kNoThermalResistance = QStringLiteral("未给出热阻");
+QString NoRequiredTime() {
+    return QCoreApplication::translate("FormHoldup", "未给出所需备电时间");
+}
+
+QString NoThermalResistance() {
+    return QCoreApplication::translate("FormHoldup", "未给出热阻");
+}
 
 QString CapacitanceNeeded(const HoldupResult& r) {
     if (!r.capacitanceNeeded) {
-        return kNoRequiredTime;
+        return NoRequiredTime();
     }
     if (r.endOfLife.end == HoldupEnd::None) {
-        return QStringLiteral("寿命末期带不动负载，无法按电容量折算");
+        return QCoreApplication::translate("FormHoldup", "寿命末期带不动负载，无法按电容量折算");
     }
     return Quantity(*r.capacitanceNeeded, "F");
 }
 
 QString StringsNeeded(const HoldupResult& r) {
     if (!r.stringsNeeded) {
-        return kNoRequiredTime;
+        return NoRequiredTime();
     }
     if (*r.stringsNeeded == 0) {
-        return QStringLiteral("%1 串也不够").arg(kMaxStrings);
+        return QCoreApplication::translate("FormHoldup", "%1 串也不够").arg(kMaxStrings);
     }
-    return QStringLiteral("%1 串").arg(*r.stringsNeeded);
+    return QCoreApplication::translate("FormHoldup", "%1 串").arg(*r.stringsNeeded);
 }
 
 QString SelfHeatingRise(const HoldupResult& r) {
-    return r.selfHeating ? Quantity(r.selfHeating->temperatureRise, "K") : kNoThermalResistance;
+    return r.selfHeating ? Quantity(r.selfHeating->temperatureRise, "K") : NoThermalResistance();
 }
 
 QString HeatedLife(const HoldupResult& r) {
     if (!r.selfHeating) {
-        return kNoThermalResistance;
+        return NoThermalResistance();
     }
     QString text = Quantity(r.selfHeating->life, "h");
     if (r.selfHeating->overRatedVoltage) {
-        text += QStringLiteral("（单体电压高于额定电压，未计电压系数）");
+        text += QCoreApplication::translate("FormHoldup", "（单体电压高于额定电压，未计电压系数）");
     }
     return text;
 }
@@ -96,63 +103,75 @@ struct ResultGroup {
 };
 
 const std::array kBankRows{
-    ResultRow{"series", "串联数 S", [](const HoldupResult& r) { return Count(r.bank.series); }},
-    ResultRow{"parallel", "并联数 N", [](const HoldupResult& r) { return Count(r.bank.parallel); }},
-    ResultRow{"capacitance_F", "电容量 C",
+    ResultRow{"series", QT_TRANSLATE_NOOP("FormHoldup", "串联数 S"),
+              [](const HoldupResult& r) { return Count(r.bank.series); }},
+    ResultRow{"parallel", QT_TRANSLATE_NOOP("FormHoldup", "并联数 N"),
+              [](const HoldupResult& r) { return Count(r.bank.parallel); }},
+    ResultRow{"capacitance_F", QT_TRANSLATE_NOOP("FormHoldup", "电容量 C"),
               [](const HoldupResult& r) { return Quantity(r.bank.capacitance, "F"); }},
-    ResultRow{"esr_ohm", "内阻 R", [](const HoldupResult& r) { return Quantity(r.bank.esr, "Ω"); }},
-    ResultRow{"start_V", "起始电压（内部）",
+    ResultRow{"esr_ohm", QT_TRANSLATE_NOOP("FormHoldup", "内阻 R"),
+              [](const HoldupResult& r) { return Quantity(r.bank.esr, "Ω"); }},
+    ResultRow{"start_V", QT_TRANSLATE_NOOP("FormHoldup", "起始电压（内部）"),
               [](const HoldupResult& r) { return Quantity(r.startVoltage, "V"); }},
-    ResultRow{"cutoff_V", "截止电压（端电压）",
+    ResultRow{"cutoff_V", QT_TRANSLATE_NOOP("FormHoldup", "截止电压（端电压）"),
               [](const HoldupResult& r) { return Quantity(r.cutoffVoltage, "V"); }},
-    ResultRow{"input_power_W", "电容组输出功率",
+    ResultRow{"input_power_W", QT_TRANSLATE_NOOP("FormHoldup", "电容组输出功率"),
               [](const HoldupResult& r) { return Quantity(r.inputPower, "W"); }},
 };
 
 const std::array kEnergyRows{
-    ResultRow{"stored_J", "储能",
+    ResultRow{"stored_J", QT_TRANSLATE_NOOP("FormHoldup", "储能"),
               [](const HoldupResult& r) { return Quantity(r.storedEnergy, "J"); }},
     ResultRow{
         "stored_Wh", "",
         [](const HoldupResult& r) { return Quantity(r.storedEnergy / kJoulesPerWattHour, "Wh"); }},
-    ResultRow{"usable_J", "可用能量",
+    ResultRow{"usable_J", QT_TRANSLATE_NOOP("FormHoldup", "可用能量"),
               [](const HoldupResult& r) { return AboveCutoffQuantity(r, r.usableEnergy, "J"); }},
     ResultRow{"usable_Wh", "",
               [](const HoldupResult& r) {
                   return AboveCutoffQuantity(r, r.usableEnergy / kJoulesPerWattHour, "Wh");
               }},
-    ResultRow{"max_power_W", "起始时最大输出功率", MaxPower},
+    ResultRow{"max_power_W", QT_TRANSLATE_NOOP("FormHoldup", "起始时最大输出功率"), MaxPower},
 };
 
 const std::array kHoldupRows{
-    ResultRow{"holdup_s", "寿命初期备电时间",
+    ResultRow{"holdup_s", QT_TRANSLATE_NOOP("FormHoldup", "寿命初期备电时间"),
               [](const HoldupResult& r) { return HoldupTime(r.beginOfLife); }},
-    ResultRow{"end", "结束原因", [](const HoldupResult& r) { return EndWords(r.beginOfLife.end); }},
-    ResultRow{"holdup_eol_s", "寿命末期备电时间",
+    ResultRow{"end", QT_TRANSLATE_NOOP("FormHoldup", "结束原因"),
+              [](const HoldupResult& r) { return EndWords(r.beginOfLife.end); }},
+    ResultRow{"holdup_eol_s", QT_TRANSLATE_NOOP("FormHoldup", "寿命末期备电时间"),
               [](const HoldupResult& r) { return HoldupTime(r.endOfLife); }},
-    ResultRow{"end_eol", "结束原因",
+    ResultRow{"end_eol", QT_TRANSLATE_NOOP("FormHoldup", "结束原因"),
               [](const HoldupResult& r) { return EndWords(r.endOfLife.end); }},
-    ResultRow{"holdup_ideal_s", "理想值（只计能量）",
+    ResultRow{"holdup_ideal_s", QT_TRANSLATE_NOOP("FormHoldup", "理想值（只计能量）"),
               [](const HoldupResult& r) { return AboveCutoffQuantity(r, r.idealTime, "s"); }},
 };
 
 const std::array kRequirementRows{
-    ResultRow{"capacitance_needed_F", "寿命初期所需电容量", CapacitanceNeeded},
-    ResultRow{"strings_needed", "所需并联串数", StringsNeeded},
+    ResultRow{"capacitance_needed_F", QT_TRANSLATE_NOOP("FormHoldup", "寿命初期所需电容量"),
+              CapacitanceNeeded},
+    ResultRow{"strings_needed", QT_TRANSLATE_NOOP("FormHoldup", "所需并联串数"), StringsNeeded},
 };
 
 const std::array kHeatingRows{
-    ResultRow{"self_heating_K", "单体温升", SelfHeatingRise},
-    ResultRow{"life_heated_h", "计入温升的寿命", HeatedLife},
+    ResultRow{"self_heating_K", QT_TRANSLATE_NOOP("FormHoldup", "单体温升"), SelfHeatingRise},
+    ResultRow{"life_heated_h", QT_TRANSLATE_NOOP("FormHoldup", "计入温升的寿命"), HeatedLife},
 };
 
 const std::array kGroups{
-    ResultGroup{"电容组", 0, kBankRows},          ResultGroup{"能量", 1, kEnergyRows},
-    ResultGroup{"需求", 1, kRequirementRows},     ResultGroup{"备电时间", 2, kHoldupRows},
-    ResultGroup{"自发热与寿命", 2, kHeatingRows},
+    ResultGroup{QT_TRANSLATE_NOOP("FormHoldup", "电容组"), 0, kBankRows},
+    ResultGroup{QT_TRANSLATE_NOOP("FormHoldup", "能量"), 1, kEnergyRows},
+    ResultGroup{QT_TRANSLATE_NOOP("FormHoldup", "需求"), 1, kRequirementRows},
+    ResultGroup{QT_TRANSLATE_NOOP("FormHoldup", "备电时间"), 2, kHoldupRows},
+    ResultGroup{QT_TRANSLATE_NOOP("FormHoldup", "自发热与寿命"), 2, kHeatingRows},
 };
 
 const QString kNoValue = QStringLiteral("—");
+
+// A caption of the tables in the language in use; the energy's second unit has none.
+QString Caption(const char* source) {
+    return *source == '\0' ? QString() : QCoreApplication::translate("FormHoldup", source);
+}
 
 } // namespace
 
@@ -167,22 +186,41 @@ HoldupResultPane::HoldupResultPane(QWidget* parent) : QWidget(parent), m_problem
     grid->addWidget(m_problem, 0, 0, 1, 3);
     std::array<int, 3> nextRow{1, 1, 1};
     for (const ResultGroup& group : kGroups) {
-        auto* box = new QGroupBox(QString::fromUtf8(group.title), this);
+        auto* box = new QGroupBox(this);
         auto* form = new QFormLayout(box);
         for (const ResultRow& row : group.rows) {
             auto* value = new QLabel(kNoValue, box);
             value->setObjectName(QStringLiteral("out_") + QLatin1String(row.key));
             value->setTextInteractionFlags(Qt::TextSelectableByMouse);
-            form->addRow(QString::fromUtf8(row.caption), value);
+            form->addRow(new QLabel(box), value);
             m_values.push_back(value);
         }
+        m_boxes.push_back(box);
         const auto column = static_cast<std::size_t>(group.column);
         grid->addWidget(box, nextRow[column]++, group.column);
     }
     grid->setRowStretch(*std::max_element(nextRow.begin(), nextRow.end()), 1);
+    retranslate();
+}
+
+void HoldupResultPane::retranslate() {
+    std::size_t box = 0;
+    std::size_t value = 0;
+    for (const ResultGroup& group : kGroups) {
+        m_boxes[box]->setTitle(Caption(group.title));
+        const auto* form = static_cast<QFormLayout*>(m_boxes[box++]->layout());
+        for (const ResultRow& row : group.rows) {
+            static_cast<QLabel*>(form->labelForField(m_values[value++]))
+                ->setText(Caption(row.caption));
+        }
+    }
+    if (m_shown) {
+        showResult(*m_shown);
+    }
 }
 
 void HoldupResultPane::showResult(const HoldupResult& result) {
+    m_shown = result;
     const bool failed = result.problem != HoldupProblem::None;
     m_problem->setText(ProblemWords(result.problem));
     m_problem->setVisible(failed);

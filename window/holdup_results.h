@@ -7,8 +7,10 @@
 
 #include <QWidget>
 
+#include <optional>
 #include <vector>
 
+class QGroupBox;
 class QLabel;
 
 namespace cap {
@@ -20,10 +22,14 @@ public:
     explicit HoldupResultPane(QWidget* parent = nullptr);
 
     void showResult(const HoldupResult& result);
+    // Sets the captions in the language in use and shows the last result again in it.
+    void retranslate();
 
 private:
     QLabel* m_problem;
-    std::vector<QLabel*> m_values; // in the order of the result table
+    std::vector<QGroupBox*> m_boxes; // in the order of the groups
+    std::vector<QLabel*> m_values;   // in the order of the result table
+    std::optional<HoldupResult> m_shown;
 };
 
 } // namespace cap

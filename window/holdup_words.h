@@ -1,6 +1,6 @@
 #pragma once
 // The hold-up analysis's reasons in words: why there is no analysis, why a discharge
-// cannot start, and how one ends.
+// cannot start, and how one ends; looked up at every call, in the language in use.
 
 #include "engine/holdup_analysis.h"
 
