@@ -3,6 +3,7 @@
 #include "app/settings_file.h"
 #include "text/message_excerpt.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -32,6 +33,20 @@ QString TextOf(const QVariant& value) {
     return value.toString();
 }
 
+enum class Unit { None, Seconds };
+
+// How to fix a number: the range, the unit, an example and what a missing line means.
+QString NumberFix(const char* key, int builtIn, int lowest, int highest, Unit unit) {
+    QString range =
+        QCoreApplication::translate("Settings", "%1 到 %2 之间的整数").arg(lowest).arg(highest);
+    if (unit == Unit::Seconds) {
+        range = QCoreApplication::translate("Settings", "%1（秒）").arg(range);
+    }
+    return QCoreApplication::translate("Settings",
+                                       "请改为 %1，例如 %2=%3；删去这一行则使用默认值 %3。")
+        .arg(range, QLatin1String(key), QString::number(builtIn));
+}
+
 // Only a key missing from the file takes its built-in value. A key that is there but
 // cannot be used is recorded as a problem: silently using the built-in value instead
 // would send the lookup somewhere the user never asked for.
@@ -47,8 +62,9 @@ public:
         const QVariant value = m_ini.value(QLatin1String(key));
         if (value.metaType().id() == QMetaType::QStringList) {
             return reject(key,
-                          QStringLiteral("含有未加双引号的逗号，无法按原样读出。请用双引号把整个"
-                                         "密码括起来，例如 CataloguePassword=\"…\"。"),
+                          QCoreApplication::translate(
+                              "Settings", "含有未加双引号的逗号，无法按原样读出。请用双引号把整个"
+                                          "密码括起来，例如 CataloguePassword=\"…\"。"),
                           QString());
         }
         return value.toString();
@@ -61,7 +77,7 @@ public:
         }
         const QString value = valueText(key);
         if (value.trimmed().isEmpty()) {
-            return reject(key, QStringLiteral("值为空。") + howToFix, builtIn);
+            return reject(key, emptyValue(howToFix), builtIn);
         }
         return value;
     }
@@ -72,34 +88,37 @@ public:
         const bool hasSpace =
             std::any_of(value.begin(), value.end(), [](QChar c) { return c.isSpace(); });
         if (hasSpace) {
-            return reject(key,
-                          shown(value) + QStringLiteral("含有空格，不是主机名或地址。") + howToFix,
-                          QString());
+            return reject(
+                key,
+                QCoreApplication::translate("Settings", "%1含有空格，不是主机名或地址。%2")
+                    .arg(shown(value), howToFix),
+                QString());
         }
         return value;
     }
 
-    int number(const char* key, int builtIn, int lowest, int highest, const QString& unit) {
+    int number(const char* key, int builtIn, int lowest, int highest, Unit unit) {
         if (!present(key)) {
             return builtIn;
         }
-        const QString fix = QStringLiteral("请改为 %1 到 %2 之间的整数%3，例如 %4=%5；"
-                                           "删去这一行则使用默认值 %5。")
-                                .arg(lowest)
-                                .arg(highest)
-                                .arg(unit, QLatin1String(key))
-                                .arg(builtIn);
+        const QString fix = NumberFix(key, builtIn, lowest, highest, unit);
         const QString value = valueText(key).trimmed();
         if (value.isEmpty()) {
-            return reject(key, QStringLiteral("值为空。") + fix, builtIn);
+            return reject(key, emptyValue(fix), builtIn);
         }
         bool ok = false;
         const int n = value.toInt(&ok);
         if (!ok) {
-            return reject(key, shown(value) + QStringLiteral("不是整数。") + fix, builtIn);
+            return reject(
+                key,
+                QCoreApplication::translate("Settings", "%1不是整数。%2").arg(shown(value), fix),
+                builtIn);
         }
         if (n < lowest || n > highest) {
-            return reject(key, shown(value) + QStringLiteral("超出范围。") + fix, builtIn);
+            return reject(
+                key,
+                QCoreApplication::translate("Settings", "%1超出范围。%2").arg(shown(value), fix),
+                builtIn);
         }
         return n;
     }
@@ -115,18 +134,29 @@ public:
         if (words.contains(value)) {
             return value;
         }
+        const QString missing =
+            builtInWords.isEmpty()
+                ? QCoreApplication::translate("Settings", "使用默认值 %1").arg(builtIn)
+                : builtInWords;
+        //: Separates the values a setting may take, as in "request、require、off".
+        const QString separator = QCoreApplication::translate("Settings", "、");
         const QString fix =
-            QStringLiteral("请改为 %1 之一；删去这一行则%2。")
-                .arg(words.join(QStringLiteral("、")), builtInWords.isEmpty()
-                                                           ? QStringLiteral("使用默认值 ") + builtIn
-                                                           : builtInWords);
-        return reject(key, shown(valueText(key)) + QStringLiteral("不是可用的值。") + fix, builtIn);
+            QCoreApplication::translate("Settings", "请改为 %1 之一；删去这一行则%2。")
+                .arg(words.join(separator), missing);
+        return reject(key,
+                      QCoreApplication::translate("Settings", "%1不是可用的值。%2")
+                          .arg(shown(valueText(key)), fix),
+                      builtIn);
     }
 
 private:
     bool present(const char* key) const { return m_ini.contains(QLatin1String(key)); }
 
     QString valueText(const char* key) const { return TextOf(m_ini.value(QLatin1String(key))); }
+
+    static QString emptyValue(const QString& howToFix) {
+        return QCoreApplication::translate("Settings", "值为空。%1").arg(howToFix);
+    }
 
     static QString shown(const QString& value) {
         return QStringLiteral("“") +
@@ -153,17 +183,20 @@ void CheckFile(const QSettings& ini, const QString& path, QList<SettingProblem>&
     case QSettings::NoError:
         return;
     case QSettings::AccessError:
-        problems.append({{},
-                         QStringLiteral("无法打开该文件，本用户无权读取。"
-                                        "请把它换成本用户可读的文本文件。")});
+        problems.append(
+            {{},
+             QCoreApplication::translate("Settings", "无法打开该文件，本用户无权读取。"
+                                                     "请把它换成本用户可读的文本文件。")});
         return;
     case QSettings::FormatError:
         if (StartsWithByteOrderMark(path)) {
             return;
         }
-        problems.append({{},
-                         QStringLiteral("它不是 INI 格式的文本文件。请用文本编辑器把它改写为"
-                                        "一行一个“键=值”的设置，或删去它后重新填写。")});
+        problems.append(
+            {{},
+             QCoreApplication::translate("Settings", "它不是 INI 格式的文本文件。请用文本编辑器"
+                                                     "把它改写为一行一个“键=值”的设置，"
+                                                     "或删去它后重新填写。")});
         return;
     }
 }
@@ -184,42 +217,49 @@ CatalogueSettings ReadCatalogue(const QSettings& ini, const QString& path) {
     CheckedReader read(ini, c.problems);
     c.driver = read.filledText(
         "CatalogueDriver", BuiltInDriver(),
-        QStringLiteral("请填写 ODBC 驱动名，或删去这一行使用默认值 %1。").arg(BuiltInDriver()));
-    c.server =
-        read.hostName("CatalogueServer", QStringLiteral("请填写电容数据库服务器的主机名或 IP 地址，"
-                                                        "例如 CatalogueServer=db.example.com。"));
-    c.port = read.number("CataloguePort", c.port, 1, 65535, {});
+        QCoreApplication::translate("Settings", "请填写 ODBC 驱动名，或删去这一行使用默认值 %1。")
+            .arg(BuiltInDriver()));
+    c.server = read.hostName(
+        "CatalogueServer",
+        QCoreApplication::translate("Settings", "请填写电容数据库服务器的主机名或 IP 地址，"
+                                                "例如 CatalogueServer=db.example.com。"));
+    c.port = read.number("CataloguePort", c.port, 1, 65535, Unit::None);
     c.database = read.filledText(
         "CatalogueDatabase", c.database,
-        QStringLiteral("请填写数据库名，或删去这一行使用默认值 %1。").arg(c.database));
+        QCoreApplication::translate("Settings", "请填写数据库名，或删去这一行使用默认值 %1。")
+            .arg(c.database));
     c.user =
         read.filledText("CatalogueUser", {},
-                        QStringLiteral("请填写电容数据库的登录名，例如 CatalogueUser=capcalc。"));
+                        QCoreApplication::translate(
+                            "Settings", "请填写电容数据库的登录名，例如 CatalogueUser=capcalc。"));
     c.password = read.password("CataloguePassword");
     c.encrypt =
         read.word("CatalogueEncrypt", c.encrypt,
                   {QStringLiteral("request"), QStringLiteral("require"), QStringLiteral("off")});
     // A timeout of 0 would mean "wait for ever" to the driver.
-    const QString seconds = QStringLiteral("（秒）");
     c.loginTimeoutSeconds =
-        read.number("CatalogueLoginTimeout", c.loginTimeoutSeconds, 1, 600, seconds);
+        read.number("CatalogueLoginTimeout", c.loginTimeoutSeconds, 1, 600, Unit::Seconds);
     c.queryTimeoutSeconds =
-        read.number("CatalogueQueryTimeout", c.queryTimeoutSeconds, 1, 600, seconds);
-    c.file = LocalCataloguePath(read.filledText("CatalogueFile", {},
-                                                QStringLiteral("请填写本地电容目录文件的路径，例如 "
-                                                               "CatalogueFile=catalogue.sqlite。")),
-                                path);
+        read.number("CatalogueQueryTimeout", c.queryTimeoutSeconds, 1, 600, Unit::Seconds);
+    c.file =
+        LocalCataloguePath(read.filledText("CatalogueFile", {},
+                                           QCoreApplication::translate(
+                                               "Settings", "请填写本地电容目录文件的路径，例如 "
+                                                           "CatalogueFile=catalogue.sqlite。")),
+                           path);
     c.source = read.word(
         "CatalogueSource", {},
         {QStringLiteral("server"), QStringLiteral("file"), QStringLiteral("server-then-file")},
-        QStringLiteral("按 CatalogueServer 与 CatalogueFile 中设置了哪一个自动选择"));
+        QCoreApplication::translate("Settings",
+                                    "按 CatalogueServer 与 CatalogueFile 中设置了哪一个自动选择"));
     c.caFile = read.filledText(
         "CatalogueCAFile", {},
-        QStringLiteral("请填写公司自己的 CA 证书文件（PEM 格式）的完整路径，或删去这一行。"));
+        QCoreApplication::translate(
+            "Settings", "请填写公司自己的 CA 证书文件（PEM 格式）的完整路径，或删去这一行。"));
     c.trustServerCertificate =
         read.word("CatalogueTrustServerCertificate", QStringLiteral("false"),
                   {QStringLiteral("false"), QStringLiteral("true")}) == QLatin1String("true");
-    c.idleSeconds = read.number("CatalogueIdleSeconds", c.idleSeconds, 0, 86400, seconds);
+    c.idleSeconds = read.number("CatalogueIdleSeconds", c.idleSeconds, 0, 86400, Unit::Seconds);
     return c;
 }
 

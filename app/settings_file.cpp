@@ -1,5 +1,6 @@
 #include "app/settings_file.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
@@ -11,7 +12,11 @@ namespace {
 // As many links in a row as Linux follows before it calls the chain a loop.
 constexpr int kMostLinks = 40;
 
-const QString kHowToFix = QStringLiteral("请把它换成本用户可读的文本文件。");
+// What is wrong with the file, followed by how to put it right.
+QString WithHowToFix(const QString& problem) {
+    return QCoreApplication::translate("Settings", "%1请把它换成本用户可读的文本文件。")
+        .arg(problem);
+}
 
 // A link that leads nowhere: to a missing file, or round to itself.
 QString LinkProblem(const QString& path) {
@@ -19,14 +24,16 @@ QString LinkProblem(const QString& path) {
     QString at = QFileInfo(path).absoluteFilePath();
     while (QFileInfo(at).isSymLink()) {
         if (seen.contains(at) || seen.size() == kMostLinks) {
-            return QStringLiteral("它是一个循环的符号链接，沿着链接总是回到已经过的链接，"
-                                  "找不到文件。") +
-                   kHowToFix;
+            return WithHowToFix(QCoreApplication::translate(
+                "Settings", "它是一个循环的符号链接，沿着链接总是回到已经过的链接，"
+                            "找不到文件。"));
         }
         seen.insert(at);
         at = QFileInfo(at).symLinkTarget();
     }
-    return QStringLiteral("它是一个符号链接，但它指向的 %1 不存在。").arg(at) + kHowToFix;
+    return WithHowToFix(
+        QCoreApplication::translate("Settings", "它是一个符号链接，但它指向的 %1 不存在。")
+            .arg(at));
 }
 
 } // namespace
@@ -37,12 +44,13 @@ std::optional<QString> SettingsFileProblem(const QString& path) {
         return file.isSymLink() ? std::optional(LinkProblem(path)) : std::nullopt;
     }
     if (file.isDir()) {
-        return QStringLiteral("它是一个文件夹，不是设置文件。") + kHowToFix;
+        return WithHowToFix(
+            QCoreApplication::translate("Settings", "它是一个文件夹，不是设置文件。"));
     }
     if (!file.isFile()) {
-        return QStringLiteral("它不是普通文件，而是命名管道、设备或套接字一类，"
-                              "不能从中读取设置。") +
-               kHowToFix;
+        return WithHowToFix(QCoreApplication::translate("Settings",
+                                                        "它不是普通文件，而是命名管道、设备或"
+                                                        "套接字一类，不能从中读取设置。"));
     }
     return std::nullopt;
 }

@@ -12,18 +12,21 @@ bool ReadAsClosingBrace(QChar c) {
     return c.unicode() > 0xff && (c.unicode() & 0xff) == u'}';
 }
 
-// Chinese: what is wrong with such a value. It never repeats the value, so that it
-// serves for the password too.
+// What is wrong with such a value, as the rest of a sentence that names the setting. It never
+// repeats the value, so that it serves for the password too.
 QString UncarriableReason(Uncarriable fault) {
     switch (fault) {
     case Uncarriable::Nul:
-        return QStringLiteral("含有 NUL 字符（\\0），数据库驱动无法接收含有它的值。");
+        return QCoreApplication::translate("Catalogue",
+                                           "含有 NUL 字符（\\0），数据库驱动无法接收含有它的值。");
     case Uncarriable::ClosingBrace:
-        return QStringLiteral("含有“}”：FreeTDS 驱动会在那里结束这个值，"
-                              "把其后的文字当作另外的连接设置，因此不能使用。");
+        return QCoreApplication::translate("Catalogue",
+                                           "含有“}”：FreeTDS 驱动会在那里结束这个值，"
+                                           "把其后的文字当作另外的连接设置，因此不能使用。");
     case Uncarriable::ReadAsBraceByte:
-        return QStringLiteral("含有会被 ODBC 驱动管理器读作“}”的字符（某些拉丁字母或汉字），"
-                              "它会在那里结束这个值，因此不能使用。");
+        return QCoreApplication::translate(
+            "Catalogue", "含有会被 ODBC 驱动管理器读作“}”的字符（某些拉丁字母或汉字），"
+                         "它会在那里结束这个值，因此不能使用。");
     }
     return {};
 }

@@ -7,6 +7,7 @@
 
 #include "catalogue/catalogue_settings.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <optional>
@@ -20,14 +21,18 @@ enum class Uncarriable {
                      // the driver to load: U+017D "Ž" or U+4E7D "乽" read as "}"
 };
 
-// How the messages name the password, which is never shown.
-inline const QString kPasswordSettingWords = QStringLiteral("电容数据库的登录密码");
+// How the messages name the password, which is never shown. A SettingProblem names the
+// password by these words untranslated, whatever the language, so that they can be told
+// from a setting's key; a message translates them where it shows them.
+inline constexpr const char* kPasswordSettingText =
+    QT_TRANSLATE_NOOP("Catalogue", "电容数据库的登录密码");
+inline const QString kPasswordSettingWords = QString::fromUtf8(kPasswordSettingText);
 
 // What in value the driver cannot carry, if anything.
 std::optional<Uncarriable> UncarriableIn(const QString& value, bool freeTds);
 
 // The first value the driver named in settings cannot carry, as a problem of its setting
-// whose reason (Chinese) says what is wrong without repeating the value:
+// whose reason (translated) says what is wrong without repeating the value:
 // CatalogueDriver, CatalogueServer, CatalogueDatabase or CatalogueUser, then the password
 // (from the keyring or the file, named kPasswordSettingWords; empty: not checked).
 std::optional<SettingProblem> FirstUncarriableValue(const CatalogueSettings& settings,

@@ -8,6 +8,7 @@
 #include "catalogue/odbc_statement.h"
 #include "catalogue/record_text.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QSqlRecord>
 
@@ -160,10 +161,12 @@ FetchOutcome SectionRefused(const CatalogueSettings& s) {
     const SettingProblem problem =
         OnOneLine(s.server)
             ? SettingProblem{QStringLiteral("CatalogueCAFile"),
-                             QStringLiteral("无法读取这个文件。请填写一个可读的 PEM 格式 CA "
-                                            "证书文件的完整路径。")}
-            : SettingProblem{QStringLiteral("CatalogueServer"),
-                             QStringLiteral("含有控制字符，不是主机名或地址。")};
+                             QCoreApplication::translate(
+                                 "Catalogue", "无法读取这个文件。请填写一个可读的 PEM 格式 CA "
+                                              "证书文件的完整路径。")}
+            : SettingProblem{
+                  QStringLiteral("CatalogueServer"),
+                  QCoreApplication::translate("Catalogue", "含有控制字符，不是主机名或地址。")};
     return {{}, LookupFailure::BadSetting, problem};
 }
 

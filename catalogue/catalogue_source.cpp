@@ -1,5 +1,7 @@
 #include "catalogue/catalogue_source.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace cap {
@@ -17,8 +19,9 @@ std::optional<SettingProblem> MissingFile(const CatalogueSettings& settings) {
         return std::nullopt;
     }
     return SettingProblem{QStringLiteral("CatalogueFile"),
-                          QStringLiteral("请在 [General] 段中加入一行 CatalogueFile=本地电容"
-                                         "目录文件的路径。"),
+                          QCoreApplication::translate("Catalogue",
+                                                      "请在 [General] 段中加入一行 CatalogueFile="
+                                                      "本地电容目录文件的路径。"),
                           true};
 }
 

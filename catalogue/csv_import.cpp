@@ -3,6 +3,7 @@
 #include "catalogue/csv_rows.h"
 #include "catalogue/local_catalogue_writer.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QHash>
 #include <QStringDecoder>
@@ -41,7 +42,7 @@ std::optional<QString> Utf8(const QByteArray& bytes) {
 }
 
 QString LineError(qsizetype line, const QString& reason) {
-    return QStringLiteral("第 %1 行：%2").arg(line).arg(reason);
+    return QCoreApplication::translate("Catalogue", "第 %1 行：%2").arg(line).arg(reason);
 }
 
 // The header's names, each a known column once; the four that every lookup needs.
@@ -63,9 +64,12 @@ Layout ReadHeader(const CsvRow& header, QStringList& errors) {
             }
         }
         if (!slot) {
-            errors.append(LineError(header.line, QStringLiteral("未知的列名“%1”。").arg(name)));
+            errors.append(
+                LineError(header.line,
+                          QCoreApplication::translate("Catalogue", "未知的列名“%1”。").arg(name)));
         } else if (*slot >= 0) {
-            errors.append(LineError(header.line, QStringLiteral("列名“%1”重复。").arg(name)));
+            errors.append(LineError(
+                header.line, QCoreApplication::translate("Catalogue", "列名“%1”重复。").arg(name)));
         } else {
             *slot = int(i);
         }
@@ -73,11 +77,13 @@ Layout ReadHeader(const CsvRow& header, QStringList& errors) {
     for (const char* needed : {"cap", "RatedVoltage", "danwei"}) {
         if (layout.part[std::size_t(PartColumn(needed))] < 0) {
             errors.append(
-                LineError(header.line, QStringLiteral("缺少列 %1。").arg(QLatin1String(needed))));
+                LineError(header.line, QCoreApplication::translate("Catalogue", "缺少列 %1。")
+                                           .arg(QLatin1String(needed))));
         }
     }
     if (layout.supplier < 0) {
-        errors.append(LineError(header.line, QStringLiteral("缺少列 Supplier。")));
+        errors.append(
+            LineError(header.line, QCoreApplication::translate("Catalogue", "缺少列 Supplier。")));
     }
     return layout;
 }
@@ -117,16 +123,18 @@ std::optional<QVariant> Approval(const QString& text) {
 std::optional<ParsedRow> ReadPart(const CsvRow& row, const Layout& layout, qsizetype order,
                                   QStringList& errors) {
     if (row.fields.size() != layout.fieldCount) {
-        errors.append(LineError(row.line, QStringLiteral("有 %1 个字段，标题行有 %2 个。")
-                                              .arg(row.fields.size())
-                                              .arg(layout.fieldCount)));
+        errors.append(LineError(
+            row.line, QCoreApplication::translate("Catalogue", "有 %1 个字段，标题行有 %2 个。")
+                          .arg(row.fields.size())
+                          .arg(layout.fieldCount)));
         return std::nullopt;
     }
     QStringList texts;
     for (const QByteArray& field : row.fields) {
         const std::optional<QString> text = Utf8(field);
         if (!text) {
-            errors.append(LineError(row.line, QStringLiteral("不是 UTF-8 文本。")));
+            errors.append(
+                LineError(row.line, QCoreApplication::translate("Catalogue", "不是 UTF-8 文本。")));
             return std::nullopt;
         }
         texts.append(*text);
@@ -143,7 +151,8 @@ std::optional<ParsedRow> ReadPart(const CsvRow& row, const Layout& layout, qsize
             if (!approval) {
                 errors.append(LineError(
                     row.line,
-                    QStringLiteral("checked 须为 1 或 0，而不是“%1”。").arg(texts.at(at))));
+                    QCoreApplication::translate("Catalogue", "checked 须为 1 或 0，而不是“%1”。")
+                        .arg(texts.at(at))));
                 return std::nullopt;
             }
             value = *approval;
@@ -156,7 +165,8 @@ std::optional<ParsedRow> ReadPart(const CsvRow& row, const Layout& layout, qsize
                 if (!ok) {
                     errors.append(LineError(
                         row.line,
-                        QStringLiteral("vipclass 须为数，而不是“%1”。").arg(texts.at(at))));
+                        QCoreApplication::translate("Catalogue", "vipclass 须为数，而不是“%1”。")
+                            .arg(texts.at(at))));
                     return std::nullopt;
                 }
                 value = rank;
@@ -201,7 +211,8 @@ ImportOutcome ImportCatalogueCsv(const QString& csvFile, const QString& target) 
     ImportOutcome outcome;
     QFile file(csvFile);
     if (!file.open(QIODevice::ReadOnly)) {
-        outcome.errors.append(QStringLiteral("无法读取 %1：%2").arg(csvFile, file.errorString()));
+        outcome.errors.append(QCoreApplication::translate("Catalogue", "无法读取 %1：%2")
+                                  .arg(csvFile, file.errorString()));
         return outcome;
     }
     QByteArray data = file.readAll();
@@ -210,7 +221,8 @@ ImportOutcome ImportCatalogueCsv(const QString& csvFile, const QString& target) 
     }
     const CsvContent csv = ReadCsv(data);
     if (csv.rows.isEmpty() && !csv.error) {
-        outcome.errors.append(QStringLiteral("%1 是空文件，没有标题行。").arg(csvFile));
+        outcome.errors.append(
+            QCoreApplication::translate("Catalogue", "%1 是空文件，没有标题行。").arg(csvFile));
         return outcome;
     }
     QList<ParsedRow> parts;

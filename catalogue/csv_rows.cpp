@@ -1,5 +1,7 @@
 #include "catalogue/csv_rows.h"
 
+#include <QCoreApplication>
+
 #include <csv.h>
 
 namespace cap {
@@ -55,16 +57,18 @@ CsvContent ReadCsv(const QByteArray& data) {
         }
         if (csv_parse(&parser, piece.constData(), std::size_t(piece.size()), OnField, OnRowEnd,
                       &reader) != std::size_t(piece.size())) {
-            reader.content.error =
-                CsvError{reader.line, QStringLiteral("引号用法不合 CSV 规则：字段中的双引号须"
-                                                     "写成两个，带引号的字段在引号后须紧跟逗号"
-                                                     "或换行。")};
+            reader.content.error = CsvError{
+                reader.line,
+                QCoreApplication::translate("Catalogue", "引号用法不合 CSV 规则：字段中的双引号须"
+                                                         "写成两个，带引号的字段在引号后须紧跟逗号"
+                                                         "或换行。")};
         }
         start = end;
     }
     if (!reader.content.error && csv_fini(&parser, OnField, OnRowEnd, &reader) != 0) {
-        reader.content.error =
-            CsvError{reader.row.line, QStringLiteral("引号没有闭合：从这一行开始的带引号字段"
+        reader.content.error = CsvError{
+            reader.row.line,
+            QCoreApplication::translate("Catalogue", "引号没有闭合：从这一行开始的带引号字段"
                                                      "直到文件末尾都没有结束。")};
     }
     csv_free(&parser);

@@ -4,6 +4,7 @@
 #include "catalogue/record_text.h"
 
 #include <QAtomicInteger>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -22,41 +23,50 @@ QString UniqueConnectionName() {
     return QStringLiteral("capcalc-local-%1").arg(counter.fetchAndAddRelaxed(1));
 }
 
-const QString kRemake = QStringLiteral("请用 capcalc-cli catalogue sync 或 capcalc-cli catalogue "
-                                       "import 重新制作这个文件。");
+// A fault that only a new file mends, followed by how to make one.
+QString WithRemake(const QString& fault) {
+    return QCoreApplication::translate("Catalogue",
+                                       "%1请用 capcalc-cli catalogue sync 或 capcalc-cli "
+                                       "catalogue import 重新制作这个文件。")
+        .arg(fault);
+}
 
 // SQLite's primary result codes, which Qt's driver passes on as the native code.
 QString FaultOf(const QSqlError& error) {
     const QString code = error.nativeErrorCode();
     if (code == QLatin1String("5") || code == QLatin1String("6")) {
-        return QStringLiteral("文件正被其他程序锁定，请稍后再试。");
+        return QCoreApplication::translate("Catalogue", "文件正被其他程序锁定，请稍后再试。");
     }
     if (code == QLatin1String("26")) {
-        return QStringLiteral("这不是 SQLite 数据库文件。") + kRemake;
+        return WithRemake(QCoreApplication::translate("Catalogue", "这不是 SQLite 数据库文件。"));
     }
     if (code == QLatin1String("11")) {
-        return QStringLiteral("文件已损坏。") + kRemake;
+        return WithRemake(QCoreApplication::translate("Catalogue", "文件已损坏。"));
     }
     if (code == QLatin1String("14") || code == QLatin1String("23")) {
-        return QStringLiteral("无法打开文件，请检查读取权限。");
+        return QCoreApplication::translate("Catalogue", "无法打开文件，请检查读取权限。");
     }
-    return QStringLiteral("读取文件时出错（%1）。").arg(error.databaseText());
+    return QCoreApplication::translate("Catalogue", "读取文件时出错（%1）。")
+        .arg(error.databaseText());
 }
 
 std::optional<QString> PathFault(const QString& file) {
     const QFileInfo info(file);
     if (!info.exists()) {
-        return QStringLiteral("文件不存在。请检查设置文件中的 CatalogueFile，或用 capcalc-cli "
-                              "catalogue sync 制作这个文件。");
+        return QCoreApplication::translate(
+            "Catalogue", "文件不存在。请检查设置文件中的 CatalogueFile，或用 capcalc-cli "
+                         "catalogue sync 制作这个文件。");
     }
     if (info.isDir()) {
-        return QStringLiteral("这是一个文件夹，不是文件。请检查设置文件中的 CatalogueFile。");
+        return QCoreApplication::translate(
+            "Catalogue", "这是一个文件夹，不是文件。请检查设置文件中的 CatalogueFile。");
     }
     if (!info.isFile()) {
-        return QStringLiteral("这不是普通文件。请检查设置文件中的 CatalogueFile。");
+        return QCoreApplication::translate("Catalogue",
+                                           "这不是普通文件。请检查设置文件中的 CatalogueFile。");
     }
     if (!info.isReadable()) {
-        return QStringLiteral("没有读取这个文件的权限。");
+        return QCoreApplication::translate("Catalogue", "没有读取这个文件的权限。");
     }
     return std::nullopt;
 }
@@ -95,13 +105,13 @@ template <std::size_t N>
 std::optional<QString> MissingColumn(const TableColumns& columns, const char* table,
                                      const std::array<const char*, N>& wanted) {
     if (columns.names.isEmpty()) {
-        return QStringLiteral("缺少表 %1。").arg(QLatin1String(table)) + kRemake;
+        return WithRemake(
+            QCoreApplication::translate("Catalogue", "缺少表 %1。").arg(QLatin1String(table)));
     }
     for (const char* name : wanted) {
         if (!columns.names.contains(QLatin1String(name), Qt::CaseInsensitive)) {
-            return QStringLiteral("表 %1 缺少列 %2。")
-                       .arg(QLatin1String(table), QLatin1String(name)) +
-                   kRemake;
+            return WithRemake(QCoreApplication::translate("Catalogue", "表 %1 缺少列 %2。")
+                                  .arg(QLatin1String(table), QLatin1String(name)));
         }
     }
     return std::nullopt;
@@ -115,9 +125,10 @@ std::optional<QString> UntypedTextColumn(const TableColumns& columns) {
             ++index;
         }
         if (!HasTextAffinity(columns.types.at(index))) {
-            return QStringLiteral("表 cap 的列 %1 须为文本类型（TEXT），才能按文本比较。")
-                       .arg(QLatin1String(name)) +
-                   kRemake;
+            return WithRemake(
+                QCoreApplication::translate("Catalogue",
+                                            "表 cap 的列 %1 须为文本类型（TEXT），才能按文本比较。")
+                    .arg(QLatin1String(name)));
         }
     }
     return std::nullopt;
@@ -221,10 +232,11 @@ QString CountParts(QSqlDatabase& db, LocalCheck& check) {
 QString LocalCopyNote(const QString& file, const LocalCopyInfo& copy) {
     const QString date =
         copy.copiedAt.isValid()
-            ? QStringLiteral("副本日期 %1")
+            ? QCoreApplication::translate("Catalogue", "副本日期 %1")
                   .arg(copy.copiedAt.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")))
-            : QStringLiteral("副本日期不详");
-    return QStringLiteral("电容数据来自本地目录文件 %1（%2）").arg(file, date);
+            : QCoreApplication::translate("Catalogue", "副本日期不详");
+    return QCoreApplication::translate("Catalogue", "电容数据来自本地目录文件 %1（%2）")
+        .arg(file, date);
 }
 
 LocalOutcome FetchLocalCatalogue(const QString& file, const LookupQuery& query) {

@@ -1,6 +1,7 @@
 #include "catalogue/local_catalogue_writer.h"
 
 #include <QAtomicInteger>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -43,7 +44,7 @@ LocalCatalogueWriter::~LocalCatalogueWriter() {
 }
 
 QString LocalCatalogueWriter::failed(const QString& what) const {
-    return QStringLiteral("无法写入 %1：%2")
+    return QCoreApplication::translate("Catalogue", "无法写入 %1：%2")
         .arg(m_temporary.isEmpty() ? m_target : m_temporary, what);
 }
 

@@ -3,6 +3,8 @@
 #include "catalogue/carriable_values.h"
 #include "catalogue/catalogue_source.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <initializer_list>
 
@@ -47,23 +49,27 @@ SettingProblem Missing(const char* key, const QString& howToFill) {
 
 QString SettingMessage(const SettingProblem& p, const QString& file) {
     if (p.setting.isEmpty()) {
-        return QStringLiteral("无法读取设置文件 %1：%2").arg(file, p.reason);
+        return QCoreApplication::translate("Catalogue", "无法读取设置文件 %1：%2")
+            .arg(file, p.reason);
     }
     if (p.missing) {
-        return QStringLiteral("设置文件 %1 中没有 %2：%3").arg(file, p.setting, p.reason);
+        return QCoreApplication::translate("Catalogue", "设置文件 %1 中没有 %2：%3")
+            .arg(file, p.setting, p.reason);
     }
-    return QStringLiteral("设置文件 %1 中的 %2 无效：%3").arg(file, p.setting, p.reason);
+    return QCoreApplication::translate("Catalogue", "设置文件 %1 中的 %2 无效：%3")
+        .arg(file, p.setting, p.reason);
 }
 
 // The password is named by words of its own and never shown; a setting with its file.
 QString UncarriableMessage(const SettingProblem& p, const QString& file) {
     if (p.setting == kPasswordSettingWords) {
-        return p.setting + p.reason +
-               QStringLiteral("请换一个密码：运行 capcalc-cli set-password 存入系统钥匙环，"
-                              "或改写设置文件 %1 中的 CataloguePassword。")
-                   .arg(file);
+        return QCoreApplication::translate("Catalogue",
+                                           "%1%2请换一个密码：运行 capcalc-cli set-password "
+                                           "存入系统钥匙环，或改写设置文件 %3 中的 "
+                                           "CataloguePassword。")
+            .arg(QCoreApplication::translate("Catalogue", kPasswordSettingText), p.reason, file);
     }
-    return QStringLiteral("设置文件 %1 中的 %2 无效：%3请改正这个设置。")
+    return QCoreApplication::translate("Catalogue", "设置文件 %1 中的 %2 无效：%3请改正这个设置。")
         .arg(file, p.setting, p.reason);
 }
 
@@ -75,17 +81,20 @@ std::optional<SettingProblem> FirstSettingProblem(const CatalogueSettings& setti
     }
     if (settings.server.isEmpty()) {
         return Missing("CatalogueServer",
-                       QStringLiteral("请在 [General] 段中加入一行 CatalogueServer=电容数据库"
-                                      "服务器的主机名或 IP 地址。"));
+                       QCoreApplication::translate(
+                           "Catalogue", "请在 [General] 段中加入一行 CatalogueServer=电容数据库"
+                                        "服务器的主机名或 IP 地址。"));
     }
     if (settings.user.isEmpty()) {
         return Missing("CatalogueUser",
-                       QStringLiteral("请在 [General] 段中加入一行 CatalogueUser=电容数据库"
-                                      "的登录名。"));
+                       QCoreApplication::translate(
+                           "Catalogue", "请在 [General] 段中加入一行 CatalogueUser=电容数据库"
+                                        "的登录名。"));
     }
     std::optional<SettingProblem> uncarriable = FirstUncarriableValue(settings, {});
     if (uncarriable) {
-        uncarriable->reason += QStringLiteral("请改正这个设置。");
+        uncarriable->reason =
+            QCoreApplication::translate("Catalogue", "%1请改正这个设置。").arg(uncarriable->reason);
     }
     return uncarriable;
 }
@@ -125,36 +134,44 @@ QString FailureMessage(LookupFailure failure, const FailureContext& context) {
     case LookupFailure::BadSetting:
         return SettingMessage(context.problem, context.settingsFile);
     case LookupFailure::NoPassword:
-        return QStringLiteral("未设置电容数据库的登录密码，请运行 capcalc-cli set-password "
-                              "把密码存入系统钥匙环。");
+        return QCoreApplication::translate(
+            "Catalogue", "未设置电容数据库的登录密码，请运行 capcalc-cli set-password "
+                         "把密码存入系统钥匙环。");
     case LookupFailure::PasswordFileOpen:
-        return QStringLiteral("设置文件 %1 可被其他用户读取，其中的 CataloguePassword 已被忽略。"
-                              "请运行 chmod 600 %1，或运行 capcalc-cli set-password "
-                              "把密码存入系统钥匙环。")
+        return QCoreApplication::translate(
+                   "Catalogue", "设置文件 %1 可被其他用户读取，其中的 CataloguePassword 已被忽略。"
+                                "请运行 chmod 600 %1，或运行 capcalc-cli set-password "
+                                "把密码存入系统钥匙环。")
             .arg(context.settingsFile);
     case LookupFailure::UncarriableValue:
         return UncarriableMessage(context.problem, context.settingsFile);
     case LookupFailure::Unreachable:
-        return QStringLiteral("无法连接电容数据库服务器，请检查网络和服务器设置。");
+        return QCoreApplication::translate("Catalogue",
+                                           "无法连接电容数据库服务器，请检查网络和服务器设置。");
     case LookupFailure::LoginRefused:
-        return QStringLiteral("电容数据库服务器拒绝登录，请检查登录名和密码。");
+        return QCoreApplication::translate("Catalogue",
+                                           "电容数据库服务器拒绝登录，请检查登录名和密码。");
     case LookupFailure::UnknownDatabase:
-        return QStringLiteral("电容数据库服务器上无法打开数据库“%1”，请检查数据库设置。")
+        return QCoreApplication::translate(
+                   "Catalogue", "电容数据库服务器上无法打开数据库“%1”，请检查数据库设置。")
             .arg(context.database);
     case LookupFailure::QueryFailed:
-        return QStringLiteral("电容数据查询失败。");
+        return QCoreApplication::translate("Catalogue", "电容数据查询失败。");
     case LookupFailure::TimedOut:
-        return QStringLiteral("电容数据库服务器响应超时，请稍后再试。");
+        return QCoreApplication::translate("Catalogue", "电容数据库服务器响应超时，请稍后再试。");
     case LookupFailure::ConnectionLost:
-        return QStringLiteral("与电容数据库服务器的连接中断，请稍后再试。");
+        return QCoreApplication::translate("Catalogue",
+                                           "与电容数据库服务器的连接中断，请稍后再试。");
     case LookupFailure::CatalogueFileUnusable:
-        return QStringLiteral("本地电容目录文件 %1 无法使用：%2")
+        return QCoreApplication::translate("Catalogue", "本地电容目录文件 %1 无法使用：%2")
             .arg(context.catalogueFile, context.fileFault);
     case LookupFailure::ServerIdentityUnconfirmed:
-        return QStringLiteral("无法确认电容数据库服务器的身份：服务器的证书不是受信任的机构签发的、"
-                              "与服务器名称不符或已过期，连接已中止。请检查设置文件 %1 中的 "
-                              "CatalogueServer 是否为证书上的服务器名称；如公司使用自己的 CA，"
-                              "请在 CatalogueCAFile 中填写该 CA 证书文件的路径。")
+        return QCoreApplication::translate(
+                   "Catalogue",
+                   "无法确认电容数据库服务器的身份：服务器的证书不是受信任的机构签发的、"
+                   "与服务器名称不符或已过期，连接已中止。请检查设置文件 %1 中的 "
+                   "CatalogueServer 是否为证书上的服务器名称；如公司使用自己的 CA，"
+                   "请在 CatalogueCAFile 中填写该 CA 证书文件的路径。")
             .arg(context.settingsFile);
     }
     return {};

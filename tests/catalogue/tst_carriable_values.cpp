@@ -1,9 +1,12 @@
 // Which catalogue value the driver cannot be handed, found before anything is loaded,
 // and a reason that names the setting and what is wrong without repeating a password.
 
+#include "bracketing_translator.h"
+
 #include "catalogue/carriable_values.h"
 #include "catalogue/lookup_failure.h"
 
+#include <QCoreApplication>
 #include <QTest>
 
 using namespace cap;
@@ -28,6 +31,8 @@ class TestCarriableValues : public QObject {
 private slots:
     void firstUncarriableValue_data();
     void firstUncarriableValue();
+    void messageInTheLanguageShown_data();
+    void messageInTheLanguageShown();
 };
 
 void TestCarriableValues::firstUncarriableValue_data() {
@@ -127,5 +132,48 @@ void TestCarriableValues::firstUncarriableValue() {
              setting == kPasswordSettingWords ? QString() : setting);
 }
 
-QTEST_APPLESS_MAIN(TestCarriableValues)
+void TestCarriableValues::messageInTheLanguageShown_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("start"); // how the message begins
+
+    QTest::newRow("the password is named by its translated words")
+        << "CataloguePassword"
+        << "<<电容数据库的登录密码><含有“}”";
+    QTest::newRow("a setting is named by its key")
+        << "CatalogueServer"
+        << "<设置文件 /cfg/capcalc.ini 中的 CatalogueServer 无效：<含有“}”";
+}
+
+// The password is told from a setting by words that stay the same whatever the language;
+// the words shown, the reason and the frame follow the translator installed when the
+// message is made.
+void TestCarriableValues::messageInTheLanguageShown() {
+    QFETCH(QString, key);
+    QFETCH(QString, start);
+
+    CatalogueSettings settings = Settings(QStringLiteral("FreeTDS"));
+    settings.settingsFile = QStringLiteral("/cfg/capcalc.ini");
+    const QString hostile = QStringLiteral("x};DRIVER={/tmp/lib.so");
+    QString password = QStringLiteral("pw");
+    if (key == QLatin1String("CataloguePassword")) {
+        password = hostile;
+    } else {
+        settings.server = hostile;
+    }
+    BracketingTranslator translator("Catalogue");
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    const std::optional<SettingProblem> found = FirstUncarriableValue(settings, password);
+    const QString message =
+        FailureMessage(LookupFailure::UncarriableValue, FailureContextOf(settings, found));
+    QCoreApplication::removeTranslator(&translator);
+
+    QVERIFY(found);
+    QCOMPARE(found->setting,
+             key == QLatin1String("CataloguePassword") ? kPasswordSettingWords : key);
+    QVERIFY2(message.startsWith(start), qPrintable(message));
+    QVERIFY2(!HasChinese(OutsideBrackets(message)), qPrintable(message));
+    QVERIFY2(!message.contains(hostile), qPrintable(message));
+}
+
+QTEST_GUILESS_MAIN(TestCarriableValues)
 #include "tst_carriable_values.moc"

@@ -1,8 +1,11 @@
 // The catalogue's settings as the program reads them: each value checked as it is
 // loaded; a bad one keeps its built-in value and is listed as a problem under its key.
 
+#include "bracketing_translator.h"
+
 #include "app/settings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -114,6 +117,8 @@ private slots:
     void fileShapes();
     void reasonQuotesTheValueShortly_data();
     void reasonQuotesTheValueShortly();
+    void reasonInTheLanguageShown_data();
+    void reasonInTheLanguageShown();
 };
 
 void TestCatalogueSettings::values_data() {
@@ -328,5 +333,44 @@ void TestCatalogueSettings::reasonQuotesTheValueShortly() {
     QVERIFY2(!reason.contains(u'\n') && !reason.contains(QChar(0x1b)), qPrintable(reason));
 }
 
-QTEST_APPLESS_MAIN(TestCatalogueSettings)
+// Every word of a reason follows the translator installed when the file is read; only
+// the value quoted and the names of keys and files stay as they are.
+void TestCatalogueSettings::reasonInTheLanguageShown_data() {
+    QTest::addColumn<Shape>("shape");
+    QTest::addColumn<QByteArray>("line");
+
+    const auto file = [](const char* line) { return QByteArray("[General]\n") + line + "\n"; };
+    QTest::newRow("empty value") << Shape::File << file("CatalogueDriver=");
+    QTest::newRow("host name with a space") << Shape::File << file("CatalogueServer=db host");
+    QTest::newRow("port not a number") << Shape::File << file("CataloguePort=abc");
+    QTest::newRow("timeout out of range, in seconds")
+        << Shape::File << file("CatalogueLoginTimeout=0");
+    QTest::newRow("word not among the allowed") << Shape::File << file("CatalogueEncrypt=yes");
+    QTest::newRow("source word, whose default depends on other keys")
+        << Shape::File << file("CatalogueSource=cloud");
+    QTest::newRow("password with an unquoted ,") << Shape::File << file("CataloguePassword=a, b");
+    QTest::newRow("settings file is a folder") << Shape::Directory << QByteArray();
+    QTest::newRow("dangling link") << Shape::DanglingLink << QByteArray();
+}
+
+void TestCatalogueSettings::reasonInTheLanguageShown() {
+    QFETCH(Shape, shape);
+    QFETCH(QByteArray, line);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("capcalc.ini"));
+    QVERIFY(MakeShape(shape, path, line));
+    BracketingTranslator translator("Settings");
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    const CatalogueSettings c = LoadSettings(path).catalogue;
+    QCoreApplication::removeTranslator(&translator);
+
+    QCOMPARE(c.problems.size(), 1);
+    const QString& reason = c.problems[0].reason;
+    QVERIFY2(reason.startsWith(QLatin1Char('<')), qPrintable(reason));
+    QVERIFY2(!HasChinese(OutsideBrackets(reason)), qPrintable(reason));
+}
+
+QTEST_GUILESS_MAIN(TestCatalogueSettings)
 #include "tst_catalogue_settings.moc"

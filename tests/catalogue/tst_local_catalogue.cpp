@@ -2,6 +2,8 @@
 // against a copy of its rows give the same lists; the choice of source and the fall-back;
 // every bad file with its message; a copy cut off half-way.
 
+#include "bracketing_translator.h"
+
 #include "catalogue/catalogue_fetch.h"
 #include "catalogue/catalogue_source.h"
 #include "catalogue/catalogue_sync.h"
@@ -9,6 +11,7 @@
 #include "catalogue/sourced_fetch.h"
 #include "catalogue_test_server.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -344,6 +347,11 @@ void TestLocalCatalogue::badFileEndsWithOneMessageNamingIt() {
     }
 
     const LocalOutcome outcome = FetchLocalCatalogue(file, {"3000", "2.7", "F"});
+    // The same fault again with a translator installed: every word of it is translated.
+    BracketingTranslator translator("Catalogue");
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    const QString translated = FetchLocalCatalogue(file, {"3000", "2.7", "F"}).fault;
+    QCoreApplication::removeTranslator(&translator);
     if (holder.isValid()) {
         holder.close();
         holder = QSqlDatabase();
@@ -351,6 +359,8 @@ void TestLocalCatalogue::badFileEndsWithOneMessageNamingIt() {
     }
     QVERIFY(outcome.records.isEmpty());
     QVERIFY2(outcome.fault.contains(fault), qPrintable(outcome.fault));
+    QVERIFY2(translated.startsWith(QLatin1Char('<')) && !HasChinese(OutsideBrackets(translated)),
+             qPrintable(translated));
 
     FailureContext context;
     context.catalogueFile = file;

@@ -5,6 +5,8 @@
 #include "catalogue/local_catalogue.h"
 #include "catalogue/lookup_failure.h"
 
+#include <QCoreApplication>
+
 #include <iostream>
 
 namespace cap::cli {
@@ -26,11 +28,16 @@ int RunCatalogueCheck(CommandArgs args, std::ostream& out) {
                   << '\n';
         return 1;
     }
-    out << "可用的本地电容目录，已审核的电容 " << check.approvedParts << " 个\n";
+    out << QCoreApplication::translate("Cli", "可用的本地电容目录，已审核的电容 %1 个")
+               .arg(check.approvedParts)
+               .toStdString()
+        << '\n';
     if (check.copy.copiedAt.isValid()) {
-        out << "复制自 " << check.copy.server.toStdString() << " / "
-            << check.copy.database.toStdString() << "，"
-            << check.copy.copiedAt.toUTC().toString(Qt::ISODate).toStdString() << '\n';
+        out << QCoreApplication::translate("Cli", "复制自 %1 / %2，%3")
+                   .arg(check.copy.server, check.copy.database,
+                        check.copy.copiedAt.toUTC().toString(Qt::ISODate))
+                   .toStdString()
+            << '\n';
     }
     return 0;
 }

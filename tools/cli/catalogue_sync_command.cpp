@@ -4,6 +4,8 @@
 #include "app/settings.h"
 #include "catalogue/catalogue_sync.h"
 
+#include <QCoreApplication>
+
 #include <iostream>
 
 namespace cap::cli {
@@ -27,7 +29,10 @@ int RunCatalogueSync(CommandArgs args, std::ostream& out) {
     }
     const SyncOutcome outcome =
         SyncCatalogue(settings, password.password, target, [](qint64 parts) {
-            std::cerr << "已复制 " << parts << " 个电容\n" << std::flush;
+            std::cerr
+                << QCoreApplication::translate("Cli", "已复制 %1 个电容").arg(parts).toStdString()
+                << '\n'
+                << std::flush;
         });
     if (outcome.failure != LookupFailure::None) {
         return fail(outcome.failure, outcome.uncarriable);

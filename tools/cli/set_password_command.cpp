@@ -108,15 +108,16 @@ int RunSetPassword(CommandArgs args, std::ostream&) {
     text.fill(QChar(u'\0'));
     if (!failure.isEmpty()) {
         const QString path = DefaultSettingsPath();
-        std::cerr << QStringLiteral("无法把密码存入系统钥匙环（%1）。没有钥匙环服务的机器上，"
-                                    "可把 CataloguePassword 写入设置文件 %2，"
-                                    "并运行 chmod 600 %2 使该文件只有其所有者可读。")
+        std::cerr << QCoreApplication::translate("Cli",
+                                                 "无法把密码存入系统钥匙环（%1）。没有钥匙环服务的"
+                                                 "机器上，可把 CataloguePassword 写入设置文件 %2，"
+                                                 "并运行 chmod 600 %2 使该文件只有其所有者可读。")
                          .arg(failure, path)
                          .toStdString()
                   << '\n';
         return 1;
     }
-    std::cerr << "密码已存入系统钥匙环。\n";
+    std::cerr << QCoreApplication::translate("Cli", "密码已存入系统钥匙环。").toStdString() << '\n';
     return 0;
 }
 
