@@ -64,6 +64,14 @@ bool RememberLanguage(Language language, const QString& preferencesPath) {
     return ini.status() == QSettings::NoError;
 }
 
+bool ApplyForTheApplication(Language language) {
+    if (language == Language::Chinese) {
+        return true;
+    }
+    auto* english = new QTranslator(QCoreApplication::instance());
+    return english->load(kEnglishTranslation) && QCoreApplication::installTranslator(english);
+}
+
 Translation::Translation() : m_english(std::make_unique<QTranslator>()) {}
 
 Translation::~Translation() {

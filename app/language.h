@@ -30,8 +30,13 @@ Language ChosenLanguage(const QString& settingsPath, const QString& preferencesP
 // could not be written; the language has switched all the same.
 bool RememberLanguage(Language language, const QString& preferencesPath);
 
+// Puts the language into effect for as long as the application object lives, for a
+// program that never switches. False when the English translation could not be loaded.
+bool ApplyForTheApplication(Language language);
+
 // Puts the language into effect for the whole application: Qt then tells every widget,
 // which sets its texts again. Chinese needs no translator, being the original.
+// Made after the application object and gone before it.
 class Translation {
 public:
     Translation();

@@ -2,6 +2,252 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
     <context>
+        <name>Catalogue</name>
+        <message>
+            <source>含有 NUL 字符（\0），数据库驱动无法接收含有它的值。</source>
+            <translation>contains a NUL character (\0); the database driver cannot accept a value that contains one.</translation>
+        </message>
+        <message>
+            <source>含有“}”：FreeTDS 驱动会在那里结束这个值，把其后的文字当作另外的连接设置，因此不能使用。</source>
+            <translation>contains “}”: the FreeTDS driver would end the value there and take the text after it as further connection settings, so it cannot be used.</translation>
+        </message>
+        <message>
+            <source>含有会被 ODBC 驱动管理器读作“}”的字符（某些拉丁字母或汉字），它会在那里结束这个值，因此不能使用。</source>
+            <translation>contains a character that the ODBC driver manager reads as “}” (certain Latin letters or Chinese characters); the value would end there, so it cannot be used.</translation>
+        </message>
+        <message>
+            <source>电容数据库的登录密码</source>
+            <translation>The catalogue database password</translation>
+        </message>
+        <message>
+            <source>无法读取这个文件。请填写一个可读的 PEM 格式 CA 证书文件的完整路径。</source>
+            <translation>This file cannot be read. Enter the full path of a readable CA certificate file in PEM format.</translation>
+        </message>
+        <message>
+            <source>含有控制字符，不是主机名或地址。</source>
+            <translation>contains control characters and is not a host name or address.</translation>
+        </message>
+        <message>
+            <source>请在 [General] 段中加入一行 CatalogueFile=本地电容目录文件的路径。</source>
+            <translation>Add a line CatalogueFile=&lt;path of the local catalogue file&gt; to the [General] section.</translation>
+        </message>
+        <message>
+            <source>第 %1 行：%2</source>
+            <translation>Line %1: %2</translation>
+        </message>
+        <message>
+            <source>未知的列名“%1”。</source>
+            <translation>Unknown column name “%1”.</translation>
+        </message>
+        <message>
+            <source>列名“%1”重复。</source>
+            <translation>Column name “%1” appears more than once.</translation>
+        </message>
+        <message>
+            <source>缺少列 %1。</source>
+            <translation>Column %1 is missing.</translation>
+        </message>
+        <message>
+            <source>缺少列 Supplier。</source>
+            <translation>Column Supplier is missing.</translation>
+        </message>
+        <message>
+            <source>有 %1 个字段，标题行有 %2 个。</source>
+            <translation>%1 fields, but the header line has %2.</translation>
+        </message>
+        <message>
+            <source>不是 UTF-8 文本。</source>
+            <translation>Not UTF-8 text.</translation>
+        </message>
+        <message>
+            <source>checked 须为 1 或 0，而不是“%1”。</source>
+            <translation>checked must be 1 or 0, not “%1”.</translation>
+        </message>
+        <message>
+            <source>vipclass 须为数，而不是“%1”。</source>
+            <translation>vipclass must be a number, not “%1”.</translation>
+        </message>
+        <message>
+            <source>无法读取 %1：%2</source>
+            <translation>Cannot read %1: %2</translation>
+        </message>
+        <message>
+            <source>%1 是空文件，没有标题行。</source>
+            <translation>%1 is empty and has no header line.</translation>
+        </message>
+        <message>
+            <source>引号用法不合 CSV 规则：字段中的双引号须写成两个，带引号的字段在引号后须紧跟逗号或换行。</source>
+            <translation>Quotes do not follow the CSV rules: a double quote inside a field must be written twice, and the closing quote of a quoted field must be followed directly by a comma or a line break.</translation>
+        </message>
+        <message>
+            <source>引号没有闭合：从这一行开始的带引号字段直到文件末尾都没有结束。</source>
+            <translation>Unclosed quote: the quoted field that starts on this line does not end before the end of the file.</translation>
+        </message>
+        <message>
+            <source>%1请用 capcalc-cli catalogue sync 或 capcalc-cli catalogue import 重新制作这个文件。</source>
+            <translation>%1 Make this file again with capcalc-cli catalogue sync or capcalc-cli catalogue import.</translation>
+        </message>
+        <message>
+            <source>文件正被其他程序锁定，请稍后再试。</source>
+            <translation>The file is locked by another program. Try again later.</translation>
+        </message>
+        <message>
+            <source>这不是 SQLite 数据库文件。</source>
+            <translation>This is not an SQLite database file.</translation>
+        </message>
+        <message>
+            <source>文件已损坏。</source>
+            <translation>The file is damaged.</translation>
+        </message>
+        <message>
+            <source>无法打开文件，请检查读取权限。</source>
+            <translation>Cannot open the file. Check the read permissions.</translation>
+        </message>
+        <message>
+            <source>读取文件时出错（%1）。</source>
+            <translation>Error while reading the file (%1).</translation>
+        </message>
+        <message>
+            <source>文件不存在。请检查设置文件中的 CatalogueFile，或用 capcalc-cli catalogue sync 制作这个文件。</source>
+            <translation>The file does not exist. Check CatalogueFile in the settings file, or make the file with capcalc-cli catalogue sync.</translation>
+        </message>
+        <message>
+            <source>这是一个文件夹，不是文件。请检查设置文件中的 CatalogueFile。</source>
+            <translation>This is a folder, not a file. Check CatalogueFile in the settings file.</translation>
+        </message>
+        <message>
+            <source>这不是普通文件。请检查设置文件中的 CatalogueFile。</source>
+            <translation>This is not a regular file. Check CatalogueFile in the settings file.</translation>
+        </message>
+        <message>
+            <source>没有读取这个文件的权限。</source>
+            <translation>No permission to read this file.</translation>
+        </message>
+        <message>
+            <source>缺少表 %1。</source>
+            <translation>Table %1 is missing.</translation>
+        </message>
+        <message>
+            <source>表 %1 缺少列 %2。</source>
+            <translation>Table %1 has no column %2.</translation>
+        </message>
+        <message>
+            <source>表 cap 的列 %1 须为文本类型（TEXT），才能按文本比较。</source>
+            <translation>Column %1 of table cap must have a text type (TEXT) so that it can be compared as text.</translation>
+        </message>
+        <message>
+            <source>副本日期 %1</source>
+            <translation>copy date %1</translation>
+        </message>
+        <message>
+            <source>副本日期不详</source>
+            <translation>copy date unknown</translation>
+        </message>
+        <message>
+            <source>电容数据来自本地目录文件 %1（%2）</source>
+            <translation>Capacitor data from the local catalogue file %1 (%2)</translation>
+        </message>
+        <message>
+            <source>无法写入 %1：%2</source>
+            <translation>Cannot write %1: %2</translation>
+        </message>
+        <message>
+            <source>无法读取设置文件 %1：%2</source>
+            <translation>Cannot read the settings file %1: %2</translation>
+        </message>
+        <message>
+            <source>设置文件 %1 中没有 %2：%3</source>
+            <translation>The settings file %1 has no %2. %3</translation>
+        </message>
+        <message>
+            <source>设置文件 %1 中的 %2 无效：%3</source>
+            <translation>%2 in the settings file %1 is not valid: %3</translation>
+        </message>
+        <message>
+            <source>%1%2请换一个密码：运行 capcalc-cli set-password 存入系统钥匙环，或改写设置文件 %3 中的 CataloguePassword。</source>
+            <translation>%1 %2 Choose a different password: store it in the system keyring with capcalc-cli set-password, or change CataloguePassword in the settings file %3.</translation>
+        </message>
+        <message>
+            <source>设置文件 %1 中的 %2 无效：%3请改正这个设置。</source>
+            <translation>%2 in the settings file %1 is not valid: %3 Correct this setting.</translation>
+        </message>
+        <message>
+            <source>请在 [General] 段中加入一行 CatalogueServer=电容数据库服务器的主机名或 IP 地址。</source>
+            <translation>Add a line CatalogueServer=&lt;host name or IP address of the catalogue database server&gt; to the [General] section.</translation>
+        </message>
+        <message>
+            <source>请在 [General] 段中加入一行 CatalogueUser=电容数据库的登录名。</source>
+            <translation>Add a line CatalogueUser=&lt;login name for the catalogue database&gt; to the [General] section.</translation>
+        </message>
+        <message>
+            <source>%1请改正这个设置。</source>
+            <translation>%1 Correct this setting.</translation>
+        </message>
+        <message>
+            <source>未设置电容数据库的登录密码，请运行 capcalc-cli set-password 把密码存入系统钥匙环。</source>
+            <translation>No password is set for the catalogue database. Run capcalc-cli set-password to store it in the system keyring.</translation>
+        </message>
+        <message>
+            <source>设置文件 %1 可被其他用户读取，其中的 CataloguePassword 已被忽略。请运行 chmod 600 %1，或运行 capcalc-cli set-password 把密码存入系统钥匙环。</source>
+            <translation>The settings file %1 can be read by other users, so its CataloguePassword was ignored. Run chmod 600 %1, or run capcalc-cli set-password to store the password in the system keyring.</translation>
+        </message>
+        <message>
+            <source>无法连接电容数据库服务器，请检查网络和服务器设置。</source>
+            <translation>Cannot connect to the catalogue database server. Check the network and the server settings.</translation>
+        </message>
+        <message>
+            <source>电容数据库服务器拒绝登录，请检查登录名和密码。</source>
+            <translation>The catalogue database server refused the login. Check the login name and password.</translation>
+        </message>
+        <message>
+            <source>电容数据库服务器上无法打开数据库“%1”，请检查数据库设置。</source>
+            <translation>Cannot open the database “%1” on the catalogue database server. Check the database setting.</translation>
+        </message>
+        <message>
+            <source>电容数据查询失败。</source>
+            <translation>The capacitor data query failed.</translation>
+        </message>
+        <message>
+            <source>电容数据库服务器响应超时，请稍后再试。</source>
+            <translation>The catalogue database server did not respond in time. Try again later.</translation>
+        </message>
+        <message>
+            <source>与电容数据库服务器的连接中断，请稍后再试。</source>
+            <translation>The connection to the catalogue database server was lost. Try again later.</translation>
+        </message>
+        <message>
+            <source>本地电容目录文件 %1 无法使用：%2</source>
+            <translation>The local catalogue file %1 cannot be used: %2</translation>
+        </message>
+        <message>
+            <source>无法确认电容数据库服务器的身份：服务器的证书不是受信任的机构签发的、与服务器名称不符或已过期，连接已中止。请检查设置文件 %1 中的 CatalogueServer 是否为证书上的服务器名称；如公司使用自己的 CA，请在 CatalogueCAFile 中填写该 CA 证书文件的路径。</source>
+            <translation>Cannot confirm the identity of the catalogue database server: its certificate was not issued by a trusted authority, does not match the server name, or has expired. The connection was stopped. Check that CatalogueServer in the settings file %1 is the server name on the certificate; if your company uses its own CA, enter the path of that CA certificate file in CatalogueCAFile.</translation>
+        </message>
+    </context>
+    <context>
+        <name>Cli</name>
+        <message>
+            <source>可用的本地电容目录，已审核的电容 %1 个</source>
+            <translation>Usable local catalogue, %1 approved capacitors</translation>
+        </message>
+        <message>
+            <source>复制自 %1 / %2，%3</source>
+            <translation>Copied from %1 / %2, %3</translation>
+        </message>
+        <message>
+            <source>已复制 %1 个电容</source>
+            <translation>%1 capacitors copied</translation>
+        </message>
+        <message>
+            <source>无法把密码存入系统钥匙环（%1）。没有钥匙环服务的机器上，可把 CataloguePassword 写入设置文件 %2，并运行 chmod 600 %2 使该文件只有其所有者可读。</source>
+            <translation>Cannot store the password in the system keyring (%1). On a machine without a keyring service, write CataloguePassword into the settings file %2 and run chmod 600 %2 so that only its owner can read it.</translation>
+        </message>
+        <message>
+            <source>密码已存入系统钥匙环。</source>
+            <translation>Password stored in the system keyring.</translation>
+        </message>
+    </context>
+    <context>
         <name>Form1</name>
         <message>
             <source>%1分钟</source>
@@ -809,6 +1055,111 @@
         <message>
             <source>无法把语言的选择写入 %1，下次启动时不会记得。</source>
             <translation>Cannot write the language choice to %1; it will not be remembered at the next start.</translation>
+        </message>
+        <message>
+            <source>%1 到 %2 之间的整数</source>
+            <translation>a whole number from %1 to %2</translation>
+        </message>
+        <message>
+            <source>%1（秒）</source>
+            <translation>%1 (seconds)</translation>
+        </message>
+        <message>
+            <source>请改为 %1，例如 %2=%3；删去这一行则使用默认值 %3。</source>
+            <translation>Change it to %1, for example %2=%3; without this line the default value %3 is used.</translation>
+        </message>
+        <message>
+            <source>含有未加双引号的逗号，无法按原样读出。请用双引号把整个密码括起来，例如 CataloguePassword="…"。</source>
+            <translation>contains a comma outside double quotes and cannot be read as written. Put the whole password in double quotes, for example CataloguePassword="…".</translation>
+        </message>
+        <message>
+            <source>%1含有空格，不是主机名或地址。%2</source>
+            <translation>%1 contains spaces and is not a host name or address. %2</translation>
+        </message>
+        <message>
+            <source>%1不是整数。%2</source>
+            <translation>%1 is not a whole number. %2</translation>
+        </message>
+        <message>
+            <source>%1超出范围。%2</source>
+            <translation>%1 is out of range. %2</translation>
+        </message>
+        <message>
+            <source>使用默认值 %1</source>
+            <translation>the default value %1 is used</translation>
+        </message>
+        <message>
+            <source>、</source>
+            <extracomment>Separates the values a setting may take, as in "request、require、off".</extracomment>
+            <translation>, </translation>
+        </message>
+        <message>
+            <source>请改为 %1 之一；删去这一行则%2。</source>
+            <translation>Change it to one of %1; without this line, %2.</translation>
+        </message>
+        <message>
+            <source>%1不是可用的值。%2</source>
+            <translation>%1 is not an allowed value. %2</translation>
+        </message>
+        <message>
+            <source>值为空。%1</source>
+            <translation>The value is empty. %1</translation>
+        </message>
+        <message>
+            <source>无法打开该文件，本用户无权读取。请把它换成本用户可读的文本文件。</source>
+            <translation>The file cannot be opened: this user may not read it. Replace it with a text file that this user can read.</translation>
+        </message>
+        <message>
+            <source>它不是 INI 格式的文本文件。请用文本编辑器把它改写为一行一个“键=值”的设置，或删去它后重新填写。</source>
+            <translation>It is not a text file in INI format. Rewrite it in a text editor as one “key=value” setting per line, or delete it and fill it in again.</translation>
+        </message>
+        <message>
+            <source>请填写 ODBC 驱动名，或删去这一行使用默认值 %1。</source>
+            <translation>Enter an ODBC driver name, or delete this line to use the default %1.</translation>
+        </message>
+        <message>
+            <source>请填写电容数据库服务器的主机名或 IP 地址，例如 CatalogueServer=db.example.com。</source>
+            <translation>Enter the host name or IP address of the catalogue database server, for example CatalogueServer=db.example.com.</translation>
+        </message>
+        <message>
+            <source>请填写数据库名，或删去这一行使用默认值 %1。</source>
+            <translation>Enter a database name, or delete this line to use the default %1.</translation>
+        </message>
+        <message>
+            <source>请填写电容数据库的登录名，例如 CatalogueUser=capcalc。</source>
+            <translation>Enter the login name for the catalogue database, for example CatalogueUser=capcalc.</translation>
+        </message>
+        <message>
+            <source>请填写本地电容目录文件的路径，例如 CatalogueFile=catalogue.sqlite。</source>
+            <translation>Enter the path of the local catalogue file, for example CatalogueFile=catalogue.sqlite.</translation>
+        </message>
+        <message>
+            <source>按 CatalogueServer 与 CatalogueFile 中设置了哪一个自动选择</source>
+            <translation>the source is chosen by which of CatalogueServer and CatalogueFile is set</translation>
+        </message>
+        <message>
+            <source>请填写公司自己的 CA 证书文件（PEM 格式）的完整路径，或删去这一行。</source>
+            <translation>Enter the full path of your company's own CA certificate file (PEM format), or delete this line.</translation>
+        </message>
+        <message>
+            <source>%1请把它换成本用户可读的文本文件。</source>
+            <translation>%1 Replace it with a text file that this user can read.</translation>
+        </message>
+        <message>
+            <source>它是一个循环的符号链接，沿着链接总是回到已经过的链接，找不到文件。</source>
+            <translation>It is a symbolic link in a loop: following the links always leads back to one already passed, and no file is found.</translation>
+        </message>
+        <message>
+            <source>它是一个符号链接，但它指向的 %1 不存在。</source>
+            <translation>It is a symbolic link, but %1, which it points to, does not exist.</translation>
+        </message>
+        <message>
+            <source>它是一个文件夹，不是设置文件。</source>
+            <translation>It is a folder, not a settings file.</translation>
+        </message>
+        <message>
+            <source>它不是普通文件，而是命名管道、设备或套接字一类，不能从中读取设置。</source>
+            <translation>It is not a regular file but a named pipe, a device, a socket or the like; settings cannot be read from it.</translation>
         </message>
     </context>
     <context>

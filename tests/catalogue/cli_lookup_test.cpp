@@ -199,6 +199,43 @@ TEST(CliLookupFailures, BadSettingIsNamedWithTheFile) {
     }
 }
 
+// The messages speak the window's language: the user's choice beside the settings file,
+// else the settings file's own default.
+TEST(CliLookupFailures, MessagesFollowTheChosenLanguage) {
+    struct Case {
+        const char* name;
+        const char* settingsLanguage;    // nullptr: no Language key
+        const char* preferencesLanguage; // nullptr: no preferences file
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"built in", nullptr, nullptr, "设置文件 "},
+        {"administrator's default", "en", nullptr, "CatalogueServer in the settings file "},
+        {"user's choice", "en", "zh", "设置文件 "},
+        {"user chose English", nullptr, "en", "CatalogueServer in the settings file "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SettingsFolder settings(g_server->settings(), g_server->password());
+        {
+            QSettings ini(settings.path(), QSettings::IniFormat);
+            ini.setValue(QStringLiteral("CatalogueServer"), QString());
+            if (c.settingsLanguage) {
+                ini.setValue(QStringLiteral("Language"), QString::fromUtf8(c.settingsLanguage));
+            }
+        }
+        if (c.preferencesLanguage) {
+            QSettings(settings.configHome() + QStringLiteral("/capcalc/preferences.ini"),
+                      QSettings::IniFormat)
+                .setValue(QStringLiteral("Language"), QString::fromUtf8(c.preferencesLanguage));
+        }
+        const CliRun run = RunCli({"lookup"}, settings);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_TRUE(run.err.startsWith(QString::fromUtf8(c.expected))) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(settings.path())) << run.err.toStdString();
+    }
+}
+
 // A value that would end its braces early is refused, naming the setting, before the
 // driver manager could load the library it names.
 TEST(CliLookupFailures, ValueTheDriverCannotCarryIsRefusedByName) {

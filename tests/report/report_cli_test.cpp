@@ -9,6 +9,7 @@
 #include <QMap>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -81,16 +82,27 @@ QMap<QString, QString> ReportCliTest::passTexts(const QStringList& args) {
 void ReportCliTest::valuesAsPassPrintsThem_data() {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("mode");
-    QTest::newRow("defaults, cell") << QStringList{} << "单体";
+    QTest::addColumn<bool>("english");
+    QTest::newRow("defaults, cell") << QStringList{} << "单体" << false;
     QTest::newRow("module in F") << QStringList{"--unit",   "F",          "--mode",   "module",
                                                 "txtMc=30", "txt_C=3000", "txtIx=2.5"}
-                                 << "模组";
-    QTest::newRow("no mode chosen") << QStringList{"--mode=none", "txtFdi=0.05"} << "未选择";
+                                 << "模组" << false;
+    QTest::newRow("no mode chosen")
+        << QStringList{"--mode=none", "txtFdi=0.05"} << "未选择" << false;
+    QTest::newRow("English, cell") << QStringList{} << "Single cell" << true;
+    QTest::newRow("English, module")
+        << QStringList{"--mode", "module", "txtMc=30"} << "Module" << true;
 }
 
 void ReportCliTest::valuesAsPassPrintsThem() {
     QFETCH(QStringList, args);
     QFETCH(QString, mode);
+    QFETCH(bool, english);
+    if (english) { // as 视图 → 语言 → English in the window leaves it
+        QFile preferences(m_home->filePath(QStringLiteral("config/capcalc/preferences.ini")));
+        QVERIFY(preferences.open(QIODevice::WriteOnly));
+        preferences.write("[General]\nLanguage=en\n");
+    }
     const QString path = m_home->filePath(QStringLiteral("r.pdf"));
     const Run run =
         cli(QStringList{QStringLiteral("report"), QStringLiteral("--out"), path} + args);
@@ -98,20 +110,28 @@ void ReportCliTest::valuesAsPassPrintsThem() {
     QCOMPARE(run.err, QString());
     const QString text = PdfText(path);
     const QMap<QString, QString> pass = passTexts(args);
-    QVERIFY(text.contains(QStringLiteral("计算模式：") + mode));
-    const QList<std::pair<QString, QString>> rows = {
-        {QStringLiteral("电容量C"), QStringLiteral("txt_C")},
-        {QStringLiteral("充电时间t"), QStringLiteral("txtCt")},
-        {QStringLiteral("持续放电时间t"), QStringLiteral("txtfdt")},
-        {QStringLiteral("使用寿命预估"), QStringLiteral("txtLx")},
-        {QStringLiteral("使用寿命预估"), QStringLiteral("txtYear")},
-    };
-    for (const auto& [caption, field] : rows) {
-        const QString line = caption + QLatin1Char(' ') + pass.value(field);
-        QVERIFY2(text.contains(line), qPrintable(line + "\n" + text));
+    const QString modeLine =
+        english ? QStringLiteral("Calculation mode: ") : QStringLiteral("计算模式：");
+    QVERIFY2(text.contains(modeLine + mode), qPrintable(text));
+    // Values as the pass prints them, in both languages; times with their minutes.
+    const QList<std::pair<const char*, const char*>> zh = {
+        {"电容量C", "txt_C"},      {"充电时间t", "txtCt"},      {"持续放电时间t", "txtfdt"},
+        {"使用寿命预估", "txtLx"}, {"使用寿命预估", "txtYear"}, {"串联数量", "txtSerQ"}};
+    const QList<std::pair<const char*, const char*>> en = {
+        {"Capacitance C", "txt_C"},
+        {"Charge time t", "txtCt"},
+        {"Continuous discharge time t", "txtfdt"},
+        {"Estimated service life", "txtLx"},
+        {"Estimated service life", "txtYear"},
+        {"Cells in series", "txtSerQ"}};
+    for (const auto& [caption, field] : english ? en : zh) {
+        const QString line =
+            QString::fromUtf8(caption) + QLatin1Char(' ') + pass.value(QLatin1String(field));
+        const bool expected = QLatin1String(field) != QLatin1String("txtSerQ") ||
+                              args.contains(QStringLiteral("module"));
+        QVERIFY2(text.contains(line) == expected, qPrintable(line + "\n" + text));
     }
-    QCOMPARE(text.contains(QStringLiteral("串联数量 ") + pass.value(QStringLiteral("txtSerQ"))),
-             mode == QStringLiteral("模组"));
+    QCOMPARE(text.contains(QRegularExpression(QStringLiteral("\\p{Han}"))), !english);
 }
 
 void ReportCliTest::titleFromSettings() {

@@ -1,6 +1,7 @@
 #include "tools/cli/catalogue_session.h"
 
 #include "catalogue/freetds_conf.h"
+#include "tools/cli/cli_language.h"
 
 #include <QEventLoop>
 
@@ -25,6 +26,7 @@ CatalogueSession::CatalogueSession() {
     PrepareFreeTdsConfiguration();
     m_app = std::make_unique<QCoreApplication>(m_argc, m_argv);
     qInstallMessageHandler(QuietQtWarnings);
+    SpeakChosenLanguage();
 }
 
 PasswordOutcome ReadPassword(const CatalogueSettings& settings) {

@@ -1,4 +1,5 @@
 #include "tools/cli/arguments.h"
+#include "tools/cli/cli_language.h"
 #include "tools/cli/field_arguments.h"
 #include "tools/cli/holdup_arguments.h"
 #include "tools/cli/report_commands.h"
@@ -104,6 +105,7 @@ int RunReport(CommandArgs args, std::ostream& out) {
     char program[] = "capcalc-cli";
     char* argv[] = {program, nullptr};
     QGuiApplication app(argc, argv);
+    SpeakChosenLanguage();
 
     ReportContent content = ReportContentOf(fields, ModeOf(setup), UnitNameOf(setup));
     const AppSettings settings = LoadSettings();

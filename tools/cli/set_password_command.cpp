@@ -1,4 +1,5 @@
 #include "tools/cli/catalogue_commands.h"
+#include "tools/cli/cli_language.h"
 
 #include "app/settings.h"
 #include "catalogue/password_source.h"
@@ -102,6 +103,7 @@ int RunSetPassword(CommandArgs args, std::ostream&) {
     char program[] = "capcalc-cli";
     char* argv[] = {program, nullptr};
     QCoreApplication app(argc, argv);
+    SpeakChosenLanguage();
     QString text = QString::fromStdString(password);
     Forget(password);
     const QString failure = StorePasswordInKeyring(text, kKeyringTimeoutMs);
