@@ -22,9 +22,10 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "strings in parallel and the module's ESR. A lookup queries the online\n"
     "capacitor catalogue (Microsoft SQL Server, through FreeTDS) and an\n"
     "embedded web panel shows the catalogue's pages. The window's texts are\n"
-    "Chinese. A hold-up analysis window sizes the bank for a constant-power\n"
-    "load through a converter, at begin and end of life, and plots the\n"
-    "discharge curves. capcalc-cli runs the same calculations without a window.")
+    "Chinese, with an English translation. A hold-up analysis window sizes\n"
+    "the bank for a constant-power load through a converter, at begin and\n"
+    "end of life, and plots the discharge curves. capcalc-cli runs the same\n"
+    "calculations without a window.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # The licence in the place and form Debian gives it, /usr/share/doc/capcalc/copyright.
 install(FILES "${CMAKE_CURRENT_LIST_DIR}/debian/copyright" DESTINATION ${CMAKE_INSTALL_DOCDIR})
