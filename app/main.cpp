@@ -56,11 +56,12 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon/capcalc.png")));
 
     const QString settingsPath = cap::DefaultSettingsPath();
-    const cap::AppSettings settings = cap::LoadSettings(settingsPath);
     const QString preferencesPath = cap::PreferencesPathBeside(settingsPath);
-    // Before the window, whose texts are set in the language in effect when it is made.
+    // Before the settings, whose problems are worded as they are read, and before the
+    // window, whose texts are set in the language in effect when it is made.
     cap::Translation translation;
     translation.apply(cap::ChosenLanguage(settingsPath, preferencesPath));
+    const cap::AppSettings settings = cap::LoadSettings(settingsPath);
     int status = 0;
     {
         cap::Form1 window(settings.AppTitle, settings.ContactText, settings.SiteHost,
