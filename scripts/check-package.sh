@@ -15,8 +15,10 @@ fail() {
 expected_files=(
     /usr/bin/capcalc
     /usr/bin/capcalc-cli
-    # The keyring module, loaded only when the keyring is asked.
+    # The keyring module, loaded only when the keyring is asked, and the command line's
+    # report, loaded only by `capcalc-cli report`.
     "/usr/$(sed -n 's/^CMAKE_INSTALL_LIBDIR:PATH=//p' "$build/CMakeCache.txt")/capcalc/capcalc-keyring.so"
+    "/usr/$(sed -n 's/^CMAKE_INSTALL_LIBDIR:PATH=//p' "$build/CMakeCache.txt")/capcalc/capcalc-cli-report.so"
     /usr/share/applications/capcalc.desktop
     /usr/share/doc/capcalc/copyright
     /usr/share/icons/hicolor/32x32/apps/capcalc.png
@@ -131,6 +133,12 @@ grep -qx 'txtCt=40.0000000' "$work/pass.out" || {
     fail "capcalc-cli pass did not print txtCt=40.0000000"
 }
 echo "capcalc-cli pass: txtCt=40.0000000"
+# The report module is found where the package puts it.
+env -i PATH=/usr/bin:/bin HOME="$work" QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work" \
+    /usr/bin/capcalc-cli report --out "$work/report.pdf" >/dev/null 2>"$work/report.err" ||
+    { cat "$work/report.err" >&2; fail "capcalc-cli report exited with $?"; }
+[ -s "$work/report.pdf" ] || fail "capcalc-cli report wrote no file"
+echo "capcalc-cli report: $(wc -c <"$work/report.pdf") bytes"
 
 echo "== installed capcalc, 5 s offscreen =="
 mkdir -p "$work/home/config" "$work/runtime"

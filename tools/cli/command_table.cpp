@@ -34,7 +34,7 @@ std::span<const Command> Commands() {
                 RunCatalogue},
         Command{"report",
                 "--out FILE.pdf [the options of pass] [NAME=TEXT ...] [the options of holdup]",
-                RunReport},
+                RunReportModule},
 #endif
     };
     return commands;

@@ -2,7 +2,7 @@
 #include "tools/cli/cli_language.h"
 #include "tools/cli/field_arguments.h"
 #include "tools/cli/holdup_arguments.h"
-#include "tools/cli/report_commands.h"
+#include "tools/cli/report_module.h"
 
 #include "app/settings.h"
 #include "engine/cap_units.h"

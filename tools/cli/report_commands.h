@@ -5,7 +5,7 @@
 
 namespace cap::cli {
 
-// Writes the report of the pass over the given texts (and, with --power, the hold-up page).
-int RunReport(CommandArgs args, std::ostream& out);
+// Loads the report module and runs the report in it.
+int RunReportModule(CommandArgs args, std::ostream& out);
 
 } // namespace cap::cli
