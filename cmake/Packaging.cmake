@@ -38,12 +38,13 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 # Written out rather than left to dpkg-shlibdeps, so that the list does not depend on the
-# building machine. The first group is what the two programs link to (minimum versions as
-# dpkg-shlibdeps reports them on Debian 12); scripts/check-package.sh fails when a linked
-# library's package is missing here. The second group is loaded at run time, where no
-# linker sees it: the ODBC driver manager's tools and the FreeTDS driver that the lookup
-# names, and a font with the window's Chinese glyphs. qtkeychain is linked by the keyring
-# module (lib/capcalc/capcalc-keyring.so), which the programs load.
+# building machine. The first group is what the two programs and their modules in
+# lib/capcalc link to (minimum versions as dpkg-shlibdeps reports them on Debian 12);
+# scripts/check-package.sh fails when a linked library's package is missing here. The
+# modules are loaded when asked: qtkeychain by the keyring's, Qt WebEngine by the web
+# view's after the window's first paint, Qt Gui by the command line's report. The second
+# group is loaded at run time, where no linker sees it: the ODBC driver manager's tools and
+# the FreeTDS driver that the lookup names, and a font with the window's Chinese glyphs.
 set(capcalc_linked_packages
     "libc6 (>= 2.34)"
     "libgcc-s1 (>= 3.0)"

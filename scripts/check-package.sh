@@ -19,6 +19,8 @@ expected_files=(
     # report, loaded only by `capcalc-cli report`.
     "/usr/$(sed -n 's/^CMAKE_INSTALL_LIBDIR:PATH=//p' "$build/CMakeCache.txt")/capcalc/capcalc-keyring.so"
     "/usr/$(sed -n 's/^CMAKE_INSTALL_LIBDIR:PATH=//p' "$build/CMakeCache.txt")/capcalc/capcalc-cli-report.so"
+    # The web engine's view, loaded once the window has been painted.
+    "/usr/$(sed -n 's/^CMAKE_INSTALL_LIBDIR:PATH=//p' "$build/CMakeCache.txt")/capcalc/capcalc-webview.so"
     /usr/share/applications/capcalc.desktop
     /usr/share/doc/capcalc/copyright
     /usr/share/icons/hicolor/32x32/apps/capcalc.png
@@ -85,7 +87,9 @@ owner_of() { # a library's path as ldd shows it; /lib and /usr/lib are one folde
 }
 depends=$(dpkg-deb -f "$deb" Depends)
 depend_names=$(tr ',|' '\n' <<<"$depends" | sed 's/^ *//; s/[ (].*//')
-for program in "$work/root/usr/bin/capcalc" "$work/root/usr/bin/capcalc-cli"; do
+# The modules count as well: what they link is loaded when they are.
+mapfile -t modules < <(find "$work/root/usr" -path '*/capcalc/*.so' -type f)
+for program in "$work/root/usr/bin/capcalc" "$work/root/usr/bin/capcalc-cli" "${modules[@]}"; do
     ldd_out=$(ldd "$program")
     for library in $(readelf -d "$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
         # The dynamic loader, NEEDED where thread-local storage asks for it, stands in
@@ -147,7 +151,7 @@ status=0
 env -i PATH=/usr/bin:/bin LANG=C.UTF-8 HOME="$work/home" XDG_CONFIG_HOME="$work/home/config" \
     XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=offscreen \
     timeout 5 /usr/bin/capcalc >"$work/capcalc.log" 2>&1 || status=$?
-fatal='fatal|failed to start|Could not (find|load)|Cannot load library|cannot open shared object|Segmentation fault|Aborted|core dumped'
+fatal='fatal|failed to start|cannot be loaded|Could not (find|load)|Cannot load library|cannot open shared object|Segmentation fault|Aborted|core dumped'
 if [ "$status" -ne 124 ] || grep -Eiq "$fatal" "$work/capcalc.log"; then
     cat "$work/capcalc.log" >&2
     fail "capcalc ended with status $status before the time limit or printed a fatal error"

@@ -2,35 +2,21 @@
 
 #include "webpanel/web_addresses.h"
 
-#include <QDesktopServices>
-#include <QWebEngineNewWindowRequest>
-#include <QWebEnginePage>
-#include <QWebEngineProfile>
+#include <QVBoxLayout>
 
 namespace cap {
 
-namespace {
-
-bool OpensInBrowser(const QUrl& address) {
-    return address.scheme() == QLatin1String("http") || address.scheme() == QLatin1String("https");
-}
-
-} // namespace
-
-WebPanel::WebPanel(const QString& siteHost, QWidget* parent)
-    : QWebEngineView(parent), m_siteHost(siteHost) {
+WebPanel::WebPanel(const QString& siteHost, QWidget* view, QWidget* parent)
+    : QWidget(parent), m_siteHost(siteHost), m_view(view) {
     setObjectName(QStringLiteral("Web1"));
-    // A profile without a storage name is off the record: no cookies, cache or history
-    // reach the disk, so nothing survives between runs.
-    auto* profile = new QWebEngineProfile(this);
-    setPage(new QWebEnginePage(profile, this));
-    connect(page(), &QWebEnginePage::newWindowRequested, this, &WebPanel::openOutside);
-}
-
-// The page must go before its profile; as children both would go in the order they were
-// made, the profile first.
-WebPanel::~WebPanel() {
-    delete page();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    if (m_view) {
+        layout->addWidget(m_view);
+        setFocusProxy(m_view);
+        setFocusPolicy(m_view->focusPolicy());
+        connect(m_view, SIGNAL(loadFinished(bool)), this, SIGNAL(loadFinished(bool)));
+    }
 }
 
 void WebPanel::showStartPage() {
@@ -45,13 +31,13 @@ void WebPanel::showAddPartPage() {
     navigate(AddPartPageUrl(m_siteHost));
 }
 
-void WebPanel::navigate(const QUrl& address) {
-    setUrl(address);
+QUrl WebPanel::url() const {
+    return m_view ? m_view->property("url").toUrl() : QUrl();
 }
 
-void WebPanel::openOutside(QWebEngineNewWindowRequest& request) {
-    if (OpensInBrowser(request.requestedUrl())) {
-        QDesktopServices::openUrl(request.requestedUrl());
+void WebPanel::navigate(const QUrl& address) {
+    if (m_view) {
+        m_view->setProperty("url", address);
     }
 }
 

@@ -89,7 +89,11 @@ void NameForScreenReaders(const Form1Controls& c) {
 }
 
 void NameWebPanel(const Form1Controls& c) {
-    c.Web1->setAccessibleName(QCoreApplication::translate("Form1", "网页"));
+    const QString name = QCoreApplication::translate("Form1", "网页");
+    c.Web1->setAccessibleName(name);
+    if (QWidget* view = c.Web1->view()) { // the part that takes the focus
+        view->setAccessibleName(name);
+    }
 }
 
 void DescribeCapacitanceUnit(const Form1Controls& c) {

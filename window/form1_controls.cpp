@@ -5,6 +5,7 @@
 #include "window/form1_accessibility.h"
 #include "window/form1_captions.h"
 #include "window/twips.h"
+#include "window/web_view_loader.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -351,7 +352,7 @@ Form1Controls CreateForm1Controls(QWidget* form) {
 
 WebPanel* CreateWeb1(Form1Controls& c, QWidget* form, const QString& siteHost) {
     // Made after the frames: the panel's top edge overlaps Frame1's bottom edge by one pixel.
-    c.Web1 = new WebPanel(siteHost, form);
+    c.Web1 = new WebPanel(siteHost, LoadWebView(), form);
     c.Web1->setGeometry(ToPixels({0, 6120, 4455, 2415}));
     QWidget::setTabOrder(c.txtI_c, c.Web1);
     NameWebPanel(c);

@@ -119,8 +119,8 @@ int main(int argc, char** argv) {
                 1,
                 {}},
         Program{"capcalc, panel made before showing",
-                QStringLiteral(CAPCALC_STARTUP_PROBE),
-                {QStringLiteral("panel-before-showing")},
+                QStringLiteral(CAPCALC_PANEL_FIRST_PROBE),
+                {},
                 1,
                 {}},
         Program{"empty window, one web view", QStringLiteral(CAPCALC_STARTUP_BASELINE), {}, 1, {}}};

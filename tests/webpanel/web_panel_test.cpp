@@ -4,6 +4,7 @@
 #include "address_cases.h"
 #include "http_recorder.h"
 #include "webengine_test_environment.h"
+#include "webpanel/engine_view.h"
 #include "webpanel/web_panel.h"
 
 #include <QApplication>
@@ -77,7 +78,7 @@ void WebPanelTest::init() {
     QVERIFY(m_site->isListening());
     m_window = std::make_unique<QWidget>();
     m_window->resize(541, 624);
-    m_panel = new WebPanel(m_site->hostAndPort(), m_window.get());
+    m_panel = new WebPanel(m_site->hostAndPort(), new EngineView, m_window.get());
     m_panel->setGeometry(kPanelDesignPlace);
     m_window->show();
 }
@@ -89,7 +90,7 @@ void WebPanelTest::cleanup() {
 }
 
 bool WebPanelTest::loadAndWait(const std::function<void()>& navigate) {
-    QSignalSpy loaded(m_panel, &QWebEngineView::loadFinished);
+    QSignalSpy loaded(m_panel, &WebPanel::loadFinished);
     navigate();
     return loaded.wait(kLoadTimeoutMs);
 }
@@ -113,8 +114,8 @@ void WebPanelTest::requestReachesSite() {
 
 // Without a host the engine would read "html" or "cap" from the path as the host.
 void WebPanelTest::noHostLoadsNothing() {
-    WebPanel panel(QString(), m_window.get());
-    QSignalSpy loaded(&panel, &QWebEngineView::loadFinished);
+    WebPanel panel(QString(), new EngineView, m_window.get());
+    QSignalSpy loaded(&panel, &WebPanel::loadFinished);
 
     panel.showStartPage();
     QVERIFY(loaded.wait(kLoadTimeoutMs));
@@ -166,7 +167,9 @@ void WebPanelTest::newWindowOpensInBrowser() {
 
     // A window that shows no web page is not handed out; the second call shows that the
     // first has been dealt with.
-    m_panel->page()->runJavaScript(QStringLiteral("window.open('about:blank');") + trigger);
+    qobject_cast<QWebEngineView*>(m_panel->view())
+        ->page()
+        ->runJavaScript(QStringLiteral("window.open('about:blank');") + trigger);
 
     QTRY_COMPARE_WITH_TIMEOUT(browser.opened.size(), 1, kLoadTimeoutMs);
     const QUrl opened = browser.opened.first();
