@@ -12,6 +12,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 
+#include <array>
+
 namespace cap {
 
 namespace {
