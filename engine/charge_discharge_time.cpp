@@ -12,9 +12,10 @@ double ChargeTime(const CalcInputs& in) {
 }
 
 // t = C·((V − Vmin) / I − ESR), evaluated in this order; not clamped, so it may be negative.
+// An ideal cell (ESR 0) has a discharge time too; only a current that is not above 0 or a
+// negative ESR gives none.
 double DischargeTime(const CalcInputs& in) {
-    const double esrDrop = in.Esr * in.DischargeI;
-    if (!(esrDrop > 0)) {
+    if (!(in.DischargeI > 0 && in.Esr >= 0)) {
         return 0;
     }
     return FiniteOrZero((((in.Volt - in.MinV) / in.DischargeI) - in.Esr) *

@@ -6,13 +6,23 @@
 namespace cap {
 namespace {
 
-// |floor(−q)|: the ceiling for q >= 0, the floor of |q| below 0 (−5.93 gives 5). No
-// tolerance: 8.4 / 2.8 is a hair above 3 in doubles and so needs 4.
-double CountOf(double quotient) {
-    return std::fabs(std::floor(-quotient));
+// A quotient within this of a whole number, relative to the larger of 1 and its magnitude,
+// is that whole number: 8.4 / 2.8 is 3.0000000000000004 in doubles and needs 3 cells, not 4.
+constexpr double kWholeNumberTolerance = 1e-9;
+
+double SnappedToWholeNumber(double quotient) {
+    const double whole = std::round(quotient);
+    const double scale = std::fmax(1.0, std::fabs(quotient));
+    return std::fabs(quotient - whole) <= kWholeNumberTolerance * scale ? whole : quotient;
 }
 
 } // namespace
+
+// |floor(−q)|: the ceiling for q >= 0, the floor of |q| below 0 (−5.93 gives 5), after the
+// quotient has been taken to a whole number it lies within rounding of.
+double CountOf(double quotient) {
+    return std::fabs(std::floor(-SnappedToWholeNumber(quotient)));
+}
 
 // Has no guard of its own; a cell voltage of 0 leaves no finite quotient, which counts
 // as a failed guard and gives 0 cells, and so 0 strings and a module ESR of 0.

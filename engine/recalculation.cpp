@@ -19,6 +19,7 @@ void Calculator::ChooseUnit(int index) {
 // a limit (no finite result) writes 0 like any failed guard, and the later steps still run.
 void Calculator::Recalculate() {
     // While neither mode option is selected (during start-up) the pass runs in module mode.
+    bool moduleFormed = true;
     if (m_fields.singleCellSelected()) {
         m_inputs.Cap = read("txt_C");
         m_inputs.Volt = read("txtV_c");
@@ -28,11 +29,12 @@ void Calculator::Recalculate() {
         m_inputs.Volt = read("txtMv");
         ModuleStep();
         m_inputs.Esr = read("txtMEsr");
+        moduleFormed = read("txtSerQ") > 0 && read("txtParQ") > 0;
     }
     m_inputs.ChargeI = read("txtI_c");
     m_inputs.MinV = read("txtFdv");
     m_inputs.DischargeI = read("txtFdi");
-    TimeStep();
+    TimeStep(moduleFormed);
     LifeStep();
 }
 
@@ -48,13 +50,15 @@ void Calculator::ModuleStep() {
 }
 
 // Without a chosen unit the times are left as they are: nothing may divide by its factor.
-void Calculator::TimeStep() {
+// Where the counts form no module, the module ESR of 0 is no ideal cell: nothing discharges.
+void Calculator::TimeStep(bool moduleFormed) {
     const CapUnit* unit = FindUnit(m_inputs.UnitName);
     if (unit == nullptr) {
         return;
     }
     m_fields.setText("txtCt", FormatFixed(ChargeTime(m_inputs), unit->timePattern));
-    m_fields.setText("txtfdt", FormatFixed(DischargeTime(m_inputs), unit->timePattern));
+    const double discharge = moduleFormed ? DischargeTime(m_inputs) : 0;
+    m_fields.setText("txtfdt", FormatFixed(discharge, unit->timePattern));
 }
 
 // The years derive from the hours as shown (two decimals), not from the unrounded life.

@@ -19,7 +19,7 @@ public:
     const CalcInputs& inputs() const { return m_inputs; }
 
 private:
-    void TimeStep();
+    void TimeStep(bool moduleFormed);
     void ModuleStep();
     void LifeStep();
     double read(std::string_view name) const;

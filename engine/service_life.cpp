@@ -5,12 +5,12 @@
 
 namespace cap {
 
-// Doubles per 10 °C below the rated temperature, weighed by the ripple current; all four
-// of Ix, Io, To and Tx take part in the guard, the base life does not.
+// Doubles per 10 °C below the rated temperature, weighed by the ripple current. Only the
+// rated ripple, which divides, must be above 0; no ripple at all and temperatures of any
+// sign are computed (a cold capacitor lives longer, not zero hours).
 double ServiceLife(double baseLife, double ratedTemp, double ambientTemp, double k,
                    double ratedRipple, double actualRipple) {
-    const double guard = ((actualRipple * ratedRipple) * ratedTemp) * ambientTemp;
-    if (!(guard > 0)) {
+    if (!(ratedRipple > 0 && actualRipple >= 0)) {
         return 0;
     }
     const double temperatureFactor = std::pow(2.0, (ratedTemp - ambientTemp) / 10);

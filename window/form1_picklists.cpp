@@ -37,6 +37,7 @@ OverlayList::Behaviour BehaviourOf(std::string_view list) {
 
 // Every result list with a field of its own lies over that field.
 void Form1::createPickLists() {
+    QList<OverlayList*> overlays;
     for (const CatalogueColumn& column : kCatalogueColumns) {
         if (column.field == nullptr) {
             continue;
@@ -46,7 +47,9 @@ void Form1::createPickLists() {
                                         BehaviourOf(column.list), this);
         connect(overlay, &OverlayList::rowChosen, this,
                 [this](QComboBox* list, int row) { m_resultLists.SelectRow(list, row); });
+        overlays.append(overlay);
     }
+    m_resultLists.setOverlays(overlays);
 
     // currentIndexChanged: a pick by the user and a move by the program alike; -1 only
     // when the list is emptied. textEdited: the user's edits only.

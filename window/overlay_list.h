@@ -5,6 +5,8 @@
 // or F4 in the field moves the focus into the list and opens its drop-down. Typing
 // into the list, Enter, picking a row and (for most pairs) leaving the list write the list's
 // text into the field with CopyListToField; the field's own change handling then runs.
+// While the list is shown its edit box reads the field's text, so leaving it or Enter without
+// an edit or a pick leaves the field as it is.
 
 #include <QObject>
 
@@ -34,6 +36,8 @@ public:
     QComboBox* list() const { return m_list; }
 
     void CopyListToField();
+    // The list has lost its items and its edit text; shown, it reads its field again.
+    void listEmptied();
 
 signals:
     // A row of the list was chosen and the list's own step has run; the row rule of the
@@ -50,10 +54,15 @@ private:
     void list_KeyDown_Enter();
     void list_LostFocus();
     void list_Click(int row);
+    void field_Changed();
+    void ShowFieldText();
+    void CopyEditedText();
 
     QLineEdit* m_field;
     QComboBox* m_list;
     Behaviour m_behaviour;
+    bool m_showsFieldText = false; // the edit box holds the field's text, neither edited nor picked
+    bool m_copying = false;        // the field's text is being written from the list
 };
 
 } // namespace cap

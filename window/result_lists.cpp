@@ -1,5 +1,7 @@
 #include "window/result_lists.h"
 
+#include "window/overlay_list.h"
+
 #include <QComboBox>
 #include <QSignalBlocker>
 
@@ -29,6 +31,9 @@ void ResultLists::clear() {
         const QSignalBlocker quiet(list);
         list->clear();
         list->clearEditText();
+    }
+    for (OverlayList* overlay : m_overlays) {
+        overlay->listEmptied();
     }
 }
 

@@ -17,6 +17,8 @@ class QComboBox;
 
 namespace cap {
 
+class OverlayList;
+
 class ResultLists {
 public:
     // In the order of kCatalogueColumns.
@@ -24,7 +26,10 @@ public:
 
     explicit ResultLists(const Lists& lists);
 
-    // Empties every list, items and edit text; chooses no row and raises no handling.
+    // The pick-lists among the lists, told when clear() has emptied them.
+    void setOverlays(QList<OverlayList*> overlays) { m_overlays = std::move(overlays); }
+    // Empties every list, items and edit text; chooses no row and raises no handling. A
+    // pick-list shown over its field then reads the field's text.
     void clear();
     // Adds one item per part to each list, in the records' order; chooses no row and
     // raises no handling.
@@ -39,6 +44,7 @@ public:
 
 private:
     Lists m_lists;
+    QList<OverlayList*> m_overlays;
 };
 
 } // namespace cap

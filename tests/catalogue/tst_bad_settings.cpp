@@ -36,7 +36,7 @@ const QString kNoProblem;
 // What start-up shows for the default texts, whatever the settings.
 const QList<QPair<const char*, QString>> kStartTexts = {
     {"txtCt", QStringLiteral("40.0000000")}, {"txtfdt", QStringLiteral("39.9098000")},
-    {"txtLx", QStringLiteral("0.00")},       {"txtYear", QStringLiteral("0.0")},
+    {"txtLx", QStringLiteral("67882.25")},   {"txtYear", QStringLiteral("7.7")},
     {"txtSerQ", QStringLiteral("1")},        {"txtParQ", QStringLiteral("1")},
     {"txtMEsr", QStringLiteral("0.02000")},
 };

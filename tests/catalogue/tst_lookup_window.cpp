@@ -343,6 +343,20 @@ void TestLookupWindow::noResultMessage() {
     }
     QCOMPARE(cellTexts(), before);
     QVERIFY(requestsSettled(int(pages.size())));
+
+    // The emptied lists open reading their fields: a click in and out changes nothing.
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    for (const char* name : {"txtEsr", "txtSize"}) {
+        field(name)->setFocus(Qt::TabFocusReason);
+        QComboBox* overlay = list(name == QByteArray("txtEsr") ? "cmbEsr" : "cmbSize");
+        QVERIFY(overlay->isVisible());
+        QCOMPARE(overlay->currentText(), before.value(QLatin1String(name)));
+        QTest::mouseClick(overlay->lineEdit(), Qt::LeftButton);
+        command2()->setFocus(Qt::MouseFocusReason);
+        QVERIFY(overlay->isHidden());
+    }
+    QCOMPARE(cellTexts(), before);
     QStringList expected;
     for (const QString& page : pages) {
         expected << RequestLine(page);

@@ -38,7 +38,7 @@ TEST(CliPass, PrintsEveryTextFieldInCatalogueOrder) {
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.err, "");
     EXPECT_EQ(result.out, "txtMc=100\ntxtMv=16\ntxtI_c=0.1\ntxtCt=40.0000000\ntxtFdv=0.9\n"
-                          "txtFdi=0.1\ntxtfdt=39.9098000\ntxtLx=0.00\ntxtYear=0.0\n"
+                          "txtFdi=0.1\ntxtfdt=39.9098000\ntxtLx=67882.25\ntxtYear=7.7\n"
                           "txt_C=10000\ntxtV_c=400\ntxtEsr=0.02\ntxtIo=995\ntxtIx=0\n"
                           "txtTo=105\ntxtTx=70\ntxtLo=3000\ntxtSize=0\ntxtSup=0\n"
                           "txtSerQ=2.7\ntxtParQ=2.7\ntxtMEsr=0.02\n");
@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"txtSerQ", "1"}, {"txtCt", "0.0160000"}}},
         PassCase{"no_unit_keeps_the_times",
                  {"--unit", "none"},
-                 {{"txtCt", "100"}, {"txtfdt", "100"}, {"txtLx", "0.00"}}},
+                 {{"txtCt", "100"}, {"txtfdt", "100"}, {"txtLx", "67882.25"}}},
         PassCase{"pico_farads", {"--unit", "pF"}, {{"txtCt", "0.0000400000000"}}},
         PassCase{"negative_and_empty_texts",
                  {"txtV_c=0.5", "txtI_c="},

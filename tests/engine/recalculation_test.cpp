@@ -47,8 +47,8 @@ TEST_F(RecalculationTest, SingleCellModeWithDefaults) {
     calculator.Recalculate();
     expectTexts({{"txtCt", "40.0000000"},
                  {"txtfdt", "39.9098000"},
-                 {"txtLx", "0.00"},
-                 {"txtYear", "0.0"},
+                 {"txtLx", "67882.25"},
+                 {"txtYear", "7.7"},
                  {"txtSerQ", "2.7"},
                  {"txtParQ", "2.7"},
                  {"txtMEsr", "0.02"}});
@@ -63,8 +63,8 @@ TEST_F(RecalculationTest, ModuleModeWithDefaults) {
                  {"txtMEsr", "0.02000"},
                  {"txtCt", "0.0160000"},
                  {"txtfdt", "0.0150980"},
-                 {"txtLx", "0.00"},
-                 {"txtYear", "0.0"}});
+                 {"txtLx", "67882.25"},
+                 {"txtYear", "7.7"}});
     // What a lookup then queries: the module's total capacitance and voltage.
     EXPECT_EQ(calculator.inputs().Cap, 100);
     EXPECT_EQ(calculator.inputs().Volt, 16);
@@ -94,11 +94,32 @@ TEST_F(RecalculationTest, UnitSetsTheDecimalsAndTheFactor) {
     expectTexts({{"txtCt", "40000000.0"}, {"txtfdt", "39909800.0"}, {"txt_C", "10000"}});
 }
 
+// A module ESR that rounds to "0.00000" goes on as 0: the module's ideal discharge time,
+// 100 µF × (16 − 0.9) V / 0.1 A; a cell ESR of 0 gives the same.
 TEST_F(RecalculationTest, ModuleEsrContinuesAsShown) {
     calculator.ChooseUnit(kUf);
-    set({{"txtEsr", "0.000001"}});
+    for (const char* cellEsr : {"0.000001", "0"}) {
+        set({{"txtEsr", cellEsr}});
+        calculator.Recalculate();
+        expectTexts({{"txtMEsr", "0.00000"}, {"txtfdt", "0.0151000"}});
+    }
+}
+
+// Counts of 0 form no module: its ESR of 0 is no ideal cell, and nothing discharges.
+TEST_F(RecalculationTest, NoModuleFormedGivesNoDischargeTime) {
+    calculator.ChooseUnit(kUf);
+    for (const Texts& texts : {Texts{{"txtMv", "0"}}, Texts{{"txtMv", "16"}, {"txt_C", "0"}}}) {
+        set(texts);
+        calculator.Recalculate();
+        expectTexts({{"txtMEsr", "0.00000"}, {"txtfdt", "0.0000000"}});
+    }
+}
+
+TEST_F(RecalculationTest, EightPointFourVoltsFromTwoPointEightVoltCellsNeedsThree) {
+    calculator.ChooseUnit(kUf);
+    set({{"txtMv", "8.4"}, {"txtV_c", "2.8"}, {"txtMc", "1000"}});
     calculator.Recalculate();
-    expectTexts({{"txtMEsr", "0.00000"}, {"txtfdt", "0.0000000"}});
+    expectTexts({{"txtSerQ", "3"}, {"txtParQ", "1"}, {"txtMEsr", "0.06000"}});
 }
 
 struct LifeTextsCase {
@@ -120,7 +141,13 @@ TEST_P(LifeTextsTest, WritesHoursThenYearsFromTheHoursShown) {
 INSTANTIATE_TEST_SUITE_P(
     Lives, LifeTextsTest,
     testing::Values(
+        LifeTextsCase{"window_defaults_no_ripple", {}, "67882.25", "7.7"},
         LifeTextsCase{"rated_ripple", {{"txtIx", "995"}}, "33941.13", "3.9"},
+        LifeTextsCase{
+            "ambient_zero_degrees", {{"txtIx", "995"}, {"txtTx", "0"}}, "4344464.06", "495.9"},
+        LifeTextsCase{
+            "ambient_below_zero", {{"txtIx", "995"}, {"txtTx", "-10"}}, "8688928.13", "991.9"},
+        LifeTextsCase{"no_rated_ripple", {{"txtIo", "0"}}, "0.00", "0.0"},
         LifeTextsCase{"half_rated_ripple", {{"txtIx", "497.5"}}, "57081.94", "6.5"},
         LifeTextsCase{
             "negative_base_life", {{"txtIx", "995"}, {"txtLo", "-3000"}}, "-33941.13", "-3.9"},

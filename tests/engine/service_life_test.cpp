@@ -26,16 +26,20 @@ TEST_P(ServiceLifeTest, EstimatesHours) {
     EXPECT_NEAR(life, c.expected, 1e-12 * std::abs(c.expected));
 }
 
-// The expected lives are worked out apart from the code: 3000 h × 2^3.5 = 24000·√2 h, and
-// 2^0.75 times that at half the rated ripple.
+// The expected lives are worked out apart from the code: 3000 h × 2^3.5 = 24000·√2 h, 2^0.75
+// times that at half the rated ripple and twice that without ripple; 2^10.5 and 2^11.5 times
+// 3000 h at 0 °C and −10 °C.
 INSTANTIATE_TEST_SUITE_P(
     Conditions, ServiceLifeTest,
-    testing::Values(LifeCase{"no_actual_ripple", 3000, 105, 70, 995, 0, 0},
+    testing::Values(LifeCase{"no_actual_ripple", 3000, 105, 70, 995, 0, 67882.2509939085624},
                     LifeCase{"rated_ripple", 3000, 105, 70, 995, 995, 33941.1254969542812},
                     LifeCase{"half_rated_ripple", 3000, 105, 70, 995, 497.5, 57081.9415201306112},
                     LifeCase{"at_rated_temperature", 2000, 85, 85, 1, 1, 2000},
-                    LifeCase{"ambient_zero_degrees", 3000, 105, 0, 995, 995, 0},
-                    LifeCase{"one_negative_temperature", 3000, 105, -10, 995, 995, 0},
+                    LifeCase{"ambient_zero_degrees", 3000, 105, 0, 995, 995, 4344464.06361015},
+                    LifeCase{"ambient_below_zero", 3000, 105, -10, 995, 995, 8688928.12722030},
+                    LifeCase{"no_rated_ripple", 3000, 105, 70, 0, 995, 0},
+                    LifeCase{"negative_rated_ripple", 3000, 105, 70, -995, -995, 0},
+                    LifeCase{"negative_actual_ripple", 3000, 105, 70, 995, -995, 0},
                     LifeCase{"both_temperatures_negative", 3000, -10, -20, 995, 995, 6000},
                     LifeCase{"negative_base_life", -3000, 105, 70, 995, 995, -33941.1254969542812},
                     LifeCase{"ripple_far_above_rated", 3000, 105, 70, 1, 100, 0},

@@ -184,9 +184,9 @@ void Form1KeyboardTest::keysInListReachedByTab_data() {
         << "txt_C"
         << "cmbC" << QList<int>{up} << QStringList{"10000"} << QList<int>{-1} << QList<int>{0}
         << QList<int>{0} << true;
-    QTest::newRow("cmbTo: Enter copies 680 and closes")
+    QTest::newRow("cmbTo: Enter without an edit leaves the field and closes")
         << "txtTo"
-        << "cmbTo" << QList<int>{enter} << QStringList{"680"} << QList<int>{-1} << QList<int>{1}
+        << "cmbTo" << QList<int>{enter} << QStringList{"105"} << QList<int>{-1} << QList<int>{0}
         << QList<int>{0} << false;
 }
 
@@ -294,10 +294,10 @@ void Form1KeyboardTest::escapeLeavesFocusInListForEnter() {
     QCOMPARE(m_w->text("txtTo"), QStringLiteral("105"));
 
     QTest::keyClick(list, Qt::Key_Return);
-    QCOMPARE(m_w->text("txtTo"), QStringLiteral("680"));
+    QCOMPARE(m_w->text("txtTo"), QStringLiteral("105"));
     QVERIFY(list->isHidden());
     QCOMPARE(list->currentIndex(), -1);
-    QCOMPARE(m_w->takePasses(), 1);
+    QCOMPARE(m_w->takePasses(), 0);
 }
 
 // A row move closes the list while its field keeps the focus; the key opens it again.

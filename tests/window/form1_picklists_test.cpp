@@ -60,56 +60,57 @@ void Form1PickListsTest::focusingFieldOpensList() {
     m_w->field("txtV_c")->setFocus(Qt::TabFocusReason);
     QComboBox* list = m_w->list("cmbV_c");
     QVERIFY(list->isVisible());
-    QCOMPARE(list->currentText(), QStringLiteral("680"));
+    QCOMPARE(list->currentText(), QStringLiteral("400"));
     QCOMPARE(m_w->text("txtV_c"), QStringLiteral("400"));
     QCOMPARE(QApplication::focusWidget(), m_w->field("txtV_c"));
     QCOMPARE(list->geometry().topLeft(), m_w->field("txtV_c")->geometry().topLeft());
     QCOMPARE(m_w->takePasses(), 0);
 }
 
+// Each list opens reading its field; leaving it without an edit or a pick leaves the field
+// as it was, whether the pair copies on leaving or only closes.
 void Form1PickListsTest::leavingList_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("list");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("passes");
-    QTest::newRow("capacitance only closes") << "txt_C"
-                                             << "cmbC"
-                                             << "10000" << 0;
-    QTest::newRow("voltage only closes") << "txtV_c"
-                                         << "cmbV_c"
-                                         << "400" << 0;
-    QTest::newRow("ESR copies") << "txtEsr"
-                                << "cmbEsr"
-                                << "680" << 1;
-    QTest::newRow("ripple copies") << "txtIo"
-                                   << "cmbIo"
-                                   << "680" << 1;
-    QTest::newRow("temperature copies") << "txtTo"
-                                        << "cmbTo"
-                                        << "680" << 1;
-    QTest::newRow("base life copies") << "txtLo"
-                                      << "cmbLo"
-                                      << "680" << 1;
-    QTest::newRow("size copies, no pass") << "txtSize"
-                                          << "cmbSize"
-                                          << "680" << 0;
-    QTest::newRow("supplier copies, no pass") << "txtSup"
-                                              << "cmbSup"
-                                              << "680" << 0;
+    QTest::newRow("capacitance, closes") << "txt_C"
+                                         << "cmbC"
+                                         << "10000";
+    QTest::newRow("voltage, closes") << "txtV_c"
+                                     << "cmbV_c"
+                                     << "400";
+    QTest::newRow("ESR, copies") << "txtEsr"
+                                 << "cmbEsr"
+                                 << "0.02";
+    QTest::newRow("ripple, copies") << "txtIo"
+                                    << "cmbIo"
+                                    << "995";
+    QTest::newRow("temperature, copies") << "txtTo"
+                                         << "cmbTo"
+                                         << "105";
+    QTest::newRow("base life, copies") << "txtLo"
+                                       << "cmbLo"
+                                       << "3000";
+    QTest::newRow("size, copies") << "txtSize"
+                                  << "cmbSize"
+                                  << "0";
+    QTest::newRow("supplier, copies") << "txtSup"
+                                      << "cmbSup"
+                                      << "0";
 }
 
 void Form1PickListsTest::leavingList() {
     QFETCH(QString, field);
     QFETCH(QString, list);
     QFETCH(QString, text);
-    QFETCH(int, passes);
     enterList(field.toLatin1().constData(), list.toLatin1().constData());
+    QCOMPARE(m_w->window().findChild<QComboBox*>(list)->currentText(), text);
     m_w->window()
         .findChild<QPushButton*>(QStringLiteral("Command1"))
         ->setFocus(Qt::MouseFocusReason);
     QCOMPARE(m_w->window().findChild<QLineEdit*>(field)->text(), text);
     QVERIFY(m_w->window().findChild<QComboBox*>(list)->isHidden());
-    QCOMPARE(m_w->takePasses(), passes);
+    QCOMPARE(m_w->takePasses(), 0);
 }
 
 void Form1PickListsTest::typingIntoList_data() {
@@ -178,10 +179,23 @@ void Form1PickListsTest::enterCopiesAndCloses() {
     QFETCH(int, key);
     QFETCH(int, modifiers);
     enterList("txtTo", "cmbTo");
-    QTest::keyClick(m_w->list("cmbTo"), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-    QCOMPARE(m_w->text("txtTo"), QStringLiteral("680"));
-    QVERIFY(m_w->list("cmbTo")->isHidden());
-    QCOMPARE(m_w->takePasses(), 1);
+    QComboBox* list = m_w->list("cmbTo");
+    QTest::keyClick(list, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(m_w->text("txtTo"), QStringLiteral("105")); // the field's own text, unchanged
+    QVERIFY(list->isHidden());
+    QCOMPARE(m_w->takePasses(), 0);
+
+    // After an edit the same key copies the edited text.
+    enterList("txtTo", "cmbTo");
+    list->lineEdit()->selectAll();
+    QTest::keyClicks(list, QStringLiteral("85x"));
+    m_w->field("txtTo")->setText(QStringLiteral("90")); // the field changed behind the list
+    QCOMPARE(list->currentText(), QStringLiteral("90"));
+    list->lineEdit()->end(false);
+    QTest::keyClicks(list, QStringLiteral(".50"));
+    QTest::keyClick(list, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(m_w->text("txtTo"), QStringLiteral("90.5"));
+    QVERIFY(list->isHidden());
     QCOMPARE(m_w->list("cmbTo")->currentIndex(), -1);
 }
 

@@ -110,7 +110,9 @@ void ResultListsTest::clearEmptiesAndRaisesNothing() {
     for (const QComboBox* list : m_w->window().resultLists().lists()) {
         QCOMPARE(list->count(), 0);
         QCOMPARE(list->currentIndex(), -1);
-        QCOMPARE(list->currentText(), QString());
+        // The shown list reads its field again; the others are empty.
+        QCOMPARE(list->currentText(),
+                 list->objectName() == "cmbLo" ? QStringLiteral("3000") : QString());
     }
     QVERIFY(m_w->list("cmbLo")->isVisible());
     QCOMPARE(m_w->text("txtLo"), QStringLiteral("3000"));
@@ -208,11 +210,13 @@ void ResultListsTest::afterLookupThatFoundNothing() {
     m_w->field("txtEsr")->setFocus(Qt::TabFocusReason);
     m_w->field("txtSize")->setFocus(Qt::TabFocusReason);
     m_w->window().resultLists().clear();
+    QCOMPARE(m_w->list("cmbEsr")->currentText(), QStringLiteral("0.02"));
+    QCOMPARE(m_w->list("cmbSize")->currentText(), QStringLiteral("0"));
     QTest::mouseClick(m_w->list("cmbEsr")->lineEdit(), Qt::LeftButton);
     QTest::mouseClick(m_w->list("cmbSize")->lineEdit(), Qt::LeftButton);
     m_w->field("txtIx")->setFocus(Qt::MouseFocusReason);
-    QCOMPARE(m_w->text("txtEsr"), QStringLiteral("0"));
-    QCOMPARE(m_w->text("txtSize"), QString());
+    QCOMPARE(m_w->text("txtEsr"), QStringLiteral("0.02"));
+    QCOMPARE(m_w->text("txtSize"), QStringLiteral("0"));
     QVERIFY(m_w->list("cmbEsr")->isHidden());
     QVERIFY(m_w->list("cmbSize")->isHidden());
 }

@@ -101,10 +101,11 @@ void Form1StartupTest::textsAfterStartUp_data() {
                                  << "40.0000000";
     QTest::newRow("discharge time") << "txtfdt"
                                     << "39.9098000";
+    // 3000 h × 2^3.5 × 2: no ripple current doubles the life.
     QTest::newRow("life hours, no ripple current") << "txtLx"
-                                                   << "0.00";
+                                                   << "67882.25";
     QTest::newRow("life years") << "txtYear"
-                                << "0.0";
+                                << "7.7";
     // Written by the first pass, which ran in module mode because no mode was selected yet.
     QTest::newRow("module series count") << "txtSerQ"
                                          << "1";
