@@ -3,6 +3,7 @@
 
 #include "app/language.h"
 #include "app/language_menu.h"
+#include "app/quiet_start.h"
 #include "app/settings.h"
 #include "catalogue/freetds_conf.h"
 #include "catalogue/timed_fetch.h"
@@ -49,7 +50,8 @@ int main(int argc, char** argv) {
         std::fputs("capcalc: no display found (set DISPLAY, or run under Xvfb)\n", stderr);
         return 1;
     }
-    // Changes the environment, so before any thread.
+    // Change the environment, so before any thread.
+    cap::QuietStart();
     cap::PrepareFreeTdsConfiguration();
     cap::PrepareWebEngine();
     QApplication app(argc, argv);
