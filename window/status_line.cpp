@@ -1,5 +1,6 @@
 #include "window/status_line.h"
 
+#include <QEvent>
 #include <QLayout>
 #include <QMainWindow>
 #include <QStatusBar>
@@ -44,6 +45,35 @@ void FitStatusLine(QMainWindow& window) {
     // it back.
     window.layout()->activate();
     window.resize(window.width(), window.height() + clientHeight - client->height());
+}
+
+PassingNote::PassingNote(QMainWindow& window, const char* objectName) : m_window(window) {
+    setObjectName(QLatin1String(objectName));
+    setTextInteractionFlags(Qt::TextSelectableByMouse);
+    AddToStatusLine(window, this);
+    m_timer.setSingleShot(true);
+    connect(&m_timer, &QTimer::timeout, this, &PassingNote::end);
+}
+
+void PassingNote::showFor(std::function<QString()> text, int milliseconds) {
+    m_text = std::move(text);
+    setText(m_text());
+    show();
+    FitStatusLine(m_window);
+    m_timer.start(milliseconds);
+}
+
+void PassingNote::end() {
+    m_text = nullptr;
+    hide();
+    FitStatusLine(m_window);
+}
+
+void PassingNote::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange && m_text) {
+        setText(m_text());
+    }
+    QLabel::changeEvent(event);
 }
 
 } // namespace cap

@@ -4,8 +4,12 @@
 // window grows by the line's height while it shows and gives it back when it goes, so that
 // none of the form's controls moves or shrinks.
 
+#include <QLabel>
+#include <QTimer>
+
+#include <functional>
+
 class QMainWindow;
-class QWidget;
 
 namespace cap {
 
@@ -15,5 +19,25 @@ void AddToStatusLine(QMainWindow& window, QWidget* part, int stretch = 0);
 
 // Shows or hides the status line by whether any of its parts is shown.
 void FitStatusLine(QMainWindow& window);
+
+// A line of text in the status line that shows for a while and then goes, worded again
+// when the language changes.
+class PassingNote : public QLabel {
+    Q_OBJECT
+public:
+    PassingNote(QMainWindow& window, const char* objectName);
+
+    void showFor(std::function<QString()> text, int milliseconds);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void end();
+
+    QMainWindow& m_window;
+    std::function<QString()> m_text;
+    QTimer m_timer;
+};
 
 } // namespace cap
