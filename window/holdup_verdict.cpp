@@ -12,10 +12,6 @@ namespace {
 
 constexpr int kMarginDigits = 4; // as the window's other results
 
-QString Translated(const char* source) {
-    return QCoreApplication::translate("FormHoldup", source);
-}
-
 QString MarginText(double percent) {
     const QString number = QString::fromStdString(SignificantText(percent, kMarginDigits));
     return (percent > 0 ? QStringLiteral("+") : QString()) + number + QStringLiteral(" %");
@@ -23,13 +19,16 @@ QString MarginText(double percent) {
 
 QString VerdictText(const TimeVerdict& verdict) {
     if (verdict.failure != HoldupFailure::None) {
-        return Translated("不满足：%1").arg(FailureWords(verdict.failure));
+        return QCoreApplication::translate("FormHoldup", "不满足：%1")
+            .arg(FailureWords(verdict.failure));
     }
-    const QString word = verdict.meets ? Translated("满足") : Translated("不满足");
+    const QString word = verdict.meets ? QCoreApplication::translate("FormHoldup", "满足")
+                                       : QCoreApplication::translate("FormHoldup", "不满足");
     if (!verdict.marginPercent) {
         return word;
     }
-    return Translated("%1，余量 %2").arg(word, MarginText(*verdict.marginPercent));
+    return QCoreApplication::translate("FormHoldup", "%1，余量 %2")
+        .arg(word, MarginText(*verdict.marginPercent));
 }
 
 } // namespace
@@ -60,8 +59,10 @@ HoldupVerdict::HoldupVerdict(QWidget* parent)
 
 void HoldupVerdict::retranslate() {
     auto* form = static_cast<QFormLayout*>(layout());
-    static_cast<QLabel*>(form->labelForField(m_beginOfLife))->setText(Translated("寿命初期"));
-    static_cast<QLabel*>(form->labelForField(m_endOfLife))->setText(Translated("寿命末期"));
+    static_cast<QLabel*>(form->labelForField(m_beginOfLife))
+        ->setText(QCoreApplication::translate("FormHoldup", "寿命初期"));
+    static_cast<QLabel*>(form->labelForField(m_endOfLife))
+        ->setText(QCoreApplication::translate("FormHoldup", "寿命末期"));
     showVerdict(m_result, m_requiredTime);
 }
 
@@ -70,15 +71,17 @@ void HoldupVerdict::showVerdict(const HoldupResult& result, std::optional<double
     m_result = result;
     m_requiredTime = requiredTime;
     if (!requiredTime || result.problem != HoldupProblem::None) {
-        setTitle(Translated("所需备电时间"));
-        const QString none = requiredTime ? QStringLiteral("—") : Translated("未给出所需备电时间");
+        setTitle(QCoreApplication::translate("FormHoldup", "所需备电时间"));
+        const QString none = requiredTime
+                                 ? QStringLiteral("—")
+                                 : QCoreApplication::translate("FormHoldup", "未给出所需备电时间");
         for (QLabel* label : {m_beginOfLife, m_endOfLife}) {
             label->setText(none);
             label->setStyleSheet({});
         }
         return;
     }
-    setTitle(Translated("所需备电时间 %1 s")
+    setTitle(QCoreApplication::translate("FormHoldup", "所需备电时间 %1 s")
                  .arg(QString::fromStdString(SignificantText(*requiredTime, kMarginDigits))));
     showRow(m_beginOfLife, result.beginOfLife, *requiredTime);
     showRow(m_endOfLife, result.endOfLife, *requiredTime);

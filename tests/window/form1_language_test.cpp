@@ -176,6 +176,10 @@ void Form1LanguageTest::everyTextSwitchesToEnglishAndBack() {
         {"actionHoldup", "Hold-up analysis…"},
         {"menuLanguage", "&Language"},
         {"Option1_1", "Pack"},
+        {"F3", "Pack composition"}, // the mode's word, as in the report
+        {"Label1_21", "Life, hours"},
+        {"Label1_34", "Life, years"}, // the same Chinese caption beside the years
+        {"Label1_26", "Ref. life"},
     };
     for (const auto& [name, text] : samples) {
         QCOMPARE(english[QLatin1String(name)].text, QString::fromUtf8(text));
