@@ -13,6 +13,9 @@
 namespace cap {
 namespace {
 
+// Long enough for a kept connection's answer, short enough to be seen at once.
+constexpr int kAppearMs = 400;
+
 QString CancelText() {
     return QCoreApplication::translate("Form1", "取消");
 }
@@ -38,19 +41,27 @@ LookupStatus::LookupStatus(QMainWindow& window)
     connect(m_cancel, &QPushButton::clicked, this, &LookupStatus::cancelRequested);
     m_tick.setInterval(200);
     connect(&m_tick, &QTimer::timeout, this, &LookupStatus::showElapsed);
+    m_appear.setSingleShot(true);
+    m_appear.setInterval(kAppearMs);
+    connect(&m_appear, &QTimer::timeout, this, &LookupStatus::appear);
 }
 
 void LookupStatus::start() {
     m_clock.start();
+    m_escape->setEnabled(true);
+    m_appear.start();
+}
+
+void LookupStatus::appear() {
     m_shownSeconds = -1;
     showElapsed();
     m_tick.start();
-    m_escape->setEnabled(true);
     show();
     FitStatusLine(m_window);
 }
 
 void LookupStatus::stop() {
+    m_appear.stop();
     m_tick.stop();
     m_escape->setEnabled(false);
     hide();

@@ -1,6 +1,8 @@
 #pragma once
 // The lookup under way, in the main window's status line: what it does, the seconds it has
-// taken so far, and 取消 beside it. Esc in the window gives it up too, while it runs.
+// taken so far, and 取消 beside it. Esc in the window gives it up too, while it runs. The
+// line shows only once a lookup has taken a moment, so that a quick answer does not make
+// the window grow and shrink again.
 
 #include <QElapsedTimer>
 #include <QTimer>
@@ -31,6 +33,7 @@ protected:
 
 private:
     void showElapsed();
+    void appear();
 
     QMainWindow& m_window;
     QLabel* m_text;
@@ -38,6 +41,7 @@ private:
     QShortcut* m_escape;
     QElapsedTimer m_clock;
     QTimer m_tick;
+    QTimer m_appear;
     qint64 m_shownSeconds = -1;
 };
 

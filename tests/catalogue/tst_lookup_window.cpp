@@ -321,7 +321,8 @@ void TestLookupWindow::givingALookupUp() {
     QTest::mouseClick(command2(), Qt::LeftButton);
 
     auto* status = m_window->findChild<QLabel*>(QStringLiteral("lookupStatusText"));
-    QVERIFY(status && status->isVisible() && m_window->statusBar()->isVisible());
+    QVERIFY(status && !status->isVisible()); // a quick answer would need no line
+    QTRY_VERIFY(status->isVisible() && m_window->statusBar()->isVisible());
     QCOMPARE(status->text(), QStringLiteral("正在查询电容规格…（0 秒）"));
     QTRY_COMPARE_WITH_TIMEOUT(status->text(), QStringLiteral("正在查询电容规格…（1 秒）"), 5000);
     auto* cancel = m_window->findChild<QPushButton*>(QStringLiteral("lookupCancel"));
@@ -364,8 +365,8 @@ void TestLookupWindow::windowStaysUsableWhileTheServerThinks() {
     QVERIFY(!command2()->isEnabled());
     QVERIFY(QApplication::overrideCursor());
     QCOMPARE(QApplication::overrideCursor()->shape(), Qt::BusyCursor);
-    QVERIFY(lookupStatus()->isVisible());
-    typeInto("txtI_c", "12"); // the fields take keys while the lookup waits
+    QTRY_VERIFY(lookupStatus()->isVisible()); // once the lookup has taken a moment
+    typeInto("txtI_c", "12");                 // the fields take keys while the lookup waits
     QCOMPARE(field("txtI_c")->text(), QStringLiteral("12"));
     QCOMPARE(ended.count(), 0);
 
