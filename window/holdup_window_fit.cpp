@@ -78,7 +78,9 @@ void PlaceBeside(QWidget& window, const QWidget& beside) {
     if (left + outer.width() > area.right() + 1) {
         left = main.left() - outer.width();
         if (left < area.left()) {
-            left = area.right() + 1 - outer.width(); // overlaps the main window least
+            // Neither side has room: against the screen's edge farther from the main window.
+            const bool mainOnTheLeft = main.center().x() < area.center().x();
+            left = mainOnTheLeft ? area.right() + 1 - outer.width() : area.left();
         }
     }
     const int top = Clamped(main.top(), outer.height(), area.top(), area.height());
