@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QSettings>
 #include <QTranslator>
 
@@ -21,6 +23,20 @@ std::optional<Language> LanguageIn(const QString& path) {
     }
     const QSettings ini(path, QSettings::IniFormat);
     return LanguageFromCode(ini.value(kLanguageKey).toString().trimmed());
+}
+
+// Qt's own texts (the buttons of its message boxes, its file dialog) in Chinese: from Qt's
+// translations folder, else from the one a deployment puts beside the program.
+bool LoadQtChinese(QTranslator& translator) {
+    const QLocale chinese(QLocale::Chinese, QLocale::China);
+    for (const QString& folder :
+         {QLibraryInfo::path(QLibraryInfo::TranslationsPath),
+          QCoreApplication::applicationDirPath() + QStringLiteral("/translations")}) {
+        if (translator.load(chinese, QStringLiteral("qtbase"), QStringLiteral("_"), folder)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -72,14 +88,16 @@ bool ApplyForTheApplication(Language language) {
     return english->load(kEnglishTranslation) && QCoreApplication::installTranslator(english);
 }
 
-Translation::Translation() : m_english(std::make_unique<QTranslator>()) {}
+Translation::Translation()
+    : m_english(std::make_unique<QTranslator>()), m_qtChinese(std::make_unique<QTranslator>()) {}
 
 Translation::~Translation() {
     QCoreApplication::removeTranslator(m_english.get());
+    QCoreApplication::removeTranslator(m_qtChinese.get());
 }
 
 bool Translation::apply(Language language) {
-    if (language == m_language) {
+    if (m_applied && language == m_language) {
         return true;
     }
     if (language == Language::English) {
@@ -87,10 +105,18 @@ bool Translation::apply(Language language) {
             !QCoreApplication::installTranslator(m_english.get())) {
             return false;
         }
+        // English is the language of Qt's own texts.
+        QCoreApplication::removeTranslator(m_qtChinese.get());
     } else {
         QCoreApplication::removeTranslator(m_english.get());
+        // Without Qt's translation its dialogs speak English; the window's own texts are
+        // Chinese all the same.
+        if (!m_qtChinese->isEmpty() || LoadQtChinese(*m_qtChinese)) {
+            QCoreApplication::installTranslator(m_qtChinese.get());
+        }
     }
     m_language = language;
+    m_applied = true;
     return true;
 }
 

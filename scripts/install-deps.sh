@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     build-essential cmake ninja-build pkg-config git
-    qt6-base-dev qt6-webengine-dev qt6-charts-dev qt6-tools-dev qt6-l10n-tools libqt6sql6-odbc libgl-dev
+    qt6-base-dev qt6-webengine-dev qt6-charts-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libqt6sql6-odbc libgl-dev
     qtkeychain-qt6-dev
     poppler-utils
     tdsodbc unixodbc unixodbc-dev freetds-bin

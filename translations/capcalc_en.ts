@@ -296,11 +296,6 @@
         <translation>Ambient temperature</translation>
     </message>
     <message>
-        <source>基本寿命</source>
-        <comment>long form</comment>
-        <translation>Base life Lo at the rated temperature</translation>
-    </message>
-    <message>
         <source>尺寸</source>
         <comment>long form</comment>
         <translation>Dimensions</translation>
@@ -344,11 +339,6 @@
         <source>年</source>
         <comment>long form</comment>
         <translation>years</translation>
-    </message>
-    <message>
-        <source>模组</source>
-        <comment>long form</comment>
-        <translation>Module: cells in series and parallel</translation>
     </message>
     <message>
         <source>查询电容规格</source>
@@ -404,20 +394,12 @@
         <translation>Amb. T</translation>
     </message>
     <message>
-        <source>基本寿命</source>
-        <translation>Life Lo</translation>
-    </message>
-    <message>
         <source>尺寸</source>
         <translation>Dim</translation>
     </message>
     <message>
         <source>出品公司</source>
         <translation>Maker</translation>
-    </message>
-    <message>
-        <source>模组组合参数</source>
-        <translation>Module composition</translation>
     </message>
     <message>
         <source>串联数量</source>
@@ -474,6 +456,46 @@
     <message>
         <source>没有合适的电容数据，请尝试使用其它规格！</source>
         <translation>No suitable capacitor found. Please try other values.</translation>
+    </message>
+    <message>
+        <source>基本寿命</source>
+        <comment>long form</comment>
+        <translation>Reference life Lo at the rated temperature</translation>
+    </message>
+    <message>
+        <source>模组</source>
+        <comment>long form</comment>
+        <translation>Pack: cells in series and parallel</translation>
+    </message>
+    <message>
+        <source>基本寿命</source>
+        <translation>Ref. life</translation>
+    </message>
+    <message>
+        <source>模组组合参数</source>
+        <translation>Pack composition</translation>
+    </message>
+    <message>
+        <source>使用寿命预估</source>
+        <comment>in hours</comment>
+        <translation>Life, hours</translation>
+    </message>
+    <message>
+        <source>使用寿命预估</source>
+        <comment>in years</comment>
+        <translation>Life, years</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>正在查询电容规格…（%1 秒）</source>
+        <translation>Looking up parts… (%1 s)</translation>
+    </message>
+    <message>
+        <source>选型报告</source>
+        <translation>selection-report</translation>
     </message>
 </context>
 <context>
@@ -593,10 +615,6 @@
     <message>
         <source>%1 串也不够</source>
         <translation>over %1</translation>
-    </message>
-    <message>
-        <source>%1 串</source>
-        <translation>%1 string(s)</translation>
     </message>
     <message>
         <source>（单体电压高于额定电压，未计电压系数）</source>
@@ -766,6 +784,37 @@
         <source>无法带载</source>
         <translation>Cannot carry load</translation>
     </message>
+    <message>
+        <source>%1 s，%2 V</source>
+        <translation>%1 s, %2 V</translation>
+    </message>
+    <message>
+        <source>不满足：%1</source>
+        <translation>Not met: %1</translation>
+    </message>
+    <message>
+        <source>满足</source>
+        <translation>Met</translation>
+    </message>
+    <message>
+        <source>不满足</source>
+        <translation>Not met</translation>
+    </message>
+    <message>
+        <source>%1，余量 %2</source>
+        <translation>%1, margin %2</translation>
+    </message>
+    <message>
+        <source>所需备电时间 %1 s</source>
+        <translation>Required time %1 s</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 串</source>
+        <translation>
+            <numerusform>%n string</numerusform>
+            <numerusform>%n strings</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -804,10 +853,6 @@
     <message>
         <source>环境温度</source>
         <translation>Ambient temperature</translation>
-    </message>
-    <message>
-        <source>基本寿命</source>
-        <translation>Base life</translation>
     </message>
     <message>
         <source>尺寸</source>
@@ -978,10 +1023,6 @@
         <translation>Single cell</translation>
     </message>
     <message>
-        <source>模组</source>
-        <translation>Module</translation>
-    </message>
-    <message>
         <source>未选择</source>
         <translation>Not chosen</translation>
     </message>
@@ -1026,20 +1067,28 @@
         <translation>Cell data</translation>
     </message>
     <message>
-        <source>模组总参数</source>
-        <translation>Module totals</translation>
-    </message>
-    <message>
         <source>工作条件</source>
         <translation>Operating conditions</translation>
     </message>
     <message>
-        <source>模组组合参数</source>
-        <translation>Module composition</translation>
-    </message>
-    <message>
         <source>计算结果</source>
         <translation>Results</translation>
+    </message>
+    <message>
+        <source>基本寿命</source>
+        <translation>Reference life</translation>
+    </message>
+    <message>
+        <source>模组</source>
+        <translation>Pack</translation>
+    </message>
+    <message>
+        <source>模组总参数</source>
+        <translation>Pack totals</translation>
+    </message>
+    <message>
+        <source>模组组合参数</source>
+        <translation>Pack composition</translation>
     </message>
 </context>
 <context>
@@ -1221,10 +1270,6 @@
         <translation>PDF files (*.pdf)</translation>
     </message>
     <message>
-        <source>选型报告.pdf</source>
-        <translation>selection-report.pdf</translation>
-    </message>
-    <message>
         <source>打印报告</source>
         <translation>Print report</translation>
     </message>
@@ -1235,6 +1280,10 @@
     <message>
         <source>无法打印报告。</source>
         <translation>The report could not be printed.</translation>
+    </message>
+    <message>
+        <source>报告已写入 %1</source>
+        <translation>Report written to %1</translation>
     </message>
 </context>
 </TS>

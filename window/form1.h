@@ -35,13 +35,15 @@
 //                           hold-up analysis (form_holdup.cpp), which follows recalculated()
 //   form1_language.cpp      every text set again when the language changes
 //   form1_report.cpp        the report of the window's values: PDF export and printing
+//                           (report_file_name.cpp: the save dialog's folder and name)
 //   form1_startup.cpp       Load, Resize, the title timer, centring and the web panel's
 //                           start after the first paint
 //   web_panel_sizing.cpp    the web panel's sizing rule
 //   widget_field_store.cpp  the engine's access to the field texts and the mode
 //   result_lists.cpp        the ten result lists and the row rule that keeps them together
 //   catalogue_lookup.cpp    Command2: the lookup's window side (the database work is the
-//                           catalogue library's)
+//                           catalogue library's), with lookup_status.cpp in the status line
+//   status_line.cpp         the status line below the form, shown while it has a word to say
 
 #include "catalogue/catalogue_settings.h"
 #include "engine/recalculation.h"
@@ -67,6 +69,8 @@ class QPushButton;
 class QLabel;
 
 namespace cap {
+
+class PassingNote;
 
 class Form1 : public QMainWindow {
     Q_OBJECT
@@ -173,6 +177,8 @@ private:
     bool m_centredFramed = false; // centred again by the frame the window manager added
     std::vector<std::pair<QAction*, const char*>> m_menuTexts; // with their original texts
     QActionGroup* m_languages = nullptr;
+    QString m_reportFolder;              // of the last report written, for the next one
+    PassingNote* m_reportNote = nullptr; // where it was written, once one has been
 };
 
 } // namespace cap

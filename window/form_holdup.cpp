@@ -5,10 +5,14 @@
 #include "window/holdup_chart.h"
 #include "window/holdup_inputs.h"
 #include "window/holdup_results.h"
+#include "window/holdup_verdict.h"
+#include "window/holdup_window_fit.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGridLayout>
+
+#include <initializer_list>
 
 namespace cap {
 namespace {
@@ -21,16 +25,21 @@ QString WindowTitle() {
 
 FormHoldup::FormHoldup(Form1& mainWindow)
     : QWidget(&mainWindow, Qt::Window), m_main(mainWindow), m_inputs(new HoldupInputPane(this)),
-      m_results(new HoldupResultPane(this)), m_chart(new HoldupChart(this)) {
+      m_results(new HoldupResultPane(this)), m_chart(new HoldupChart(this)),
+      m_verdict(new HoldupVerdict(this)) {
     setObjectName(QStringLiteral("FormHoldup"));
     auto* grid = new QGridLayout(this);
     grid->addWidget(m_inputs, 0, 0);
     grid->addWidget(m_chart, 0, 1);
     grid->addWidget(m_results, 1, 0, 1, 2);
+    grid->addWidget(m_verdict, 2, 0, 1, 2);
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(0, 1);
     connect(m_inputs, &HoldupInputPane::edited, this, &FormHoldup::analyse);
     setWindowTitle(WindowTitle());
+    for (QWidget* panel : std::initializer_list<QWidget*>{m_inputs, m_results, m_verdict}) {
+        KeepWidths(*panel);
+    }
 }
 
 void FormHoldup::changeEvent(QEvent* event) {
@@ -47,6 +56,7 @@ void FormHoldup::retranslate() {
     m_inputs->retranslate();
     m_results->retranslate();
     m_chart->retranslate();
+    m_verdict->retranslate();
 }
 
 void FormHoldup::analyse() {
@@ -57,7 +67,8 @@ void FormHoldup::analyse() {
     m_lastInputs = {values, m_inputs->options()};
     m_lastResult = AnalyseHoldup(m_lastInputs);
     m_results->showResult(m_lastResult);
-    m_chart->plot(m_lastResult, values.dischargeCurrent);
+    m_chart->plot(m_lastResult, values.dischargeCurrent, m_lastInputs.options.requiredTime);
+    m_verdict->showVerdict(m_lastResult, m_lastInputs.options.requiredTime);
 }
 
 ReportHoldup FormHoldup::reportPart() const {
@@ -99,6 +110,10 @@ FormHoldup* ShowHoldupWindow(Form1& mainWindow) {
     auto* form = mainWindow.findChild<FormHoldup*>(QString(), Qt::FindDirectChildrenOnly);
     if (form == nullptr) {
         form = new FormHoldup(mainWindow);
+        // Its own size, where the screen has room for it; Qt's default would take at most
+        // two thirds of the screen.
+        form->resize(form->sizeHint());
+        PlaceBeside(*form, mainWindow);
     }
     form->show();
     form->raise();

@@ -4,7 +4,8 @@
 //   Form1 pass ─► Form1::recalculated ─┐
 //   edit of an own input ──────────────┼─► analyse: ReadMainWindowValues (Form1's fields)
 //   reset of a followed voltage ───────┘    + HoldupInputPane::options ─► AnalyseHoldup
-//                                           ─► HoldupResultPane (texts), HoldupChart (curves)
+//                                           ─► HoldupResultPane (texts), HoldupChart (curves),
+//                                              HoldupVerdict (against the required time)
 //
 // It follows the main window only while it is shown: closing hides it and stops the
 // following; opening it again catches up at once and keeps the user's own inputs.
@@ -13,6 +14,8 @@
 //   holdup_results.cpp  the result texts, grouped
 //   holdup_words.cpp    the reasons in words
 //   holdup_chart.cpp    the chart of the discharges
+//   holdup_verdict.cpp  whether the bank meets the required time, with the margin
+//   holdup_window_fit.cpp  panels that keep their widths, the window wholly on the screen
 
 #include "engine/holdup_analysis.h"
 #include "report/report_content.h"
@@ -26,6 +29,7 @@ class Form1;
 class HoldupChart;
 class HoldupInputPane;
 class HoldupResultPane;
+class HoldupVerdict;
 
 class FormHoldup : public QWidget {
     Q_OBJECT
@@ -52,6 +56,7 @@ private:
     HoldupInputPane* m_inputs;
     HoldupResultPane* m_results;
     HoldupChart* m_chart;
+    HoldupVerdict* m_verdict;
     QMetaObject::Connection m_following;
     HoldupInputs m_lastInputs;
     HoldupResult m_lastResult;

@@ -1,9 +1,13 @@
 #include "window/holdup_chart.h"
 
+#include "engine/significant_text.h"
+
 #include <QChart>
 #include <QCoreApplication>
 #include <QLineSeries>
+#include <QMouseEvent>
 #include <QScatterSeries>
+#include <QToolTip>
 #include <QValueAxis>
 
 #include <algorithm>
@@ -14,6 +18,7 @@ namespace {
 
 constexpr double kHeadroom = 1.05;
 constexpr int kMostTickSteps = 6;
+constexpr int kReadingDigits = 4;
 
 struct AxisScale {
     double top = 1;
@@ -63,7 +68,8 @@ HoldupChart::HoldupChart(QWidget* parent)
     : QChartView(parent), m_time(new QValueAxis), m_voltage(new QValueAxis) {
     setObjectName(QStringLiteral("holdupChart"));
     setRenderHint(QPainter::Antialiasing);
-    setMinimumSize(560, 360);
+    // Small enough for the window to fit on a small screen; it takes what room is left.
+    setMinimumSize(360, 240);
     QChart* c = chart();
     c->legend()->setAlignment(Qt::AlignBottom);
     m_time->setLabelFormat(QStringLiteral("%.4g"));
@@ -75,9 +81,13 @@ HoldupChart::HoldupChart(QWidget* parent)
     m_endOfLife = addLine("cp_eol", QColor(0xd6, 0x27, 0x28));
     m_constantCurrent = addLine("cc", QColor(0x2c, 0xa0, 0x2c));
     m_cutoff = addLine("cutoff", QColor(0x7f, 0x7f, 0x7f));
-    QPen dashed = m_cutoff->pen();
-    dashed.setStyle(Qt::DashLine);
-    m_cutoff->setPen(dashed);
+    m_required = addLine("required", QColor(0xff, 0x7f, 0x0e));
+    for (QLineSeries* line : {m_cutoff, m_required}) {
+        QPen dashed = line->pen();
+        dashed.setStyle(Qt::DashLine);
+        line->setPen(dashed);
+    }
+    viewport()->setMouseTracking(true);
 
     m_ends = new QScatterSeries;
     m_ends->setObjectName(QStringLiteral("ends"));
@@ -98,6 +108,7 @@ void HoldupChart::retranslate() {
     m_endOfLife->setName(QCoreApplication::translate("FormHoldup", "寿命末期"));
     m_constantCurrent->setName(QCoreApplication::translate("FormHoldup", "恒流放电"));
     m_cutoff->setName(QCoreApplication::translate("FormHoldup", "截止电压"));
+    m_required->setName(QCoreApplication::translate("FormHoldup", "所需备电时间"));
     m_ends->setName(QCoreApplication::translate("FormHoldup", "结束点"));
 }
 
@@ -121,7 +132,8 @@ void HoldupChart::replacePoints(QLineSeries* series, const std::vector<CurvePoin
     series->replace(m_points);
 }
 
-void HoldupChart::plot(const HoldupResult& result, double dischargeCurrent) {
+void HoldupChart::plot(const HoldupResult& result, double dischargeCurrent,
+                       std::optional<double> requiredTime) {
     if (result.problem == HoldupProblem::None) {
         SampleHoldupCurves(result, dischargeCurrent, kDefaultCurvePoints, m_curves);
     } else {
@@ -132,7 +144,11 @@ void HoldupChart::plot(const HoldupResult& result, double dischargeCurrent) {
     replacePoints(m_beginOfLife, m_curves.beginOfLife);
     replacePoints(m_endOfLife, m_curves.endOfLife);
     replacePoints(m_constantCurrent, m_curves.constantCurrent);
-    setRanges(result);
+    if (result.problem != HoldupProblem::None) {
+        requiredTime.reset();
+    }
+    setRanges(result, requiredTime);
+    markRequiredTime(requiredTime);
 
     m_points.clear();
     if (result.problem == HoldupProblem::None) {
@@ -150,14 +166,46 @@ void HoldupChart::plot(const HoldupResult& result, double dischargeCurrent) {
 }
 
 // From 0 to a little beyond the longest discharge and the highest voltage, on round ticks.
-void HoldupChart::setRanges(const HoldupResult& result) {
+void HoldupChart::setRanges(const HoldupResult& result, std::optional<double> requiredTime) {
     const double longest = std::max({LastTime(m_curves.beginOfLife), LastTime(m_curves.endOfLife),
-                                     LastTime(m_curves.constantCurrent)});
+                                     LastTime(m_curves.constantCurrent), requiredTime.value_or(0)});
     const double highest =
         std::max({FirstVoltage(m_curves.beginOfLife), FirstVoltage(m_curves.constantCurrent),
                   result.cutoffVoltage, result.startVoltage});
     SetScale(m_time, longest * kHeadroom);
     SetScale(m_voltage, highest * kHeadroom);
+}
+
+// From the time axis to the top of the voltage axis; none without a time above 0.
+void HoldupChart::markRequiredTime(std::optional<double> requiredTime) {
+    m_points.clear();
+    if (requiredTime && *requiredTime > 0) {
+        m_points = {{*requiredTime, 0}, {*requiredTime, m_voltage->max()}};
+    }
+    m_required->replace(m_points);
+}
+
+QString HoldupChart::readingAt(const QPoint& viewportPoint) const {
+    const QPointF scene = mapToScene(viewportPoint);
+    QChart* c = chart(); // its mapping functions are not const
+    const QPointF inChart = c->mapFromScene(scene);
+    if (!c->plotArea().contains(inChart)) {
+        return {};
+    }
+    const QPointF value = c->mapToValue(inChart, m_beginOfLife);
+    auto text = [](double v) { return QString::fromStdString(SignificantText(v, kReadingDigits)); };
+    return QCoreApplication::translate("FormHoldup", "%1 s，%2 V")
+        .arg(text(value.x()), text(value.y()));
+}
+
+void HoldupChart::mouseMoveEvent(QMouseEvent* event) {
+    const QString reading = readingAt(event->position().toPoint());
+    if (reading.isEmpty()) {
+        QToolTip::hideText();
+    } else {
+        QToolTip::showText(event->globalPosition().toPoint(), reading, viewport());
+    }
+    QChartView::mouseMoveEvent(event);
 }
 
 } // namespace cap

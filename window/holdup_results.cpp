@@ -72,7 +72,9 @@ QString StringsNeeded(const HoldupResult& r) {
     if (*r.stringsNeeded == 0) {
         return QCoreApplication::translate("FormHoldup", "%1 串也不够").arg(kMaxStrings);
     }
-    return QCoreApplication::translate("FormHoldup", "%1 串").arg(*r.stringsNeeded);
+    // Below kMaxStrings, so an int; the translation has a form for each plural.
+    const auto strings = static_cast<int>(*r.stringsNeeded);
+    return QCoreApplication::translate("FormHoldup", "%n 串", nullptr, strings);
 }
 
 QString SelfHeatingRise(const HoldupResult& r) {

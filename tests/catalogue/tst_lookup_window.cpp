@@ -13,11 +13,13 @@
 
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 
 #include <functional>
 #include <optional>
@@ -79,6 +81,8 @@ private slots:
     void faultsTellWhatFailedAndChangeNothing_data();
     void faultsTellWhatFailedAndChangeNothing();
     void closingTheWindowDuringALookup();
+    void givingALookupUp_data();
+    void givingALookupUp();
     void repeatedLookupOnTheKeptConnection_data();
     void repeatedLookupOnTheKeptConnection();
     void closingTheWindowEndsTheProcessPromptly();
@@ -104,6 +108,9 @@ private:
         return m_window->findChild<QComboBox*>(QLatin1String(name));
     }
     QPushButton* command2() const { return m_window->lookupButton(); }
+    QWidget* lookupStatus() const {
+        return m_window->findChild<QWidget*>(QStringLiteral("lookupStatus"));
+    }
     HttpRecorder& site() { return *m_recorder; }
 
     QTemporaryDir m_certificateFolder; // certificates of a server no trusted CA signed
@@ -290,6 +297,61 @@ void TestLookupWindow::repeatedLookupOnTheKeptConnection() {
     QTRY_COMPARE(m_server->requestsBySession(), QList<QStringList>{requests});
 }
 
+void TestLookupWindow::givingALookupUp_data() {
+    QTest::addColumn<bool>("escape"); // else the 取消 button
+    QTest::newRow("取消 beside the status") << false;
+    QTest::newRow("Esc in a field") << true;
+}
+
+// The server holds its answers back far longer than the time limits; the status line counts
+// the seconds, and giving the lookup up ends it at once: no message, the lists empty as
+// after a failed lookup, the window ready for the next one.
+void TestLookupWindow::givingALookupUp() {
+    QFETCH(bool, escape);
+    CatalogueTestServer stuck;
+    QVERIFY2(stuck.start({"--delay-ms", "20000"}), qPrintable(stuck.errorString()));
+    CatalogueKeys keys = keysFor(stuck);
+    keys.settings.loginTimeoutSeconds = 15;
+    keys.settings.queryTimeoutSeconds = 15;
+    QVERIFY(openWindow(keys));
+    enterPart("opC_0", "3000", "2.7");
+    const auto before = cellTexts();
+    auto* lookup = m_window->findChild<CatalogueLookup*>();
+    QSignalSpy ended(lookup, &CatalogueLookup::lookupEnded);
+    QTest::mouseClick(command2(), Qt::LeftButton);
+
+    auto* status = m_window->findChild<QLabel*>(QStringLiteral("lookupStatusText"));
+    QVERIFY(status && !status->isVisible()); // a quick answer would need no line
+    QTRY_VERIFY(status->isVisible() && m_window->statusBar()->isVisible());
+    QCOMPARE(status->text(), QStringLiteral("正在查询电容规格…（0 秒）"));
+    QTRY_COMPARE_WITH_TIMEOUT(status->text(), QStringLiteral("正在查询电容规格…（1 秒）"), 5000);
+    auto* cancel = m_window->findChild<QPushButton*>(QStringLiteral("lookupCancel"));
+    QVERIFY(cancel && cancel->isVisible());
+    QCOMPARE(cancel->text(), QStringLiteral("取消"));
+
+    if (escape) {
+        field("txtIx")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(field("txtIx"), Qt::Key_Escape);
+    } else {
+        QTest::mouseClick(cancel, Qt::LeftButton);
+    }
+    QCOMPARE(ended.count(), 1); // at once, not at the server's answer
+    QVERIFY(command2()->isEnabled());
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+    QVERIFY(!lookupStatus()->isVisible());
+    QVERIFY(!m_window->statusBar()->isVisible());
+    for (const QComboBox* l : m_window->resultLists().lists()) {
+        QCOMPARE(l->count(), 0);
+    }
+    QCOMPARE(cellTexts(), before);
+    QTest::qWait(300);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QCOMPARE(ended.count(), 1);
+    // Once given up, Esc is the field's again and starts nothing.
+    QTest::keyClick(field("txtIx"), Qt::Key_Escape);
+    QCOMPARE(ended.count(), 1);
+}
+
 // The server holds every answer back; meanwhile the window is busy but answers.
 void TestLookupWindow::windowStaysUsableWhileTheServerThinks() {
     CatalogueTestServer slow;
@@ -303,13 +365,16 @@ void TestLookupWindow::windowStaysUsableWhileTheServerThinks() {
     QVERIFY(!command2()->isEnabled());
     QVERIFY(QApplication::overrideCursor());
     QCOMPARE(QApplication::overrideCursor()->shape(), Qt::BusyCursor);
-    typeInto("txtI_c", "12"); // the fields take keys while the lookup waits
+    QTRY_VERIFY(lookupStatus()->isVisible()); // once the lookup has taken a moment
+    typeInto("txtI_c", "12");                 // the fields take keys while the lookup waits
     QCOMPARE(field("txtI_c")->text(), QStringLiteral("12"));
     QCOMPARE(ended.count(), 0);
 
     QVERIFY(ended.wait(kLookupTimeoutMs));
     QVERIFY(command2()->isEnabled());
     QCOMPARE(QApplication::overrideCursor(), nullptr);
+    QVERIFY(!lookupStatus()->isVisible());
+    QVERIFY(!m_window->statusBar()->isVisible());
     QCOMPARE(list("cmbID")->count(), 20);
     QVERIFY(requestsSettled(1));
 }

@@ -91,7 +91,7 @@ void ReportCliTest::valuesAsPassPrintsThem_data() {
         << QStringList{"--mode=none", "txtFdi=0.05"} << "未选择" << false;
     QTest::newRow("English, cell") << QStringList{} << "Single cell" << true;
     QTest::newRow("English, module")
-        << QStringList{"--mode", "module", "txtMc=30"} << "Module" << true;
+        << QStringList{"--mode", "module", "txtMc=30"} << "Pack" << true;
 }
 
 void ReportCliTest::valuesAsPassPrintsThem() {
