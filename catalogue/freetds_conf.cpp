@@ -117,6 +117,11 @@ void PrepareFreeTdsConfiguration() {
     });
 }
 
+void RemoveFreeTdsConfiguration() {
+    const std::lock_guard lock(g_mutex);
+    PrivateFolder().remove();
+}
+
 QString FreeTdsSectionName(const CatalogueSettings& s) {
     QCryptographicHash digest(QCryptographicHash::Sha256);
     for (const QString& part : {s.server, QString::number(s.port), s.encrypt, s.caFile,

@@ -15,6 +15,10 @@ namespace cap {
 // the programs do first thing; the fetch calls it too, for a program that did not.
 void PrepareFreeTdsConfiguration();
 
+// Removes the private folder and what it holds; for a process that ends without running its
+// static destructors, which would remove it.
+void RemoveFreeTdsConfiguration();
+
 // The section's name for these settings, the same for the same server, port, encryption
 // and certificate settings.
 QString FreeTdsSectionName(const CatalogueSettings& settings);

@@ -53,9 +53,15 @@ public:
     }
     QString path() const { return m_config.filePath(QStringLiteral("capcalc/capcalc.ini")); }
     QString configHome() const { return m_config.path(); }
+    // The run's TMPDIR, so that a test can see what the program leaves there.
+    QString temporaryFolder() const { return m_temporary.path(); }
+    QStringList leftInTemporaryFolder() const {
+        return QDir(m_temporary.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    }
 
 private:
     QTemporaryDir m_config;
+    QTemporaryDir m_temporary;
 };
 
 // Without a session bus the keyring is absent, unless a test runs under with-keyring.sh.
@@ -63,6 +69,7 @@ CliRun RunCli(const QStringList& args, const SettingsFolder& settings, bool keyr
               const QByteArray& input = {}, const QString& outputFile = {}) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), settings.configHome());
+    env.insert(QStringLiteral("TMPDIR"), settings.temporaryFolder());
     if (!keyring) {
         env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
         env.remove(QStringLiteral("DISPLAY"));
@@ -267,7 +274,8 @@ TEST(CliLookupFailures, ValueTheDriverCannotCarryIsRefusedByName) {
     }
 }
 
-// The server never falls silent for long, so only a deadline on the clock ends the lookup.
+// The server never falls silent for long, so only a deadline on the clock ends the lookup;
+// the program ends under a thread still at the server and leaves no private folder behind.
 TEST(CliLookupFailures, TricklingServerEndsInTheTimeoutMessage) {
     const QStringList phases[] = {{"--trickle-ms", "200", "--trickle", "login"},
                                   {"--trickle-ms", "50", "--trickle", "rows"}};
@@ -290,6 +298,7 @@ TEST(CliLookupFailures, TricklingServerEndsInTheTimeoutMessage) {
         EXPECT_EQ(run.status, 1);
         EXPECT_TRUE(run.lines.isEmpty());
         EXPECT_EQ(run.err, QStringLiteral("电容数据库服务器响应超时，请稍后再试。\n"));
+        EXPECT_EQ(settings.leftInTemporaryFolder().join(u' ').toStdString(), "");
     }
 }
 
