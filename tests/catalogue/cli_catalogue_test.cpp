@@ -1,10 +1,12 @@
 // capcalc-cli catalogue sync, import and check as a script runs them: the real program,
 // the settings file it reads, the TDS test server behind it.
 
+#include "catalogue_files.h"
 #include "catalogue_test_server.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QSettings>
@@ -41,6 +43,10 @@ public:
         QFile::setPermissions(ini, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
     QString file(const char* name) const { return m_home.filePath(QLatin1String(name)); }
+    void set(const char* key, const QVariant& value) const {
+        QSettings(m_home.filePath(QStringLiteral("capcalc/capcalc.ini")), QSettings::IniFormat)
+            .setValue(QLatin1String(key), value);
+    }
 
     CliRun cli(const QStringList& args) const {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -119,6 +125,33 @@ TEST(CliCatalogue, ImportReportsBadLinesAndCheckRefusesWhatIsNoCatalogue) {
         << check.err.toStdString();
 
     EXPECT_EQ(home.cli({"catalogue", "sync"}).status, 2);
+}
+
+// The file's query never ends: lookup and check stop at CatalogueQueryTimeout with the
+// file's message.
+TEST(CliCatalogue, EndlessFileStopsAtTheQueryTimeout) {
+    const ConfigHome home;
+    const QString endless = home.file("endless.sqlite");
+    ASSERT_TRUE(MakeEndlessCatalogue(endless));
+    home.set("CatalogueFile", endless);
+    home.set("CatalogueQueryTimeout", 1);
+    const QStringList runs[] = {{"lookup", "--unit", "F", "txt_C=3000", "txtV_c=2.7"},
+                                {"catalogue", "check", endless}};
+    for (const QStringList& args : runs) {
+        SCOPED_TRACE(args.first().toStdString());
+        QElapsedTimer clock;
+        clock.start();
+        const CliRun run = home.cli(args);
+        // The second of the time limit and the program's start, with room for a loaded
+        // machine; the query would run for ever.
+        EXPECT_LT(clock.elapsed(), 1000 + 3000);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+        EXPECT_TRUE(run.err.startsWith(QStringLiteral("本地电容目录文件 ") + endless))
+            << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QLatin1String("CatalogueQueryTimeout")))
+            << run.err.toStdString();
+    }
 }
 
 int main(int argc, char** argv) {

@@ -2,6 +2,7 @@
 // talking to the TDS test server, the answer in the lists, the fields, the web panel and
 // the message boxes.
 
+#include "catalogue_files.h"
 #include "catalogue_test_server.h"
 #include "message_box_answer.h"
 #include "test_certificates.h"
@@ -47,16 +48,20 @@ struct CatalogueKeys {
 // file, the file readable by its owner alone.
 AppSettings WriteSettings(const QString& siteHost, const CatalogueKeys& keys) {
     const CatalogueSettings& c = keys.settings;
-    const QString path =
-        WriteSettingsFile(kAppTitle, kContactText, siteHost,
-                          {{QStringLiteral("CatalogueServer"), c.server},
+    QVariantMap written = {{QStringLiteral("CatalogueServer"), c.server},
                            {QStringLiteral("CataloguePort"), c.port},
                            {QStringLiteral("CatalogueDatabase"), c.database},
                            {QStringLiteral("CatalogueUser"), c.user},
                            {QStringLiteral("CataloguePassword"), keys.passwordInFile},
                            {QStringLiteral("CatalogueLoginTimeout"), c.loginTimeoutSeconds},
                            {QStringLiteral("CatalogueQueryTimeout"), c.queryTimeoutSeconds},
-                           {QStringLiteral("CatalogueIdleSeconds"), c.idleSeconds}});
+                           {QStringLiteral("CatalogueIdleSeconds"), c.idleSeconds}};
+    // Only what a test sets: an empty value is a bad setting.
+    if (!c.file.isEmpty()) {
+        written.insert(QStringLiteral("CatalogueFile"), c.file);
+        written.insert(QStringLiteral("CatalogueSource"), c.source);
+    }
+    const QString path = WriteSettingsFile(kAppTitle, kContactText, siteHost, written);
     QFile::setPermissions(path, keys.filePermissions);
     return LoadSettings(path);
 }
@@ -81,6 +86,7 @@ private slots:
     void closingTheWindowDuringALookup();
     void repeatedLookupOnTheKeptConnection_data();
     void repeatedLookupOnTheKeptConnection();
+    void closingTheWindowEndsTheProcessPromptly_data();
     void closingTheWindowEndsTheProcessPromptly();
 
 private:
@@ -509,15 +515,27 @@ void TestLookupWindow::closingTheWindowDuringALookup() {
     QCOMPARE(QApplication::overrideCursor(), nullptr);
 }
 
-// The server trickles the login for far longer than its 20 s time limit; the closed
-// window's process must not wait for it.
+void TestLookupWindow::closingTheWindowEndsTheProcessPromptly_data() {
+    QTest::addColumn<bool>("fromFile");
+    QTest::newRow("the server trickles its login") << false;
+    QTest::newRow("the local file's query never ends") << true;
+}
+
+// The server trickles the login, or the file's query runs, for far longer than the 20 s
+// time limits; the closed window's process must not wait for either.
 void TestLookupWindow::closingTheWindowEndsTheProcessPromptly() {
+    QFETCH(bool, fromFile);
     CatalogueTestServer trickling;
     QVERIFY2(trickling.start({"--trickle-ms", "200", "--trickle", "login"}),
              qPrintable(trickling.errorString()));
     CatalogueKeys keys = keysFor(trickling);
     keys.settings.loginTimeoutSeconds = 20;
     keys.settings.queryTimeoutSeconds = 20;
+    if (fromFile) {
+        keys.settings.file = trickling.folder().filePath(QStringLiteral("endless.sqlite"));
+        keys.settings.source = QStringLiteral("file");
+        QVERIFY(MakeEndlessCatalogue(keys.settings.file));
+    }
     WriteSettings(site().hostAndPort(), keys);
 
     QProcess child;
