@@ -170,26 +170,46 @@ FetchOutcome SectionRefused(const CatalogueSettings& s) {
     return {{}, LookupFailure::BadSetting, problem};
 }
 
-// FreeTDS reports a refused certificate as it reports a server that would not do TLS at
-// all (20002, connection failed). A second connection that accepts any certificate tells
-// them apart: if it gets as far as the login, the certificate was the fault. It logs in
-// with a name of its own and no password, so nothing secret reaches the unconfirmed server.
-bool CertificateRefused(const FetchRequest& request, const DriverDiagnostics& failure) {
-    const CatalogueSettings& s = request.settings;
-    if (!IsFreeTdsDriver(s.driver) || s.trustServerCertificate ||
-        !failure.nativeCodes.contains(QLatin1String("20002"))) {
-        return false;
-    }
-    CatalogueSettings probe = s;
-    probe.trustServerCertificate = true;
+// Whether a connection of these settings, with a login name of its own and no password,
+// gets as far as the login: nothing secret reaches the server it tries.
+bool ReachesTheLogin(CatalogueSettings probe) {
     probe.user = QStringLiteral("capcalc-certificate-probe");
     const std::optional<QString> text = CatalogueConnectionString(probe, QString());
     if (!text || !WriteFreeTdsSection(probe)) {
         return false;
     }
     OdbcConnection connection;
-    const std::optional<DriverDiagnostics> probed = connection.open(*text, s.loginTimeoutSeconds);
+    const std::optional<DriverDiagnostics> probed =
+        connection.open(*text, probe.loginTimeoutSeconds);
     return !probed || ClassifyFailure(LookupPhase::Connect, *probed) == LookupFailure::LoginRefused;
+}
+
+// FreeTDS reports a refused certificate as it reports a server that offers no TLS (20002,
+// connection failed). Two probes tell them apart: one that demands TLS but accepts any
+// certificate reaches the login only where the certificate was the fault; one that
+// accepts a connection in the clear reaches it where the server offers no TLS.
+std::optional<LookupFailure> RefusedBeforeTheLogin(const FetchRequest& request,
+                                                   const DriverDiagnostics& failure) {
+    const CatalogueSettings& s = request.settings;
+    if (!IsFreeTdsDriver(s.driver) || !failure.nativeCodes.contains(QLatin1String("20002"))) {
+        return std::nullopt;
+    }
+    CatalogueSettings probe = s;
+    probe.trustServerCertificate = true;
+    probe.caFile.clear();
+    if (!s.trustServerCertificate) {
+        probe.encrypt = QStringLiteral("require");
+        if (ReachesTheLogin(probe)) {
+            return LookupFailure::ServerIdentityUnconfirmed;
+        }
+    }
+    if (DemandsEncryption(s)) {
+        probe.encrypt = QStringLiteral("off");
+        if (ReachesTheLogin(probe)) {
+            return LookupFailure::ServerWithoutEncryption;
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -208,8 +228,8 @@ std::optional<FetchOutcome> ConnectCatalogue(OdbcConnection& connection,
     clock.start();
     if (std::optional<DriverDiagnostics> failure =
             connection.open(*text, request.settings.loginTimeoutSeconds)) {
-        if (CertificateRefused(request, *failure)) {
-            return FetchOutcome{{}, LookupFailure::ServerIdentityUnconfirmed, {}};
+        if (const std::optional<LookupFailure> refused = RefusedBeforeTheLogin(request, *failure)) {
+            return FetchOutcome{{}, *refused, {}};
         }
         return Failed(LookupPhase::Connect, std::move(*failure),
                       Reached(clock, request.settings.loginTimeoutSeconds));

@@ -79,8 +79,8 @@ std::optional<QString> FreeTdsConnectionString(const CatalogueSettings& s,
 
 // Microsoft's driver cannot be told "TLS only where offered"; "no" comes closest,
 // since it still encrypts when the server insists.
-QString MicrosoftEncrypt(const QString& encrypt) {
-    return encrypt == QLatin1String("require") ? QStringLiteral("yes") : QStringLiteral("no");
+QString MicrosoftEncrypt(const CatalogueSettings& s) {
+    return DemandsEncryption(s) ? QStringLiteral("yes") : QStringLiteral("no");
 }
 
 std::optional<QString> MicrosoftConnectionString(const CatalogueSettings& s,
@@ -92,7 +92,7 @@ std::optional<QString> MicrosoftConnectionString(const CatalogueSettings& s,
             {"DATABASE", s.database},
             {"UID", s.user},
             {"PWD", password},
-            {"Encrypt", MicrosoftEncrypt(s.encrypt)},
+            {"Encrypt", MicrosoftEncrypt(s)},
             // It checks the certificate against the system's store; a company's own CA
             // belongs there, as it takes no CA file.
             {"TrustServerCertificate",
@@ -102,6 +102,16 @@ std::optional<QString> MicrosoftConnectionString(const CatalogueSettings& s,
 }
 
 } // namespace
+
+bool DemandsEncryption(const CatalogueSettings& settings) {
+    if (settings.encrypt == QLatin1String("require")) {
+        return true;
+    }
+    if (settings.encrypt == QLatin1String("off")) {
+        return false;
+    }
+    return !settings.trustServerCertificate || !settings.caFile.isEmpty();
+}
 
 bool IsFreeTdsDriver(const QString& driver) {
     return driver.contains(QLatin1String("freetds"), Qt::CaseInsensitive) ||

@@ -1,5 +1,7 @@
 #include "catalogue/freetds_conf.h"
 
+#include "catalogue/connection_string.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -14,13 +16,14 @@ namespace cap {
 
 namespace {
 
-// FreeTDS's encryption word for the setting's.
-QString FreeTdsEncrypt(const QString& encrypt) {
+// FreeTDS's encryption word for the settings.
+QString FreeTdsEncrypt(const CatalogueSettings& s) {
     // FreeTDS's "off" offers no TLS at all, so a server that encrypts the login only would
     // get it in the clear; its "request" has the login encrypted wherever the server can,
-    // and the data as the server wants them. FreeTDS has no word for "everything where
-    // offered".
-    return encrypt == QLatin1String("off") ? QStringLiteral("request") : encrypt;
+    // and the data as the server wants them, but sends the login in the clear to a server
+    // that offers no TLS; only "require" refuses that server before the login. FreeTDS has
+    // no word for "everything where offered".
+    return DemandsEncryption(s) ? QStringLiteral("require") : QStringLiteral("request");
 }
 
 std::mutex g_mutex;
@@ -88,7 +91,7 @@ std::optional<QString> SectionText(const QString& name, const CatalogueSettings&
                                   "\tencryption = %4\n")
                        .arg(name, s.server)
                        .arg(s.port)
-                       .arg(FreeTdsEncrypt(s.encrypt));
+                       .arg(FreeTdsEncrypt(s));
     if (s.trustServerCertificate) {
         return text + QStringLiteral("\tcheck certificate hostname = no\n");
     }

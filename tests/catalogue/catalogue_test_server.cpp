@@ -32,6 +32,8 @@ CatalogueSettings CatalogueTestServer::settings() const {
     s.port = m_server.port();
     s.database = m_server.options().database;
     s.user = m_server.options().user;
+    // The server offers no TLS unless a test starts it with it.
+    s.encrypt = QStringLiteral("off");
     s.loginTimeoutSeconds = 5;
     s.queryTimeoutSeconds = 5;
     return s;

@@ -18,7 +18,8 @@ public:
     // The server goes away, as a machine that was switched off.
     void stop() { m_server.stop(); }
 
-    // Settings that reach this server with FreeTDS and short time limits.
+    // Settings that reach this server with FreeTDS and short time limits, with
+    // CatalogueEncrypt=off as the server offers no TLS.
     CatalogueSettings settings() const;
     QString password() const { return m_server.options().password; }
     QString errorString() const { return m_error; }

@@ -87,17 +87,25 @@ void TestConnectionString::connectionString_data() {
         << "DRIVER={/usr/lib/x86_64-linux-gnu/odbc/libtdsodbc.so};" + section +
                "DATABASE={filedown};UID={reader};PWD={pw};" + freeTdsTail;
 
-    QTest::newRow("Microsoft's driver: TLS where offered, } doubled")
+    // Checking the certificate, the default, refuses a server that offers no TLS.
+    QTest::newRow("Microsoft's driver: the defaults demand TLS, } doubled")
         << Microsoft() << QStringLiteral("p;w}")
         << QStringLiteral("DRIVER={ODBC Driver 18 for SQL Server};"
                           "SERVER={tcp:db.example.com,9999};DATABASE={filedown};"
-                          "UID={reader};PWD={p;w}}};Encrypt={no};TrustServerCertificate={no};");
+                          "UID={reader};PWD={p;w}}};Encrypt={yes};TrustServerCertificate={no};");
     QTest::newRow("Microsoft's driver: }; in the password is carried doubled")
         << Microsoft() << QStringLiteral("a};UID=sa")
         << QStringLiteral(
                "DRIVER={ODBC Driver 18 for SQL Server};"
                "SERVER={tcp:db.example.com,9999};DATABASE={filedown};"
-               "UID={reader};PWD={a}};UID=sa};Encrypt={no};TrustServerCertificate={no};");
+               "UID={reader};PWD={a}};UID=sa};Encrypt={yes};TrustServerCertificate={no};");
+    CatalogueSettings anyCertificate = Microsoft();
+    anyCertificate.trustServerCertificate = true;
+    QTest::newRow("Microsoft's driver: TLS where offered, any certificate")
+        << anyCertificate << QStringLiteral("pw")
+        << QStringLiteral("DRIVER={ODBC Driver 18 for SQL Server};"
+                          "SERVER={tcp:db.example.com,9999};DATABASE={filedown};"
+                          "UID={reader};PWD={pw};Encrypt={no};TrustServerCertificate={yes};");
 
     CatalogueSettings required = Microsoft();
     required.encrypt = QStringLiteral("require");

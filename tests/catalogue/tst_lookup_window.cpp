@@ -52,6 +52,7 @@ AppSettings WriteSettings(const QString& siteHost, const CatalogueKeys& keys) {
                            {QStringLiteral("CataloguePort"), c.port},
                            {QStringLiteral("CatalogueDatabase"), c.database},
                            {QStringLiteral("CatalogueUser"), c.user},
+                           {QStringLiteral("CatalogueEncrypt"), c.encrypt},
                            {QStringLiteral("CataloguePassword"), keys.passwordInFile},
                            {QStringLiteral("CatalogueLoginTimeout"), c.loginTimeoutSeconds},
                            {QStringLiteral("CatalogueQueryTimeout"), c.queryTimeoutSeconds},
