@@ -57,6 +57,11 @@ QList<QStringList> CatalogueTestServer::requestsBySession() const {
     return sessions.values();
 }
 
+QList<QStringList> TricklingPhases() {
+    return {{"--trickle-ms", "200", "--trickle", "login"},
+            {"--trickle-ms", "50", "--trickle", "rows"}};
+}
+
 quint16 ClosedPort() {
     QTcpServer probe;
     probe.listen(QHostAddress::LocalHost, 0);

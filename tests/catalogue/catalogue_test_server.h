@@ -37,6 +37,10 @@ private:
     QString m_error;
 };
 
+// The server's switches for a server that never falls silent for long: one that trickles
+// its login, one that trickles the rows, each for minutes.
+QList<QStringList> TricklingPhases();
+
 // A port on 127.0.0.1 that nothing listens on.
 quint16 ClosedPort();
 

@@ -105,6 +105,39 @@ TEST(CliCatalogue, SyncCutOffLeavesTheOldFile) {
     EXPECT_EQ(old.readAll(), QByteArray("the previous copy"));
 }
 
+// A server that never falls silent for long: the login, or the rows, trickle for minutes.
+// The copy stops at the clock's deadline of its phase and leaves the old file as it was,
+// and nothing of its own beside it.
+TEST(CliCatalogue, SyncFromATricklingServerStopsAtItsDeadline) {
+    for (const QStringList& phase : TricklingPhases()) {
+        SCOPED_TRACE(phase.join(u' ').toStdString());
+        CatalogueTestServer trickling;
+        ASSERT_TRUE(trickling.start(phase)) << trickling.errorString().toStdString();
+        const ConfigHome home(&trickling);
+        home.set("CatalogueLoginTimeout", 2);
+        home.set("CatalogueQueryTimeout", 2);
+        const QString copy = home.file("copy.sqlite");
+        {
+            QFile old(copy);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("the previous copy");
+        }
+        QElapsedTimer clock;
+        clock.start();
+        const CliRun sync = home.cli({"catalogue", "sync", "--out", copy});
+        // The phase's 2 s, the cancel's grace and the program's start, with room for a
+        // loaded machine; the server would go on for minutes.
+        EXPECT_LT(clock.elapsed(), 2000 + 500 + 2500);
+        EXPECT_EQ(sync.status, 1);
+        EXPECT_EQ(sync.err, QStringLiteral("电容数据库服务器响应超时，请稍后再试。\n"));
+        QFile old(copy);
+        ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+        EXPECT_EQ(old.readAll(), QByteArray("the previous copy"));
+        EXPECT_EQ(QDir(home.file("")).entryList(QDir::Files).join(u' ').toStdString(),
+                  "copy.sqlite");
+    }
+}
+
 TEST(CliCatalogue, ImportReportsBadLinesAndCheckRefusesWhatIsNoCatalogue) {
     const ConfigHome home;
     const QString csv = home.file("parts.csv");

@@ -278,9 +278,7 @@ TEST(CliLookupFailures, ValueTheDriverCannotCarryIsRefusedByName) {
 // The server never falls silent for long, so only a deadline on the clock ends the lookup;
 // the program ends under a thread still at the server and leaves no private folder behind.
 TEST(CliLookupFailures, TricklingServerEndsInTheTimeoutMessage) {
-    const QStringList phases[] = {{"--trickle-ms", "200", "--trickle", "login"},
-                                  {"--trickle-ms", "50", "--trickle", "rows"}};
-    for (const QStringList& phase : phases) {
+    for (const QStringList& phase : TricklingPhases()) {
         SCOPED_TRACE(phase.join(u' ').toStdString());
         CatalogueTestServer trickling;
         ASSERT_TRUE(trickling.start(phase)) << trickling.errorString().toStdString();
