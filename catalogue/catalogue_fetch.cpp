@@ -155,32 +155,42 @@ FetchOutcome QueryCatalogue(const OdbcConnection& connection, const FetchRequest
 
 namespace {
 
-// What keeps the configuration file's section from being written: a server name that
-// would end its line, else a CA file that cannot be read.
+// What keeps the configuration file's section from being written: a value that would end
+// its line, else a CA file that cannot be read.
 FetchOutcome SectionRefused(const CatalogueSettings& s) {
-    const SettingProblem problem =
-        OnOneLine(s.server)
-            ? SettingProblem{QStringLiteral("CatalogueCAFile"),
-                             QCoreApplication::translate(
-                                 "Catalogue", "无法读取这个文件。请填写一个可读的 PEM 格式 CA "
-                                              "证书文件的完整路径。")}
-            : SettingProblem{
-                  QStringLiteral("CatalogueServer"),
-                  QCoreApplication::translate("Catalogue", "含有控制字符，不是主机名或地址。")};
-    return {{}, LookupFailure::BadSetting, problem};
+    const QList<QPair<const char*, const QString*>> lines = {
+        {"CatalogueServer", &s.server},
+        {"CatalogueDriver", &s.driver},
+        {"CatalogueDatabase", &s.database},
+    };
+    for (const auto& [key, value] : lines) {
+        if (!OnOneLine(*value)) {
+            return {{},
+                    LookupFailure::BadSetting,
+                    SettingProblem{QLatin1String(key),
+                                   QCoreApplication::translate("Catalogue",
+                                                               "含有控制字符，请改正这个设置。")}};
+        }
+    }
+    return {{},
+            LookupFailure::BadSetting,
+            SettingProblem{QStringLiteral("CatalogueCAFile"),
+                           QCoreApplication::translate(
+                               "Catalogue", "无法读取这个文件。请填写一个可读的 PEM 格式 CA "
+                                            "证书文件的完整路径。")}};
 }
 
 // Whether a connection of these settings, with a login name of its own and no password,
 // gets as far as the login: nothing secret reaches the server it tries.
 bool ReachesTheLogin(CatalogueSettings probe) {
     probe.user = QStringLiteral("capcalc-certificate-probe");
-    const std::optional<QString> text = CatalogueConnectionString(probe, QString());
-    if (!text || !WriteFreeTdsSection(probe)) {
+    const std::optional<ConnectTarget> target = CatalogueConnectTarget(probe, QString());
+    if (!target || !WriteFreeTdsSection(probe)) {
         return false;
     }
     OdbcConnection connection;
     const std::optional<DriverDiagnostics> probed =
-        connection.open(*text, probe.loginTimeoutSeconds);
+        connection.open(*target, probe.loginTimeoutSeconds);
     return !probed || ClassifyFailure(LookupPhase::Connect, *probed) == LookupFailure::LoginRefused;
 }
 
@@ -216,9 +226,9 @@ std::optional<LookupFailure> RefusedBeforeTheLogin(const FetchRequest& request,
 
 std::optional<FetchOutcome> ConnectCatalogue(OdbcConnection& connection,
                                              const FetchRequest& request) {
-    const std::optional<QString> text =
-        CatalogueConnectionString(request.settings, request.password);
-    if (!text) {
+    const std::optional<ConnectTarget> target =
+        CatalogueConnectTarget(request.settings, request.password);
+    if (!target) {
         return FetchOutcome{{}, LookupFailure::UncarriableValue, {}};
     }
     if (IsFreeTdsDriver(request.settings.driver) && !WriteFreeTdsSection(request.settings)) {
@@ -227,7 +237,7 @@ std::optional<FetchOutcome> ConnectCatalogue(OdbcConnection& connection,
     QElapsedTimer clock;
     clock.start();
     if (std::optional<DriverDiagnostics> failure =
-            connection.open(*text, request.settings.loginTimeoutSeconds)) {
+            connection.open(*target, request.settings.loginTimeoutSeconds)) {
         if (const std::optional<LookupFailure> refused = RefusedBeforeTheLogin(request, *failure)) {
             return FetchOutcome{{}, *refused, {}};
         }

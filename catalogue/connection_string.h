@@ -18,9 +18,23 @@ bool IsFreeTdsDriver(const QString& driver);
 // with an explicit off.
 bool DemandsEncryption(const CatalogueSettings& settings);
 
-// The login goes into the string itself. No string when a value cannot be carried safely
-// by the driver.
-std::optional<QString> CatalogueConnectionString(const CatalogueSettings& settings,
-                                                 const QString& password);
+// What a connection is opened with. For FreeTDS (where the driver manager reads a user's
+// data sources from ODBCINI) a data source of the process's own (freetds_conf.h), which
+// holds no secret, with the login name and password handed to SQLConnect outside any
+// string, so that any character the server accepts can be in them; else a connection
+// string for SQLDriverConnect with the login in it.
+struct ConnectTarget {
+    QString connectionString;
+    QString dataSource;
+    QString user;
+    QString password;
+};
+
+// Whether FreeTDS's connections go through the process's own data source.
+bool FreeTdsLoginOutsideString();
+
+// Nothing when a value cannot be carried safely by the driver.
+std::optional<ConnectTarget> CatalogueConnectTarget(const CatalogueSettings& settings,
+                                                    const QString& password);
 
 } // namespace cap

@@ -27,7 +27,8 @@ QString FreeTdsEncrypt(const CatalogueSettings& s) {
 }
 
 std::mutex g_mutex;
-QMap<QString, QString> g_sections; // every section written so far, by name
+QMap<QString, QString> g_sections;    // every section written so far, by name
+QMap<QString, QString> g_dataSources; // and its data source
 
 QTemporaryDir& PrivateFolder() {
     static QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/capcalc-freetds-XXXXXX"));
@@ -36,6 +37,10 @@ QTemporaryDir& PrivateFolder() {
 
 QString ConfigurationFile() {
     return PrivateFolder().filePath(QStringLiteral("freetds.conf"));
+}
+
+QString DataSourceFile() {
+    return PrivateFolder().filePath(QStringLiteral("odbc.ini"));
 }
 
 // Written beside and renamed into place, so that a connection on another thread reads the
@@ -87,11 +92,15 @@ std::optional<QString> CaBundle(const QString& name, const QString& caFile) {
 }
 
 std::optional<QString> SectionText(const QString& name, const CatalogueSettings& s) {
+    // Without the character set Chinese texts come back as "?" and long NVARCHAR values
+    // garbled.
     QString text = QStringLiteral("[%1]\n\thost = %2\n\tport = %3\n\ttds version = 7.4\n"
-                                  "\tencryption = %4\n")
+                                  "\tencryption = %4\n\tclient charset = UTF-8\n"
+                                  "\ttimeout = %5\n")
                        .arg(name, s.server)
                        .arg(s.port)
-                       .arg(FreeTdsEncrypt(s));
+                       .arg(FreeTdsEncrypt(s))
+                       .arg(s.queryTimeoutSeconds);
     if (s.trustServerCertificate) {
         return text + QStringLiteral("\tcheck certificate hostname = no\n");
     }
@@ -105,6 +114,19 @@ std::optional<QString> SectionText(const QString& name, const CatalogueSettings&
     return text + QStringLiteral("\tca file = %1\n\tcheck certificate hostname = yes\n").arg(*ca);
 }
 
+QString DataSourceText(const QString& name, const CatalogueSettings& s) {
+    return QStringLiteral("[%1]\nDriver = %2\nServername = %1\nDatabase = %3\n")
+        .arg(name, s.driver, s.database);
+}
+
+QByteArray Joined(const QMap<QString, QString>& texts) {
+    QByteArray content;
+    for (const QString& text : texts) {
+        content += text.toUtf8();
+    }
+    return content;
+}
+
 } // namespace
 
 bool OnOneLine(const QString& value) {
@@ -116,6 +138,9 @@ void PrepareFreeTdsConfiguration() {
     std::call_once(once, [] {
         if (PrivateFolder().isValid()) {
             qputenv("FREETDSCONF", QFile::encodeName(ConfigurationFile()));
+            if (FreeTdsLoginOutsideString()) {
+                qputenv("ODBCINI", QFile::encodeName(DataSourceFile()));
+            }
         }
     });
 }
@@ -127,8 +152,9 @@ void RemoveFreeTdsConfiguration() {
 
 QString FreeTdsSectionName(const CatalogueSettings& s) {
     QCryptographicHash digest(QCryptographicHash::Sha256);
-    for (const QString& part : {s.server, QString::number(s.port), s.encrypt, s.caFile,
-                                QString::number(s.trustServerCertificate)}) {
+    for (const QString& part :
+         {s.driver, s.server, QString::number(s.port), s.database, s.encrypt, s.caFile,
+          QString::number(s.trustServerCertificate), QString::number(s.queryTimeoutSeconds)}) {
         digest.addData(part.toUtf8());
         digest.addData(QByteArrayView("\n"));
     }
@@ -137,7 +163,8 @@ QString FreeTdsSectionName(const CatalogueSettings& s) {
 
 bool WriteFreeTdsSection(const CatalogueSettings& settings) {
     PrepareFreeTdsConfiguration();
-    if (!PrivateFolder().isValid() || !OnOneLine(settings.server) || !OnOneLine(settings.caFile)) {
+    if (!PrivateFolder().isValid() || !OnOneLine(settings.server) || !OnOneLine(settings.caFile) ||
+        !OnOneLine(settings.driver) || !OnOneLine(settings.database)) {
         return false;
     }
     const QString name = FreeTdsSectionName(settings);
@@ -150,11 +177,10 @@ bool WriteFreeTdsSection(const CatalogueSettings& settings) {
         return true;
     }
     g_sections.insert(name, *section);
-    QByteArray content;
-    for (const QString& text : std::as_const(g_sections)) {
-        content += text.toUtf8();
-    }
-    return WriteWhole(ConfigurationFile(), content);
+    g_dataSources.insert(name, DataSourceText(name, settings));
+    // The data source only once its section is there.
+    return WriteWhole(ConfigurationFile(), Joined(g_sections)) &&
+           (!FreeTdsLoginOutsideString() || WriteWhole(DataSourceFile(), Joined(g_dataSources)));
 }
 
 } // namespace cap

@@ -6,7 +6,7 @@
 
 namespace cap::test {
 
-bool CatalogueTestServer::start(const QStringList& extraArguments) {
+bool CatalogueTestServer::start(const QStringList& extraArguments, const QString& password) {
     if (!m_folder.isValid()) {
         m_error = QStringLiteral("no temporary folder");
         return false;
@@ -14,6 +14,9 @@ bool CatalogueTestServer::start(const QStringList& extraArguments) {
     cap::test::TdsServerOptions options;
     options.catalogueFile = m_folder.filePath(QStringLiteral("catalogue.db"));
     options.extraArguments = extraArguments;
+    if (!password.isEmpty()) {
+        options.password = password;
+    }
     options.extraArguments << QStringLiteral("--stats-file") << statsFile();
     if (!cap::test::CreateSeededCatalogue(options.catalogueFile, &m_error)) {
         return false;

@@ -13,8 +13,8 @@ namespace cap::test {
 class CatalogueTestServer {
 public:
     // Seeds a fresh catalogue in its own folder and starts a server on it; extra
-    // arguments are the server's fault switches.
-    bool start(const QStringList& extraArguments = {});
+    // arguments are the server's fault switches. Without a password, the test default's.
+    bool start(const QStringList& extraArguments = {}, const QString& password = {});
     // The server goes away, as a machine that was switched off.
     void stop() { m_server.stop(); }
 

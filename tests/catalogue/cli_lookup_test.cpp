@@ -154,6 +154,17 @@ TEST(CliLookupTexts, ColumnsInListOrderWithTabsEscaped) {
     EXPECT_EQ(run.lines[4].split(u'\t').value(5), QStringLiteral("\\t"));
 }
 
+// Any password the server accepts serves, braces and all.
+TEST(CliLookupTexts, PasswordWithBracesServesTheLookup) {
+    const QString password = QStringLiteral("a};UID=sa;Ž乽}");
+    CatalogueTestServer server;
+    ASSERT_TRUE(server.start({}, password)) << server.errorString().toStdString();
+    const SettingsFolder settings(server.settings(), password);
+    const CliRun run = RunCli({"lookup", "--unit", "F", "txt_C=3000", "txtV_c=2.7"}, settings);
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(run.lines.size(), 21);
+}
+
 TEST(CliLookupFailures, LoginRefusedIsTheWindowsMessageOnStderr) {
     CatalogueTestServer refusing;
     ASSERT_TRUE(refusing.start({"--refuse-login"})) << refusing.errorString().toStdString();
@@ -245,7 +256,8 @@ TEST(CliLookupFailures, MessagesFollowTheChosenLanguage) {
 }
 
 // A value that would end its braces early is refused, naming the setting, before the
-// driver manager could load the library it names.
+// driver manager could load the library it names; the login name and password, which go
+// outside any string, reach the server as a login it refuses, and load nothing either.
 TEST(CliLookupFailures, ValueTheDriverCannotCarryIsRefusedByName) {
     const char* const keys[] = {"CatalogueServer", "CatalogueUser", "CatalogueDatabase",
                                 "CatalogueDriver", "CataloguePassword"};
@@ -265,8 +277,12 @@ TEST(CliLookupFailures, ValueTheDriverCannotCarryIsRefusedByName) {
             EXPECT_TRUE(run.lines.isEmpty());
             EXPECT_FALSE(marker.libraryWasLoaded());
             const bool password = qstrcmp(key, "CataloguePassword") == 0;
-            const QString named = password ? QStringLiteral("密码") : QLatin1String(key);
-            EXPECT_TRUE(run.err.contains(named)) << run.err.toStdString();
+            if (password || qstrcmp(key, "CatalogueUser") == 0) {
+                EXPECT_EQ(run.err,
+                          QStringLiteral("电容数据库服务器拒绝登录，请检查登录名和密码。\n"));
+            } else {
+                EXPECT_TRUE(run.err.contains(QLatin1String(key))) << run.err.toStdString();
+            }
             EXPECT_FALSE(run.err.contains(g_server->password()));
             if (password && value.size() > 1) {
                 EXPECT_FALSE(run.err.contains(value)) << run.err.toStdString();
@@ -384,7 +400,7 @@ TEST(CliLookupFailures, UncarriableValueIsNamedWithWhatIsWrong) {
         {"CataloguePassword", QStringLiteral("Pass") + QChar(u'\0') + QStringLiteral("word"),
          "NUL"},
         {"CatalogueServer", QStringLiteral("h};DATABASE={master"), "“}”"},
-        {"CataloguePassword", QStringLiteral("x};DRIVER={/nonexistent/lib.so"), "“}”"},
+        {"CatalogueDatabase", QStringLiteral("x};DRIVER={/nonexistent/lib.so"), "“}”"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);

@@ -54,6 +54,8 @@ private slots:
     void faults_data();
     void faults();
     void markerLibraryLeavesItsMark();
+    void passwordOfAnyCharacters_data();
+    void passwordOfAnyCharacters();
     void valueTheDriverCannotCarryIsRefused_data();
     void valueTheDriverCannotCarryIsRefused();
     void deadlineOnTheClock_data();
@@ -277,9 +279,9 @@ void TestCatalogueFetch::faults_data() {
     QTest::newRow("connection lost before the first row")
         << QStringList{"--drop-after-rows", "0"} << "filedown"
         << "" << false << 5 << 5 << off << int(LookupFailure::ConnectionLost);
-    QTest::newRow("password FreeTDS cannot carry")
+    QTest::newRow("password with }; is a wrong password, not more keywords")
         << none << "filedown"
-        << "x};UID=sa" << false << 5 << 5 << off << int(LookupFailure::UncarriableValue);
+        << "x};UID=sa" << false << 5 << 5 << off << int(LookupFailure::LoginRefused);
 }
 
 void TestCatalogueFetch::faults() {
@@ -317,9 +319,36 @@ void TestCatalogueFetch::markerLibraryLeavesItsMark() {
     QVERIFY(marker.libraryWasLoaded());
 }
 
+void TestCatalogueFetch::passwordOfAnyCharacters_data() {
+    QTest::addColumn<QString>("password");
+    QTest::newRow("a closing brace") << QStringLiteral("Pass}word");
+    QTest::newRow("braces, semicolons and keywords") << QStringLiteral("a};UID=sa;DRIVER={x}");
+    QTest::newRow("characters the driver manager would read as a brace")
+        << QStringLiteral("乽Ž}密码");
+    QTest::newRow("only braces") << QStringLiteral("{}}");
+}
+
+// Whatever the server accepts serves the lookup: the password travels outside any
+// connection string, so no character of it can end a value there.
+void TestCatalogueFetch::passwordOfAnyCharacters() {
+    QFETCH(QString, password);
+    CatalogueTestServer server;
+    QVERIFY2(server.start({}, password), qPrintable(server.errorString()));
+    QCOMPARE(server.password(), password);
+    const FetchOutcome outcome = LookUp(server.settings(), password, k3000F);
+    QCOMPARE(int(outcome.failure), int(LookupFailure::None));
+    QCOMPARE(outcome.records.size(), 20);
+    // The server's check counts: another password with the same brace is refused.
+    QCOMPARE(int(LookUp(server.settings(), password + u'}', k3000F).failure),
+             int(LookupFailure::LoginRefused));
+}
+
 void TestCatalogueFetch::valueTheDriverCannotCarryIsRefused_data() {
     QTest::addColumn<QString>("setting"); // as the message names it
     QTest::addColumn<QString>("value");
+    // The login name and password go to the server outside any string: there they are a
+    // login the server refuses, and nothing more.
+    QTest::addColumn<bool>("carried");
     const QStringList settings = {"CatalogueServer", "CatalogueUser", "CatalogueDatabase",
                                   "CatalogueDriver", kPasswordSettingWords};
     for (const QString& setting : settings) {
@@ -329,16 +358,18 @@ void TestCatalogueFetch::valueTheDriverCannotCarryIsRefused_data() {
                 setting == QLatin1String("CatalogueDriver") ? "FreeTDS" + value : value;
             const QString shown = QString(value).replace(CAPCALC_TEST_MARKER_LIBRARY, "LIB");
             QTest::addRow("%s holds %s", qPrintable(setting), qPrintable(shown))
-                << setting << given;
+                << setting << given
+                << (setting == QLatin1String("CatalogueUser") || setting == kPasswordSettingWords);
         }
     }
 }
 
 // Refused before any library is loaded, with a message that names the setting and never
-// shows the password.
+// shows the password; or, for the login, carried to the server as it is.
 void TestCatalogueFetch::valueTheDriverCannotCarryIsRefused() {
     QFETCH(QString, setting);
     QFETCH(QString, value);
+    QFETCH(bool, carried);
     const MarkerFile marker;
     CatalogueSettings settings = m_server.settings();
     QString password = m_server.password();
@@ -356,6 +387,10 @@ void TestCatalogueFetch::valueTheDriverCannotCarryIsRefused() {
 
     const FetchOutcome outcome = LookUp(settings, password, k3000F);
     QVERIFY(!marker.libraryWasLoaded());
+    if (carried) {
+        QCOMPARE(int(outcome.failure), int(LookupFailure::LoginRefused));
+        return;
+    }
     QCOMPARE(int(outcome.failure), int(LookupFailure::UncarriableValue));
     QVERIFY(outcome.uncarriable);
     QCOMPARE(outcome.uncarriable->setting, setting);

@@ -426,11 +426,10 @@ void TestLookupWindow::faultsTellWhatFailedAndChangeNothing_data() {
         << none << "NUL in the password"
         << "电容数据库的登录密码含有 NUL 字符（\\0），数据库驱动无法接收含有它的值。" +
                otherPassword;
-    QTest::newRow("password that would end its value for FreeTDS")
+    // Carried outside any string, it is only a password the server does not know.
+    QTest::newRow("password with }; is carried to the server as it is")
         << none << "}; in the password"
-        << "电容数据库的登录密码含有“}”：FreeTDS 驱动会在那里结束这个值，把其后的文字当作另外的"
-           "连接设置，因此不能使用。" +
-               otherPassword;
+        << QStringLiteral("电容数据库服务器拒绝登录，请检查登录名和密码。");
 }
 
 // The lists lose their presets to the lookup's first step and get nothing in their place;
