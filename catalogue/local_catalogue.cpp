@@ -7,9 +7,12 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+
+#include <sqlite3.h>
 
 #include <functional>
 #include <optional>
@@ -42,6 +45,9 @@ QString FaultOf(const QSqlError& error) {
     }
     if (code == QLatin1String("11")) {
         return WithRemake(QCoreApplication::translate("Catalogue", "文件已损坏。"));
+    }
+    if (code == QLatin1String("9")) {
+        return LocalTimeoutFault();
     }
     if (code == QLatin1String("14") || code == QLatin1String("23")) {
         return QCoreApplication::translate("Catalogue", "无法打开文件，请检查读取权限。");
@@ -166,9 +172,32 @@ LocalCopyInfo CopyInfo(QSqlDatabase& db) {
     return {query.value(0).toString(), query.value(1).toString(), copiedAt};
 }
 
+// How many of SQLite's virtual machine steps pass between two looks at the clock: a few
+// hundred microseconds' work.
+constexpr int kStepsBetweenLooks = 10000;
+
+// Called by SQLite on the thread that runs the statement; not zero interrupts it.
+int PastDeadline(void* deadline) {
+    const auto* d = static_cast<const LocalDeadline*>(deadline);
+    return (d->givenUp && d->givenUp->load()) || std::chrono::steady_clock::now() >= d->at ? 1 : 0;
+}
+
+// Qt's driver hands out SQLite's own handle; Debian's driver and this program share one
+// SQLite library.
+void WatchDeadline(const QSqlDatabase& db, const LocalDeadline& deadline) {
+    const QVariant handle = db.driver()->handle();
+    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0) {
+        if (sqlite3* native = *static_cast<sqlite3* const*>(handle.constData())) {
+            sqlite3_progress_handler(native, kStepsBetweenLooks, PastDeadline,
+                                     const_cast<LocalDeadline*>(&deadline));
+        }
+    }
+}
+
 // Opens the file read-only and checks it, then runs work on it; the fault of whichever
-// step failed.
-QString WithCatalogue(const QString& file, const std::function<QString(QSqlDatabase&)>& work) {
+// step failed. Every statement is interrupted at the deadline.
+QString WithCatalogue(const QString& file, const LocalDeadline& deadline,
+                      const std::function<QString(QSqlDatabase&)>& work) {
     if (std::optional<QString> fault = PathFault(file)) {
         return *fault;
     }
@@ -181,10 +210,10 @@ QString WithCatalogue(const QString& file, const std::function<QString(QSqlDatab
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=1000"));
         if (!db.open()) {
             fault = FaultOf(db.lastError());
-        } else if (std::optional<QString> schema = SchemaFault(db)) {
-            fault = *schema;
         } else {
-            fault = work(db);
+            WatchDeadline(db, deadline);
+            const std::optional<QString> schema = SchemaFault(db);
+            fault = schema ? *schema : work(db);
         }
         db.close();
     }
@@ -239,16 +268,28 @@ QString LocalCopyNote(const QString& file, const LocalCopyInfo& copy) {
         .arg(file, date);
 }
 
-LocalOutcome FetchLocalCatalogue(const QString& file, const LookupQuery& query) {
+LocalDeadline LocalDeadlineIn(int seconds, const std::atomic<bool>* givenUp) {
+    return {std::chrono::steady_clock::now() + std::chrono::seconds(seconds), givenUp};
+}
+
+QString LocalTimeoutFault() {
+    return WithRemake(QCoreApplication::translate(
+        "Catalogue", "在 CatalogueQueryTimeout 规定的时间内没有读完，查询已中止；文件中的 cap "
+                     "或 Supplier 可能是一个不会结束的视图。"));
+}
+
+LocalOutcome FetchLocalCatalogue(const QString& file, const LookupQuery& query,
+                                 const LocalDeadline& deadline) {
     LocalOutcome outcome;
-    outcome.fault =
-        WithCatalogue(file, [&](QSqlDatabase& db) { return ReadParts(db, query, outcome); });
+    outcome.fault = WithCatalogue(file, deadline,
+                                  [&](QSqlDatabase& db) { return ReadParts(db, query, outcome); });
     return outcome;
 }
 
-LocalCheck CheckLocalCatalogue(const QString& file) {
+LocalCheck CheckLocalCatalogue(const QString& file, const LocalDeadline& deadline) {
     LocalCheck check;
-    check.fault = WithCatalogue(file, [&](QSqlDatabase& db) { return CountParts(db, check); });
+    check.fault =
+        WithCatalogue(file, deadline, [&](QSqlDatabase& db) { return CountParts(db, check); });
     return check;
 }
 

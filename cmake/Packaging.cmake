@@ -60,6 +60,7 @@ set(capcalc_linked_packages
     "libqt6webenginewidgets6 (>= 6.4.0)"
     "libqt6keychain1 (>= 0.13.2)"
     "libodbc2 (>= 2.3.1)"
+    "libsqlite3-0 (>= 3.31)"
     "libcsv3 (>= 3.0.3)"
 )
 set(capcalc_loaded_packages

@@ -24,10 +24,6 @@
         <translation>This file cannot be read. Enter the full path of a readable CA certificate file in PEM format.</translation>
     </message>
     <message>
-        <source>含有控制字符，不是主机名或地址。</source>
-        <translation>contains control characters and is not a host name or address.</translation>
-    </message>
-    <message>
         <source>请在 [General] 段中加入一行 CatalogueFile=本地电容目录文件的路径。</source>
         <translation>Add a line CatalogueFile=&lt;path of the local catalogue file&gt; to the [General] section.</translation>
     </message>
@@ -222,6 +218,18 @@
     <message>
         <source>无法确认电容数据库服务器的身份：服务器的证书不是受信任的机构签发的、与服务器名称不符或已过期，连接已中止。请检查设置文件 %1 中的 CatalogueServer 是否为证书上的服务器名称；如公司使用自己的 CA，请在 CatalogueCAFile 中填写该 CA 证书文件的路径。</source>
         <translation>Cannot confirm the identity of the catalogue database server: its certificate was not issued by a trusted authority, does not match the server name, or has expired. The connection was stopped. Check that CatalogueServer in the settings file %1 is the server name on the certificate; if your company uses its own CA, enter the path of that CA certificate file in CatalogueCAFile.</translation>
+    </message>
+    <message>
+        <source>含有控制字符，请改正这个设置。</source>
+        <translation>contains control characters. Correct this setting.</translation>
+    </message>
+    <message>
+        <source>在 CatalogueQueryTimeout 规定的时间内没有读完，查询已中止；文件中的 cap 或 Supplier 可能是一个不会结束的视图。</source>
+        <translation>The file could not be read within the time that CatalogueQueryTimeout allows, and the query was stopped; cap or Supplier in the file may be a view that never ends.</translation>
+    </message>
+    <message>
+        <source>电容数据库服务器不提供加密连接，为保护密码，连接已在登录之前中止。网络中可能有人截去了加密；请让数据库管理员为服务器启用 TLS。只有在可信的网络中，才可在设置文件 %1 中写 CatalogueEncrypt=off，接受不加密的连接。</source>
+        <translation>The catalogue database server offers no encrypted connection, so the connection was stopped before the login to protect the password. Someone on the network may have stripped the encryption; ask the database administrator to enable TLS on the server. Only on a trusted network may you write CatalogueEncrypt=off in the settings file %1 to accept an unencrypted connection.</translation>
     </message>
 </context>
 <context>

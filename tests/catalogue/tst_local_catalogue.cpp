@@ -9,11 +9,13 @@
 #include "catalogue/catalogue_sync.h"
 #include "catalogue/local_catalogue.h"
 #include "catalogue/sourced_fetch.h"
+#include "catalogue_files.h"
 #include "catalogue_test_server.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -49,22 +51,8 @@ QByteArray Digest(const QString& file) {
                : QByteArray();
 }
 
-// Runs statements on a SQLite file of the test's own making.
 bool Build(const QString& file, const QStringList& statements) {
-    const QString name = QStringLiteral("build-") + file;
-    bool ok = true;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(file);
-        ok = db.open();
-        QSqlQuery query(db);
-        for (const QString& s : statements) {
-            ok = ok && query.exec(s);
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(name);
-    return ok;
+    return BuildSqliteFile(file, statements);
 }
 
 const QString kSupplierTable = QStringLiteral("CREATE TABLE Supplier (id INTEGER, Supplier TEXT)");
@@ -88,6 +76,8 @@ private slots:
     void badFileEndsWithOneMessageNamingIt_data();
     void badFileEndsWithOneMessageNamingIt();
     void copyCutOffHalfWayLeavesTheOldFile();
+    void endlessFileStopsAtTheDeadline_data();
+    void endlessFileStopsAtTheDeadline();
 
 private:
     CatalogueTestServer m_server;
@@ -384,6 +374,44 @@ void TestLocalCatalogue::copyCutOffHalfWayLeavesTheOldFile() {
     QCOMPARE(lastProgress, qint64(-1)); // the end was never reached
     QCOMPARE(Digest(target), before);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"catalogue.sqlite"});
+}
+
+void TestLocalCatalogue::endlessFileStopsAtTheDeadline_data() {
+    QTest::addColumn<QString>("work");
+    QTest::newRow("lookup") << "lookup";
+    QTest::newRow("check") << "check";
+    QTest::newRow("lookup from the chosen source") << "sourced";
+}
+
+// The query timeout counts the clock for the file as for the server: the statement under
+// way is interrupted, and the message says what ran out.
+void TestLocalCatalogue::endlessFileStopsAtTheDeadline() {
+    QFETCH(QString, work);
+    const QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("endless.sqlite"));
+    QVERIFY(MakeEndlessCatalogue(file));
+    const LookupQuery query = {"3000", "2.7", "F"};
+
+    QElapsedTimer clock;
+    clock.start();
+    QString fault;
+    if (work == QLatin1String("lookup")) {
+        fault = FetchLocalCatalogue(file, query, LocalDeadlineIn(1)).fault;
+    } else if (work == QLatin1String("check")) {
+        fault = CheckLocalCatalogue(file, LocalDeadlineIn(1)).fault;
+    } else {
+        CatalogueSettings settings;
+        settings.file = file;
+        settings.source = QStringLiteral("file");
+        settings.queryTimeoutSeconds = 1;
+        const SourcedOutcome outcome = SourcedFetch({settings, {}, query}).wait();
+        QCOMPARE(int(outcome.fetch.failure), int(LookupFailure::CatalogueFileUnusable));
+        fault = outcome.fileFault;
+    }
+    const qint64 elapsed = clock.elapsed();
+    QVERIFY2(fault.contains(QStringLiteral("CatalogueQueryTimeout")), qPrintable(fault));
+    // The second of the time limit, with room for a loaded machine; the query never ends.
+    QVERIFY2(elapsed < 1000 + 2000, qPrintable(QString::number(elapsed)));
 }
 
 QTEST_GUILESS_MAIN(TestLocalCatalogue)

@@ -2,6 +2,7 @@
 // talking to the TDS test server, the answer in the lists, the fields, the web panel and
 // the message boxes.
 
+#include "catalogue_files.h"
 #include "catalogue_test_server.h"
 #include "message_box_answer.h"
 #include "test_certificates.h"
@@ -49,16 +50,21 @@ struct CatalogueKeys {
 // file, the file readable by its owner alone.
 AppSettings WriteSettings(const QString& siteHost, const CatalogueKeys& keys) {
     const CatalogueSettings& c = keys.settings;
-    const QString path =
-        WriteSettingsFile(kAppTitle, kContactText, siteHost,
-                          {{QStringLiteral("CatalogueServer"), c.server},
+    QVariantMap written = {{QStringLiteral("CatalogueServer"), c.server},
                            {QStringLiteral("CataloguePort"), c.port},
                            {QStringLiteral("CatalogueDatabase"), c.database},
                            {QStringLiteral("CatalogueUser"), c.user},
+                           {QStringLiteral("CatalogueEncrypt"), c.encrypt},
                            {QStringLiteral("CataloguePassword"), keys.passwordInFile},
                            {QStringLiteral("CatalogueLoginTimeout"), c.loginTimeoutSeconds},
                            {QStringLiteral("CatalogueQueryTimeout"), c.queryTimeoutSeconds},
-                           {QStringLiteral("CatalogueIdleSeconds"), c.idleSeconds}});
+                           {QStringLiteral("CatalogueIdleSeconds"), c.idleSeconds}};
+    // Only what a test sets: an empty value is a bad setting.
+    if (!c.file.isEmpty()) {
+        written.insert(QStringLiteral("CatalogueFile"), c.file);
+        written.insert(QStringLiteral("CatalogueSource"), c.source);
+    }
+    const QString path = WriteSettingsFile(kAppTitle, kContactText, siteHost, written);
     QFile::setPermissions(path, keys.filePermissions);
     return LoadSettings(path);
 }
@@ -85,6 +91,7 @@ private slots:
     void givingALookupUp();
     void repeatedLookupOnTheKeptConnection_data();
     void repeatedLookupOnTheKeptConnection();
+    void closingTheWindowEndsTheProcessPromptly_data();
     void closingTheWindowEndsTheProcessPromptly();
 
 private:
@@ -484,11 +491,10 @@ void TestLookupWindow::faultsTellWhatFailedAndChangeNothing_data() {
         << none << "NUL in the password"
         << "电容数据库的登录密码含有 NUL 字符（\\0），数据库驱动无法接收含有它的值。" +
                otherPassword;
-    QTest::newRow("password that would end its value for FreeTDS")
+    // Carried outside any string, it is only a password the server does not know.
+    QTest::newRow("password with }; is carried to the server as it is")
         << none << "}; in the password"
-        << "电容数据库的登录密码含有“}”：FreeTDS 驱动会在那里结束这个值，把其后的文字当作另外的"
-           "连接设置，因此不能使用。" +
-               otherPassword;
+        << QStringLiteral("电容数据库服务器拒绝登录，请检查登录名和密码。");
 }
 
 // The lists lose their presets to the lookup's first step and get nothing in their place;
@@ -574,15 +580,27 @@ void TestLookupWindow::closingTheWindowDuringALookup() {
     QCOMPARE(QApplication::overrideCursor(), nullptr);
 }
 
-// The server trickles the login for far longer than its 20 s time limit; the closed
-// window's process must not wait for it.
+void TestLookupWindow::closingTheWindowEndsTheProcessPromptly_data() {
+    QTest::addColumn<bool>("fromFile");
+    QTest::newRow("the server trickles its login") << false;
+    QTest::newRow("the local file's query never ends") << true;
+}
+
+// The server trickles the login, or the file's query runs, for far longer than the 20 s
+// time limits; the closed window's process must not wait for either.
 void TestLookupWindow::closingTheWindowEndsTheProcessPromptly() {
+    QFETCH(bool, fromFile);
     CatalogueTestServer trickling;
     QVERIFY2(trickling.start({"--trickle-ms", "200", "--trickle", "login"}),
              qPrintable(trickling.errorString()));
     CatalogueKeys keys = keysFor(trickling);
     keys.settings.loginTimeoutSeconds = 20;
     keys.settings.queryTimeoutSeconds = 20;
+    if (fromFile) {
+        keys.settings.file = trickling.folder().filePath(QStringLiteral("endless.sqlite"));
+        keys.settings.source = QStringLiteral("file");
+        QVERIFY(MakeEndlessCatalogue(keys.settings.file));
+    }
     WriteSettings(site().hostAndPort(), keys);
 
     QProcess child;

@@ -3,6 +3,7 @@
 
 #include "app/settings.h"
 #include "catalogue/catalogue_sync.h"
+#include "catalogue/timed_fetch.h"
 
 #include <QCoreApplication>
 
@@ -35,7 +36,10 @@ int RunCatalogueSync(CommandArgs args, std::ostream& out) {
                 << std::flush;
         });
     if (outcome.failure != LookupFailure::None) {
-        return fail(outcome.failure, outcome.uncarriable);
+        fail(outcome.failure, outcome.uncarriable);
+        // A copy given up at its deadline leaves its thread at the server.
+        ExitNowIfFetchThreadsBusy(1);
+        return 1;
     }
     if (!outcome.writeFault.isEmpty()) {
         std::cerr << outcome.writeFault.toStdString() << '\n';
