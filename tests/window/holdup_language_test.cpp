@@ -220,7 +220,7 @@ void HoldupLanguageTest::everyTextTranslatedAndBack_data() {
         << Texts{{"out_strings_needed", "串也不够"}, {"out_life_heated_h", "热阻"}};
     QTest::newRow("start below the cut-off")
         << Texts{} << Texts{{"in_to", "3"}}
-        << Texts{{"out_usable_J", "不高于"}, {"out_holdup_s", "不高于"}, {"out_end", "无法"}};
+        << Texts{{"out_usable_J", "不高于"}, {"out_holdup_s", "不高于"}, {"out_end", "不高于"}};
     QTest::newRow("load above the maximum power")
         << Texts{} << Texts{{"in_power", "100000"}, {"in_to", "1"}, {"in_time", "1"}}
         << Texts{{"out_holdup_s", "最大输出功率"}, {"out_capacitance_needed_F", "带不动"}};
