@@ -96,26 +96,34 @@ QString HoldupNumberText(double value) {
     return QString::fromStdString(SignificantText(value, kShownDigits));
 }
 
-QString HoldupValueText(const HoldupResultRow& row, const HoldupValue& value) {
+HoldupShown HoldupShownValue(const HoldupResultRow& row, const HoldupValue& value) {
     if (value.reason != HoldupReason::None) {
-        return ReasonWords(value.reason);
+        return {ReasonWords(value.reason), {}, {}};
     }
     switch (row.kind) {
     case HoldupValueKind::End:
-        return EndWords(value.end);
+        return {EndWords(value.end), {}, {}};
     case HoldupValueKind::Strings:
-        return Tr(QT_TRANSLATE_NOOP("FormHoldup", "%1 串"))
-            .arg(static_cast<qlonglong>(value.number));
+        return {
+            Tr(QT_TRANSLATE_NOOP("FormHoldup", "%1 串")).arg(static_cast<qlonglong>(value.number)),
+            {},
+            {}};
     case HoldupValueKind::Count:
-        return QString::fromStdString(NumberText(value.number));
+        return {QString::fromStdString(NumberText(value.number)), {}, {}};
     case HoldupValueKind::Quantity:
         break;
     }
-    QString text = HoldupNumberText(value.number) + QLatin1Char(' ') + QString::fromUtf8(row.unit);
+    HoldupShown shown{HoldupNumberText(value.number), QString::fromUtf8(row.unit), {}};
     if (value.overRatedVoltage) {
-        text += Tr(QT_TRANSLATE_NOOP("FormHoldup", "（单体电压高于额定电压，未计电压系数）"));
+        shown.note = Tr(QT_TRANSLATE_NOOP("FormHoldup", "（单体电压高于额定电压，未计电压系数）"));
     }
-    return text;
+    return shown;
+}
+
+QString HoldupValueText(const HoldupResultRow& row, const HoldupValue& value) {
+    const HoldupShown shown = HoldupShownValue(row, value);
+    return shown.unit.isEmpty() ? shown.value + shown.note
+                                : shown.value + QLatin1Char(' ') + shown.unit + shown.note;
 }
 
 } // namespace cap

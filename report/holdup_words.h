@@ -19,7 +19,17 @@ QString EndWords(HoldupEnd end);
 // A caption, title or unit source text of the result table in the language in use.
 QString HoldupText(const char* source);
 
-// The row's value as the window shows it.
+// A row's value in its parts: the number or the words, the unit where there is a number, and
+// a note after the unit.
+struct HoldupShown {
+    QString value;
+    QString unit;
+    QString note;
+};
+
+HoldupShown HoldupShownValue(const HoldupResultRow& row, const HoldupValue& value);
+
+// The row's value as the window shows it: the parts one after the other.
 QString HoldupValueText(const HoldupResultRow& row, const HoldupValue& value);
 
 // A value of the analysis's inputs as the window's results show numbers.

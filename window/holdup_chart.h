@@ -16,6 +16,8 @@ class QValueAxis;
 
 namespace cap {
 
+struct ChartLine;
+
 class HoldupChart : public QChartView {
     Q_OBJECT
 
@@ -28,7 +30,7 @@ public:
     void retranslate();
 
 private:
-    QLineSeries* addLine(const char* name, const QColor& colour);
+    QLineSeries* addLine(const ChartLine& line);
     void replacePoints(QLineSeries* series, const std::vector<CurvePoint>& curve);
     void setRanges(const HoldupResult& result);
 
