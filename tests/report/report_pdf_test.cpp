@@ -44,9 +44,14 @@ ReportContent ContentFor(ReportMode mode, const QList<std::pair<const char*, con
     return content;
 }
 
+HoldupOptions FiftyWatts() {
+    HoldupOptions options;
+    options.loadPower = 50;
+    return options;
+}
+
 // The analysis of the content's bank at 50 W unless other options are given.
-ReportHoldup HoldupFor(const ReportContent& content,
-                       const HoldupOptions& options = HoldupOptions{.loadPower = 50}) {
+ReportHoldup HoldupFor(const ReportContent& content, const HoldupOptions& options = FiftyWatts()) {
     TableFieldStore fields;
     for (const auto& [name, text] : content.fields) {
         fields.setText(name.toStdString(), text.toStdString());
@@ -350,8 +355,7 @@ void ReportPdfTest::everyTextAsDrawn() {
     content.part =
         ReportPart{kLongModel, kLongSupplier, QStringLiteral("4711"),
                    QStringLiteral("http://cat.example/cap/viewcap.asp?id=4711&type=") + kLongModel};
-    HoldupOptions options;
-    options.loadPower = 50;
+    HoldupOptions options = FiftyWatts();
     options.requiredTime = 10;
     options.thermalResistance = 3.2;
     content.holdup = HoldupFor(content, options);
