@@ -128,6 +128,7 @@ private slots:
     void moduleSectionsOnlyInModuleMode();
     void headingAndPart();
     void fontsEmbedded();
+    void holdupPage_data();
     void holdupPage();
     void everyTextAsDrawn_data();
     void everyTextAsDrawn();
@@ -308,15 +309,34 @@ void ReportPdfTest::fontsEmbedded() {
     QVERIFY(cjk);
 }
 
+void ReportPdfTest::holdupPage_data() {
+    QTest::addColumn<double>("start");  // V; 0 follows the cell
+    QTest::addColumn<double>("cutoff"); // V; 0 follows the cell
+    QTest::addColumn<QString>("words"); // on the page beside the numbers; empty for none
+    QTest::newRow("worked") << 0.0 << 0.0 << QString();
+    QTest::newRow("cut-off above the start") << 0.0 << 1000.0 << "起始电压不高于截止电压";
+    QTest::newRow("start beyond the range of numbers") << 1e160 << 0.0 << "超出数值范围";
+}
+
 // The analysis follows on pages of its own under the window's title, each result as the
-// window shows it (four significant digits, or the row's reason in words).
+// window shows it (four significant digits, or the row's reason in words), its chart after.
 void ReportPdfTest::holdupPage() {
+    QFETCH(double, start);
+    QFETCH(double, cutoff);
+    QFETCH(QString, words);
     ReportContent content = ContentFor(ReportMode::Cell, {{"txt_C", "3000000"}});
     const QString path = m_dir->filePath(QStringLiteral("holdup.pdf"));
     QVERIFY(WriteReportPdf(content, path).written);
     QCOMPARE(PdfPageCount(path), 1);
 
-    content.holdup = HoldupFor(content);
+    HoldupOptions options = FiftyWatts();
+    if (start > 0) {
+        options.startVoltage = start;
+    }
+    if (cutoff > 0) {
+        options.cutoffVoltage = cutoff;
+    }
+    content.holdup = HoldupFor(content, options);
     QCOMPARE(content.holdup->result.problem, HoldupProblem::None);
     QVERIFY(WriteReportPdf(content, path).written);
     QCOMPARE(PdfPageCount(path), 3);
@@ -327,10 +347,12 @@ void ReportPdfTest::holdupPage() {
     for (const HoldupResultRow& row : HoldupResultRows()) {
         const HoldupShown shown =
             HoldupShownValue(row, HoldupRowValue(row, content.holdup->result));
-        QStringList words = {HoldupText(row.caption), shown.value, shown.unit};
-        words.removeAll(QString());
-        QVERIFY2(HasLine(page, words), qPrintable(words.join(QLatin1Char(' ')) + "\n" + page));
+        QStringList line = {HoldupText(row.caption), shown.value, shown.unit};
+        line.removeAll(QString());
+        QVERIFY2(HasLine(page, line), qPrintable(line.join(QLatin1Char(' ')) + "\n" + page));
     }
+    QVERIFY(page.contains(words));
+    QVERIFY(!page.contains(QStringLiteral("inf")));
     QVERIFY(PdfPageText(path, 3).contains(QStringLiteral("端电压：恒功率")));
 }
 
