@@ -96,19 +96,26 @@ constexpr std::array kColumns{
 };
 constexpr Column kWideValue{0.40, 0.60, Qt::AlignLeft};
 
-// Where every row is a text without unit (the chosen part), its values start after the
-// widest caption and take the rest of the line, so that an address stays on one line.
+// Where every row is a text without unit (the chosen part) and one of them would wrap, the
+// values start after the widest caption and take the rest of the line, so that an address
+// stays on one line.
 Column WideValueColumn(const ReportSection& section, const QFont& font, QPaintDevice& device,
                        double pageWidth) {
     const QFontMetricsF metrics(font, &device);
-    double widest = 0;
+    double widestCaption = 0;
+    double widestValue = 0;
     for (const ReportRow& row : section.rows) {
         if (!row.unit.isEmpty() || !row.note.isEmpty()) {
             return kWideValue;
         }
-        widest = std::max(widest, metrics.horizontalAdvance(row.caption));
+        widestCaption = std::max(widestCaption, metrics.horizontalAdvance(row.caption));
+        widestValue = std::max(widestValue, metrics.horizontalAdvance(row.value));
     }
-    const double left = std::min(kWideValue.left, (widest + 2 * metrics.height()) / pageWidth);
+    if (widestValue <= kWideValue.width * pageWidth) {
+        return kWideValue;
+    }
+    const double left =
+        std::min(kWideValue.left, (widestCaption + 2 * metrics.height()) / pageWidth);
     return {left, 1 - left, Qt::AlignLeft};
 }
 
