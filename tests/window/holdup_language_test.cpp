@@ -227,6 +227,9 @@ void HoldupLanguageTest::everyTextTranslatedAndBack_data() {
     QTest::newRow("ends at the maximum-power point")
         << Texts{} << Texts{{"in_power", "3000"}, {"in_to", "0.1"}}
         << Texts{{"out_end", "最大功率点"}, {"out_capacitance_needed_F", "未给出"}};
+    QTest::newRow("start beyond the range of numbers")
+        << Texts{} << Texts{{"in_from", "1e160"}}
+        << Texts{{"out_stored_J", "超出数值范围"}, {"out_holdup_s", "超出数值范围"}};
     QTest::newRow("over the rated voltage")
         << Texts{} << Texts{{"in_from", "3"}, {"in_to", "1"}, {"in_rth", "1"}}
         << Texts{{"out_life_heated_h", "额定电压"}};
