@@ -1,7 +1,5 @@
 #include "engine/holdup_analysis.h"
 
-#include "engine/finite_result.h"
-
 #include <limits>
 
 namespace cap {
@@ -45,8 +43,7 @@ double UsableEnergy(double capacitance, double start, double cutoff) {
 
 void AddRequirement(HoldupResult& result, double requiredTime) {
     const double eolTime = result.endOfLife.time;
-    result.capacitanceNeeded =
-        eolTime > 0 ? FiniteOrZero(result.bank.capacitance * requiredTime / eolTime) : 0;
+    result.capacitanceNeeded = eolTime > 0 ? result.bank.capacitance * requiredTime / eolTime : 0;
     result.stringsNeeded = StringsNeeded(result.endOfLifeBank, result.inputPower,
                                          result.startVoltage, result.cutoffVoltage, requiredTime);
 }
@@ -119,15 +116,16 @@ HoldupResult AnalyseHoldup(const HoldupInputs& inputs) {
 
     const double capacitance = result.bank.capacitance;
     const double esr = result.bank.esr;
-    result.storedEnergy = FiniteOrZero(0.5 * capacitance * start * start);
-    result.usableEnergy = FiniteOrZero(UsableEnergy(capacitance, start, cutoff));
-    result.maxPower =
-        esr > 0 ? FiniteOrZero(start * start / (4 * esr)) : std::numeric_limits<double>::infinity();
+    // Values that overflow stay infinite here: the result table says they have no answer,
+    // where a 0 would read as one.
+    result.storedEnergy = 0.5 * capacitance * start * start;
+    result.usableEnergy = UsableEnergy(capacitance, start, cutoff);
+    result.maxPower = esr > 0 ? start * start / (4 * esr) : std::numeric_limits<double>::infinity();
     result.beginOfLife = ConstantPowerDischarge(capacitance, esr, result.inputPower, start, cutoff);
     result.endOfLife =
         ConstantPowerDischarge(result.endOfLifeBank.capacitance, result.endOfLifeBank.esr,
                                result.inputPower, start, cutoff);
-    result.idealTime = FiniteOrZero(efficiency * result.usableEnergy / options.loadPower);
+    result.idealTime = efficiency * result.usableEnergy / options.loadPower;
     if (options.requiredTime) {
         AddRequirement(result, *options.requiredTime);
     }

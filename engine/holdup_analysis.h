@@ -57,6 +57,8 @@ struct SelfHeating {
     bool overRatedVoltage = false; // the cell's share of the start voltage is above its rating
 };
 
+// A value that overflows at extreme inputs (a start of 1e160 V squared) stays infinite or NaN
+// here; the result table (holdup_results.h) reads it as a row without an answer.
 struct HoldupResult {
     HoldupProblem problem = HoldupProblem::None; // the rest is all 0 unless None
     HoldupBank bank;                             // at begin of life

@@ -1,7 +1,5 @@
 #include "engine/holdup_discharge.h"
 
-#include "engine/finite_result.h"
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -69,7 +67,8 @@ ConstantPowerFrom::Point ConstantPowerFrom::at(double vc) const {
         bracket =
             d * (v1 + vc) + coshSumMinusOne * sinhH + m_aSquared * SinhMinusArgument(h, sinhH);
     }
-    return {FiniteOrZero(m_timeFactor * bracket), terminal};
+    // An overflow stays infinite: the result table says such a time has no answer.
+    return {m_timeFactor * bracket, terminal};
 }
 
 double ConstantPowerTime(double capacitance, double esr, double inputPower, double v1, double v2) {

@@ -1,4 +1,3 @@
-#include "engine/finite_result.h"
 #include "engine/holdup_analysis.h"
 
 #include <cmath>
@@ -12,17 +11,16 @@ SelfHeating CellSelfHeating(const MainWindowValues& window, const HoldupBank& ba
                             double thermalResistance, double voltageLifeFactor) {
     SelfHeating heating;
     const double current = window.rmsCurrent;
-    heating.temperatureRise = FiniteOrZero(current * current * bank.cellEsr * thermalResistance);
+    heating.temperatureRise = current * current * bank.cellEsr * thermalResistance;
     const double cellVoltage = start / bank.series;
     heating.overRatedVoltage = cellVoltage > bank.cellRatedVoltage;
     if (cellVoltage < bank.cellRatedVoltage) {
         heating.voltageFactor =
-            FiniteOrZero(std::pow(voltageLifeFactor, (bank.cellRatedVoltage - cellVoltage) / 0.1));
+            std::pow(voltageLifeFactor, (bank.cellRatedVoltage - cellVoltage) / 0.1);
     }
     const double heated = window.ambientTemperature + heating.temperatureRise;
-    heating.life =
-        FiniteOrZero(window.baseLife * std::pow(2.0, (window.ratedTemperature - heated) / 10) *
-                     heating.voltageFactor);
+    heating.life = window.baseLife * std::pow(2.0, (window.ratedTemperature - heated) / 10) *
+                   heating.voltageFactor;
     return heating;
 }
 

@@ -777,10 +777,6 @@
         <translation>Start ≤ cut-off</translation>
     </message>
     <message>
-        <source>电容组带不动负载</source>
-        <translation>Bank cannot carry the load</translation>
-    </message>
-    <message>
         <source>端电压降到截止电压</source>
         <translation>Reached cut-off</translation>
     </message>
@@ -823,21 +819,13 @@
             <numerusform>%n strings</numerusform>
         </translation>
     </message>
+    <message>
+        <source>超出数值范围，无法计算</source>
+        <translation>Beyond number range</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
-    <message>
-        <source>恒功率，寿命初期</source>
-        <translation>Constant power, BOL</translation>
-    </message>
-    <message>
-        <source>恒功率，寿命末期</source>
-        <translation>Constant power, EOL</translation>
-    </message>
-    <message>
-        <source>恒电流（持续放电电流）</source>
-        <translation>Constant discharge current</translation>
-    </message>
     <message>
         <source>电容量C</source>
         <translation>Capacitance C</translation>
@@ -919,112 +907,8 @@
         <translation>Cannot make the PDF pages</translation>
     </message>
     <message>
-        <source>负载功率</source>
-        <translation>Load power</translation>
-    </message>
-    <message>
-        <source>变换器效率</source>
-        <translation>Converter eff.</translation>
-    </message>
-    <message>
-        <source>起始电压</source>
-        <translation>Start voltage</translation>
-    </message>
-    <message>
-        <source>截止电压</source>
-        <translation>Cut-off voltage</translation>
-    </message>
-    <message>
-        <source>寿命末期容量损失</source>
-        <translation>Cap. loss at EOL</translation>
-    </message>
-    <message>
-        <source>寿命末期ESR倍数</source>
-        <translation>ESR factor at EOL</translation>
-    </message>
-    <message>
-        <source>要求保持时间</source>
-        <translation>Required time</translation>
-    </message>
-    <message>
-        <source>单体热阻</source>
-        <translation>Thermal resistance</translation>
-    </message>
-    <message>
-        <source>串联×并联</source>
-        <translation>Series × parallel</translation>
-    </message>
-    <message>
-        <source>电容组电容量</source>
-        <translation>Bank capacitance</translation>
-    </message>
-    <message>
-        <source>电容组ESR</source>
-        <translation>Bank ESR</translation>
-    </message>
-    <message>
-        <source>储存能量</source>
-        <translation>Stored energy</translation>
-    </message>
-    <message>
-        <source>可用能量</source>
-        <translation>Usable energy</translation>
-    </message>
-    <message>
-        <source>最大功率</source>
-        <translation>Maximum power</translation>
-    </message>
-    <message>
-        <source>保持时间（寿命初期）</source>
-        <translation>Hold-up time, BOL</translation>
-    </message>
-    <message>
-        <source>保持时间（寿命末期）</source>
-        <translation>Hold-up time, EOL</translation>
-    </message>
-    <message>
-        <source>理想保持时间（仅能量）</source>
-        <translation>Ideal (energy only)</translation>
-    </message>
-    <message>
-        <source>所需电容量</source>
-        <translation>Capacitance needed</translation>
-    </message>
-    <message>
-        <source>所需并联串数</source>
-        <translation>Strings needed</translation>
-    </message>
-    <message>
-        <source>温升</source>
-        <translation>Temperature rise</translation>
-    </message>
-    <message>
-        <source>温升后寿命</source>
-        <translation>Life when heated</translation>
-    </message>
-    <message>
         <source>没有可画的放电曲线</source>
         <translation>No discharge curve to draw</translation>
-    </message>
-    <message>
-        <source>时间 t / s</source>
-        <translation>Time t / s</translation>
-    </message>
-    <message>
-        <source>端电压 U / V</source>
-        <translation>Terminal voltage U / V</translation>
-    </message>
-    <message>
-        <source>保持时间分析</source>
-        <translation>Hold-up Analysis</translation>
-    </message>
-    <message>
-        <source>输入</source>
-        <translation>Inputs</translation>
-    </message>
-    <message>
-        <source>结果</source>
-        <translation>Results</translation>
     </message>
     <message>
         <source>单体</source>

@@ -12,7 +12,8 @@
 // Its texts are in the context "FormHoldup" and set again on every QEvent::LanguageChange.
 //   holdup_inputs.cpp   the analysis's own inputs and the following voltages
 //   holdup_results.cpp  the result texts, grouped
-//   holdup_words.cpp    the reasons in words
+//   report/holdup_words.cpp  the reasons in words and the values as shown (shared with the
+//                       report)
 //   holdup_chart.cpp    the chart of the discharges
 //   holdup_verdict.cpp  whether the bank meets the required time, with the margin
 //   holdup_window_fit.cpp  panels that keep their widths, the window wholly on the screen

@@ -1,6 +1,7 @@
 #include "window/holdup_chart.h"
 
 #include "engine/significant_text.h"
+#include "report/holdup_chart_style.h"
 
 #include <QChart>
 #include <QCoreApplication>
@@ -10,42 +11,14 @@
 #include <QToolTip>
 #include <QValueAxis>
 
-#include <algorithm>
-#include <cmath>
-
 namespace cap {
 namespace {
 
-constexpr double kHeadroom = 1.05;
-constexpr int kMostTickSteps = 6;
 constexpr int kReadingDigits = 4;
-
-struct AxisScale {
-    double top = 1;
-    int ticks = 2;
-};
-
-// From 0 up to a round top at or above the value, in steps of 1, 2 or 5 times a power of
-// ten, with at most kMostTickSteps steps.
-AxisScale NiceScale(double value) {
-    if (!(value > 0) || !std::isfinite(value)) {
-        return {};
-    }
-    const double power = std::pow(10.0, std::floor(std::log10(value / kMostTickSteps)));
-    for (const double factor : {1.0, 2.0, 5.0, 10.0}) {
-        const double step = factor * power;
-        const double steps = std::ceil(value / step - 1e-9);
-        if (steps <= kMostTickSteps) {
-            return {steps * step, static_cast<int>(steps) + 1};
-        }
-    }
-    return {10 * power * kMostTickSteps, kMostTickSteps + 1};
-}
 
 // Each change of an axis lays the whole chart out again, which costs more than all the
 // rest of a plot: only a scale that differs is set.
-void SetScale(QValueAxis* axis, double value) {
-    const AxisScale scale = NiceScale(value);
+void SetScale(QValueAxis* axis, const AxisScale& scale) {
     if (axis->min() != 0 || axis->max() != scale.top) {
         axis->setRange(0, scale.top);
     }
@@ -54,21 +27,12 @@ void SetScale(QValueAxis* axis, double value) {
     }
 }
 
-double LastTime(const std::vector<CurvePoint>& curve) {
-    return curve.empty() ? 0 : curve.back().time;
-}
-
-double FirstVoltage(const std::vector<CurvePoint>& curve) {
-    return curve.empty() ? 0 : curve.front().voltage;
-}
-
 } // namespace
 
 HoldupChart::HoldupChart(QWidget* parent)
     : QChartView(parent), m_time(new QValueAxis), m_voltage(new QValueAxis) {
     setObjectName(QStringLiteral("holdupChart"));
     setRenderHint(QPainter::Antialiasing);
-    // Small enough for the window to fit on a small screen; it takes what room is left.
     setMinimumSize(360, 240);
     QChart* c = chart();
     c->legend()->setAlignment(Qt::AlignBottom);
@@ -77,11 +41,11 @@ HoldupChart::HoldupChart(QWidget* parent)
     c->addAxis(m_time, Qt::AlignBottom);
     c->addAxis(m_voltage, Qt::AlignLeft);
 
-    m_beginOfLife = addLine("cp_bol", QColor(0x1f, 0x77, 0xb4));
-    m_endOfLife = addLine("cp_eol", QColor(0xd6, 0x27, 0x28));
-    m_constantCurrent = addLine("cc", QColor(0x2c, 0xa0, 0x2c));
-    m_cutoff = addLine("cutoff", QColor(0x7f, 0x7f, 0x7f));
-    m_required = addLine("required", QColor(0xff, 0x7f, 0x0e));
+    m_beginOfLife = addLine(kChartCurves[0]);
+    m_endOfLife = addLine(kChartCurves[1]);
+    m_constantCurrent = addLine(kChartCurves[2]);
+    m_cutoff = addLine(kChartCutoff);
+    m_required = addLine(kChartRequired);
     for (QLineSeries* line : {m_cutoff, m_required}) {
         QPen dashed = line->pen();
         dashed.setStyle(Qt::DashLine);
@@ -90,9 +54,9 @@ HoldupChart::HoldupChart(QWidget* parent)
     viewport()->setMouseTracking(true);
 
     m_ends = new QScatterSeries;
-    m_ends->setObjectName(QStringLiteral("ends"));
+    m_ends->setObjectName(QLatin1String(kChartEnds.objectName));
     m_ends->setMarkerSize(9);
-    m_ends->setColor(Qt::black);
+    m_ends->setColor(kChartEnds.colour);
     c->addSeries(m_ends);
     m_ends->attachAxis(m_time);
     m_ends->attachAxis(m_voltage);
@@ -100,22 +64,21 @@ HoldupChart::HoldupChart(QWidget* parent)
 }
 
 void HoldupChart::retranslate() {
-    chart()->setTitle(
-        QCoreApplication::translate("FormHoldup", "端电压：恒功率（寿命初期、末期）与恒流放电"));
-    m_time->setTitleText(QCoreApplication::translate("FormHoldup", "时间 (s)"));
-    m_voltage->setTitleText(QCoreApplication::translate("FormHoldup", "端电压 (V)"));
-    m_beginOfLife->setName(QCoreApplication::translate("FormHoldup", "寿命初期"));
-    m_endOfLife->setName(QCoreApplication::translate("FormHoldup", "寿命末期"));
-    m_constantCurrent->setName(QCoreApplication::translate("FormHoldup", "恒流放电"));
-    m_cutoff->setName(QCoreApplication::translate("FormHoldup", "截止电压"));
-    m_required->setName(QCoreApplication::translate("FormHoldup", "所需备电时间"));
-    m_ends->setName(QCoreApplication::translate("FormHoldup", "结束点"));
+    chart()->setTitle(ChartTitle());
+    m_time->setTitleText(ChartTimeTitle());
+    m_voltage->setTitleText(ChartVoltageTitle());
+    m_beginOfLife->setName(ChartLineName(kChartCurves[0]));
+    m_endOfLife->setName(ChartLineName(kChartCurves[1]));
+    m_constantCurrent->setName(ChartLineName(kChartCurves[2]));
+    m_cutoff->setName(ChartLineName(kChartCutoff));
+    m_required->setName(ChartLineName(kChartRequired));
+    m_ends->setName(ChartLineName(kChartEnds));
 }
 
-QLineSeries* HoldupChart::addLine(const char* name, const QColor& colour) {
+QLineSeries* HoldupChart::addLine(const ChartLine& line) {
     auto* series = new QLineSeries;
-    series->setObjectName(QLatin1String(name));
-    QPen pen(colour);
+    series->setObjectName(QLatin1String(line.objectName));
+    QPen pen(line.colour);
     pen.setWidthF(2);
     series->setPen(pen);
     chart()->addSeries(series);
@@ -165,15 +128,10 @@ void HoldupChart::plot(const HoldupResult& result, double dischargeCurrent,
     m_ends->replace(m_points);
 }
 
-// From 0 to a little beyond the longest discharge and the highest voltage, on round ticks.
 void HoldupChart::setRanges(const HoldupResult& result, std::optional<double> requiredTime) {
-    const double longest = std::max({LastTime(m_curves.beginOfLife), LastTime(m_curves.endOfLife),
-                                     LastTime(m_curves.constantCurrent), requiredTime.value_or(0)});
-    const double highest =
-        std::max({FirstVoltage(m_curves.beginOfLife), FirstVoltage(m_curves.constantCurrent),
-                  result.cutoffVoltage, result.startVoltage});
-    SetScale(m_time, longest * kHeadroom);
-    SetScale(m_voltage, highest * kHeadroom);
+    const ChartScales scales = ChartScalesOf(result, m_curves, requiredTime);
+    SetScale(m_time, scales.time);
+    SetScale(m_voltage, scales.voltage);
 }
 
 // From the time axis to the top of the voltage axis; none without a time above 0.

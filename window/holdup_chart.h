@@ -19,6 +19,8 @@ class QValueAxis;
 
 namespace cap {
 
+struct ChartLine;
+
 class HoldupChart : public QChartView {
     Q_OBJECT
 
@@ -42,7 +44,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    QLineSeries* addLine(const char* name, const QColor& colour);
+    QLineSeries* addLine(const ChartLine& line);
     void replacePoints(QLineSeries* series, const std::vector<CurvePoint>& curve);
     void setRanges(const HoldupResult& result, std::optional<double> requiredTime);
     void markRequiredTime(std::optional<double> requiredTime);

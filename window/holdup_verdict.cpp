@@ -1,7 +1,7 @@
 #include "window/holdup_verdict.h"
 
 #include "engine/significant_text.h"
-#include "window/holdup_words.h"
+#include "report/holdup_words.h"
 
 #include <QCoreApplication>
 #include <QFormLayout>
@@ -20,7 +20,7 @@ QString MarginText(double percent) {
 QString VerdictText(const TimeVerdict& verdict) {
     if (verdict.failure != HoldupFailure::None) {
         return QCoreApplication::translate("FormHoldup", "不满足：%1")
-            .arg(FailureWords(verdict.failure));
+            .arg(ReasonWords(ReasonOfFailure(verdict.failure)));
     }
     const QString word = verdict.meets ? QCoreApplication::translate("FormHoldup", "满足")
                                        : QCoreApplication::translate("FormHoldup", "不满足");

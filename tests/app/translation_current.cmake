@@ -1,7 +1,7 @@
 # Runs lupdate, as the update_translations target does, on a copy of the committed .ts file
 # and fails when the copy changes: a text of the sources that the file lacks, one it still
 # holds that the sources dropped, or a file not in lupdate's own form.
-#   cmake -DLUPDATE=... -DPROJECT_SCRIPT=... -DPROJECT_IN=... -DTS_FILE=... -DWORK_DIR=... -P
+#   cmake -DLUPDATE=... -DLUPDATE_OPTIONS=... -DPROJECT_SCRIPT=... -DPROJECT_IN=... -DTS_FILE=... -DWORK_DIR=... -P
 file(MAKE_DIRECTORY "${WORK_DIR}")
 set(project_json "${WORK_DIR}/project.json")
 set(copy "${WORK_DIR}/current.ts")
@@ -12,8 +12,7 @@ if(NOT status EQUAL 0)
     message(FATAL_ERROR "could not write lupdate's project file")
 endif()
 file(COPY_FILE "${TS_FILE}" "${copy}")
-execute_process(COMMAND "${LUPDATE}" -project "${project_json}" -no-obsolete -locations none
-                        -ts "${copy}"
+execute_process(COMMAND "${LUPDATE}" -project "${project_json}" ${LUPDATE_OPTIONS} -ts "${copy}"
                 RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "lupdate failed:\n${out}")

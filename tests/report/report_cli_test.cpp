@@ -154,11 +154,12 @@ void ReportCliTest::holdupPage() {
              QStringLiteral("txtEsr=0.00029"), QStringLiteral("txtFdv=1.35"),
              QStringLiteral("--power"), QStringLiteral("1000")});
     QCOMPARE(run.status, 0);
-    QCOMPARE(PdfPageCount(path), 2);
+    QCOMPARE(PdfPageCount(path), 3);
     const QString text = PdfText(path);
     QVERIFY(text.contains(QStringLiteral("负载功率 1000 W")));
-    // holdup prints 6.746254722610294 for these values.
-    QVERIFY2(text.contains(QStringLiteral("保持时间（寿命初期） 6.74625 s")), qPrintable(text));
+    // As the window shows them: holdup prints 6.746254722610294 and 10935.000000000002.
+    QVERIFY2(text.contains(QStringLiteral("寿命初期备电时间 6.746 s")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("储能 10940 J")), qPrintable(text));
 }
 
 void ReportCliTest::failures_data() {

@@ -221,7 +221,8 @@ void Form1ReportTest::failedWriteSaysWhy() {
              QStringList({"plain"}));
 }
 
-// The analysis window shown adds its page with its load power; closed, the report is one page.
+// The analysis window shown adds its pages with its load power (its text, then its chart);
+// closed, the report is one page.
 void Form1ReportTest::holdupPageWhileTheAnalysisIsShown() {
     QTest::keyClick(&m_w->window(), Qt::Key_H, Qt::ControlModifier);
     auto* analysis = m_w->window().findChild<QWidget*>(QStringLiteral("FormHoldup"));
@@ -231,7 +232,7 @@ void Form1ReportTest::holdupPageWhileTheAnalysisIsShown() {
     QTest::keyClicks(power, QStringLiteral("123"));
     const QString shown = m_dir->filePath(QStringLiteral("with-holdup.pdf"));
     QVERIFY(m_w->window().exportReportTo(shown));
-    QCOMPARE(PdfPageCount(shown), 2);
+    QCOMPARE(PdfPageCount(shown), 3);
     QVERIFY(PdfText(shown).contains(QStringLiteral("123 W")));
 
     analysis->close();

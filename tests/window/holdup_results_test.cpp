@@ -104,17 +104,35 @@ void HoldupResultsTest::resultTexts_data() {
     QTest::newRow("power above the maximum")
         << false << Texts{} << Texts{{"in_power", "100000"}, {"in_time", "10"}}
         << Texts{{"holdup_s", "负载功率超过电容组的最大输出功率"},
-                 {"end", "无法带载"},
+                 {"end", "负载功率超过电容组的最大输出功率"},
                  {"holdup_eol_s", "负载功率超过电容组的最大输出功率"},
                  {"capacitance_needed_F", "寿命末期带不动负载，无法按电容量折算"},
                  {"strings_needed", "188 串"}};
+    // Every row the cut-off leaves without an answer names it, the requirement's too: no
+    // count of strings lifts the start above it.
     QTest::newRow("start not above the cut-off")
-        << false << Texts{} << Texts{{"in_to", "2.7"}}
+        << false << Texts{} << Texts{{"in_to", "2.7"}, {"in_time", "10"}}
         << Texts{{"holdup_s", "起始电压不高于截止电压"},
-                 {"end", "无法带载"},
+                 {"end", "起始电压不高于截止电压"},
+                 {"holdup_eol_s", "起始电压不高于截止电压"},
+                 {"end_eol", "起始电压不高于截止电压"},
                  {"usable_J", "起始电压不高于截止电压"},
                  {"usable_Wh", "起始电压不高于截止电压"},
-                 {"holdup_ideal_s", "起始电压不高于截止电压"}};
+                 {"holdup_ideal_s", "起始电压不高于截止电压"},
+                 {"capacitance_needed_F", "起始电压不高于截止电压"},
+                 {"strings_needed", "起始电压不高于截止电压"}};
+    QTest::newRow("required time beyond a million strings")
+        << false << Texts{} << Texts{{"in_time", "1e7"}}
+        << Texts{{"capacitance_needed_F", "7.035E+09 F"}, {"strings_needed", "1000000 串也不够"}};
+    // Squares of 1e160 V and a heating of 1e200 A² overflow: words, never a 0 or "inf".
+    QTest::newRow("values beyond the range of numbers")
+        << false << Texts{{"txtIx", "1e200"}} << Texts{{"in_from", "1e160"}, {"in_rth", "1"}}
+        << Texts{{"stored_J", "超出数值范围，无法计算"},
+                 {"max_power_W", "超出数值范围，无法计算"},
+                 {"holdup_s", "超出数值范围，无法计算"},
+                 {"end", "超出数值范围，无法计算"},
+                 {"self_heating_K", "超出数值范围，无法计算"},
+                 {"life_heated_h", "超出数值范围，无法计算"}};
     // 130 A rms through 0.29 mΩ at 3.2 °C/W: 15.68 K; 3000 h at 105 °C, 70 °C around.
     QTest::newRow("self-heating at the rated voltage")
         << false << Texts{{"txtIx", "130"}} << Texts{{"in_rth", "3.2"}}
