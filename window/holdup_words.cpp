@@ -46,6 +46,8 @@ QString FailureWords(HoldupFailure failure) {
         return QCoreApplication::translate("FormHoldup", "负载功率超过电容组的最大输出功率");
     case HoldupFailure::StartNotAboveCutoff:
         return QCoreApplication::translate("FormHoldup", "起始电压不高于截止电压");
+    case HoldupFailure::CurrentAtLimit:
+        return QCoreApplication::translate("FormHoldup", "起始电流已达变换器输入限流值");
     }
     return QCoreApplication::translate("FormHoldup", "电容组带不动负载");
 }
@@ -56,6 +58,8 @@ QString EndWords(HoldupEnd end) {
         return QCoreApplication::translate("FormHoldup", "端电压降到截止电压");
     case HoldupEnd::Power:
         return QCoreApplication::translate("FormHoldup", "先到最大功率点，电压崩溃");
+    case HoldupEnd::Current:
+        return QCoreApplication::translate("FormHoldup", "变换器输入电流达到限流值");
     case HoldupEnd::None:
         return QCoreApplication::translate("FormHoldup", "无法带载");
     }

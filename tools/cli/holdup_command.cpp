@@ -8,18 +8,6 @@
 namespace cap::cli {
 namespace {
 
-std::string_view EndName(cap::HoldupEnd end) {
-    switch (end) {
-    case cap::HoldupEnd::Voltage:
-        return "voltage";
-    case cap::HoldupEnd::Power:
-        return "power";
-    case cap::HoldupEnd::None:
-        return "none";
-    }
-    return "none";
-}
-
 void PrintValue(std::ostream& out, std::string_view key, double value) {
     out << key << '=' << ShortestText(value) << '\n';
 }
@@ -31,7 +19,7 @@ void PrintEnergy(std::ostream& out, std::string_view key, double joules) {
 
 void PrintDischarge(std::ostream& out, std::string_view suffix, const cap::Discharge& discharge) {
     out << "holdup" << suffix << "_s=" << ShortestText(discharge.time) << '\n';
-    out << "end" << suffix << '=' << EndName(discharge.end) << '\n';
+    out << "end" << suffix << '=' << cap::HoldupEndName(discharge.end) << '\n';
 }
 
 // The output has no key for it, so the warning goes to stderr and the run still succeeds.
