@@ -1,16 +1,12 @@
 #include "engine/selection.h"
 
+#include "engine/parallel_chunks.h"
 #include "engine/selection_sizing.h"
 
 #include <algorithm>
-#include <functional>
-#include <thread>
 
 namespace cap {
 namespace {
-
-// Below this many parts a chunk is not worth a thread of its own.
-constexpr std::size_t kPartsPerThread = 4096;
 
 struct Candidate {
     const PreparedPart* cell = nullptr;
@@ -95,30 +91,6 @@ ChunkOutcome SizeChunk(std::span<const PreparedPart> cells, const Sizing& sizing
     return outcome;
 }
 
-unsigned ThreadCount(unsigned threads, std::size_t work) {
-    if (threads == 0) {
-        threads = std::max(1U, std::thread::hardware_concurrency());
-    }
-    const std::size_t useful = work / kPartsPerThread + 1;
-    return static_cast<unsigned>(std::min<std::size_t>(threads, useful));
-}
-
-// Runs work(begin, end, chunk) over `count` items in `chunks` even chunks, the last on the
-// calling thread.
-void InChunks(std::size_t count, unsigned chunks,
-              const std::function<void(std::size_t, std::size_t, unsigned)>& work) {
-    std::vector<std::thread> workers;
-    workers.reserve(chunks);
-    const auto bound = [&](unsigned chunk) { return count * chunk / chunks; };
-    for (unsigned chunk = 0; chunk + 1 < chunks; ++chunk) {
-        workers.emplace_back(work, bound(chunk), bound(chunk + 1), chunk);
-    }
-    work(bound(chunks - 1), count, chunks - 1);
-    for (std::thread& worker : workers) {
-        worker.join();
-    }
-}
-
 } // namespace
 
 SelectionResult SelectParts(const PreparedParts& prepared, const SelectionRequirement& requirement,
@@ -133,7 +105,7 @@ SelectionResult SelectParts(const PreparedParts& prepared, const SelectionRequir
     const Sizing sizing = SizingOf(requirement);
     const Rank rank(prepared, requirement.sort);
     const std::span<const PreparedPart> cells(prepared.valid);
-    const unsigned chunks = ThreadCount(threads, cells.size());
+    const unsigned chunks = ChunkCount(threads, cells.size());
     std::vector<ChunkOutcome> outcomes(chunks);
     InChunks(cells.size(), chunks, [&](std::size_t begin, std::size_t end, unsigned chunk) {
         outcomes[chunk] =
@@ -147,7 +119,7 @@ SelectionResult SelectParts(const PreparedParts& prepared, const SelectionRequir
     }
     KeepFirst(first, requirement.limit, rank);
     result.rows.resize(first.size());
-    InChunks(first.size(), ThreadCount(threads, first.size()),
+    InChunks(first.size(), ChunkCount(threads, first.size()),
              [&](std::size_t begin, std::size_t end, unsigned /*chunk*/) {
                  for (std::size_t i = begin; i < end; ++i) {
                      result.rows[i] = RowOf(*first[i].cell, first[i].sized, sizing);
@@ -158,7 +130,7 @@ SelectionResult SelectParts(const PreparedParts& prepared, const SelectionRequir
 
 SelectionResult SelectParts(std::span<const CataloguePart> parts,
                             const SelectionRequirement& requirement, unsigned threads) {
-    return SelectParts(PrepareParts(parts), requirement, threads);
+    return SelectParts(PrepareParts(parts, threads), requirement, threads);
 }
 
 } // namespace cap

@@ -57,16 +57,22 @@ cap::SelectionRequirement Requirement() {
     return requirement;
 }
 
+// Arg: threads, 0 for as many as the machine has.
 void BM_ReadPartTexts(benchmark::State& state) {
     const std::vector<cap::CataloguePart> parts = Catalogue();
+    const auto threads = static_cast<unsigned>(state.range(0));
     for (auto _ : state) {
-        benchmark::DoNotOptimize(cap::PrepareParts(parts));
+        benchmark::DoNotOptimize(cap::PrepareParts(parts, threads));
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kParts));
 }
-BENCHMARK(BM_ReadPartTexts)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadPartTexts)
+    ->ArgName("threads")
+    ->Arg(1)
+    ->Arg(0)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
-// Arg: threads, 0 for as many as the machine has.
 void BM_SelectParts(benchmark::State& state) {
     const std::vector<cap::CataloguePart> parts = Catalogue();
     const cap::PreparedParts prepared = cap::PrepareParts(parts);

@@ -391,13 +391,19 @@ std::vector<cap::CataloguePart> ManyParts(std::size_t count) {
     return parts;
 }
 
-TEST(SelectionThreads, RankAsOneThreadDoes) {
+TEST(SelectionThreads, ReadAndRankAsOneThreadDoes) {
     const std::vector<cap::CataloguePart> parts = ManyParts(30'000);
-    const cap::PreparedParts prepared = cap::PrepareParts(parts);
+    const cap::PreparedParts readAlone = cap::PrepareParts(parts, 1);
+    const cap::PreparedParts readShared = cap::PrepareParts(parts, 4);
+    EXPECT_EQ(readShared.skipped, readAlone.skipped);
+    ASSERT_EQ(readShared.valid.size(), readAlone.valid.size());
+    for (std::size_t i = 0; i < readAlone.valid.size(); ++i) {
+        EXPECT_EQ(readShared.valid[i].part, readAlone.valid[i].part) << i;
+    }
     cap::SelectionRequirement requirement = BusRequirement();
     requirement.limit = std::numeric_limits<std::size_t>::max();
-    const cap::SelectionResult alone = cap::SelectParts(prepared, requirement, 1);
-    const cap::SelectionResult shared = cap::SelectParts(prepared, requirement, 4);
+    const cap::SelectionResult alone = cap::SelectParts(readAlone, requirement, 1);
+    const cap::SelectionResult shared = cap::SelectParts(readShared, requirement, 4);
     EXPECT_EQ(shared.skipped, alone.skipped);
     EXPECT_EQ(shared.listed, alone.listed);
     EXPECT_GT(alone.listed, 1000U);
