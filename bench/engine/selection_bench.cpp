@@ -73,11 +73,15 @@ BENCHMARK(BM_ReadPartTexts)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
+// Args: threads as above; rows, the limit of the result: 0 for every part that is listed.
 void BM_SelectParts(benchmark::State& state) {
     const std::vector<cap::CataloguePart> parts = Catalogue();
     const cap::PreparedParts prepared = cap::PrepareParts(parts);
-    const cap::SelectionRequirement requirement = Requirement();
+    cap::SelectionRequirement requirement = Requirement();
     const auto threads = static_cast<unsigned>(state.range(0));
+    if (state.range(1) == 0) {
+        requirement.limit = kParts;
+    }
     std::size_t listed = 0;
     for (auto _ : state) {
         const cap::SelectionResult result = cap::SelectParts(prepared, requirement, threads);
@@ -88,9 +92,11 @@ void BM_SelectParts(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kParts));
 }
 BENCHMARK(BM_SelectParts)
-    ->ArgName("threads")
-    ->Arg(1)
-    ->Arg(0)
+    ->ArgNames({"threads", "rows"})
+    ->Args({1, 20})
+    ->Args({0, 20})
+    ->Args({1, 0})
+    ->Args({0, 0})
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 

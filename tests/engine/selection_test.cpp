@@ -415,6 +415,29 @@ TEST(SelectionThreads, ReadAndRankAsOneThreadDoes) {
     }
 }
 
+// A few rows of many listed parts, kept on the way, on one thread and on an odd number of
+// them: the first rows of the whole rank.
+TEST(SelectionThreads, FewRowsAreTheFirstOfTheWholeRank) {
+    const std::vector<cap::CataloguePart> parts = ManyParts(30'000);
+    const cap::PreparedParts prepared = cap::PrepareParts(parts);
+    cap::SelectionRequirement requirement = BusRequirement();
+    requirement.limit = std::numeric_limits<std::size_t>::max();
+    const cap::SelectionResult all = cap::SelectParts(prepared, requirement, 1);
+    ASSERT_GT(all.rows.size(), 5000U);
+    for (const std::size_t limit : {1, 20, 1500}) {
+        for (const unsigned threads : {1U, 3U, 7U}) {
+            requirement.limit = limit;
+            const cap::SelectionResult few = cap::SelectParts(prepared, requirement, threads);
+            EXPECT_EQ(few.listed, all.listed);
+            ASSERT_EQ(few.rows.size(), limit);
+            for (std::size_t i = 0; i < limit; ++i) {
+                EXPECT_EQ(few.rows[i].part, all.rows[i].part)
+                    << limit << " " << threads << " " << i;
+            }
+        }
+    }
+}
+
 struct ProblemCase {
     const char* name;
     std::function<void(cap::SelectionRequirement&)> change;
