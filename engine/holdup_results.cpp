@@ -55,13 +55,12 @@ HoldupValue CapacitanceNeeded(const HoldupResult& r) {
     if (!r.capacitanceNeeded) {
         return Because(HoldupReason::NoRequiredTime);
     }
-    // A start not above the cut-off is the cause itself; a load above the maximum power
-    // leaves no time to scale the capacitance from.
+    // A start not above the cut-off is the cause itself: more capacitance never lifts it.
     if (r.endOfLife.failure == HoldupFailure::StartNotAboveCutoff) {
         return Because(HoldupReason::StartNotAboveCutoff);
     }
-    if (r.endOfLife.end == HoldupEnd::None) {
-        return Because(HoldupReason::EndOfLifeCannotCarry);
+    if (*r.capacitanceNeeded == 0) {
+        return Because(HoldupReason::CapacitanceTooLarge);
     }
     return Number(*r.capacitanceNeeded);
 }
@@ -185,8 +184,16 @@ const char* HoldupGroupTitleOf(HoldupGroup group) {
 }
 
 HoldupReason ReasonOfFailure(HoldupFailure failure) {
-    return failure == HoldupFailure::StartNotAboveCutoff ? HoldupReason::StartNotAboveCutoff
-                                                         : HoldupReason::PowerAboveMaximum;
+    switch (failure) {
+    case HoldupFailure::StartNotAboveCutoff:
+        return HoldupReason::StartNotAboveCutoff;
+    case HoldupFailure::CurrentAtLimit:
+        return HoldupReason::CurrentAtLimit;
+    case HoldupFailure::PowerAboveMaximum:
+    case HoldupFailure::None:
+        break;
+    }
+    return HoldupReason::PowerAboveMaximum;
 }
 
 } // namespace cap

@@ -36,7 +36,8 @@ enum class HoldupReason {
     NoUpperLimit,         // the maximum power of a bank without ESR
     NoRequiredTime,       // the requirement's rows without a required time
     NoThermalResistance,  // the self-heating's rows without a thermal resistance
-    EndOfLifeCannotCarry, // the capacitance needed, where the end-of-life bank carries nothing
+    CurrentAtLimit,       // the converter's input current is at its limit from the start
+    CapacitanceTooLarge,  // not even kMaxCapacitanceScale times the capacitance holds the time
     TooManyStrings,       // not even kMaxStrings strings hold the required time
     OutOfRange,           // the value lies outside the range of doubles
 };

@@ -46,6 +46,8 @@ QString ProblemWords(HoldupProblem problem) {
         return Tr(QT_TRANSLATE_NOOP("FormHoldup", "热阻不能为负"));
     case HoldupProblem::NegativeTime:
         return Tr(QT_TRANSLATE_NOOP("FormHoldup", "所需备电时间不能为负"));
+    case HoldupProblem::CurrentLimitNotPositive:
+        return Tr(QT_TRANSLATE_NOOP("FormHoldup", "变换器输入限流须大于 0"));
     }
     return Tr(QT_TRANSLATE_NOOP("FormHoldup", "无法分析"));
 }
@@ -66,8 +68,11 @@ QString ReasonWords(HoldupReason reason) {
         return Tr(QT_TRANSLATE_NOOP("FormHoldup", "未给出所需备电时间"));
     case HoldupReason::NoThermalResistance:
         return Tr(QT_TRANSLATE_NOOP("FormHoldup", "未给出热阻"));
-    case HoldupReason::EndOfLifeCannotCarry:
-        return Tr(QT_TRANSLATE_NOOP("FormHoldup", "寿命末期带不动负载，无法按电容量折算"));
+    case HoldupReason::CurrentAtLimit:
+        return Tr(QT_TRANSLATE_NOOP("FormHoldup", "起始电流已达变换器输入限流值"));
+    case HoldupReason::CapacitanceTooLarge:
+        return Tr(QT_TRANSLATE_NOOP("FormHoldup", "电容量增至 %1 倍也不够"))
+            .arg(kMaxCapacitanceScale, 0, 'f', 0);
     case HoldupReason::TooManyStrings:
         return Tr(QT_TRANSLATE_NOOP("FormHoldup", "%1 串也不够")).arg(kMaxStrings);
     case HoldupReason::OutOfRange:
@@ -82,6 +87,8 @@ QString EndWords(HoldupEnd end) {
         return Tr(QT_TRANSLATE_NOOP("FormHoldup", "端电压降到截止电压"));
     case HoldupEnd::Power:
         return Tr(QT_TRANSLATE_NOOP("FormHoldup", "先到最大功率点，电压崩溃"));
+    case HoldupEnd::Current:
+        return Tr(QT_TRANSLATE_NOOP("FormHoldup", "变换器输入电流达到限流值"));
     case HoldupEnd::None:
         break;
     }

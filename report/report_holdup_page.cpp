@@ -51,6 +51,8 @@ ReportSection InputSection(const ReportHoldup& h) {
                       o.startVoltage.value_or(followedStart), "V"),
                 Input(QT_TRANSLATE_NOOP("FormHoldup", "截止电压（端电压）"),
                       o.cutoffVoltage.value_or(w.cutoffVoltage), "V"),
+                OptionalInput(QT_TRANSLATE_NOOP("FormHoldup", "变换器输入限流"), o.currentLimit, "A",
+                              QT_TRANSLATE_NOOP("FormHoldup", "不限流")),
                 OptionalInput(QT_TRANSLATE_NOOP("FormHoldup", "所需备电时间"), o.requiredTime, "s",
                               QT_TRANSLATE_NOOP("FormHoldup", "不要求")),
                 Input(QT_TRANSLATE_NOOP("FormHoldup", "寿命末期容量损失"), o.capacitanceLossPercent,

@@ -614,11 +614,7 @@
     </message>
     <message>
         <source>未给出热阻</source>
-        <translation>no thermal resistance</translation>
-    </message>
-    <message>
-        <source>寿命末期带不动负载，无法按电容量折算</source>
-        <translation>EOL bank cannot carry the load</translation>
+        <translation>no Rth given</translation>
     </message>
     <message>
         <source>%1 串也不够</source>
@@ -822,6 +818,30 @@
     <message>
         <source>超出数值范围，无法计算</source>
         <translation>Beyond number range</translation>
+    </message>
+    <message>
+        <source>变换器输入限流</source>
+        <translation>Input current lim.</translation>
+    </message>
+    <message>
+        <source>不限流</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>电容量增至 %1 倍也不够</source>
+        <translation>over %1 × C</translation>
+    </message>
+    <message>
+        <source>变换器输入限流须大于 0</source>
+        <translation>Input current limit must be above 0</translation>
+    </message>
+    <message>
+        <source>起始电流已达变换器输入限流值</source>
+        <translation>Start at current limit</translation>
+    </message>
+    <message>
+        <source>变换器输入电流达到限流值</source>
+        <translation>Reached current limit</translation>
     </message>
 </context>
 <context>

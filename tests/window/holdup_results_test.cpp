@@ -100,14 +100,31 @@ void HoldupResultsTest::resultTexts_data() {
         << Texts{{"input_power_W", "1250 W"}, {"holdup_ideal_s", "6.561 s"}};
     QTest::newRow("required 10 s")
         << false << Texts{} << Texts{{"in_time", "10"}}
-        << Texts{{"capacitance_needed_F", "7035 F"}, {"strings_needed", "2 串"}};
+        << Texts{{"capacitance_needed_F", "5636 F"}, {"strings_needed", "2 串"}};
     QTest::newRow("power above the maximum")
         << false << Texts{} << Texts{{"in_power", "100000"}, {"in_time", "10"}}
         << Texts{{"holdup_s", "负载功率超过电容组的最大输出功率"},
                  {"end", "负载功率超过电容组的最大输出功率"},
                  {"holdup_eol_s", "负载功率超过电容组的最大输出功率"},
-                 {"capacitance_needed_F", "寿命末期带不动负载，无法按电容量折算"},
+                 {"capacitance_needed_F", "563600 F"},
                  {"strings_needed", "188 串"}};
+    QTest::newRow("required beyond a million times the capacitance")
+        << false << Texts{} << Texts{{"in_time", "1e12"}}
+        << Texts{{"capacitance_needed_F", "电容量增至 1000000 倍也不够"},
+                 {"strings_needed", "1000000 串也不够"}};
+    // 1000 W at 500 A is a terminal 2 V, above the 1.35 V cut-off.
+    QTest::newRow("current limit above the cut-off")
+        << false << Texts{} << Texts{{"in_current_limit", "500"}}
+        << Texts{{"holdup_s", "3.822 s"},
+                 {"end", "变换器输入电流达到限流值"},
+                 {"holdup_eol_s", "2.199 s"},
+                 {"end_eol", "变换器输入电流达到限流值"}};
+    QTest::newRow("current limit below the cut-off")
+        << false << Texts{} << Texts{{"in_current_limit", "2000"}}
+        << Texts{{"holdup_s", "6.746 s"}, {"end", "端电压降到截止电压"}};
+    QTest::newRow("current at the limit from the start")
+        << false << Texts{} << Texts{{"in_current_limit", "100"}}
+        << Texts{{"holdup_s", "起始电流已达变换器输入限流值"}, {"end", "起始电流已达变换器输入限流值"}};
     // Every row the cut-off leaves without an answer names it, the requirement's too: no
     // count of strings lifts the start above it.
     QTest::newRow("start not above the cut-off")
@@ -123,7 +140,8 @@ void HoldupResultsTest::resultTexts_data() {
                  {"strings_needed", "起始电压不高于截止电压"}};
     QTest::newRow("required time beyond a million strings")
         << false << Texts{} << Texts{{"in_time", "1e7"}}
-        << Texts{{"capacitance_needed_F", "7.035E+09 F"}, {"strings_needed", "1000000 串也不够"}};
+        << Texts{{"capacitance_needed_F", "电容量增至 1000000 倍也不够"},
+                 {"strings_needed", "1000000 串也不够"}};
     // Squares of 1e160 V and a heating of 1e200 A² overflow: words, never a 0 or "inf".
     QTest::newRow("values beyond the range of numbers")
         << false << Texts{{"txtIx", "1e200"}} << Texts{{"in_from", "1e160"}, {"in_rth", "1"}}
@@ -208,6 +226,8 @@ void HoldupResultsTest::problems_data() {
         << false << Texts{} << Texts{{"in_rth", "-1"}} << "热阻不能为负";
     QTest::newRow("negative time")
         << false << Texts{} << Texts{{"in_time", "-1"}} << "所需备电时间不能为负";
+    QTest::newRow("current limit 0")
+        << false << Texts{} << Texts{{"in_current_limit", "0"}} << "变换器输入限流须大于 0";
 }
 
 void HoldupResultsTest::problems() {

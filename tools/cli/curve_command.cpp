@@ -27,6 +27,8 @@ std::string NoCurveReason(const cap::HoldupResult& result) {
         return "no curve: the load power is above the bank's maximum power";
     case cap::HoldupFailure::StartNotAboveCutoff:
         return "no curve: the start voltage is not above the cut-off";
+    case cap::HoldupFailure::CurrentAtLimit:
+        return "no curve: the converter's input current is at its limit from the start";
     case cap::HoldupFailure::None:
         break;
     }

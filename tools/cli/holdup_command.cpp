@@ -10,18 +10,6 @@
 namespace cap::cli {
 namespace {
 
-std::string_view EndName(cap::HoldupEnd end) {
-    switch (end) {
-    case cap::HoldupEnd::Voltage:
-        return "voltage";
-    case cap::HoldupEnd::Power:
-        return "power";
-    case cap::HoldupEnd::None:
-        return "none";
-    }
-    return "none";
-}
-
 // The rows of an option not given are left out, as the option's keys are; every other row
 // without an answer prints "none".
 bool Printed(cap::HoldupReason reason) {
@@ -34,7 +22,7 @@ std::string ValueText(const cap::HoldupResultRow& row, const cap::HoldupValue& v
         return "none";
     }
     if (row.kind == cap::HoldupValueKind::End) {
-        return std::string(EndName(value.end));
+        return std::string(cap::HoldupEndName(value.end));
     }
     return ShortestText(value.number);
 }
