@@ -12,6 +12,11 @@
 #include <filesystem>
 #include <system_error>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace cap {
 
 namespace {
@@ -32,10 +37,34 @@ QString PartInsertText() {
         .arg(names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
 }
 
+// A link is followed: the file it leads to is the one replaced, and the link stays.
+QString FileReplaced(const QString& target) {
+    const QFileInfo info(target);
+    return info.exists() ? info.canonicalFilePath() : info.absoluteFilePath();
+}
+
+// A shared catalogue stays readable to those who could read the old one: the new file takes
+// its group (where the system has groups and the owner may give it) and its permissions.
+void TakeAccessOf(const QString& old, const QString& replacement) {
+    if (!QFileInfo::exists(old)) {
+        return;
+    }
+#ifdef Q_OS_UNIX
+    struct stat status {};
+    if (::stat(QFile::encodeName(old).constData(), &status) == 0) {
+        // Refused for a group the owner is not in; the file then keeps the writer's group.
+        [[maybe_unused]] const int refused = ::chown(QFile::encodeName(replacement).constData(),
+                                                     static_cast<uid_t>(-1), status.st_gid);
+    }
+#endif
+    // After the group: a change of group may clear the set-group bit.
+    QFile::setPermissions(replacement, QFile::permissions(old));
+}
+
 } // namespace
 
 LocalCatalogueWriter::LocalCatalogueWriter(const QString& target)
-    : m_target(QFileInfo(target).absoluteFilePath()), m_connection(UniqueConnectionName()) {}
+    : m_target(FileReplaced(target)), m_connection(UniqueConnectionName()) {}
 
 LocalCatalogueWriter::~LocalCatalogueWriter() {
     if (!m_finished) {
@@ -119,6 +148,7 @@ QString LocalCatalogueWriter::finish(const LocalCopyInfo& copy) {
     m_db.close();
     m_db = QSqlDatabase();
     QSqlDatabase::removeDatabase(m_connection);
+    TakeAccessOf(m_target, m_temporary);
     std::error_code error;
     // Replaces the target in one step where the system allows it, Windows included.
     std::filesystem::rename(std::filesystem::path(m_temporary.toStdU16String()),

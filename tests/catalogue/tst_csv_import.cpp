@@ -8,6 +8,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <optional>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace cap;
 
 namespace {
@@ -34,6 +40,7 @@ private slots:
     void missingColumnsTakeTheirDefaults();
     void badRowsAreNamedByLineAndNothingIsWritten_data();
     void badRowsAreNamedByLineAndNothingIsWritten();
+    void replacedFileKeepsItsModeAndGroup();
 };
 
 void TestCsvImport::quotedFieldsArriveWhole_data() {
@@ -165,6 +172,51 @@ void TestCsvImport::badRowsAreNamedByLineAndNothingIsWritten() {
     }
     QVERIFY(!QFile::exists(target));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"parts.csv"});
+}
+
+namespace {
+
+// A group of this user's other than the one new files get, which an owner may give a file.
+std::optional<gid_t> AnotherGroup() {
+    if (geteuid() == 0) {
+        return getegid() + 1;
+    }
+    std::vector<gid_t> groups(std::size_t(getgroups(0, nullptr)));
+    groups.resize(std::size_t(getgroups(int(groups.size()), groups.data())));
+    for (const gid_t group : groups) {
+        if (group != getegid()) {
+            return group;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+// A shared catalogue stays shared: the new file takes the old one's mode and group.
+void TestCsvImport::replacedFileKeepsItsModeAndGroup() {
+    const QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("local.sqlite"));
+    const QByteArray name = QFile::encodeName(target);
+    {
+        QFile old(target);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+    }
+    QCOMPARE(chmod(name.constData(), 0640), 0);
+    const std::optional<gid_t> group = AnotherGroup();
+    if (group) {
+        QCOMPARE(chown(name.constData(), static_cast<uid_t>(-1), *group), 0);
+    }
+    const ImportOutcome outcome =
+        ImportCatalogueCsv(WriteCsv(dir, "cap,RatedVoltage,danwei,Supplier\n1,2,F,M\n"), target);
+    QVERIFY2(outcome.errors.isEmpty(), qPrintable(outcome.errors.join(u'\n')));
+    struct stat status {};
+    QCOMPARE(stat(name.constData(), &status), 0);
+    QCOMPARE(status.st_mode & 07777, mode_t(0640));
+    if (!group) {
+        QSKIP("this user has no second group to give the file");
+    }
+    QCOMPARE(status.st_gid, *group);
 }
 
 QTEST_GUILESS_MAIN(TestCsvImport)
