@@ -6,10 +6,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSettings>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using namespace cap;
 using namespace cap::test;
@@ -119,6 +122,68 @@ TEST(CliCatalogue, ImportReportsBadLinesAndCheckRefusesWhatIsNoCatalogue) {
         << check.err.toStdString();
 
     EXPECT_EQ(home.cli({"catalogue", "sync"}).status, 2);
+}
+
+// A target that a rename would swap for a regular file, or the input itself, is refused
+// and left as it was; a link to a regular file is followed.
+TEST(CliCatalogue, ImportAndSyncRefuseTargetsThatAreNoFileOrTheSource) {
+    const ConfigHome home;
+    const QString csv = home.file("parts.csv");
+    const QByteArray content = "cap,RatedVoltage,danwei,Supplier\n3000,2.7,F,M\n";
+    {
+        QFile f(csv);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(content);
+    }
+    const QString pipe = home.file("pipe");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString folder = home.file("folder");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString linkToCsv = home.file("parts-link.csv");
+    ASSERT_TRUE(QFile::link(csv, linkToCsv));
+
+    struct Row {
+        const char* name;
+        QStringList args;
+        const char* said; // in the one line on stderr
+    };
+    const Row rows[] = {
+        {"import over a FIFO", {"catalogue", "import", csv, "--out", pipe}, "named pipe"},
+        {"import over a folder", {"catalogue", "import", csv, "--out", folder}, "a folder"},
+        {"import over its own CSV", {"catalogue", "import", csv, "--out", csv}, "input file"},
+        {"import over a link to its CSV",
+         {"catalogue", "import", csv, "--out", linkToCsv},
+         "input file"},
+        {"sync over a FIFO", {"catalogue", "sync", "--out", pipe}, "named pipe"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const CliRun run = home.cli(row.args);
+        EXPECT_EQ(run.status, 2) << run.err.toStdString();
+        EXPECT_EQ(run.err.count(QLatin1Char('\n')), 1) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QLatin1String(row.said))) << run.err.toStdString();
+    }
+    struct stat pipeStatus {};
+    ASSERT_EQ(stat(QFile::encodeName(pipe).constData(), &pipeStatus), 0);
+    EXPECT_TRUE(S_ISFIFO(pipeStatus.st_mode));
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    EXPECT_TRUE(QDir(folder).isEmpty());
+    QFile kept(csv);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), content);
+
+    // A link to another regular file is followed: the file it names gets the catalogue.
+    const QString old = home.file("old.sqlite");
+    const QString linkToOld = home.file("catalogue.sqlite");
+    {
+        QFile f(old);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    ASSERT_TRUE(QFile::link(old, linkToOld));
+    const CliRun import = home.cli({"catalogue", "import", csv, "--out", linkToOld});
+    EXPECT_EQ(import.status, 0) << import.err.toStdString();
+    EXPECT_TRUE(QFileInfo(linkToOld).isSymLink());
+    EXPECT_EQ(home.cli({"catalogue", "check", old}).status, 0);
 }
 
 int main(int argc, char** argv) {

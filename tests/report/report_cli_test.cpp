@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using namespace cap::test;
 
 namespace {
@@ -171,15 +173,22 @@ void ReportCliTest::failures_data() {
         << QStringList{"report", "--out", "@/x.pdf", "--power", "-1"} << 2;
     QTest::newRow("parent is a regular file")
         << QStringList{"report", "--out", "@/plain/x.pdf"} << 1;
+    QTest::newRow("--out names a FIFO") << QStringList{"report", "--out", "@/pipe"} << 2;
+    QTest::newRow("--out names a folder") << QStringList{"report", "--out", "@/folder"} << 2;
 }
 
-// "@" stands for the temporary home, which holds a regular file "plain".
+// "@" stands for the temporary home, which holds a regular file "plain", a FIFO "pipe" and
+// an empty folder "folder"; the last two are left as they were.
 void ReportCliTest::failures() {
     QFETCH(QStringList, args);
     QFETCH(int, status);
     QFile plain(m_home->filePath(QStringLiteral("plain")));
     QVERIFY(plain.open(QIODevice::WriteOnly));
     plain.close();
+    const QString pipe = m_home->filePath(QStringLiteral("pipe"));
+    QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString folder = m_home->filePath(QStringLiteral("folder"));
+    QVERIFY(QDir().mkpath(folder));
     for (QString& arg : args) {
         arg.replace(QLatin1Char('@'), m_home->path());
     }
@@ -189,6 +198,10 @@ void ReportCliTest::failures() {
     QCOMPARE(run.err.count(QLatin1Char('\n')), 1);
     QVERIFY(run.err.startsWith(QStringLiteral("capcalc-cli")));
     QCOMPARE(QDir(m_home->path()).entryList(QDir::Files), before);
+    struct stat pipeStatus {};
+    QCOMPARE(stat(QFile::encodeName(pipe).constData(), &pipeStatus), 0);
+    QVERIFY(S_ISFIFO(pipeStatus.st_mode));
+    QVERIFY(QDir(folder).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(ReportCliTest)

@@ -2,6 +2,7 @@
 #include "tools/cli/cli_language.h"
 #include "tools/cli/field_arguments.h"
 #include "tools/cli/holdup_arguments.h"
+#include "tools/cli/out_target.h"
 #include "tools/cli/report_module.h"
 
 #include "app/settings.h"
@@ -86,6 +87,7 @@ std::optional<ReportHoldup> HoldupOf(const HoldupRequest& request) {
 
 int RunReport(CommandArgs args, std::ostream& out) {
     const OutTaken taken = TakeOut(args);
+    CheckOutTarget(taken.path);
     cap::TableFieldStore fields;
     FieldSetup setup;
     std::optional<ReportHoldup> holdup;
