@@ -119,6 +119,8 @@ private slots:
     void reasonQuotesTheValueShortly();
     void reasonInTheLanguageShown_data();
     void reasonInTheLanguageShown();
+    void caFileMustBeASmallRegularFile_data();
+    void caFileMustBeASmallRegularFile();
 };
 
 void TestCatalogueSettings::values_data() {
@@ -370,6 +372,52 @@ void TestCatalogueSettings::reasonInTheLanguageShown() {
     const QString& reason = c.problems[0].reason;
     QVERIFY2(reason.startsWith(QLatin1Char('<')), qPrintable(reason));
     QVERIFY2(!HasChinese(OutsideBrackets(reason)), qPrintable(reason));
+}
+
+void TestCatalogueSettings::caFileMustBeASmallRegularFile_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason"); // in the problem under CatalogueCAFile; empty: none
+    QTest::newRow("a PEM file") << "pem"
+                                << "";
+    QTest::newRow("a device that never ends") << "device"
+                                              << "不是普通文件";
+    QTest::newRow("a FIFO that would block the reader") << "fifo"
+                                                        << "不是普通文件";
+    QTest::newRow("a folder") << "folder"
+                              << "文件夹";
+    QTest::newRow("a file above 1 MiB") << "big"
+                                        << "1 MiB";
+}
+
+// Checked as the settings file is, without opening it: a device would be read without end
+// and a FIFO would hold the lookup in open().
+void TestCatalogueSettings::caFileMustBeASmallRegularFile() {
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    QString ca = dir.filePath(QStringLiteral("ca.pem"));
+    if (kind == QLatin1String("device")) {
+        ca = QStringLiteral("/dev/zero");
+    } else if (kind == QLatin1String("fifo")) {
+        QVERIFY(MakeShape(Shape::Fifo, ca, {}));
+    } else if (kind == QLatin1String("folder")) {
+        QVERIFY(MakeShape(Shape::Directory, ca, {}));
+    } else {
+        QVERIFY(WriteFile(ca, QByteArray(kind == QLatin1String("big") ? (1 << 20) + 1 : 100, 'A')));
+    }
+    const QString path = dir.filePath(QStringLiteral("capcalc.ini"));
+    QVERIFY(WriteFile(path, "[General]\nCatalogueCAFile=" + QFile::encodeName(ca) + "\n"));
+    const std::optional<AppSettings> loaded = LoadWithin(path, std::chrono::seconds(10));
+    QVERIFY(loaded);
+    const QList<SettingProblem>& problems = loaded->catalogue.problems;
+    if (reason.isEmpty()) {
+        QVERIFY(problems.isEmpty());
+        QCOMPARE(loaded->catalogue.caFile, ca);
+        return;
+    }
+    QCOMPARE(problems.size(), 1);
+    QCOMPARE(problems[0].setting, QStringLiteral("CatalogueCAFile"));
+    QVERIFY2(problems[0].reason.contains(reason), qPrintable(problems[0].reason));
 }
 
 QTEST_GUILESS_MAIN(TestCatalogueSettings)
