@@ -78,6 +78,8 @@ QString LocalCatalogueWriter::failed(const QString& what) const {
 }
 
 void LocalCatalogueWriter::abandon() {
+    m_supplierInsert.reset();
+    m_partInsert.reset();
     if (m_db.isValid()) {
         m_db.close();
         m_db = QSqlDatabase();
@@ -109,28 +111,37 @@ QString LocalCatalogueWriter::begin() {
             return failed(query.lastError().text());
         }
     }
-    return m_db.transaction() ? QString() : failed(m_db.lastError().text());
+    if (!m_db.transaction()) {
+        return failed(m_db.lastError().text());
+    }
+    m_supplierInsert = std::make_unique<QSqlQuery>(m_db);
+    m_partInsert = std::make_unique<QSqlQuery>(m_db);
+    if (!m_supplierInsert->prepare(
+            QStringLiteral("INSERT OR REPLACE INTO Supplier (id, Supplier) VALUES (?, ?)"))) {
+        return failed(m_supplierInsert->lastError().text());
+    }
+    if (!m_partInsert->prepare(PartInsertText())) {
+        return failed(m_partInsert->lastError().text());
+    }
+    return {};
 }
 
 QString LocalCatalogueWriter::addSupplier(const QVariant& id, const QVariant& name) {
-    QSqlQuery query(m_db);
-    query.prepare(QStringLiteral("INSERT OR REPLACE INTO Supplier (id, Supplier) VALUES (?, ?)"));
-    query.addBindValue(id);
-    query.addBindValue(name);
-    return query.exec() ? QString() : failed(query.lastError().text());
+    m_supplierInsert->bindValue(0, id);
+    m_supplierInsert->bindValue(1, name);
+    return m_supplierInsert->exec() ? QString() : failed(m_supplierInsert->lastError().text());
 }
 
 QString LocalCatalogueWriter::addPart(const LocalPartValues& values) {
-    static const QString text = PartInsertText();
-    QSqlQuery query(m_db);
-    query.prepare(text);
-    for (const QVariant& value : values) {
-        query.addBindValue(value);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        m_partInsert->bindValue(int(i), values[i]);
     }
-    return query.exec() ? QString() : failed(query.lastError().text());
+    return m_partInsert->exec() ? QString() : failed(m_partInsert->lastError().text());
 }
 
 QString LocalCatalogueWriter::finish(const LocalCopyInfo& copy) {
+    m_supplierInsert.reset();
+    m_partInsert.reset();
     QSqlQuery query(m_db);
     if (!query.exec(LocalCatalogueIndex())) {
         return failed(query.lastError().text());

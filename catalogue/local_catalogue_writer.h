@@ -10,6 +10,9 @@
 #include <QVariant>
 
 #include <array>
+#include <memory>
+
+class QSqlQuery;
 
 namespace cap {
 
@@ -39,6 +42,9 @@ private:
     QString m_temporary;
     QString m_connection;
     QSqlDatabase m_db;
+    // Prepared once: a copy of a million parts would otherwise spend most of its time there.
+    std::unique_ptr<QSqlQuery> m_supplierInsert;
+    std::unique_ptr<QSqlQuery> m_partInsert;
     bool m_finished = false;
 };
 
