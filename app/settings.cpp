@@ -1,7 +1,7 @@
 #include "app/settings.h"
 
 #include "app/settings_file.h"
-#include "text/message_excerpt.h"
+#include "catalogue/excerpt.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -193,9 +193,7 @@ private:
     }
 
     static QString shown(const QString& value) {
-        return QStringLiteral("“") +
-               QString::fromStdString(cap::MessageExcerpt(value.toStdString())) +
-               QStringLiteral("”");
+        return QStringLiteral("“") + Excerpt(value) + QStringLiteral("”");
     }
 
     template <typename T> T reject(const char* key, const QString& reason, T builtIn) {

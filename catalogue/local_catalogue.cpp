@@ -1,5 +1,6 @@
 #include "catalogue/local_catalogue.h"
 
+#include "catalogue/excerpt.h"
 #include "catalogue/local_catalogue_schema.h"
 #include "catalogue/record_text.h"
 
@@ -46,8 +47,9 @@ QString FaultOf(const QSqlError& error) {
     if (code == QLatin1String("14") || code == QLatin1String("23")) {
         return QCoreApplication::translate("Catalogue", "无法打开文件，请检查读取权限。");
     }
+    // SQLite's text may repeat names from the file, such as a malformed schema's.
     return QCoreApplication::translate("Catalogue", "读取文件时出错（%1）。")
-        .arg(error.databaseText());
+        .arg(Excerpt(QByteArrayView(error.databaseText().toUtf8()), kPathExcerptCharacters));
 }
 
 std::optional<QString> PathFault(const QString& file) {
@@ -236,7 +238,7 @@ QString LocalCopyNote(const QString& file, const LocalCopyInfo& copy) {
                   .arg(copy.copiedAt.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")))
             : QCoreApplication::translate("Catalogue", "副本日期不详");
     return QCoreApplication::translate("Catalogue", "电容数据来自本地目录文件 %1（%2）")
-        .arg(file, date);
+        .arg(PathExcerpt(file), date);
 }
 
 LocalOutcome FetchLocalCatalogue(const QString& file, const LookupQuery& query) {

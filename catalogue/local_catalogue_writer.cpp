@@ -1,5 +1,7 @@
 #include "catalogue/local_catalogue_writer.h"
 
+#include "catalogue/excerpt.h"
+
 #include <QAtomicInteger>
 #include <QCoreApplication>
 #include <QDir>
@@ -74,7 +76,7 @@ LocalCatalogueWriter::~LocalCatalogueWriter() {
 
 QString LocalCatalogueWriter::failed(const QString& what) const {
     return QCoreApplication::translate("Catalogue", "无法写入 %1：%2")
-        .arg(m_temporary.isEmpty() ? m_target : m_temporary, what);
+        .arg(PathExcerpt(m_temporary.isEmpty() ? m_target : m_temporary), what);
 }
 
 void LocalCatalogueWriter::abandon() {

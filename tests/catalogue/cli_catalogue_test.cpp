@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 
 #include <gtest/gtest.h>
 
@@ -65,6 +67,11 @@ private:
     QTemporaryDir m_home;
 };
 
+bool WriteFile(const QString& path, const QByteArray& content) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(content) == content.size();
+}
+
 } // namespace
 
 TEST(CliCatalogue, SyncCopiesEveryApprovedPartAndCheckCountsThem) {
@@ -104,11 +111,8 @@ TEST(CliCatalogue, SyncCutOffLeavesTheOldFile) {
 TEST(CliCatalogue, ImportReportsBadLinesAndCheckRefusesWhatIsNoCatalogue) {
     const ConfigHome home;
     const QString csv = home.file("parts.csv");
-    {
-        QFile f(csv);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("cap,RatedVoltage,danwei,Supplier,checked\n3000,2.7,F,M,1\n3000,2.7,F,M,2\n");
-    }
+    ASSERT_TRUE(WriteFile(
+        csv, "cap,RatedVoltage,danwei,Supplier,checked\n3000,2.7,F,M,1\n3000,2.7,F,M,2\n"));
     const QString target = home.file("local.sqlite");
     const CliRun import = home.cli({"catalogue", "import", csv, "--out", target});
     EXPECT_EQ(import.status, 1);
@@ -130,11 +134,7 @@ TEST(CliCatalogue, ImportAndSyncRefuseTargetsThatAreNoFileOrTheSource) {
     const ConfigHome home;
     const QString csv = home.file("parts.csv");
     const QByteArray content = "cap,RatedVoltage,danwei,Supplier\n3000,2.7,F,M\n";
-    {
-        QFile f(csv);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(content);
-    }
+    ASSERT_TRUE(WriteFile(csv, content));
     const QString pipe = home.file("pipe");
     ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     const QString folder = home.file("folder");
@@ -184,6 +184,41 @@ TEST(CliCatalogue, ImportAndSyncRefuseTargetsThatAreNoFileOrTheSource) {
     EXPECT_EQ(import.status, 0) << import.err.toStdString();
     EXPECT_TRUE(QFileInfo(linkToOld).isSymLink());
     EXPECT_EQ(home.cli({"catalogue", "check", old}).status, 0);
+}
+
+// Texts from the catalogue file and from the settings reach the terminal escaped, each
+// message on its one line: no forged second line, no escape sequence that clears the screen.
+TEST(CliCatalogue, TextsFromTheFileAndTheSettingsAreShownEscaped) {
+    const ConfigHome home;
+    const QString csv = home.file("parts.csv");
+    ASSERT_TRUE(WriteFile(csv, "cap,RatedVoltage,danwei,Supplier\n3000,2.7,F,M\n"));
+    const QString copy = home.file("copy.sqlite");
+    ASSERT_EQ(home.cli({"catalogue", "import", csv, "--out", copy}).status, 0);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "hostile-copy");
+        db.setDatabaseName(copy);
+        ASSERT_TRUE(db.open());
+        QSqlQuery query(db);
+        ASSERT_TRUE(query.exec(QStringLiteral("UPDATE catalogue_copy SET server = 'db' || char(10) "
+                                              "|| 'forged' || char(27) || '[2J'")));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("hostile-copy");
+    const CliRun check = home.cli({"catalogue", "check", copy});
+    EXPECT_EQ(check.status, 0) << check.err.toStdString();
+    EXPECT_EQ(check.out.count(QLatin1Char('\n')), 2) << check.out.toStdString();
+    EXPECT_TRUE(check.out.contains(QStringLiteral("db\\x0aforged\\x1b[2J")))
+        << check.out.toStdString();
+
+    QFile ini(home.file("capcalc/capcalc.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[General]\nCatalogueFile=\"missing\\n\x1b[2Jforged.sqlite\"\n");
+    ini.close();
+    const CliRun lookup = home.cli({"lookup"});
+    EXPECT_EQ(lookup.status, 1);
+    EXPECT_EQ(lookup.err.count(QLatin1Char('\n')), 1) << lookup.err.toStdString();
+    EXPECT_TRUE(lookup.err.contains(QStringLiteral("missing\\x0a\\x1b[2Jforged.sqlite")))
+        << lookup.err.toStdString();
 }
 
 int main(int argc, char** argv) {

@@ -2,6 +2,7 @@
 #include "tools/cli/catalogue_commands.h"
 #include "tools/cli/catalogue_session.h"
 
+#include "catalogue/excerpt.h"
 #include "catalogue/local_catalogue.h"
 #include "catalogue/lookup_failure.h"
 
@@ -34,7 +35,7 @@ int RunCatalogueCheck(CommandArgs args, std::ostream& out) {
         << '\n';
     if (check.copy.copiedAt.isValid()) {
         out << QCoreApplication::translate("Cli", "复制自 %1 / %2，%3")
-                   .arg(check.copy.server, check.copy.database,
+                   .arg(Excerpt(check.copy.server), PathExcerpt(check.copy.database),
                         check.copy.copiedAt.toUTC().toString(Qt::ISODate))
                    .toStdString()
             << '\n';
