@@ -97,8 +97,12 @@ std::optional<TableColumns> ColumnsOf(QSqlDatabase& db, const char* table, QSqlE
     return columns;
 }
 
-// SQLite gives a column text affinity when its declared type names CHAR, CLOB or TEXT.
+// SQLite gives a column text affinity when its declared type names CHAR, CLOB or TEXT,
+// unless it names INT anywhere, which comes first: "INT TEXT" is of integer affinity.
 bool HasTextAffinity(const QString& declared) {
+    if (declared.contains(QLatin1String("INT"))) {
+        return false;
+    }
     return declared.contains(QLatin1String("CHAR")) || declared.contains(QLatin1String("CLOB")) ||
            declared.contains(QLatin1String("TEXT"));
 }
@@ -217,7 +221,23 @@ QString ReadParts(QSqlDatabase& db, const LookupQuery& lookup, LocalOutcome& out
     return {};
 }
 
+// Every page and index read against the rows: damage that the lookup would meet only on
+// the page it happens to read, or an index that no longer matches and hides parts.
+QString IntegrityFault(QSqlDatabase& db) {
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("PRAGMA integrity_check(1)")) || !query.next()) {
+        return FaultOf(query.lastError());
+    }
+    if (query.value(0).toString() != QLatin1String("ok")) {
+        return WithRemake(QCoreApplication::translate("Catalogue", "文件已损坏。"));
+    }
+    return {};
+}
+
 QString CountParts(QSqlDatabase& db, LocalCheck& check) {
+    if (QString fault = IntegrityFault(db); !fault.isEmpty()) {
+        return fault;
+    }
     QSqlQuery query(db);
     if (!query.exec(QStringLiteral("SELECT COUNT(*) FROM cap INNER JOIN Supplier ON "
                                    "cap.SupplierID = Supplier.id WHERE checked = 1")) ||

@@ -88,6 +88,7 @@ private slots:
     void badFileEndsWithOneMessageNamingIt_data();
     void badFileEndsWithOneMessageNamingIt();
     void copyCutOffHalfWayLeavesTheOldFile();
+    void checkFindsADamagedIndex();
 
 private:
     CatalogueTestServer m_server;
@@ -287,6 +288,9 @@ void TestLocalCatalogue::badFileEndsWithOneMessageNamingIt_data() {
                                       << "表 cap 缺少列 danwei";
     QTest::newRow("capacitance stored as a number") << "realCap"
                                                     << "列 cap 须为文本类型";
+    QTest::newRow("capacitance declared \"INT TEXT\", which SQLite reads as integer")
+        << "intTextCap"
+        << "列 cap 须为文本类型";
     QTest::newRow("locked by a writer") << "locked"
                                         << "正被其他程序锁定";
 }
@@ -338,6 +342,10 @@ void TestLocalCatalogue::badFileEndsWithOneMessageNamingIt() {
         QString numeric = good;
         QVERIFY(Build(file, {kSupplierTable, numeric.replace(QStringLiteral("cap TEXT"),
                                                              QStringLiteral("cap REAL"))}));
+    } else if (kind == QLatin1String("intTextCap")) {
+        QString integer = good;
+        QVERIFY(Build(file, {kSupplierTable, integer.replace(QStringLiteral("cap TEXT"),
+                                                             QStringLiteral("cap INT TEXT"))}));
     } else if (kind == QLatin1String("locked")) {
         QVERIFY(QFile::copy(m_copy, file));
         holder = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
@@ -384,6 +392,44 @@ void TestLocalCatalogue::copyCutOffHalfWayLeavesTheOldFile() {
     QCOMPARE(lastProgress, qint64(-1)); // the end was never reached
     QCOMPARE(Digest(target), before);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"catalogue.sqlite"});
+}
+
+// An index whose entries no longer match the rows reads without an error, so only an
+// integrity check finds it; the lookup would then miss parts or call the file damaged.
+void TestLocalCatalogue::checkFindsADamagedIndex() {
+    const QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("damaged.sqlite"));
+    QVERIFY(QFile::copy(m_copy, file));
+    QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    QCOMPARE(CheckLocalCatalogue(file).fault, QString());
+    int rootPage = 0;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "damage");
+        db.setDatabaseName(file);
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        QVERIFY(query.exec(
+            QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = 'cap_lookup'")));
+        QVERIFY(query.next());
+        rootPage = query.value(0).toInt();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("damage");
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    const QByteArray header = f.read(100);
+    const int pageSize = (quint8(header[16]) << 8) | quint8(header[17]);
+    QVERIFY(f.seek(qint64(rootPage - 1) * pageSize));
+    QByteArray page = f.read(pageSize);
+    const qsizetype at = page.indexOf("3000");
+    QVERIFY(at > 0);
+    page[at + 3] = '9'; // 3000 becomes 3009 in the index only
+    QVERIFY(f.seek(qint64(rootPage - 1) * pageSize));
+    QCOMPARE(f.write(page), qint64(pageSize));
+    f.close();
+
+    const LocalCheck check = CheckLocalCatalogue(file);
+    QVERIFY2(check.fault.contains(QStringLiteral("文件已损坏")), qPrintable(check.fault));
 }
 
 QTEST_GUILESS_MAIN(TestLocalCatalogue)
