@@ -1,6 +1,7 @@
 #include "catalogue/local_catalogue_writer.h"
 
 #include "catalogue/excerpt.h"
+#include "catalogue/interrupt_cleanup.h"
 
 #include <QAtomicInteger>
 #include <QCoreApplication>
@@ -63,6 +64,56 @@ void TakeAccessOf(const QString& old, const QString& replacement) {
     QFile::setPermissions(replacement, QFile::permissions(old));
 }
 
+const QString kPartSuffix = QStringLiteral(".part");
+const QString kJournalSuffix = QStringLiteral("-journal");
+constexpr qsizetype kRandomCharacters = 6; // the XXXXXX of the temporary name
+
+// Whether another run is writing the file: a writer holds its lock from the first step.
+bool BeingWritten(const QString& path) {
+    const QString name = UniqueConnectionName();
+    bool busy = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+        if (db.open()) {
+            QSqlQuery query(db);
+            if (query.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+                query.exec(QStringLiteral("ROLLBACK"));
+            } else {
+                const QString code = query.lastError().nativeErrorCode();
+                busy = code == QLatin1String("5") || code == QLatin1String("6");
+            }
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return busy;
+}
+
+// What a run that was killed left beside the target: its temporary file and journal. A
+// file that another run is still writing stays.
+void RemoveLeftovers(const QString& target) {
+    const QFileInfo info(target);
+    const QDir folder = info.absoluteDir();
+    const QString prefix = info.fileName() + QLatin1Char('.');
+    const qsizetype partLength = prefix.size() + kRandomCharacters + kPartSuffix.size();
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (!name.startsWith(prefix)) {
+            continue;
+        }
+        const QString path = folder.filePath(name);
+        if (name.size() == partLength && name.endsWith(kPartSuffix) && !BeingWritten(path)) {
+            QFile::remove(path);
+            QFile::remove(path + kJournalSuffix);
+        } else if (name.size() == partLength + kJournalSuffix.size() &&
+                   name.endsWith(kPartSuffix + kJournalSuffix) &&
+                   !QFileInfo::exists(path.chopped(kJournalSuffix.size()))) {
+            QFile::remove(path);
+        }
+    }
+}
+
 } // namespace
 
 LocalCatalogueWriter::LocalCatalogueWriter(const QString& target)
@@ -89,18 +140,21 @@ void LocalCatalogueWriter::abandon() {
     }
     if (!m_temporary.isEmpty()) {
         QFile::remove(m_temporary);
-        QFile::remove(m_temporary + QStringLiteral("-journal"));
+        QFile::remove(m_temporary + kJournalSuffix);
     }
 }
 
 QString LocalCatalogueWriter::begin() {
+    RemoveLeftovers(m_target);
     // Beside the target, so that the rename stays on one file system.
-    QTemporaryFile reserve(m_target + QStringLiteral(".XXXXXX.part"));
+    QTemporaryFile reserve(m_target + QStringLiteral(".XXXXXX") + kPartSuffix);
     reserve.setAutoRemove(false);
     if (!reserve.open()) {
         return failed(reserve.errorString());
     }
     m_temporary = reserve.fileName();
+    m_partGuard = std::make_unique<RemovedOnInterrupt>(m_temporary);
+    m_journalGuard = std::make_unique<RemovedOnInterrupt>(m_temporary + kJournalSuffix);
     reserve.close();
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
     m_db.setDatabaseName(m_temporary);
@@ -108,13 +162,15 @@ QString LocalCatalogueWriter::begin() {
         return failed(m_db.lastError().text());
     }
     QSqlQuery query(m_db);
+    // The lock from the first step on, the schema included, tells a later run's clean-up
+    // that this file is still being written.
+    if (!query.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+        return failed(query.lastError().text());
+    }
     for (const QString& statement : LocalCatalogueSchema()) {
         if (!query.exec(statement)) {
             return failed(query.lastError().text());
         }
-    }
-    if (!m_db.transaction()) {
-        return failed(m_db.lastError().text());
     }
     m_supplierInsert = std::make_unique<QSqlQuery>(m_db);
     m_partInsert = std::make_unique<QSqlQuery>(m_db);

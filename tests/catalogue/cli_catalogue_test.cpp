@@ -5,14 +5,18 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <csignal>
 
 #include <sys/stat.h>
 
@@ -47,13 +51,17 @@ public:
     }
     QString file(const char* name) const { return m_home.filePath(QLatin1String(name)); }
 
-    CliRun cli(const QStringList& args) const {
+    void start(QProcess& process, const QStringList& args) const {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home.path());
         env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
-        QProcess process;
         process.setProcessEnvironment(env);
         process.start(QStringLiteral(CAPCALC_CLI_PROGRAM), args);
+    }
+
+    CliRun cli(const QStringList& args) const {
+        QProcess process;
+        start(process, args);
         CliRun run;
         if (process.waitForFinished(60'000)) {
             run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
@@ -219,6 +227,97 @@ TEST(CliCatalogue, TextsFromTheFileAndTheSettingsAreShownEscaped) {
     EXPECT_EQ(lookup.err.count(QLatin1Char('\n')), 1) << lookup.err.toStdString();
     EXPECT_TRUE(lookup.err.contains(QStringLiteral("missing\\x0a\\x1b[2Jforged.sqlite")))
         << lookup.err.toStdString();
+}
+
+namespace {
+
+// The temporary files of a write beside target: its .part and the journal.
+QStringList TemporaryFiles(const QString& target) {
+    const QFileInfo info(target);
+    QStringList found;
+    for (const QString& name : info.absoluteDir().entryList(QDir::Files)) {
+        if (name.startsWith(info.fileName() + QLatin1Char('.')) &&
+            (name.endsWith(QLatin1String(".part")) || name.endsWith(QLatin1String("-journal")))) {
+            found.append(name);
+        }
+    }
+    return found;
+}
+
+// An import of a file large enough to be stopped half-way, once its .part is there.
+bool StartedWriting(const ConfigHome& home, QProcess& process, const QString& csv,
+                    const QString& target) {
+    home.start(process, {"catalogue", "import", csv, "--out", target});
+    if (!process.waitForStarted()) {
+        return false;
+    }
+    QElapsedTimer clock;
+    clock.start();
+    while (TemporaryFiles(target).isEmpty() && clock.elapsed() < 20'000) {
+        if (process.state() == QProcess::NotRunning) {
+            return false;
+        }
+        QThread::msleep(5);
+    }
+    QThread::msleep(50);
+    return !TemporaryFiles(target).isEmpty() && process.state() == QProcess::Running;
+}
+
+} // namespace
+
+// Ended by a signal, an import takes its temporary files with it; after a SIGKILL, which
+// nothing can catch, the next import to the same target removes them.
+TEST(CliCatalogue, InterruptedImportLeavesNoTemporaryFiles) {
+    const ConfigHome home;
+    const QString csv = home.file("large.csv");
+    QByteArray rows = "capid,cap,RatedVoltage,danwei,Supplier\n";
+    for (int i = 1; i <= 400'000; ++i) {
+        rows += QByteArray::number(i) + ",3000,2.7,F,Maxwell\n";
+    }
+    ASSERT_TRUE(WriteFile(csv, rows));
+    const QString target = home.file("copy.sqlite");
+
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        QProcess import;
+        ASSERT_TRUE(StartedWriting(home, import, csv, target));
+        ASSERT_EQ(::kill(pid_t(import.processId()), signal), 0);
+        ASSERT_TRUE(import.waitForFinished(20'000));
+        EXPECT_EQ(import.exitStatus(), QProcess::CrashExit); // ended by the signal, as asked
+        EXPECT_EQ(TemporaryFiles(target).join(u' ').toStdString(), "");
+        EXPECT_FALSE(QFile::exists(target));
+    }
+
+    QProcess killed;
+    ASSERT_TRUE(StartedWriting(home, killed, csv, target));
+    killed.kill();
+    ASSERT_TRUE(killed.waitForFinished(20'000));
+    ASSERT_FALSE(TemporaryFiles(target).isEmpty());
+    const QString small = home.file("small.csv");
+    ASSERT_TRUE(WriteFile(small, "cap,RatedVoltage,danwei,Supplier\n3000,2.7,F,M\n"));
+    const CliRun next = home.cli({"catalogue", "import", small, "--out", target});
+    EXPECT_EQ(next.status, 0) << next.err.toStdString();
+    EXPECT_EQ(TemporaryFiles(target).join(u' ').toStdString(), "");
+}
+
+// A write under way holds its file: another run to the same target leaves it alone.
+TEST(CliCatalogue, CleanUpLeavesAWriteUnderWay) {
+    const ConfigHome home;
+    const QString target = home.file("copy.sqlite");
+    const QString busy = target + QStringLiteral(".AbC123.part");
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "writer");
+    db.setDatabaseName(busy);
+    ASSERT_TRUE(db.open());
+    ASSERT_TRUE(QSqlQuery(db).exec(QStringLiteral("BEGIN IMMEDIATE")));
+    ASSERT_TRUE(QSqlQuery(db).exec(QStringLiteral("CREATE TABLE t (x)")));
+    const QString csv = home.file("parts.csv");
+    ASSERT_TRUE(WriteFile(csv, "cap,RatedVoltage,danwei,Supplier\n3000,2.7,F,M\n"));
+    const CliRun run = home.cli({"catalogue", "import", csv, "--out", target});
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(QFile::exists(busy));
+    db.close();
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase("writer");
 }
 
 int main(int argc, char** argv) {

@@ -2,6 +2,8 @@
 #include "tools/cli/catalogue_session.h"
 #include "tools/cli/out_target.h"
 
+#include "catalogue/interrupt_cleanup.h"
+
 #include "catalogue/csv_import.h"
 
 #include <iostream>
@@ -17,6 +19,7 @@ int RunCatalogueImport(CommandArgs args, std::ostream& out) {
     const QString csv = QString::fromStdString(args[0]);
     const QString target = QString::fromStdString(outPath);
     const CatalogueSession session;
+    RemoveTemporaryFilesOnInterrupt();
     const ImportOutcome outcome = ImportCatalogueCsv(csv, target);
     for (const QString& error : outcome.errors) {
         std::cerr << error.toStdString() << '\n';

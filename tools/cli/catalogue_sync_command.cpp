@@ -2,6 +2,8 @@
 #include "tools/cli/catalogue_session.h"
 #include "tools/cli/out_target.h"
 
+#include "catalogue/interrupt_cleanup.h"
+
 #include "app/settings.h"
 #include "catalogue/catalogue_sync.h"
 
@@ -17,6 +19,7 @@ int RunCatalogueSync(CommandArgs args, std::ostream& out) {
     CheckOutTarget(outPath);
     const QString target = QString::fromStdString(outPath);
     const CatalogueSession session;
+    RemoveTemporaryFilesOnInterrupt();
     const CatalogueSettings settings = LoadSettings().catalogue;
     const auto fail = [&](LookupFailure failure, const std::optional<SettingProblem>& problem) {
         std::cerr << FailureMessage(failure, FailureContextOf(settings, problem)).toStdString()
