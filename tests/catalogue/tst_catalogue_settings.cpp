@@ -261,6 +261,11 @@ void TestCatalogueSettings::fileShapes_data() {
     QTest::newRow("link to a file") << Shape::LinkToFile << kByteOrderMark + good << "" << title;
     QTest::newRow("directory") << Shape::Directory << QByteArray() << "文件夹"
                                << "";
+    // Lines of binary bytes that happen to hold "=" pass Qt's INI reader without a fault.
+    QTest::newRow("binary bytes with a key line inside")
+        << Shape::File << QByteArray("\x01\x02=\x03\0\x04\nCataloguePort=1433\n", 24)
+        << "不是文本文件"
+        << "";
     QTest::newRow("dangling link") << Shape::DanglingLink << QByteArray() << "不存在"
                                    << "";
     QTest::newRow("link loop") << Shape::LinkLoop << QByteArray() << "循环"
