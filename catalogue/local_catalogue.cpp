@@ -44,6 +44,13 @@ QString FaultOf(const QSqlError& error) {
     if (code == QLatin1String("11")) {
         return WithRemake(QCoreApplication::translate("Catalogue", "文件已损坏。"));
     }
+    // A read-only open meets SQLITE_READONLY only where it would have to write: to roll back
+    // the journal that a write cut off half-way left beside the file.
+    if ((code.toInt() & 0xFF) == 8) {
+        return WithRemake(QCoreApplication::translate(
+            "Catalogue", "上一次写入没有完成：文件旁留下的日志文件须以可写方式打开才能恢复，"
+                         "而查找只读取这个文件。"));
+    }
     if (code == QLatin1String("14") || code == QLatin1String("23")) {
         return QCoreApplication::translate("Catalogue", "无法打开文件，请检查读取权限。");
     }

@@ -291,6 +291,8 @@ void TestLocalCatalogue::badFileEndsWithOneMessageNamingIt_data() {
     QTest::newRow("capacitance declared \"INT TEXT\", which SQLite reads as integer")
         << "intTextCap"
         << "列 cap 须为文本类型";
+    QTest::newRow("a write that was cut off left its journal beside it") << "hotJournal"
+                                                                         << "上一次写入没有完成";
     QTest::newRow("locked by a writer") << "locked"
                                         << "正被其他程序锁定";
 }
@@ -346,6 +348,27 @@ void TestLocalCatalogue::badFileEndsWithOneMessageNamingIt() {
         QString integer = good;
         QVERIFY(Build(file, {kSupplierTable, integer.replace(QStringLiteral("cap TEXT"),
                                                              QStringLiteral("cap INT TEXT"))}));
+    } else if (kind == QLatin1String("hotJournal")) {
+        // The file and its journal as they stand half-way through a write: copied while a
+        // transaction that has already spilled pages into the file is open.
+        const QString writing = dir.filePath(QStringLiteral("writing.sqlite"));
+        QVERIFY(QFile::copy(m_copy, writing));
+        QVERIFY(QFile::setPermissions(writing, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "spill");
+            db.setDatabaseName(writing);
+            QVERIFY(db.open());
+            QSqlQuery query(db);
+            QVERIFY(query.exec(QStringLiteral("PRAGMA cache_size = 10")));
+            QVERIFY(query.exec(QStringLiteral("BEGIN")));
+            QVERIFY(query.exec(QStringLiteral("UPDATE cap SET esr = randomblob(20000)")));
+            QVERIFY(QFile::copy(writing, file));
+            QVERIFY(QFile::copy(writing + QStringLiteral("-journal"),
+                                file + QStringLiteral("-journal")));
+            QVERIFY(query.exec(QStringLiteral("ROLLBACK")));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase("spill");
     } else if (kind == QLatin1String("locked")) {
         QVERIFY(QFile::copy(m_copy, file));
         holder = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
