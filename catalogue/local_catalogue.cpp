@@ -80,6 +80,28 @@ std::optional<QString> PathFault(const QString& file) {
     return std::nullopt;
 }
 
+// A file in WAL mode needs its -shm file beside it, made on the first read where it is
+// missing; on a read-only medium, or in a folder this user cannot write, SQLite cannot open
+// such a file at all and says only that it cannot open it.
+bool InWalMode(const QString& file) {
+    QFile f(file);
+    const QByteArray header = f.open(QIODevice::ReadOnly) ? f.read(20) : QByteArray();
+    // The write and read versions of the format, 2 for WAL.
+    return header.size() == 20 && header.startsWith("SQLite format 3") && header[18] == 2 &&
+           header[19] == 2;
+}
+
+std::optional<QString> WalFault(const QString& file) {
+    const QFileInfo info(file);
+    if (!InWalMode(file) || QFileInfo(info.absolutePath()).isWritable() ||
+        QFileInfo::exists(file + QStringLiteral("-shm"))) {
+        return std::nullopt;
+    }
+    return WithRemake(QCoreApplication::translate(
+        "Catalogue", "文件处于 SQLite 的 WAL 模式，而它所在的位置不可写（只读介质，或本用户"
+                     "不能写入的文件夹），这种文件在那里无法打开。"));
+}
+
 struct TableColumns {
     QStringList names;
     QStringList types; // as declared, upper case
@@ -183,6 +205,9 @@ LocalCopyInfo CopyInfo(QSqlDatabase& db) {
 // step failed.
 QString WithCatalogue(const QString& file, const std::function<QString(QSqlDatabase&)>& work) {
     if (std::optional<QString> fault = PathFault(file)) {
+        return *fault;
+    }
+    if (std::optional<QString> fault = WalFault(file)) {
         return *fault;
     }
     const QString name = UniqueConnectionName();

@@ -80,6 +80,24 @@ bool WriteFile(const QString& path, const QByteArray& content) {
     return f.open(QIODevice::WriteOnly) && f.write(content) == content.size();
 }
 
+// A catalogue of one part made by the program, then changed by statement.
+bool ImportedAndChanged(const ConfigHome& home, const QString& copy, const QString& statement) {
+    const QString csv = home.file("one-part.csv");
+    if (!WriteFile(csv, "cap,RatedVoltage,danwei,Supplier\n3000,2.7,F,M\n") ||
+        home.cli({"catalogue", "import", csv, "--out", copy}).status != 0) {
+        return false;
+    }
+    bool changed = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "change");
+        db.setDatabaseName(copy);
+        changed = db.open() && QSqlQuery(db).exec(statement);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("change");
+    return changed;
+}
+
 } // namespace
 
 TEST(CliCatalogue, SyncCopiesEveryApprovedPartAndCheckCountsThem) {
@@ -198,20 +216,10 @@ TEST(CliCatalogue, ImportAndSyncRefuseTargetsThatAreNoFileOrTheSource) {
 // message on its one line: no forged second line, no escape sequence that clears the screen.
 TEST(CliCatalogue, TextsFromTheFileAndTheSettingsAreShownEscaped) {
     const ConfigHome home;
-    const QString csv = home.file("parts.csv");
-    ASSERT_TRUE(WriteFile(csv, "cap,RatedVoltage,danwei,Supplier\n3000,2.7,F,M\n"));
     const QString copy = home.file("copy.sqlite");
-    ASSERT_EQ(home.cli({"catalogue", "import", csv, "--out", copy}).status, 0);
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "hostile-copy");
-        db.setDatabaseName(copy);
-        ASSERT_TRUE(db.open());
-        QSqlQuery query(db);
-        ASSERT_TRUE(query.exec(QStringLiteral("UPDATE catalogue_copy SET server = 'db' || char(10) "
-                                              "|| 'forged' || char(27) || '[2J'")));
-        db.close();
-    }
-    QSqlDatabase::removeDatabase("hostile-copy");
+    ASSERT_TRUE(ImportedAndChanged(home, copy,
+                                   QStringLiteral("UPDATE catalogue_copy SET server = 'db' || "
+                                                  "char(10) || 'forged' || char(27) || '[2J'")));
     const CliRun check = home.cli({"catalogue", "check", copy});
     EXPECT_EQ(check.status, 0) << check.err.toStdString();
     EXPECT_EQ(check.out.count(QLatin1Char('\n')), 2) << check.out.toStdString();
@@ -318,6 +326,29 @@ TEST(CliCatalogue, CleanUpLeavesAWriteUnderWay) {
     db.close();
     db = QSqlDatabase();
     QSqlDatabase::removeDatabase("writer");
+}
+
+// A file in WAL mode on a medium that cannot be written (a read-only mount in a namespace
+// of the test's own) cannot be opened by SQLite at all; the message says why.
+TEST(CliCatalogue, WalFileOnAReadOnlyMediumIsNamedSo) {
+    if (QProcess::execute(QStringLiteral("unshare"), {"-rm", "true"}) != 0) {
+        GTEST_SKIP() << "no mount namespace for this user";
+    }
+    const ConfigHome home;
+    const QString copy = home.file("wal.sqlite");
+    ASSERT_TRUE(ImportedAndChanged(home, copy, QStringLiteral("PRAGMA journal_mode = WAL")));
+    const QString medium = home.file("medium");
+    ASSERT_TRUE(QDir().mkpath(medium));
+    QProcess check;
+    check.start(QStringLiteral("unshare"),
+                {"-rm", "sh", "-c",
+                 "mount -t tmpfs tmpfs \"$1\" && cp \"$2\" \"$1/\" && mount -o remount,ro \"$1\" "
+                 "&& exec \"$3\" catalogue check \"$1/wal.sqlite\"",
+                 "sh", medium, copy, QStringLiteral(CAPCALC_CLI_PROGRAM)});
+    ASSERT_TRUE(check.waitForFinished(60'000));
+    const QString err = QString::fromUtf8(check.readAllStandardError());
+    EXPECT_EQ(check.exitCode(), 1) << err.toStdString();
+    EXPECT_TRUE(err.contains(QStringLiteral("WAL"))) << err.toStdString();
 }
 
 int main(int argc, char** argv) {
