@@ -2,13 +2,11 @@
 
 #include "catalogue/csv_rows.h"
 #include "catalogue/excerpt.h"
+#include "catalogue/import_scratch.h"
 #include "catalogue/local_catalogue_writer.h"
 
-#include <QAtomicInteger>
 #include <QCoreApplication>
 #include <QFile>
-#include <QHash>
-#include <QSqlQuery>
 #include <QStringDecoder>
 
 #include <cmath>
@@ -240,64 +238,9 @@ std::optional<ParsedRow> ReadPart(const CsvRow& row, const Layout& layout, qsize
     return parsed;
 }
 
-QString UniqueConnectionName() {
-    static QAtomicInteger<quint64> counter;
-    return QStringLiteral("capcalc-capids-%1").arg(counter.fetchAndAddRelaxed(1));
+QString ScratchFault(const QString& reason) {
+    return QCoreApplication::translate("Catalogue", "无法建立导入用的临时数据库：%1").arg(reason);
 }
-
-// The capids met so far, each with its line, in a private temporary database that SQLite
-// keeps on disk: a file of any length is checked within SQLite's page cache.
-class SeenCapids {
-public:
-    SeenCapids() : m_connection(UniqueConnectionName()) {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
-        // An empty name is SQLite's private temporary database, removed when closed.
-        db.setDatabaseName(QString());
-        m_usable = db.open() && db.transaction() &&
-                   QSqlQuery(db).exec(QStringLiteral(
-                       "CREATE TABLE seen (capid PRIMARY KEY, line INTEGER) WITHOUT ROWID"));
-        if (m_usable) {
-            m_insert = std::make_unique<QSqlQuery>(db);
-            m_find = std::make_unique<QSqlQuery>(db);
-            m_usable = m_insert->prepare(QStringLiteral(
-                           "INSERT OR IGNORE INTO seen (capid, line) VALUES (?, ?)")) &&
-                       m_find->prepare(QStringLiteral("SELECT line FROM seen WHERE capid = ?"));
-        }
-    }
-    ~SeenCapids() {
-        m_insert.reset();
-        m_find.reset();
-        QSqlDatabase::database(m_connection, false).close();
-        QSqlDatabase::removeDatabase(m_connection);
-    }
-    SeenCapids(const SeenCapids&) = delete;
-    SeenCapids& operator=(const SeenCapids&) = delete;
-
-    // The line that had capid before, else nothing, and capid is noted at line.
-    std::optional<qlonglong> earlierLine(const QVariant& capid, qsizetype line) {
-        if (!m_usable) {
-            return std::nullopt;
-        }
-        m_insert->bindValue(0, capid);
-        m_insert->bindValue(1, line);
-        if (!m_insert->exec() || m_insert->numRowsAffected() != 0) {
-            return std::nullopt;
-        }
-        m_find->bindValue(0, capid);
-        if (!m_find->exec() || !m_find->next()) {
-            return std::nullopt;
-        }
-        const qlonglong earlier = m_find->value(0).toLongLong();
-        m_find->finish();
-        return earlier;
-    }
-
-private:
-    QString m_connection;
-    std::unique_ptr<QSqlQuery> m_insert;
-    std::unique_ptr<QSqlQuery> m_find;
-    bool m_usable = false;
-};
 
 // One pass over the rows as they are read: each is checked, and written while the file has
 // shown no fault; after the first fault the rest are only checked, so that one run names
@@ -326,7 +269,7 @@ public:
         }
         if (part && m_layout->part[std::size_t(PartColumn("capid"))] >= 0) {
             const QVariant& capid = part->values[std::size_t(PartColumn("capid"))];
-            if (const std::optional<qlonglong> earlier = m_seen.earlierLine(capid, row.line)) {
+            if (const std::optional<qlonglong> earlier = m_scratch.earlierLine(capid, row.line)) {
                 note(LineError(row.line, QCoreApplication::translate(
                                              "Catalogue", "capid %1 重复，第 %2 行已用过它。")
                                              .arg(Quoted(capid.toString().toUtf8()))
@@ -373,6 +316,10 @@ public:
 private:
     bool begin() {
         m_begun = true;
+        if (!m_scratch.fault().isEmpty()) {
+            m_errors.append(ScratchFault(m_scratch.fault()));
+            return false;
+        }
         if (QString fault = m_writer.begin(); !fault.isEmpty()) {
             m_errors.append(fault);
             return false;
@@ -384,17 +331,21 @@ private:
         if (!m_begun && !begin()) {
             return;
         }
-        auto found = m_supplierIds.constFind(part.supplier);
-        if (found == m_supplierIds.constEnd()) {
-            found = m_supplierIds.insert(part.supplier, m_supplierIds.size() + 1);
+        const std::optional<ImportScratch::SupplierId> supplier =
+            m_scratch.supplierId(part.supplier);
+        if (!supplier) {
+            m_errors.append(ScratchFault(m_scratch.fault()));
+            return;
+        }
+        if (supplier->isNew) {
             // An empty name is a supplier without a name, shown as "N" like a NULL one.
             const QVariant name = part.supplier.isEmpty() ? QVariant() : QVariant(part.supplier);
-            if (QString fault = m_writer.addSupplier(*found, name); !fault.isEmpty()) {
+            if (QString fault = m_writer.addSupplier(supplier->id, name); !fault.isEmpty()) {
                 m_errors.append(fault);
                 return;
             }
         }
-        part.values[std::size_t(PartColumn("SupplierID"))] = *found;
+        part.values[std::size_t(PartColumn("SupplierID"))] = supplier->id;
         if (QString fault = m_writer.addPart(part.values); !fault.isEmpty()) {
             m_errors.append(fault);
             return;
@@ -406,8 +357,7 @@ private:
     LocalCatalogueWriter m_writer;
     QStringList& m_errors;
     std::optional<Layout> m_layout;
-    SeenCapids m_seen;
-    QHash<QString, qlonglong> m_supplierIds;
+    ImportScratch m_scratch;
     qsizetype m_order = 0;
     qint64 m_parts = 0;
     qint64 m_unlisted = 0;

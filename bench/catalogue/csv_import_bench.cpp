@@ -30,8 +30,11 @@ struct Figures {
     int status = -1;
 };
 
-// Rows of the shape a supplier's spreadsheet gives, about 66 bytes each.
-bool WriteCsv(const QString& path, long parts) {
+enum class Suppliers { Forty, OneEach };
+
+// Rows of the shape a supplier's spreadsheet gives, about 66 bytes each; forty suppliers, or
+// (a file made to exhaust memory) one of its own for every part.
+bool WriteCsv(const QString& path, long parts, Suppliers suppliers = Suppliers::Forty) {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         return false;
@@ -39,7 +42,8 @@ bool WriteCsv(const QString& path, long parts) {
     QByteArray chunk = "capid,cap,RatedVoltage,danwei,TYPE,Supplier,size,esr,io,to,lo,checked\n";
     for (long i = 1; i <= parts; ++i) {
         chunk += QByteArray::number(i) + ',' + QByteArray::number(i % 997 + 1) + ",2.7,F,K" +
-                 QByteArray::number(i % 50) + ",供应商 " + QByteArray::number(i % 40) +
+                 QByteArray::number(i % 50) + ",供应商 " +
+                 QByteArray::number(suppliers == Suppliers::Forty ? i % 40 : i) +
                  ",60x138,0.00029,150,65,1500,1\n";
         if (chunk.size() > (1 << 20) || i == parts) {
             if (file.write(chunk) != chunk.size()) {
@@ -93,16 +97,21 @@ int main(int argc, char** argv) {
     const QTemporaryDir dir;
     const QString small = dir.filePath(QStringLiteral("one.csv"));
     const QString large = dir.filePath(QStringLiteral("large.csv"));
-    if (parts < 1 || !WriteCsv(small, 1) || !WriteCsv(large, parts)) {
+    const QString everyOne = dir.filePath(QStringLiteral("suppliers.csv"));
+    if (parts < 1 || !WriteCsv(small, 1) || !WriteCsv(large, parts) ||
+        !WriteCsv(everyOne, parts, Suppliers::OneEach)) {
         std::fprintf(stderr, "cannot write the CSV files in %s\n", qPrintable(dir.path()));
         return 1;
     }
     std::printf("CSV of %ld parts: %.1f MB\n", parts, double(QFile(large).size()) / 1e6);
     const Figures baseline = RunImport(small, dir.filePath(QStringLiteral("one.sqlite")));
     const Figures measured = RunImport(large, dir.filePath(QStringLiteral("large.sqlite")));
+    const Figures distinct = RunImport(everyOne, dir.filePath(QStringLiteral("suppliers.sqlite")));
     Print("baseline: import of 1 part", 1, baseline);
-    Print("import", parts, measured);
-    std::printf("memory the rows add: %.1f MiB\n",
-                double(measured.peakKiB - baseline.peakKiB) / 1024.0);
-    return baseline.status == 0 && measured.status == 0 ? 0 : 1;
+    Print("import, 40 suppliers", parts, measured);
+    Print("import, a supplier each", parts, distinct);
+    std::printf("memory the rows add: %.1f MiB, %.1f MiB\n",
+                double(measured.peakKiB - baseline.peakKiB) / 1024.0,
+                double(distinct.peakKiB - baseline.peakKiB) / 1024.0);
+    return baseline.status == 0 && measured.status == 0 && distinct.status == 0 ? 0 : 1;
 }
