@@ -8,7 +8,11 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QSettings>
+#include <QTemporaryFile>
 #include <QTranslator>
+
+#include <filesystem>
+#include <system_error>
 
 namespace cap {
 
@@ -37,6 +41,26 @@ bool LoadQtChinese(QTranslator& translator) {
         }
     }
     return false;
+}
+
+// A link may lead to the settings file, which the program never writes, or anywhere else:
+// it gives way to a file of the program's own, which holds the choice alone.
+bool ReplaceLink(const QString& link, Language language) {
+    QTemporaryFile next(link + QStringLiteral(".XXXXXX"));
+    const QByteArray content = "[General]\nLanguage=" + LanguageCode(language).toLatin1() + '\n';
+    if (!next.open() || next.write(content) != content.size() || !next.flush()) {
+        return false;
+    }
+    next.close();
+    std::error_code failed;
+    // The rename replaces the link itself, not what it leads to.
+    std::filesystem::rename(std::filesystem::path(next.fileName().toStdU16String()),
+                            std::filesystem::path(link.toStdU16String()), failed);
+    if (failed) {
+        return false;
+    }
+    next.setAutoRemove(false);
+    return true;
 }
 
 } // namespace
@@ -71,6 +95,9 @@ bool RememberLanguage(Language language, const QString& preferencesPath) {
     if (SettingsFileProblem(preferencesPath) ||
         !QDir().mkpath(QFileInfo(preferencesPath).absolutePath())) {
         return false;
+    }
+    if (QFileInfo(preferencesPath).isSymLink()) {
+        return ReplaceLink(preferencesPath, language);
     }
     // Qt writes the file whole and renames it into place, so a failed write leaves the old
     // choice; the same reader then sees the new one at once.

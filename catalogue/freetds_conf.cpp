@@ -5,6 +5,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QTemporaryDir>
 
@@ -74,8 +75,14 @@ QString SystemCaBundle() {
 
 // The system's CAs and the company's own in one file, as FreeTDS takes one file only.
 std::optional<QString> CaBundle(const QString& name, const QString& caFile) {
+    // The settings' own check, again: the file may have changed since they were read.
+    const QFileInfo info(caFile);
     QFile extra(caFile);
-    if (!extra.open(QIODevice::ReadOnly)) {
+    if (!info.isFile() || info.size() > kMostCaFileBytes || !extra.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    const QByteArray company = extra.read(kMostCaFileBytes + 1);
+    if (company.size() > kMostCaFileBytes) {
         return std::nullopt;
     }
     QByteArray pem;
@@ -83,7 +90,7 @@ std::optional<QString> CaBundle(const QString& name, const QString& caFile) {
     if (system.open(QIODevice::ReadOnly)) {
         pem = system.readAll() + '\n';
     }
-    pem += extra.readAll();
+    pem += company;
     const QString bundle = PrivateFolder().filePath(name + QStringLiteral(".pem"));
     if (!WriteWhole(bundle, pem)) {
         return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include "catalogue/carriable_values.h"
 #include "catalogue/catalogue_source.h"
+#include "catalogue/excerpt.h"
 
 #include <QCoreApplication>
 
@@ -164,7 +165,7 @@ QString FailureMessage(LookupFailure failure, const FailureContext& context) {
                                            "与电容数据库服务器的连接中断，请稍后再试。");
     case LookupFailure::CatalogueFileUnusable:
         return QCoreApplication::translate("Catalogue", "本地电容目录文件 %1 无法使用：%2")
-            .arg(context.catalogueFile, context.fileFault);
+            .arg(PathExcerpt(context.catalogueFile), context.fileFault);
     case LookupFailure::ServerIdentityUnconfirmed:
         return QCoreApplication::translate(
                    "Catalogue",

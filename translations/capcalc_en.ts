@@ -32,14 +32,6 @@
         <translation>Line %1: %2</translation>
     </message>
     <message>
-        <source>未知的列名“%1”。</source>
-        <translation>Unknown column name “%1”.</translation>
-    </message>
-    <message>
-        <source>列名“%1”重复。</source>
-        <translation>Column name “%1” appears more than once.</translation>
-    </message>
-    <message>
         <source>缺少列 %1。</source>
         <translation>Column %1 is missing.</translation>
     </message>
@@ -50,18 +42,6 @@
     <message>
         <source>有 %1 个字段，标题行有 %2 个。</source>
         <translation>%1 fields, but the header line has %2.</translation>
-    </message>
-    <message>
-        <source>不是 UTF-8 文本。</source>
-        <translation>Not UTF-8 text.</translation>
-    </message>
-    <message>
-        <source>checked 须为 1 或 0，而不是“%1”。</source>
-        <translation>checked must be 1 or 0, not “%1”.</translation>
-    </message>
-    <message>
-        <source>vipclass 须为数，而不是“%1”。</source>
-        <translation>vipclass must be a number, not “%1”.</translation>
     </message>
     <message>
         <source>无法读取 %1：%2</source>
@@ -230,6 +210,58 @@
     <message>
         <source>电容数据库服务器不提供加密连接，为保护密码，连接已在登录之前中止。网络中可能有人截去了加密；请让数据库管理员为服务器启用 TLS。只有在可信的网络中，才可在设置文件 %1 中写 CatalogueEncrypt=off，接受不加密的连接。</source>
         <translation>The catalogue database server offers no encrypted connection, so the connection was stopped before the login to protect the password. Someone on the network may have stripped the encryption; ask the database administrator to enable TLS on the server. Only on a trusted network may you write CatalogueEncrypt=off in the settings file %1 to accept an unencrypted connection.</translation>
+    </message>
+    <message>
+        <source>字段%1含有 NUL 字节（\x00），不是文本。</source>
+        <translation>The field %1 holds a NUL byte (\x00) and is not text.</translation>
+    </message>
+    <message>
+        <source>未知的列名%1。</source>
+        <translation>Unknown column name %1.</translation>
+    </message>
+    <message>
+        <source>列名%1重复。</source>
+        <translation>Column name %1 appears twice.</translation>
+    </message>
+    <message>
+        <source>%1 的值%2不是有限的数。</source>
+        <translation>The value %2 of %1 is not a finite number.</translation>
+    </message>
+    <message>
+        <source>checked 须为 1 或 0，而不是%1。</source>
+        <translation>checked must be 1 or 0, not %1.</translation>
+    </message>
+    <message>
+        <source>vipclass 须为数，而不是%1。</source>
+        <translation>vipclass must be a number, not %1.</translation>
+    </message>
+    <message>
+        <source>不是 UTF-8 文本：%1。</source>
+        <translation>Not UTF-8 text: %1.</translation>
+    </message>
+    <message>
+        <source>capid %1 重复，第 %2 行已用过它。</source>
+        <translation>capid %1 is given twice; line %2 has it already.</translation>
+    </message>
+    <message>
+        <source>另有 %1 处错误未列出。</source>
+        <translation>%1 more faults are not listed.</translation>
+    </message>
+    <message>
+        <source>这一行超过 %1 MiB，不是电容目录的一行。</source>
+        <translation>This line is longer than %1 MiB; it is no line of a capacitor catalogue.</translation>
+    </message>
+    <message>
+        <source>上一次写入没有完成：文件旁留下的日志文件须以可写方式打开才能恢复，而查找只读取这个文件。</source>
+        <translation>Its last write was not finished: the journal left beside the file can only be rolled back by opening the file for writing, and the lookup only reads it.</translation>
+    </message>
+    <message>
+        <source>文件处于 SQLite 的 WAL 模式，而它所在的位置不可写（只读介质，或本用户不能写入的文件夹），这种文件在那里无法打开。</source>
+        <translation>The file is in SQLite&apos;s WAL mode, and where it lies nothing can be written (a read-only medium, or a folder this user cannot write to); such a file cannot be opened there.</translation>
+    </message>
+    <message>
+        <source>无法建立导入用的临时数据库：%1</source>
+        <translation>Cannot set up the temporary database of the import: %1</translation>
     </message>
 </context>
 <context>
@@ -1121,6 +1153,22 @@
     <message>
         <source>它不是普通文件，而是命名管道、设备或套接字一类，不能从中读取设置。</source>
         <translation>It is not a regular file but a named pipe, a device, a socket or the like; settings cannot be read from it.</translation>
+    </message>
+    <message>
+        <source>%1是一个文件夹，不是文件。%2</source>
+        <translation>%1 is a folder, not a file. %2</translation>
+    </message>
+    <message>
+        <source>%1不是普通文件，而是命名管道、设备或套接字一类。%2</source>
+        <translation>%1 is not a regular file but a named pipe, a device, a socket or the like. %2</translation>
+    </message>
+    <message>
+        <source>%1大于 %2 MiB，不是 CA 证书文件。%3</source>
+        <translation>%1 is larger than %2 MiB and is no CA certificate file. %3</translation>
+    </message>
+    <message>
+        <source>它不是文本文件，而含有二进制数据（NUL 字节），不能从中读取设置。</source>
+        <translation>It is not a text file but holds binary data (NUL bytes); settings cannot be read from it.</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include "tools/cli/catalogue_session.h"
 
 #include "app/settings.h"
+#include "catalogue/excerpt.h"
 #include "catalogue/local_catalogue.h"
 #include "catalogue/lookup_failure.h"
 
@@ -36,7 +37,7 @@ int RunCatalogueCheck(CommandArgs args, std::ostream& out) {
         << '\n';
     if (check.copy.copiedAt.isValid()) {
         out << QCoreApplication::translate("Cli", "复制自 %1 / %2，%3")
-                   .arg(check.copy.server, check.copy.database,
+                   .arg(Excerpt(check.copy.server), PathExcerpt(check.copy.database),
                         check.copy.copiedAt.toUTC().toString(Qt::ISODate))
                    .toStdString()
             << '\n';

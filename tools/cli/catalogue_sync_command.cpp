@@ -1,5 +1,8 @@
 #include "tools/cli/catalogue_commands.h"
 #include "tools/cli/catalogue_session.h"
+#include "tools/cli/out_target.h"
+
+#include "catalogue/interrupt_cleanup.h"
 
 #include "app/settings.h"
 #include "catalogue/catalogue_sync.h"
@@ -13,8 +16,11 @@ namespace cap::cli {
 
 // The server's settings and password as the lookup takes them, whatever CatalogueSource says.
 int RunCatalogueSync(CommandArgs args, std::ostream& out) {
-    const QString target = QString::fromStdString(OutPath(args, 0));
+    const std::string outPath = OutPath(args, 0);
+    CheckOutTarget(outPath);
+    const QString target = QString::fromStdString(outPath);
     const CatalogueSession session;
+    RemoveTemporaryFilesOnInterrupt();
     const CatalogueSettings settings = LoadSettings().catalogue;
     const auto fail = [&](LookupFailure failure, const std::optional<SettingProblem>& problem) {
         std::cerr << FailureMessage(failure, FailureContextOf(settings, problem)).toStdString()
