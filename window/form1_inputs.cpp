@@ -5,6 +5,7 @@
 
 #include "report/report_content.h"
 #include "window/form1_accessibility.h"
+#include "window/number_read_marker.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -23,6 +24,7 @@ void Form1::connectInputChain() {
         m_c.txtLo, m_c.txtI_c, m_c.txtFdv, m_c.txtFdi, m_c.txtMc, m_c.txtMv};
     for (QLineEdit* field : inputFields) {
         connect(field, &QLineEdit::textChanged, this, &Form1::inputField_Change);
+        NumberReadMarker::attach(field);
     }
     connect(m_c.txtCt, &QLineEdit::textChanged, this, &Form1::txtCt_Change);
     connect(m_c.txtfdt, &QLineEdit::textChanged, this, &Form1::txtfdt_Change);

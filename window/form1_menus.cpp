@@ -5,6 +5,7 @@
 #include "window/form1.h"
 
 #include "window/form_holdup.h"
+#include "window/menu_shortcut_keys.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -44,6 +45,8 @@ QAction* Form1::addAction(QMenu* menu, const char* source, const char* objectNam
     QAction* action = menu->addAction(QString());
     action->setObjectName(QLatin1String(objectName));
     action->setShortcut(shortcut);
+    // Every window of the program answers the menu's keys, not only the main window.
+    action->setShortcutContext(Qt::ApplicationShortcut);
     m_menuTexts.emplace_back(action, source);
     return action;
 }
@@ -71,6 +74,7 @@ void Form1::createMenus() {
     connect(addAction(help, QT_TR_NOOP("关于"), "actionAbout", {}), &QAction::triggered, this,
             &Form1::showAbout);
     translateMenus();
+    LetMenuShortcutsPassFields();
 }
 
 void Form1::createLanguageMenu(QMenu* view) {

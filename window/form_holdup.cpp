@@ -46,7 +46,15 @@ void FormHoldup::retranslate() {
     setWindowTitle(WindowTitle());
     m_inputs->retranslate();
     m_results->retranslate();
+    sayInputProblem();
     m_chart->retranslate();
+}
+
+// An input that holds no number is named as such rather than by the value it was read as.
+void FormHoldup::sayInputProblem() {
+    if (const std::optional<QString> words = m_inputs->notANumberWords(m_lastResult.problem)) {
+        m_results->sayProblem(*words);
+    }
 }
 
 void FormHoldup::analyse() {
@@ -57,6 +65,7 @@ void FormHoldup::analyse() {
     m_lastInputs = {values, m_inputs->options()};
     m_lastResult = AnalyseHoldup(m_lastInputs);
     m_results->showResult(m_lastResult);
+    sayInputProblem();
     m_chart->plot(m_lastResult, values.dischargeCurrent);
 }
 

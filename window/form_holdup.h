@@ -47,6 +47,7 @@ protected:
 
 private:
     void retranslate();
+    void sayInputProblem();
 
     Form1& m_main;
     HoldupInputPane* m_inputs;

@@ -1,6 +1,7 @@
 #include "window/holdup_inputs.h"
 
 #include "engine/number_text.h"
+#include "window/number_read_marker.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -76,6 +77,7 @@ QLineEdit* HoldupInputPane::addField(const char* name, const char* caption, cons
     const int row = grid->rowCount();
     auto* edit = new QLineEdit(QString::fromUtf8(text), this);
     edit->setObjectName(QLatin1String(name));
+    NumberReadMarker::attach(edit);
     auto* captionLabel = new QLabel(this);
     captionLabel->setBuddy(edit);
     auto* unitLabel = new QLabel(this);
@@ -128,6 +130,38 @@ HoldupOptions HoldupInputPane::options() const {
 
 std::optional<double> HoldupInputPane::givenValue(const FollowingField& field) {
     return field.follows ? std::nullopt : OptionalValue(field.edit);
+}
+
+// Only the problems that an input read as 0 can cause.
+QLineEdit* HoldupInputPane::inputOf(HoldupProblem problem) const {
+    switch (problem) {
+    case HoldupProblem::PowerNotPositive:
+        return m_power;
+    case HoldupProblem::EfficiencyOutOfRange:
+        return m_efficiency;
+    case HoldupProblem::CapacitanceLossOutOfRange:
+        return m_capacitanceLoss;
+    case HoldupProblem::EsrFactorBelowOne:
+        return m_esrFactor;
+    case HoldupProblem::VoltageFactorBelowOne:
+        return m_voltageFactor;
+    default:
+        return nullptr;
+    }
+}
+
+std::optional<QString> HoldupInputPane::notANumberWords(HoldupProblem problem) const {
+    const QLineEdit* input = inputOf(problem);
+    if (input == nullptr || input->text().trimmed().isEmpty() ||
+        ReadingOf(input->text().toStdString()) != NumberReading::None) {
+        return std::nullopt;
+    }
+    for (const ShownText& shown : m_texts) {
+        if (shown.label->buddy() == input) {
+            return QCoreApplication::translate("FormHoldup", "%1不是数字").arg(shown.label->text());
+        }
+    }
+    return std::nullopt;
 }
 
 void HoldupInputPane::follow(double startVoltage, double cutoffVoltage) {

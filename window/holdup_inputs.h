@@ -29,6 +29,9 @@ public:
     // Writes the main window's start and cut-off voltages into the fields that follow it.
     void follow(double startVoltage, double cutoffVoltage);
     void retranslate();
+    // What to say instead of the problem's own words when the input it is about holds no
+    // number at all ("abc" is read as 0, and 0 is no load power): nothing otherwise.
+    std::optional<QString> notANumberWords(HoldupProblem problem) const;
 
 signals:
     // The user changed an input or returned a voltage to following.
@@ -54,6 +57,7 @@ private:
                            const char* caption);
     void setFollows(FollowingField& field, bool follows);
     static std::optional<double> givenValue(const FollowingField& field);
+    QLineEdit* inputOf(HoldupProblem problem) const;
 
     std::vector<ShownText> m_texts;
     QLineEdit* m_power;
