@@ -1,6 +1,6 @@
 #include "app/language.h"
 
-#include "app/settings_file.h"
+#include "app/preferences.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -16,11 +16,11 @@ const QString kLanguageKey = QStringLiteral("Language");
 const QString kEnglishTranslation = QStringLiteral(":/i18n/capcalc_en.qm");
 
 std::optional<Language> LanguageIn(const QString& path) {
-    if (!QFileInfo::exists(path) || SettingsFileProblem(path)) {
-        return std::nullopt;
-    }
-    const QSettings ini(path, QSettings::IniFormat);
-    return LanguageFromCode(ini.value(kLanguageKey).toString().trimmed());
+    std::optional<Language> language;
+    ReadPreferences(path, [&language](const QSettings& ini) {
+        language = LanguageFromCode(ini.value(kLanguageKey).toString().trimmed());
+    });
+    return language;
 }
 
 } // namespace
@@ -51,17 +51,9 @@ Language ChosenLanguage(const QString& settingsPath, const QString& preferencesP
 }
 
 bool RememberLanguage(Language language, const QString& preferencesPath) {
-    // Anything but a regular file there is left alone: the reader would not take it either.
-    if (SettingsFileProblem(preferencesPath) ||
-        !QDir().mkpath(QFileInfo(preferencesPath).absolutePath())) {
-        return false;
-    }
-    // Qt writes the file whole and renames it into place, so a failed write leaves the old
-    // choice; the same reader then sees the new one at once.
-    QSettings ini(preferencesPath, QSettings::IniFormat);
-    ini.setValue(kLanguageKey, LanguageCode(language));
-    ini.sync();
-    return ini.status() == QSettings::NoError;
+    return WritePreferences(preferencesPath, [language](QSettings& ini) {
+        ini.setValue(kLanguageKey, LanguageCode(language));
+    });
 }
 
 bool ApplyForTheApplication(Language language) {

@@ -1,6 +1,7 @@
 // capcalc: the capacitor selection calculator. It takes no arguments of its own; Qt's own
 // (such as -platform) are passed through.
 
+#include "app/kept_inputs.h"
 #include "app/language.h"
 #include "app/language_menu.h"
 #include "app/settings.h"
@@ -67,6 +68,7 @@ int main(int argc, char** argv) {
         cap::Form1 window(settings.AppTitle, settings.ContactText, settings.SiteHost,
                           settings.catalogue);
         cap::FollowLanguageChoice(window, translation, preferencesPath);
+        cap::KeepInputsAcrossRuns(window, preferencesPath);
         window.show();
         status = QApplication::exec();
     }

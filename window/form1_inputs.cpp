@@ -19,10 +19,7 @@ namespace cap {
 void Form1::connectInputChain() {
     // The thirteen input fields share one change handling: a pass. textChanged fires for
     // the program's writes as well as for the user's edits.
-    const std::array<QLineEdit*, 13> inputFields = {
-        m_c.txt_C, m_c.txtV_c, m_c.txtEsr, m_c.txtIo,  m_c.txtIx, m_c.txtTo, m_c.txtTx,
-        m_c.txtLo, m_c.txtI_c, m_c.txtFdv, m_c.txtFdi, m_c.txtMc, m_c.txtMv};
-    for (QLineEdit* field : inputFields) {
+    for (QLineEdit* field : m_c.inputFields()) {
         connect(field, &QLineEdit::textChanged, this, &Form1::inputField_Change);
         NumberReadMarker::attach(field);
     }

@@ -60,6 +60,9 @@ void Form1::createMenus() {
     connect(addAction(file, QT_TR_NOOP("打印…"), "actionPrint", QKeySequence(Qt::CTRL | Qt::Key_P)),
             &QAction::triggered, this, &Form1::printReport);
     file->addSeparator();
+    connect(addAction(file, QT_TR_NOOP("恢复默认值"), "actionRestoreDefaults", {}),
+            &QAction::triggered, this, &Form1::restoreDefaults);
+    file->addSeparator();
     connect(addAction(file, QT_TR_NOOP("退出"), "actionExit", QKeySequence(Qt::CTRL | Qt::Key_Q)),
             &QAction::triggered, this, &Form1::close);
 

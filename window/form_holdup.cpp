@@ -30,7 +30,19 @@ FormHoldup::FormHoldup(Form1& mainWindow)
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(0, 1);
     connect(m_inputs, &HoldupInputPane::edited, this, &FormHoldup::analyse);
+    m_inputs->restore(mainWindow.holdupInputsToRestore());
     setWindowTitle(WindowTitle());
+}
+
+KeptInputs FormHoldup::keptInputs() const {
+    return m_inputs->keptInputs();
+}
+
+void FormHoldup::restoreInputs(const KeptInputs& inputs) {
+    m_inputs->restore(inputs);
+    if (isVisible()) {
+        analyse();
+    }
 }
 
 void FormHoldup::changeEvent(QEvent* event) {
@@ -78,8 +90,12 @@ ReportHoldup FormHoldup::reportPart() const {
     return part;
 }
 
+FormHoldup* HoldupWindowOf(const Form1& mainWindow) {
+    return mainWindow.findChild<FormHoldup*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
 std::optional<ReportHoldup> ShownHoldup(const Form1& mainWindow) {
-    const auto* form = mainWindow.findChild<FormHoldup*>(QString(), Qt::FindDirectChildrenOnly);
+    const FormHoldup* form = HoldupWindowOf(mainWindow);
     if (form == nullptr || !form->isVisible()) {
         return std::nullopt;
     }
@@ -105,7 +121,7 @@ void FormHoldup::hideEvent(QHideEvent* event) {
 }
 
 FormHoldup* ShowHoldupWindow(Form1& mainWindow) {
-    auto* form = mainWindow.findChild<FormHoldup*>(QString(), Qt::FindDirectChildrenOnly);
+    FormHoldup* form = HoldupWindowOf(mainWindow);
     if (form == nullptr) {
         form = new FormHoldup(mainWindow);
     }

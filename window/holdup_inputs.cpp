@@ -86,6 +86,7 @@ QLineEdit* HoldupInputPane::addField(const char* name, const char* caption, cons
     grid->addWidget(unitLabel, row, kUnit);
     m_texts.push_back({captionLabel, caption});
     m_texts.push_back({unitLabel, unit});
+    m_own.push_back({edit, text});
     return edit;
 }
 
@@ -126,6 +127,26 @@ HoldupOptions HoldupInputPane::options() const {
     options.thermalResistance = OptionalValue(m_thermalResistance);
     options.voltageLifeFactor = ValueOf(m_voltageFactor);
     return options;
+}
+
+KeptInputs HoldupInputPane::keptInputs() const {
+    KeptInputs inputs;
+    for (const OwnField& own : m_own) {
+        const bool followed = (own.edit == m_start.edit && m_start.follows) ||
+                              (own.edit == m_cutoff.edit && m_cutoff.follows);
+        if (!followed) {
+            inputs.insert(own.edit->objectName(), own.edit->text());
+        }
+    }
+    return inputs;
+}
+
+void HoldupInputPane::restore(const KeptInputs& inputs) {
+    for (const OwnField& own : m_own) {
+        own.edit->setText(inputs.value(own.edit->objectName(), QString::fromUtf8(own.defaultText)));
+    }
+    setFollows(m_start, !inputs.contains(m_start.edit->objectName()));
+    setFollows(m_cutoff, !inputs.contains(m_cutoff.edit->objectName()));
 }
 
 std::optional<double> HoldupInputPane::givenValue(const FollowingField& field) {

@@ -6,6 +6,7 @@
 // retranslate.
 
 #include "engine/holdup_analysis.h"
+#include "window/kept_inputs.h"
 
 #include <QGroupBox>
 
@@ -33,6 +34,13 @@ public:
     // number at all ("abc" is read as 0, and 0 is no load power): nothing otherwise.
     std::optional<QString> notANumberWords(HoldupProblem problem) const;
 
+    // The own inputs by field name: each field's text, the start and cut-off voltages only
+    // while they hold the user's own.
+    KeptInputs keptInputs() const;
+    // Each field from inputs, else its default; a voltage not among them follows the main
+    // window. Nothing is emitted: the caller analyses.
+    void restore(const KeptInputs& inputs);
+
 signals:
     // The user changed an input or returned a voltage to following.
     void edited();
@@ -52,6 +60,12 @@ private:
         const char* source;
     };
 
+    // A field of the user's own, with the text it starts with.
+    struct OwnField {
+        QLineEdit* edit;
+        const char* defaultText;
+    };
+
     QLineEdit* addField(const char* name, const char* caption, const char* unit, const char* text);
     void addFollowingField(FollowingField& field, const char* name, const char* resetName,
                            const char* caption);
@@ -60,6 +74,7 @@ private:
     QLineEdit* inputOf(HoldupProblem problem) const;
 
     std::vector<ShownText> m_texts;
+    std::vector<OwnField> m_own;
     QLineEdit* m_power;
     QLineEdit* m_efficiency;
     FollowingField m_start;
