@@ -26,82 +26,115 @@ QString Number(double value) {
     return QString::number(value, 'g', 6);
 }
 
-struct Line {
-    QString caption;
-    QString value;
-};
-
-std::vector<Line> InputLines(const ReportHoldup& h) {
+std::vector<ReportRow> InputRows(const ReportHoldup& h) {
     const HoldupOptions& o = h.inputs.options;
-    std::vector<Line> lines = {
-        {Tr(QT_TRANSLATE_NOOP("Report", "负载功率")), Number(o.loadPower) + QStringLiteral(" W")},
+    std::vector<ReportRow> rows = {
+        {Tr(QT_TRANSLATE_NOOP("Report", "负载功率")), Number(o.loadPower), QStringLiteral("W"), {}},
         {Tr(QT_TRANSLATE_NOOP("Report", "变换器效率")),
-         Number(o.efficiencyPercent) + QStringLiteral(" %")},
+         Number(o.efficiencyPercent),
+         QStringLiteral("%"),
+         {}},
         {Tr(QT_TRANSLATE_NOOP("Report", "起始电压")),
-         Number(h.result.startVoltage) + QStringLiteral(" V")},
+         Number(h.result.startVoltage),
+         QStringLiteral("V"),
+         {}},
         {Tr(QT_TRANSLATE_NOOP("Report", "截止电压")),
-         Number(h.result.cutoffVoltage) + QStringLiteral(" V")},
+         Number(h.result.cutoffVoltage),
+         QStringLiteral("V"),
+         {}},
         {Tr(QT_TRANSLATE_NOOP("Report", "寿命末期容量损失")),
-         Number(o.capacitanceLossPercent) + QStringLiteral(" %")},
-        {Tr(QT_TRANSLATE_NOOP("Report", "寿命末期ESR倍数")), Number(o.esrFactor)},
+         Number(o.capacitanceLossPercent),
+         QStringLiteral("%"),
+         {}},
+        {Tr(QT_TRANSLATE_NOOP("Report", "寿命末期ESR倍数")), Number(o.esrFactor), {}, {}},
     };
     if (o.requiredTime) {
-        lines.push_back({Tr(QT_TRANSLATE_NOOP("Report", "要求保持时间")),
-                         Number(*o.requiredTime) + QStringLiteral(" s")});
+        rows.push_back({Tr(QT_TRANSLATE_NOOP("Report", "要求保持时间")),
+                        Number(*o.requiredTime),
+                        QStringLiteral("s"),
+                        {}});
     }
     if (o.thermalResistance) {
-        lines.push_back({Tr(QT_TRANSLATE_NOOP("Report", "单体热阻")),
-                         Number(*o.thermalResistance) + QStringLiteral(" ℃/W")});
+        rows.push_back({Tr(QT_TRANSLATE_NOOP("Report", "单体热阻")),
+                        Number(*o.thermalResistance),
+                        QStringLiteral("℃/W"),
+                        {}});
     }
-    return lines;
+    return rows;
 }
 
-std::vector<Line> ResultLines(const HoldupResult& r) {
-    std::vector<Line> lines = {
+std::vector<ReportRow> ResultRows(const HoldupResult& r) {
+    std::vector<ReportRow> rows = {
         {Tr(QT_TRANSLATE_NOOP("Report", "串联×并联")),
-         Number(r.bank.series) + QStringLiteral(" × ") + Number(r.bank.parallel)},
+         Number(r.bank.series) + QStringLiteral(" × ") + Number(r.bank.parallel),
+         {},
+         {}},
         {Tr(QT_TRANSLATE_NOOP("Report", "电容组电容量")),
-         Number(r.bank.capacitance) + QStringLiteral(" F")},
-        {Tr(QT_TRANSLATE_NOOP("Report", "电容组ESR")), Number(r.bank.esr) + QStringLiteral(" Ω")},
+         Number(r.bank.capacitance),
+         QStringLiteral("F"),
+         {}},
+        {Tr(QT_TRANSLATE_NOOP("Report", "电容组ESR")), Number(r.bank.esr), QStringLiteral("Ω"), {}},
         {Tr(QT_TRANSLATE_NOOP("Report", "储存能量")),
-         Number(r.storedEnergy) + QStringLiteral(" J")},
+         Number(r.storedEnergy),
+         QStringLiteral("J"),
+         {}},
         {Tr(QT_TRANSLATE_NOOP("Report", "可用能量")),
-         Number(r.usableEnergy) + QStringLiteral(" J")},
-        {Tr(QT_TRANSLATE_NOOP("Report", "最大功率")), Number(r.maxPower) + QStringLiteral(" W")},
+         Number(r.usableEnergy),
+         QStringLiteral("J"),
+         {}},
+        {Tr(QT_TRANSLATE_NOOP("Report", "最大功率")), Number(r.maxPower), QStringLiteral("W"), {}},
         {Tr(QT_TRANSLATE_NOOP("Report", "保持时间（寿命初期）")),
-         Number(r.beginOfLife.time) + QStringLiteral(" s")},
+         Number(r.beginOfLife.time),
+         QStringLiteral("s"),
+         {}},
         {Tr(QT_TRANSLATE_NOOP("Report", "保持时间（寿命末期）")),
-         Number(r.endOfLife.time) + QStringLiteral(" s")},
+         Number(r.endOfLife.time),
+         QStringLiteral("s"),
+         {}},
         {Tr(QT_TRANSLATE_NOOP("Report", "理想保持时间（仅能量）")),
-         Number(r.idealTime) + QStringLiteral(" s")},
+         Number(r.idealTime),
+         QStringLiteral("s"),
+         {}},
     };
     if (r.capacitanceNeeded && r.stringsNeeded) {
-        lines.push_back({Tr(QT_TRANSLATE_NOOP("Report", "所需电容量")),
-                         Number(*r.capacitanceNeeded) + QStringLiteral(" F")});
-        lines.push_back(
-            {Tr(QT_TRANSLATE_NOOP("Report", "所需并联串数")), QString::number(*r.stringsNeeded)});
+        rows.push_back({Tr(QT_TRANSLATE_NOOP("Report", "所需电容量")),
+                        Number(*r.capacitanceNeeded),
+                        QStringLiteral("F"),
+                        {}});
+        rows.push_back({Tr(QT_TRANSLATE_NOOP("Report", "所需并联串数")),
+                        QString::number(*r.stringsNeeded),
+                        {},
+                        {}});
     }
     if (r.selfHeating) {
-        lines.push_back({Tr(QT_TRANSLATE_NOOP("Report", "温升")),
-                         Number(r.selfHeating->temperatureRise) + QStringLiteral(" K")});
-        lines.push_back({Tr(QT_TRANSLATE_NOOP("Report", "温升后寿命")),
-                         Number(r.selfHeating->life) + QStringLiteral(" h")});
+        rows.push_back({Tr(QT_TRANSLATE_NOOP("Report", "温升")),
+                        Number(r.selfHeating->temperatureRise),
+                        QStringLiteral("K"),
+                        {}});
+        rows.push_back({Tr(QT_TRANSLATE_NOOP("Report", "温升后寿命")),
+                        Number(r.selfHeating->life),
+                        QStringLiteral("h"),
+                        {}});
     }
-    return lines;
+    return rows;
+}
+
+// A value and its unit on one line, as the page shows them.
+QString ValueWithUnit(const ReportRow& row) {
+    return row.unit.isEmpty() ? row.value : row.value + QLatin1Char(' ') + row.unit;
 }
 
 // Returns the height used.
-int PaintLines(QPainter& painter, QPoint at, int width, const QString& heading,
-               const std::vector<Line>& lines) {
+int PaintLines(QPainter& painter, QPoint at, int width, const ReportSection& section) {
     painter.setFont(ReportFont(12));
     const int headingHeight = QFontMetrics(painter.font(), painter.device()).height();
-    painter.drawText(QRect(at, QSize(width, headingHeight)), heading);
+    painter.drawText(QRect(at, QSize(width, headingHeight)), section.heading);
     painter.setFont(ReportFont(10));
     const int lineHeight = QFontMetrics(painter.font(), painter.device()).height() * 5 / 4;
     int y = at.y() + headingHeight * 3 / 2;
-    for (const Line& line : lines) {
-        painter.drawText(QRect(at.x(), y, width / 2, lineHeight), line.caption);
-        painter.drawText(QRect(at.x() + width / 2, y, width / 2, lineHeight), line.value);
+    for (const ReportRow& row : section.rows) {
+        painter.drawText(QRect(at.x(), y, width / 2, lineHeight), row.caption);
+        painter.drawText(QRect(at.x() + width / 2, y, width / 2, lineHeight), ValueWithUnit(row));
         y += lineHeight;
     }
     return y - at.y();
@@ -204,19 +237,27 @@ void PaintChart(QPainter& painter, QRect area, const ReportHoldup& h) {
 
 } // namespace
 
+QString HoldupPageTitle() {
+    return Tr(QT_TRANSLATE_NOOP("Report", "保持时间分析"));
+}
+
+std::array<ReportSection, 2> HoldupSections(const ReportHoldup& holdup) {
+    return {{
+        {Tr(QT_TRANSLATE_NOOP("Report", "输入")), InputRows(holdup)},
+        {Tr(QT_TRANSLATE_NOOP("Report", "结果")), ResultRows(holdup.result)},
+    }};
+}
+
 void PaintHoldupPage(QPainter& painter, QSize page, const ReportHoldup& holdup) {
     painter.setPen(Qt::black);
     painter.setFont(ReportFont(16));
     const int titleHeight = QFontMetrics(painter.font(), painter.device()).height();
-    painter.drawText(QRect(0, 0, page.width(), titleHeight),
-                     Tr(QT_TRANSLATE_NOOP("Report", "保持时间分析")));
+    painter.drawText(QRect(0, 0, page.width(), titleHeight), HoldupPageTitle());
     const int top = titleHeight * 2;
     const int column = page.width() / 2;
-    const int inputs = PaintLines(painter, QPoint(0, top), column - column / 10,
-                                  Tr(QT_TRANSLATE_NOOP("Report", "输入")), InputLines(holdup));
-    const int results =
-        PaintLines(painter, QPoint(column, top), column, Tr(QT_TRANSLATE_NOOP("Report", "结果")),
-                   ResultLines(holdup.result));
+    const auto [inputSection, resultSection] = HoldupSections(holdup);
+    const int inputs = PaintLines(painter, QPoint(0, top), column - column / 10, inputSection);
+    const int results = PaintLines(painter, QPoint(column, top), column, resultSection);
     const int chartTop = top + std::max(inputs, results) + titleHeight;
     PaintChart(
         painter,

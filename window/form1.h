@@ -161,6 +161,7 @@ private:
     void showAbout();
     void exportReport();
     void printReport();
+    void copyResults();
 
     // Start-up, resize and title.
     void Form_Load();

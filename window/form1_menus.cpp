@@ -1,6 +1,6 @@
-// The menu bar above the form: 文件 (File), 视图 (View), 工具 (Tools), 帮助 (Help). It sits
-// outside the client area, so the form's controls, their Tab order and the pass are
-// untouched by it.
+// The menu bar above the form: 文件 (File), 编辑 (Edit), 视图 (View), 工具 (Tools),
+// 帮助 (Help). It sits outside the client area, so the form's controls, their Tab order and
+// the pass are untouched by it.
 
 #include "window/form1.h"
 
@@ -65,6 +65,11 @@ void Form1::createMenus() {
     file->addSeparator();
     connect(addAction(file, QT_TR_NOOP("退出"), "actionExit", QKeySequence(Qt::CTRL | Qt::Key_Q)),
             &QAction::triggered, this, &Form1::close);
+
+    QMenu* edit = addMenu(menuBar(), QT_TR_NOOP("编辑(&E)"), "menuEdit");
+    connect(addAction(edit, QT_TR_NOOP("复制结果"), "actionCopyResults",
+                      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)),
+            &QAction::triggered, this, &Form1::copyResults);
 
     createLanguageMenu(addMenu(menuBar(), QT_TR_NOOP("视图(&V)"), "menuView"));
 

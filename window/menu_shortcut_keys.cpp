@@ -1,5 +1,7 @@
 #include "window/menu_shortcut_keys.h"
 
+#include "window/application_filter.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
@@ -9,8 +11,6 @@
 
 namespace cap {
 namespace {
-
-const char* const kFilterName = "capcalcMenuShortcutKeys";
 
 bool OwnsKey(const QAction* action, const QKeySequence& key);
 
@@ -35,10 +35,6 @@ bool OwnsKey(const QAction* action, const QKeySequence& key) {
 
 class MenuShortcutKeys : public QObject {
 public:
-    explicit MenuShortcutKeys(QObject* parent) : QObject(parent) {
-        setObjectName(QLatin1String(kFilterName));
-    }
-
 protected:
     // Left unaccepted, the override lets Qt's shortcut map have the key; the widget then
     // never sees it as a key press.
@@ -74,11 +70,7 @@ bool IsMenuShortcut(const QKeyEvent& key) {
 }
 
 void LetMenuShortcutsPassFields() {
-    QCoreApplication* application = QCoreApplication::instance();
-    if (application->findChild<QObject*>(QLatin1String(kFilterName), Qt::FindDirectChildrenOnly) ==
-        nullptr) {
-        application->installEventFilter(new MenuShortcutKeys(application));
-    }
+    InstallApplicationFilterOnce("capcalcMenuShortcutKeys", [] { return new MenuShortcutKeys; });
 }
 
 } // namespace cap
