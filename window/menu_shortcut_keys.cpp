@@ -37,7 +37,8 @@ class MenuShortcutKeys : public QObject {
 public:
 protected:
     // Left unaccepted, the override lets Qt's shortcut map have the key; the widget then
-    // never sees it as a key press.
+    // never sees it as a key press. Where no shortcut can take it (its window is blocked by
+    // a modal dialog), the key still comes to the widget.
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::ShortcutOverride &&
             IsMenuShortcut(static_cast<const QKeyEvent&>(*event))) {

@@ -4,6 +4,8 @@
 
 #include "holdup_test_support.h"
 
+#include "app/language.h"
+
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -32,6 +34,7 @@ private slots:
     void resultsAreThoseOfTheNumberUsed();
     void markGoesOnceTheTextIsWhole();
     void listOverFieldCarriesTheMark();
+    void markSpeaksTheLanguageInUse();
 
 private:
     QLineEdit* field(const QString& window, const QString& name) const;
@@ -170,6 +173,17 @@ void NumberMarkerTest::listOverFieldCarriesTheMark() {
     QCOMPARE(list->lineEdit()->text(), QStringLiteral("47u"));
     QVERIFY(MarkShown(list->lineEdit()));
     QCOMPARE(list->lineEdit()->toolTip(), QStringLiteral("按 47 计算"));
+}
+
+// Switched while the mark shows, as from the menu.
+void NumberMarkerTest::markSpeaksTheLanguageInUse() {
+    QLineEdit* edit = m_w->input("in_power");
+    TypeInto(edit, QStringLiteral("1o"));
+    Translation translation;
+    QVERIFY(translation.apply(Language::English));
+    QCOMPARE(edit->toolTip(), QStringLiteral("read as 1"));
+    QVERIFY(translation.apply(Language::Chinese));
+    QCOMPARE(edit->toolTip(), QStringLiteral("按 1 计算"));
 }
 
 CAPCALC_WINDOW_TEST_MAIN(NumberMarkerTest)

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -60,6 +61,12 @@ QList<QAction*> ShortcutActions(const QMainWindow& window) {
     return found;
 }
 
+// A window beside another of the program's: qWaitForWindowActive counts the other one too.
+bool Activate(QWidget* window) {
+    window->activateWindow();
+    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
+}
+
 void PressOnFocus(const QKeySequence& sequence) {
     const QKeyCombination key = sequence[0];
     QTest::keyClick(QApplication::focusWidget(), key.key(), key.keyboardModifiers());
@@ -77,6 +84,7 @@ private slots:
     void menuKeysReachTheirActionFromAField_data();
     void menuKeysReachTheirActionFromAField();
     void holdupOpensFromAField();
+    void modalDialogsFieldsKeepTheMenusKeys();
     void fieldsKeepTheirOwnKeys_data();
     void fieldsKeepTheirOwnKeys();
 
@@ -104,8 +112,7 @@ void ShortcutsTest::init() {
 QLineEdit* ShortcutsTest::focusedField(const QString& window, const QString& name) {
     QWidget* top = window == QLatin1String("main") ? static_cast<QWidget*>(&m_w->main().window())
                                                    : m_w->form();
-    top->activateWindow();
-    if (!QTest::qWaitFor([top] { return QApplication::activeWindow() == top; })) {
+    if (!Activate(top)) {
         return nullptr;
     }
     QLineEdit* field = top->findChild<QLineEdit*>(name);
@@ -158,6 +165,24 @@ void ShortcutsTest::holdupOpensFromAField() {
     PressOnFocus(QKeySequence(Qt::CTRL | Qt::Key_H));
     QVERIFY(m_w->form()->isVisible());
     QCOMPARE(edit->text(), QStringLiteral("12.5"));
+}
+
+// The menus cannot be reached behind a modal dialog, so its fields keep their own use of
+// the keys that the menus own.
+void ShortcutsTest::modalDialogsFieldsKeepTheMenusKeys() {
+    QDialog dialog(&m_w->main().window());
+    auto* edit = new QLineEdit(QStringLiteral("12 34"), &dialog);
+    dialog.open();
+    QVERIFY(Activate(&dialog));
+    edit->setFocus();
+    edit->setCursorPosition(0);
+    QVERIFY(edit->hasFocus());
+    auto* claimed =
+        m_w->main().window().findChild<QAction*>(QStringLiteral("actionClaimedByFields"));
+    ShortcutCatcher catcher(claimed);
+    PressOnFocus(claimed->shortcut());
+    QCOMPARE(catcher.caught, 0);
+    QVERIFY(edit->cursorPosition() > 0);
 }
 
 void ShortcutsTest::fieldsKeepTheirOwnKeys_data() {
