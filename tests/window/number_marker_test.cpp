@@ -175,15 +175,15 @@ void NumberMarkerTest::listOverFieldCarriesTheMark() {
     QCOMPARE(list->lineEdit()->toolTip(), QStringLiteral("按 47 计算"));
 }
 
-// Switched while the mark shows, as from the menu.
+// Switched while the mark shows, as from the menu; Qt tells the widgets by posted events.
 void NumberMarkerTest::markSpeaksTheLanguageInUse() {
     QLineEdit* edit = m_w->input("in_power");
     TypeInto(edit, QStringLiteral("1o"));
     Translation translation;
     QVERIFY(translation.apply(Language::English));
-    QCOMPARE(edit->toolTip(), QStringLiteral("read as 1"));
+    QTRY_COMPARE(edit->toolTip(), QStringLiteral("read as 1"));
     QVERIFY(translation.apply(Language::Chinese));
-    QCOMPARE(edit->toolTip(), QStringLiteral("按 1 计算"));
+    QTRY_COMPARE(edit->toolTip(), QStringLiteral("按 1 计算"));
 }
 
 CAPCALC_WINDOW_TEST_MAIN(NumberMarkerTest)
