@@ -52,8 +52,10 @@ void Form1::createPickLists() {
             // The list's edit box covers the field while it is open, so it carries the mark.
             NumberReadMarker::attach(list->lineEdit());
         } else {
-            // A catalogue's size or supplier can be a whole sentence.
-            ShowTextFromStart(field, list);
+            // A catalogue's size or supplier can be a whole sentence. What the list writes into
+            // the field, typed or picked, shows from its start once the list has closed; the
+            // list's edit box follows the typing in the field it covers.
+            ShowTextFromStart(field);
             ShowTextFromStart(list->lineEdit(), field);
         }
         connect(overlay, &OverlayList::rowChosen, this,

@@ -75,6 +75,7 @@ private slots:
     void partTextsShowTheirStart_data();
     void partTextsShowTheirStart();
     void typingALongTextFollowsTheCursor();
+    void pickFromTheOpenListShowsTheStartInTheField();
 
 private:
     // Waits for the start page, so that later requests can be counted from zero.
@@ -142,6 +143,24 @@ void ResultListsTest::typingALongTextFollowsTheCursor() {
     QCOMPARE(edit->cursorPosition(), text.size());
     QCOMPARE(m_w->list("cmbSup")->lineEdit()->cursorPosition(), text.size());
     QCOMPARE(edit->toolTip(), text);
+}
+
+// cmbSup stays open after a pick, with the keyboard: the field it covers shows the start.
+void ResultListsTest::pickFromTheOpenListShowsTheStartInTheField() {
+    CatalogueRecord part = Part(QStringLiteral("3"));
+    part.Supplier = QStringLiteral("A supplier whose name is a whole sentence, far too long");
+    ResultLists& lists = m_w->window().resultLists();
+    lists.clear();
+    lists.fill({Part(QStringLiteral("2")), part});
+    QComboBox* list = m_w->list("cmbSup");
+    m_w->field("txtSup")->setFocus(Qt::TabFocusReason);
+    QVERIFY(list->isVisible());
+    list->setFocus(Qt::MouseFocusReason);
+    list->setCurrentIndex(1);
+    QVERIFY(list->hasFocus());
+    const QLineEdit* field = m_w->field("txtSup");
+    QCOMPARE(field->text(), part.Supplier);
+    QCOMPARE(field->cursorPosition(), 0);
 }
 
 bool ResultListsTest::drainStartPage() {
