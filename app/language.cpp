@@ -1,6 +1,6 @@
 #include "app/language.h"
 
-#include "app/settings_file.h"
+#include "app/preferences.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -8,11 +8,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QSettings>
-#include <QTemporaryFile>
 #include <QTranslator>
-
-#include <filesystem>
-#include <system_error>
 
 namespace cap {
 
@@ -22,11 +18,11 @@ const QString kLanguageKey = QStringLiteral("Language");
 const QString kEnglishTranslation = QStringLiteral(":/i18n/capcalc_en.qm");
 
 std::optional<Language> LanguageIn(const QString& path) {
-    if (!QFileInfo::exists(path) || SettingsFileProblem(path)) {
-        return std::nullopt;
-    }
-    const QSettings ini(path, QSettings::IniFormat);
-    return LanguageFromCode(ini.value(kLanguageKey).toString().trimmed());
+    std::optional<Language> language;
+    ReadPreferences(path, [&language](const QSettings& ini) {
+        language = LanguageFromCode(ini.value(kLanguageKey).toString().trimmed());
+    });
+    return language;
 }
 
 // Qt's own texts (the buttons of its message boxes, its file dialog) in Chinese: from Qt's
@@ -41,26 +37,6 @@ bool LoadQtChinese(QTranslator& translator) {
         }
     }
     return false;
-}
-
-// A link may lead to the settings file, which the program never writes, or anywhere else:
-// it gives way to a file of the program's own, which holds the choice alone.
-bool ReplaceLink(const QString& link, Language language) {
-    QTemporaryFile next(link + QStringLiteral(".XXXXXX"));
-    const QByteArray content = "[General]\nLanguage=" + LanguageCode(language).toLatin1() + '\n';
-    if (!next.open() || next.write(content) != content.size() || !next.flush()) {
-        return false;
-    }
-    next.close();
-    std::error_code failed;
-    // The rename replaces the link itself, not what it leads to.
-    std::filesystem::rename(std::filesystem::path(next.fileName().toStdU16String()),
-                            std::filesystem::path(link.toStdU16String()), failed);
-    if (failed) {
-        return false;
-    }
-    next.setAutoRemove(false);
-    return true;
 }
 
 } // namespace
@@ -91,20 +67,9 @@ Language ChosenLanguage(const QString& settingsPath, const QString& preferencesP
 }
 
 bool RememberLanguage(Language language, const QString& preferencesPath) {
-    // Anything but a regular file there is left alone: the reader would not take it either.
-    if (SettingsFileProblem(preferencesPath) ||
-        !QDir().mkpath(QFileInfo(preferencesPath).absolutePath())) {
-        return false;
-    }
-    if (QFileInfo(preferencesPath).isSymLink()) {
-        return ReplaceLink(preferencesPath, language);
-    }
-    // Qt writes the file whole and renames it into place, so a failed write leaves the old
-    // choice; the same reader then sees the new one at once.
-    QSettings ini(preferencesPath, QSettings::IniFormat);
-    ini.setValue(kLanguageKey, LanguageCode(language));
-    ini.sync();
-    return ini.status() == QSettings::NoError;
+    return WritePreferences(preferencesPath, [language](QSettings& ini) {
+        ini.setValue(kLanguageKey, LanguageCode(language));
+    });
 }
 
 bool ApplyForTheApplication(Language language) {

@@ -1,6 +1,7 @@
 // capcalc: the capacitor selection calculator. It takes no arguments of its own; Qt's own
 // (such as -platform) are passed through.
 
+#include "app/kept_inputs.h"
 #include "app/language.h"
 #include "app/language_menu.h"
 #include "app/quiet_start.h"
@@ -69,6 +70,7 @@ int main(int argc, char** argv) {
         cap::Form1 window(settings.AppTitle, settings.ContactText, settings.SiteHost,
                           settings.catalogue);
         cap::FollowLanguageChoice(window, translation, preferencesPath);
+        cap::KeepInputsAcrossRuns(window, preferencesPath);
         window.show();
         status = QApplication::exec();
     }

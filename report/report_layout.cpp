@@ -22,18 +22,6 @@ QString Tr(const char* text) {
     return QCoreApplication::translate("Report", text);
 }
 
-QString ModeName(ReportMode mode) {
-    switch (mode) {
-    case ReportMode::Cell:
-        return Tr(QT_TRANSLATE_NOOP("Report", "单体"));
-    case ReportMode::Module:
-        return Tr(QT_TRANSLATE_NOOP("Report", "模组"));
-    case ReportMode::None:
-        break;
-    }
-    return Tr(QT_TRANSLATE_NOOP("Report", "未选择"));
-}
-
 // A caption and its value on one line of the heading, with the language's own colon.
 QString HeadingLine(const QString& caption, const QString& value) {
     return Tr(QT_TRANSLATE_NOOP("Report", "%1：%2")).arg(caption, value);
@@ -52,15 +40,12 @@ void PaintHeading(PageFlow& flow, const ReportContent& content) {
     if (!content.contactText.isEmpty()) {
         flow.text(content.contactText, ReportFont(10), 4);
     }
-    flow.text(Tr(QT_TRANSLATE_NOOP("Report", "超级电容选型报告")), Bold(16), 8);
-    const QString unit =
-        content.unitName.isEmpty() ? Tr(QT_TRANSLATE_NOOP("Report", "未选择")) : content.unitName;
-    flow.text(HeadingLine(Tr(QT_TRANSLATE_NOOP("Report", "日期时间")),
-                          content.created.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))),
-              ReportFont(10), 6);
-    flow.text(HeadingLine(Tr(QT_TRANSLATE_NOOP("Report", "计算模式")), ModeName(content.mode)),
-              ReportFont(10));
-    flow.text(HeadingLine(Tr(QT_TRANSLATE_NOOP("Report", "电容单位")), unit), ReportFont(10));
+    flow.text(ReportTitle(), Bold(16), 8);
+    int gap = 6; // between the title and the first line under it
+    for (const ReportRow& row : HeadingRows(content)) {
+        flow.text(HeadingLine(row.caption, row.value), ReportFont(10), gap);
+        gap = 0;
+    }
 }
 
 // A run of pages from a page of its own: its text flows onto as many pages as it needs, and

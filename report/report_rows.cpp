@@ -103,7 +103,38 @@ ReportSection PartSection(const ReportPart& part) {
         }};
 }
 
+
+
+QString ModeName(ReportMode mode) {
+    switch (mode) {
+    case ReportMode::Cell:
+        return Tr(QT_TRANSLATE_NOOP("Report", "单体"));
+    case ReportMode::Module:
+        return Tr(QT_TRANSLATE_NOOP("Report", "模组"));
+    case ReportMode::None:
+        break;
+    }
+    return Tr(QT_TRANSLATE_NOOP("Report", "未选择"));
+}
+
 } // namespace
+
+QString ReportTitle() {
+    return Tr(QT_TRANSLATE_NOOP("Report", "超级电容选型报告"));
+}
+
+std::vector<ReportRow> HeadingRows(const ReportContent& content) {
+    const QString unit =
+        content.unitName.isEmpty() ? Tr(QT_TRANSLATE_NOOP("Report", "未选择")) : content.unitName;
+    return {
+        {Tr(QT_TRANSLATE_NOOP("Report", "日期时间")),
+         content.created.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
+         {},
+         {}},
+        {Tr(QT_TRANSLATE_NOOP("Report", "计算模式")), ModeName(content.mode), {}, {}},
+        {Tr(QT_TRANSLATE_NOOP("Report", "电容单位")), unit, {}, {}},
+    };
+}
 
 std::vector<ReportSection> ReportSections(const ReportContent& content) {
     std::vector<ReportSection> sections = SelectionSections(content);

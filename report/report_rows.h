@@ -24,6 +24,12 @@ struct ReportSection {
     std::vector<ReportRow> rows;
 };
 
+// The report's own title, below the application's title and contact line.
+QString ReportTitle();
+
+// The lines under the title: date and time, mode, unit (no unit of their own).
+std::vector<ReportRow> HeadingRows(const ReportContent& content);
+
 // Every section of the report, in the order of its pages: the selection's, then the
 // hold-up analysis's where there is one.
 std::vector<ReportSection> ReportSections(const ReportContent& content);

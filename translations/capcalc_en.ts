@@ -875,6 +875,17 @@
         <source>变换器输入电流达到限流值</source>
         <translation>Reached current limit</translation>
     </message>
+    <message>
+        <source>%1不是数字</source>
+        <translation>%1 is not a number</translation>
+    </message>
+</context>
+<context>
+    <name>NumberReadMarker</name>
+    <message>
+        <source>按 %1 计算</source>
+        <translation>read as %1</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -1170,6 +1181,14 @@
         <source>它不是文本文件，而含有二进制数据（NUL 字节），不能从中读取设置。</source>
         <translation>It is not a text file but holds binary data (NUL bytes); settings cannot be read from it.</translation>
     </message>
+    <message>
+        <source>保存输入</source>
+        <translation>Keep inputs</translation>
+    </message>
+    <message>
+        <source>无法把输入写入 %1，下次启动时将显示默认值。</source>
+        <translation>Cannot write the inputs to %1; the next start will show the defaults.</translation>
+    </message>
 </context>
 <context>
     <name>cap::Form1</name>
@@ -1244,6 +1263,18 @@
     <message>
         <source>报告已写入 %1</source>
         <translation>Report written to %1</translation>
+    </message>
+    <message>
+        <source>恢复默认值</source>
+        <translation>Restore defaults</translation>
+    </message>
+    <message>
+        <source>编辑(&amp;E)</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>复制结果</source>
+        <translation>Copy results</translation>
     </message>
 </context>
 </TS>

@@ -1,4 +1,5 @@
-// The report of the window's values: exported as a PDF file or printed, the same pages.
+// The report of the window's values: exported as a PDF file or printed, the same pages, or
+// copied as plain text.
 
 #include "window/form1.h"
 
@@ -8,12 +9,15 @@
 
 #include "report/report_layout.h"
 #include "report/report_pdf.h"
+#include "report/report_text.h"
 #include "webpanel/web_addresses.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -92,6 +96,11 @@ void Form1::exportReport() {
         return;
     }
     exportReportTo(dialog.selectedFiles().constFirst());
+}
+
+// The report's content, hold-up page included while its window is shown, as plain text.
+void Form1::copyResults() {
+    QGuiApplication::clipboard()->setText(ReportPlainText(reportContent(ShownHoldup(*this))));
 }
 
 void Form1::printReport() {

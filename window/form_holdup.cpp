@@ -36,9 +36,21 @@ FormHoldup::FormHoldup(Form1& mainWindow)
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(0, 1);
     connect(m_inputs, &HoldupInputPane::edited, this, &FormHoldup::analyse);
+    m_inputs->restore(mainWindow.holdupInputsToRestore());
     setWindowTitle(WindowTitle());
     for (QWidget* panel : std::initializer_list<QWidget*>{m_inputs, m_results, m_verdict}) {
         KeepWidths(*panel);
+    }
+}
+
+KeptInputs FormHoldup::keptInputs() const {
+    return m_inputs->keptInputs();
+}
+
+void FormHoldup::restoreInputs(const KeptInputs& inputs) {
+    m_inputs->restore(inputs);
+    if (isVisible()) {
+        analyse();
     }
 }
 
@@ -55,8 +67,16 @@ void FormHoldup::retranslate() {
     setWindowTitle(WindowTitle());
     m_inputs->retranslate();
     m_results->retranslate();
+    sayInputProblem();
     m_chart->retranslate();
     m_verdict->retranslate();
+}
+
+// An input that holds no number is named as such rather than by the value it was read as.
+void FormHoldup::sayInputProblem() {
+    if (const std::optional<QString> words = m_inputs->notANumberWords(m_lastResult.problem)) {
+        m_results->sayProblem(*words);
+    }
 }
 
 void FormHoldup::analyse() {
@@ -67,6 +87,7 @@ void FormHoldup::analyse() {
     m_lastInputs = {values, m_inputs->options()};
     m_lastResult = AnalyseHoldup(m_lastInputs);
     m_results->showResult(m_lastResult);
+    sayInputProblem();
     m_chart->plot(m_lastResult, values.dischargeCurrent, m_lastInputs.options.requiredTime);
     m_verdict->showVerdict(m_lastResult, m_lastInputs.options.requiredTime);
 }
@@ -80,8 +101,12 @@ ReportHoldup FormHoldup::reportPart() const {
     return part;
 }
 
+FormHoldup* HoldupWindowOf(const Form1& mainWindow) {
+    return mainWindow.findChild<FormHoldup*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
 std::optional<ReportHoldup> ShownHoldup(const Form1& mainWindow) {
-    const auto* form = mainWindow.findChild<FormHoldup*>(QString(), Qt::FindDirectChildrenOnly);
+    const FormHoldup* form = HoldupWindowOf(mainWindow);
     if (form == nullptr || !form->isVisible()) {
         return std::nullopt;
     }
@@ -107,7 +132,7 @@ void FormHoldup::hideEvent(QHideEvent* event) {
 }
 
 FormHoldup* ShowHoldupWindow(Form1& mainWindow) {
-    auto* form = mainWindow.findChild<FormHoldup*>(QString(), Qt::FindDirectChildrenOnly);
+    FormHoldup* form = HoldupWindowOf(mainWindow);
     if (form == nullptr) {
         form = new FormHoldup(mainWindow);
         // Its own size, where the screen has room for it; Qt's default would take at most

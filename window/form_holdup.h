@@ -20,6 +20,7 @@
 
 #include "engine/holdup_analysis.h"
 #include "report/report_content.h"
+#include "window/kept_inputs.h"
 
 #include <QMetaObject>
 #include <QWidget>
@@ -43,6 +44,10 @@ public:
     void analyse();
     // The last analysis with its curves, as the report's second page shows it.
     ReportHoldup reportPart() const;
+    // The own inputs as they are kept for the next run (keys without kHoldupKeyPrefix).
+    KeptInputs keptInputs() const;
+    // Puts kept inputs back, the defaults where none is kept.
+    void restoreInputs(const KeptInputs& inputs);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -52,6 +57,7 @@ protected:
 
 private:
     void retranslate();
+    void sayInputProblem();
 
     Form1& m_main;
     HoldupInputPane* m_inputs;
@@ -65,6 +71,9 @@ private:
 
 // The menu's "备电分析…": opens the one analysis window, or raises it when it is open.
 FormHoldup* ShowHoldupWindow(Form1& mainWindow);
+
+// The analysis window once it has been made, else null.
+FormHoldup* HoldupWindowOf(const Form1& mainWindow);
 
 // The analysis for the report while its window is shown; nothing while it is closed.
 std::optional<ReportHoldup> ShownHoldup(const Form1& mainWindow);

@@ -1,6 +1,7 @@
 #include "window/holdup_inputs.h"
 
 #include "engine/number_text.h"
+#include "window/number_read_marker.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -79,6 +80,7 @@ QLineEdit* HoldupInputPane::addField(const char* name, const char* caption, cons
     const int row = grid->rowCount();
     auto* edit = new QLineEdit(QString::fromUtf8(text), this);
     edit->setObjectName(QLatin1String(name));
+    NumberReadMarker::attach(edit);
     auto* captionLabel = new QLabel(this);
     captionLabel->setBuddy(edit);
     auto* unitLabel = new QLabel(this);
@@ -87,6 +89,7 @@ QLineEdit* HoldupInputPane::addField(const char* name, const char* caption, cons
     grid->addWidget(unitLabel, row, kUnit);
     m_texts.push_back({captionLabel, caption});
     m_texts.push_back({unitLabel, unit});
+    m_own.push_back({edit, text});
     return edit;
 }
 
@@ -130,8 +133,60 @@ HoldupOptions HoldupInputPane::options() const {
     return options;
 }
 
+KeptInputs HoldupInputPane::keptInputs() const {
+    KeptInputs inputs;
+    for (const OwnField& own : m_own) {
+        const bool followed = (own.edit == m_start.edit && m_start.follows) ||
+                              (own.edit == m_cutoff.edit && m_cutoff.follows);
+        if (!followed) {
+            inputs.insert(own.edit->objectName(), own.edit->text());
+        }
+    }
+    return inputs;
+}
+
+void HoldupInputPane::restore(const KeptInputs& inputs) {
+    for (const OwnField& own : m_own) {
+        own.edit->setText(inputs.value(own.edit->objectName(), QString::fromUtf8(own.defaultText)));
+    }
+    setFollows(m_start, !inputs.contains(m_start.edit->objectName()));
+    setFollows(m_cutoff, !inputs.contains(m_cutoff.edit->objectName()));
+}
+
 std::optional<double> HoldupInputPane::givenValue(const FollowingField& field) {
     return field.follows ? std::nullopt : OptionalValue(field.edit);
+}
+
+// Only the problems that an input read as 0 can cause.
+QLineEdit* HoldupInputPane::inputOf(HoldupProblem problem) const {
+    switch (problem) {
+    case HoldupProblem::PowerNotPositive:
+        return m_power;
+    case HoldupProblem::EfficiencyOutOfRange:
+        return m_efficiency;
+    case HoldupProblem::CapacitanceLossOutOfRange:
+        return m_capacitanceLoss;
+    case HoldupProblem::EsrFactorBelowOne:
+        return m_esrFactor;
+    case HoldupProblem::VoltageFactorBelowOne:
+        return m_voltageFactor;
+    default:
+        return nullptr;
+    }
+}
+
+std::optional<QString> HoldupInputPane::notANumberWords(HoldupProblem problem) const {
+    const QLineEdit* input = inputOf(problem);
+    if (input == nullptr || input->text().trimmed().isEmpty() ||
+        ReadingOf(input->text().toStdString()) != NumberReading::None) {
+        return std::nullopt;
+    }
+    for (const ShownText& shown : m_texts) {
+        if (shown.label->buddy() == input) {
+            return QCoreApplication::translate("FormHoldup", "%1不是数字").arg(shown.label->text());
+        }
+    }
+    return std::nullopt;
 }
 
 void HoldupInputPane::follow(double startVoltage, double cutoffVoltage) {

@@ -82,4 +82,8 @@ void HoldupResultPane::showResult(const HoldupResult& result) {
     }
 }
 
+void HoldupResultPane::sayProblem(const QString& words) {
+    m_problem->setText(words);
+}
+
 } // namespace cap

@@ -23,6 +23,8 @@ public:
     explicit HoldupResultPane(QWidget* parent = nullptr);
 
     void showResult(const HoldupResult& result);
+    // Words of the caller's for the shown result's problem, in place of its own.
+    void sayProblem(const QString& words);
     // Sets the captions in the language in use and shows the last result again in it.
     void retranslate();
 

@@ -207,7 +207,16 @@ void HoldupResultsTest::problems_data() {
                                  << "并联数为 0，无法组成电容组";
     QTest::newRow("power 0") << false << Texts{} << Texts{{"in_power", "0"}} << "负载功率须大于 0";
     QTest::newRow("power not a number")
-        << false << Texts{} << Texts{{"in_power", "abc"}} << "负载功率须大于 0";
+        << false << Texts{} << Texts{{"in_power", "abc"}} << "负载功率不是数字";
+    QTest::newRow("power left empty")
+        << false << Texts{} << Texts{{"in_power", ""}} << "负载功率须大于 0";
+    QTest::newRow("efficiency not a number")
+        << false << Texts{} << Texts{{"in_efficiency", "n/a"}} << "变换器效率不是数字";
+    QTest::newRow("efficiency with a unit, above 100")
+        << false << Texts{} << Texts{{"in_efficiency", "150%"}}
+        << "变换器效率须大于 0 且不超过 100 %";
+    QTest::newRow("ESR factor not a number")
+        << false << Texts{} << Texts{{"in_esr_factor", "two"}} << "寿命末期 ESR 倍数不是数字";
     QTest::newRow("efficiency above 100") << false << Texts{} << Texts{{"in_efficiency", "101"}}
                                           << "变换器效率须大于 0 且不超过 100 %";
     QTest::newRow("efficiency empty")

@@ -71,7 +71,7 @@ void HoldupWindowTest::menuAndShortcutOpenOneWindow() {
     for (const QAction* menu : m_w->main().window().menuBar()->actions()) {
         menus.append(menu->text());
     }
-    QCOMPARE(menus, QStringList({"文件(&F)", "视图(&V)", "工具(&T)", "帮助(&H)"}));
+    QCOMPARE(menus, QStringList({"文件(&F)", "编辑(&E)", "视图(&V)", "工具(&T)", "帮助(&H)"}));
     cap::FormHoldup* form = m_w->form();
     QVERIFY(form->isVisible());
     QCOMPARE(form->windowTitle(), QStringLiteral("备电分析"));
