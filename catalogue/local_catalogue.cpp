@@ -1,5 +1,6 @@
 #include "catalogue/local_catalogue.h"
 
+#include "catalogue/approved_parts.h"
 #include "catalogue/local_catalogue_schema.h"
 #include "catalogue/record_text.h"
 
@@ -215,6 +216,37 @@ QString ReadParts(QSqlDatabase& db, const LookupQuery& lookup, LocalOutcome& out
     return {};
 }
 
+// The values by their place in the result, which is faster than by name for many rows.
+QString ReadApprovedParts(QSqlDatabase& db, const std::function<void(qint64)>& partsRead,
+                          LocalOutcome& outcome) {
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!query.exec(ApprovedPartsQueryText())) {
+        return FaultOf(query.lastError());
+    }
+    const QSqlRecord columns = query.record();
+    std::array<int, kApprovedPartColumns.size()> places{};
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        places[i] = columns.indexOf(QLatin1String(kApprovedPartColumns[i]));
+    }
+    std::array<QVariant, kApprovedPartColumns.size()> values;
+    while (query.next()) {
+        for (std::size_t i = 0; i < places.size(); ++i) {
+            values[i] = query.value(places[i]);
+        }
+        outcome.parts.push_back(PartFromValues(values));
+        if (partsRead && qint64(outcome.parts.size()) % kPartsProgressStep == 0) {
+            partsRead(qint64(outcome.parts.size()));
+        }
+    }
+    if (query.lastError().isValid()) {
+        outcome.parts.clear();
+        return FaultOf(query.lastError());
+    }
+    outcome.copy = CopyInfo(db);
+    return {};
+}
+
 QString CountParts(QSqlDatabase& db, LocalCheck& check) {
     QSqlQuery query(db);
     if (!query.exec(QStringLiteral("SELECT COUNT(*) FROM cap INNER JOIN Supplier ON "
@@ -243,6 +275,14 @@ LocalOutcome FetchLocalCatalogue(const QString& file, const LookupQuery& query) 
     LocalOutcome outcome;
     outcome.fault =
         WithCatalogue(file, [&](QSqlDatabase& db) { return ReadParts(db, query, outcome); });
+    return outcome;
+}
+
+LocalOutcome ReadLocalApprovedParts(const QString& file,
+                                    const std::function<void(qint64)>& partsRead) {
+    LocalOutcome outcome;
+    outcome.fault = WithCatalogue(
+        file, [&](QSqlDatabase& db) { return ReadApprovedParts(db, partsRead, outcome); });
     return outcome;
 }
 

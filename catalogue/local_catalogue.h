@@ -5,9 +5,13 @@
 
 #include "catalogue/catalogue_query.h"
 #include "catalogue/catalogue_record.h"
+#include "engine/selection.h"
 
 #include <QDateTime>
 #include <QList>
+
+#include <functional>
+#include <vector>
 
 namespace cap {
 
@@ -22,11 +26,16 @@ struct LocalOutcome {
     QList<CatalogueRecord> records;
     QString fault; // Chinese: why the file cannot be used; empty when it could
     LocalCopyInfo copy;
+    std::vector<CataloguePart> parts{}; // for ReadLocalApprovedParts
 };
 
 // The online lookup's rules: approved parts only, the four conditions compared as
 // texts, at most kMaxParts in vipclass order, blanks as EmptyMarker.
 LocalOutcome FetchLocalCatalogue(const QString& file, const LookupQuery& query);
+
+// Every approved part with a supplier, for the selection; partsRead as in FetchRequest.
+LocalOutcome ReadLocalApprovedParts(const QString& file,
+                                    const std::function<void(qint64)>& partsRead = {});
 
 // Chinese: the parts came from this file, and the date of its copy.
 QString LocalCopyNote(const QString& file, const LocalCopyInfo& copy);

@@ -16,7 +16,9 @@ struct LocalFetchState {
 
 namespace {
 
-SourcedOutcome FromFile(const LocalOutcome& local) {
+// The selection's parts are many: they are handed over, not copied, so a second call
+// gives the rest of the outcome without them.
+SourcedOutcome FromFile(LocalOutcome& local) {
     SourcedOutcome outcome;
     if (!local.fault.isEmpty()) {
         outcome.fetch.failure = LookupFailure::CatalogueFileUnusable;
@@ -24,6 +26,7 @@ SourcedOutcome FromFile(const LocalOutcome& local) {
         return outcome;
     }
     outcome.fetch.records = local.records;
+    outcome.fetch.parts = std::move(local.parts);
     outcome.fromFile = local.copy;
     return outcome;
 }
@@ -53,16 +56,18 @@ SourcedFetch::~SourcedFetch() {
 void SourcedFetch::startFile() {
     m_file = std::make_shared<LocalFetchState>();
     m_file->onEnded = m_onEnded;
-    m_fileThread =
-        std::thread([state = m_file, file = m_request.settings.file, query = m_request.query] {
-            LocalOutcome outcome = FetchLocalCatalogue(file, query);
-            const std::lock_guard lock(state->mutex);
-            state->outcome = std::move(outcome);
-            state->ended.notify_all();
-            if (state->onEnded) {
-                state->onEnded();
-            }
-        });
+    m_fileThread = std::thread([state = m_file, request = m_request] {
+        LocalOutcome outcome =
+            request.scope == FetchScope::ApprovedParts
+                ? ReadLocalApprovedParts(request.settings.file, request.partsRead)
+                : FetchLocalCatalogue(request.settings.file, request.query);
+        const std::lock_guard lock(state->mutex);
+        state->outcome = std::move(outcome);
+        state->ended.notify_all();
+        if (state->onEnded) {
+            state->onEnded();
+        }
+    });
 }
 
 std::optional<SourcedOutcome> SourcedFetch::fileOutcome() {
