@@ -43,12 +43,12 @@ double UsableEnergy(double capacitance, double start, double cutoff) {
     return 0.5 * capacitance * ((start - cutoff) * (start + cutoff));
 }
 
-void AddRequirement(HoldupResult& result, double requiredTime) {
-    const double eolTime = result.endOfLife.time;
-    result.capacitanceNeeded =
-        eolTime > 0 ? FiniteOrZero(result.bank.capacitance * requiredTime / eolTime) : 0;
-    result.stringsNeeded = StringsNeeded(result.endOfLifeBank, result.inputPower,
-                                         result.startVoltage, result.cutoffVoltage, requiredTime);
+void AddRequirement(HoldupResult& result, double requiredTime, std::optional<double> currentLimit) {
+    const HoldupDemand demand{result.inputPower, result.startVoltage, result.cutoffVoltage,
+                              currentLimit, requiredTime};
+    result.capacitanceNeeded = FiniteOrZero(result.bank.capacitance *
+                                            CapacitanceScaleNeeded(result.endOfLifeBank, demand));
+    result.stringsNeeded = StringsNeeded(result.endOfLifeBank, demand);
 }
 
 // NaN fails every range test here, as a non-number must.
@@ -76,6 +76,9 @@ HoldupProblem CheckHoldupOptions(const HoldupOptions& options) {
     }
     if (Negative(options.requiredTime)) {
         return HoldupProblem::NegativeTime;
+    }
+    if (options.currentLimit && !(*options.currentLimit > 0)) {
+        return HoldupProblem::CurrentLimitNotPositive;
     }
     return HoldupProblem::None;
 }
@@ -123,13 +126,14 @@ HoldupResult AnalyseHoldup(const HoldupInputs& inputs) {
     result.usableEnergy = FiniteOrZero(UsableEnergy(capacitance, start, cutoff));
     result.maxPower =
         esr > 0 ? FiniteOrZero(start * start / (4 * esr)) : std::numeric_limits<double>::infinity();
-    result.beginOfLife = ConstantPowerDischarge(capacitance, esr, result.inputPower, start, cutoff);
+    result.beginOfLife = ConstantPowerDischarge(capacitance, esr, result.inputPower, start, cutoff,
+                                                options.currentLimit);
     result.endOfLife =
         ConstantPowerDischarge(result.endOfLifeBank.capacitance, result.endOfLifeBank.esr,
-                               result.inputPower, start, cutoff);
+                               result.inputPower, start, cutoff, options.currentLimit);
     result.idealTime = FiniteOrZero(efficiency * result.usableEnergy / options.loadPower);
     if (options.requiredTime) {
-        AddRequirement(result, *options.requiredTime);
+        AddRequirement(result, *options.requiredTime, options.currentLimit);
     }
     if (options.thermalResistance) {
         result.selfHeating = CellSelfHeating(inputs.window, result.bank, start,

@@ -137,4 +137,17 @@ Discharge ConstantPowerDischarge(double capacitance, double esr, double inputPow
     return discharge;
 }
 
+Discharge ConstantCurrentDischarge(double capacitance, double esr, double current, double start,
+                                   double cutoff, std::optional<double> currentLimit) {
+    if (currentLimit && current > *currentLimit) {
+        return {0, HoldupEnd::None, HoldupFailure::CurrentAtLimit, 0};
+    }
+    const double first = start - current * esr;
+    if (!(first > cutoff)) {
+        return {0, HoldupEnd::None, HoldupFailure::StartNotAboveCutoff, 0};
+    }
+    return {FiniteOrZero(capacitance * (first - cutoff) / current), HoldupEnd::Voltage,
+            HoldupFailure::None, cutoff + current * esr};
+}
+
 } // namespace cap

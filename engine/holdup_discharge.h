@@ -50,7 +50,7 @@ enum class HoldupFailure {
     None,
     PowerAboveMaximum,   // the load needs more than the bank gives at its start voltage
     StartNotAboveCutoff, // the terminal voltage at the start is not above the cut-off
-    CurrentAtLimit,      // the current at the start is already at the converter's limit
+    CurrentAtLimit,      // the current at the start is at or above the converter's limit
 };
 
 struct Discharge {
@@ -65,5 +65,12 @@ struct Discharge {
 // point, whichever comes first.
 Discharge ConstantPowerDischarge(double capacitance, double esr, double inputPower, double start,
                                  double cutoff, std::optional<double> currentLimit = std::nullopt);
+
+// A constant current from internal voltage start: the terminal voltage V1 − I·R falls by
+// I·t/C until it reaches cutoff, t = C·(V1 − I·R − Vcut)/I. None when the first terminal
+// voltage is not above the cut-off, or the current is above currentLimit.
+Discharge ConstantCurrentDischarge(double capacitance, double esr, double current, double start,
+                                   double cutoff,
+                                   std::optional<double> currentLimit = std::nullopt);
 
 } // namespace cap

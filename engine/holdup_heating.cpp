@@ -5,6 +5,13 @@
 
 namespace cap {
 
+double VoltageLifeFactor(double factorPerTenthVolt, double ratedVoltage, double workingVoltage) {
+    if (!(workingVoltage < ratedVoltage)) {
+        return 1;
+    }
+    return std::pow(factorPerTenthVolt, (ratedVoltage - workingVoltage) / 0.1);
+}
+
 // The life doubles per 10 °C below the rated temperature, as in the main window's estimate,
 // and grows by the factor per 0.1 V that the cell works below its rated voltage. Above the
 // rated voltage no factor is assumed; the result only says that the cell is over it.
@@ -15,10 +22,8 @@ SelfHeating CellSelfHeating(const MainWindowValues& window, const HoldupBank& ba
     heating.temperatureRise = FiniteOrZero(current * current * bank.cellEsr * thermalResistance);
     const double cellVoltage = start / bank.series;
     heating.overRatedVoltage = cellVoltage > bank.cellRatedVoltage;
-    if (cellVoltage < bank.cellRatedVoltage) {
-        heating.voltageFactor =
-            FiniteOrZero(std::pow(voltageLifeFactor, (bank.cellRatedVoltage - cellVoltage) / 0.1));
-    }
+    heating.voltageFactor =
+        FiniteOrZero(VoltageLifeFactor(voltageLifeFactor, bank.cellRatedVoltage, cellVoltage));
     const double heated = window.ambientTemperature + heating.temperatureRise;
     heating.life =
         FiniteOrZero(window.baseLife * std::pow(2.0, (window.ratedTemperature - heated) / 10) *

@@ -59,8 +59,9 @@ QString CapacitanceNeeded(const HoldupResult& r) {
     if (!r.capacitanceNeeded) {
         return NoRequiredTime();
     }
-    if (r.endOfLife.end == HoldupEnd::None) {
-        return QCoreApplication::translate("FormHoldup", "寿命末期带不动负载，无法按电容量折算");
+    if (*r.capacitanceNeeded == 0) {
+        return QCoreApplication::translate("FormHoldup", "电容量增至 %1 倍也不够")
+            .arg(kMaxCapacitanceScale, 0, 'f', 0);
     }
     return Quantity(*r.capacitanceNeeded, "F");
 }

@@ -34,6 +34,8 @@ QString ProblemWords(HoldupProblem problem) {
         return QCoreApplication::translate("FormHoldup", "热阻不能为负");
     case HoldupProblem::NegativeTime:
         return QCoreApplication::translate("FormHoldup", "所需备电时间不能为负");
+    case HoldupProblem::CurrentLimitNotPositive:
+        return QCoreApplication::translate("FormHoldup", "变换器输入限流须大于 0");
     }
     return QCoreApplication::translate("FormHoldup", "无法分析");
 }

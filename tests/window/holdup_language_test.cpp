@@ -217,13 +217,15 @@ void HoldupLanguageTest::everyTextTranslatedAndBack_data() {
         << Texts{{"out_strings_needed", "串"}, {"out_end", "截止电压"}};
     QTest::newRow("requirement beyond the strings")
         << Texts{} << Texts{{"in_power", "1000"}, {"in_to", "1.35"}, {"in_time", "1e12"}}
-        << Texts{{"out_strings_needed", "串也不够"}, {"out_life_heated_h", "热阻"}};
+        << Texts{{"out_strings_needed", "串也不够"},
+                 {"out_capacitance_needed_F", "倍也不够"},
+                 {"out_life_heated_h", "热阻"}};
     QTest::newRow("start below the cut-off")
         << Texts{} << Texts{{"in_to", "3"}}
         << Texts{{"out_usable_J", "不高于"}, {"out_holdup_s", "不高于"}, {"out_end", "无法"}};
     QTest::newRow("load above the maximum power")
         << Texts{} << Texts{{"in_power", "100000"}, {"in_to", "1"}, {"in_time", "1"}}
-        << Texts{{"out_holdup_s", "最大输出功率"}, {"out_capacitance_needed_F", "带不动"}};
+        << Texts{{"out_holdup_s", "最大输出功率"}};
     QTest::newRow("ends at the maximum-power point")
         << Texts{} << Texts{{"in_power", "3000"}, {"in_to", "0.1"}}
         << Texts{{"out_end", "最大功率点"}, {"out_capacitance_needed_F", "未给出"}};

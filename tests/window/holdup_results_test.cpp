@@ -100,14 +100,18 @@ void HoldupResultsTest::resultTexts_data() {
         << Texts{{"input_power_W", "1250 W"}, {"holdup_ideal_s", "6.561 s"}};
     QTest::newRow("required 10 s")
         << false << Texts{} << Texts{{"in_time", "10"}}
-        << Texts{{"capacitance_needed_F", "7035 F"}, {"strings_needed", "2 串"}};
+        << Texts{{"capacitance_needed_F", "5636 F"}, {"strings_needed", "2 串"}};
     QTest::newRow("power above the maximum")
         << false << Texts{} << Texts{{"in_power", "100000"}, {"in_time", "10"}}
         << Texts{{"holdup_s", "负载功率超过电容组的最大输出功率"},
                  {"end", "无法带载"},
                  {"holdup_eol_s", "负载功率超过电容组的最大输出功率"},
-                 {"capacitance_needed_F", "寿命末期带不动负载，无法按电容量折算"},
+                 {"capacitance_needed_F", "563600 F"},
                  {"strings_needed", "188 串"}};
+    QTest::newRow("required beyond a million times the capacitance")
+        << false << Texts{} << Texts{{"in_time", "1e12"}}
+        << Texts{{"capacitance_needed_F", "电容量增至 1000000 倍也不够"},
+                 {"strings_needed", "1000000 串也不够"}};
     QTest::newRow("start not above the cut-off")
         << false << Texts{} << Texts{{"in_to", "2.7"}}
         << Texts{{"holdup_s", "起始电压不高于截止电压"},

@@ -13,7 +13,8 @@ namespace cap::cli {
 
 constexpr std::string_view kHoldupSynopsis =
     "[--unit U] [--mode M] [NAME=TEXT ...] --power W [--efficiency PCT] [--from V] [--to V] "
-    "[--time S] [--cap-loss PCT] [--esr-factor K] [--rth K_PER_W] [--volt-factor K]";
+    "[--time S] [--cap-loss PCT] [--esr-factor K] [--rth K_PER_W] [--volt-factor K] "
+    "[--current-limit A]";
 constexpr std::string_view kCurveSynopsis = "(the options of holdup) [--points N]";
 
 // The dispatch table. A subcommand that needs Qt adds its row under the #ifdef that its

@@ -36,6 +36,8 @@ constexpr std::array kAnalysisOptions{
                    [](HoldupRequest& r, double v) { r.inputs.options.thermalResistance = v; }},
     AnalysisOption{"--volt-factor",
                    [](HoldupRequest& r, double v) { r.inputs.options.voltageLifeFactor = v; }},
+    AnalysisOption{"--current-limit",
+                   [](HoldupRequest& r, double v) { r.inputs.options.currentLimit = v; }},
 };
 
 int PointCount(const std::string& text) {
@@ -126,6 +128,8 @@ std::string ProblemMessage(cap::HoldupProblem problem) {
         return "--rth must not be negative";
     case cap::HoldupProblem::NegativeTime:
         return "--time must not be negative";
+    case cap::HoldupProblem::CurrentLimitNotPositive:
+        return "--current-limit must be above 0";
     }
     return "the analysis failed";
 }
