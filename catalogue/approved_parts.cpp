@@ -16,6 +16,8 @@ std::string ShortestText(double value) {
     return {buffer.data(), written.ptr};
 }
 
+} // namespace
+
 std::string PartText(const QVariant& value) {
     if (value.isNull()) {
         return {};
@@ -25,8 +27,6 @@ std::string PartText(const QVariant& value) {
     }
     return value.toString().toStdString();
 }
-
-} // namespace
 
 QString ApprovedPartsQueryText() {
     return QStringLiteral("SELECT * FROM cap INNER JOIN Supplier ON cap.SupplierID = "

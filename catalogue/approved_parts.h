@@ -19,9 +19,17 @@ inline constexpr std::array<const char*, 11> kApprovedPartColumns = {
     "capid", "TYPE", "Supplier", "cap",      "danwei", "RatedVoltage",
     "esr",   "lo",   "to",       "vipclass", "size"};
 
-// A part of the query's result from its values in kApprovedPartColumns order: a text as
-// stored, a number in the shortest form that reads back as the same double, a null as
-// an empty text.
+// The rated ripple current, which the selection does not size by but the main window shows
+// for a chosen part; read beside the columns above.
+inline constexpr const char* kRippleColumn = "io";
+
+// A value as a part's text: as stored, a number in the shortest form that reads back as the
+// same double, a null as an empty text.
+std::string PartText(const QVariant& value);
+
+// A part of the query's result from its values in kApprovedPartColumns order, each by
+// PartText.
+
 CataloguePart PartFromValues(const std::array<QVariant, kApprovedPartColumns.size()>& values);
 
 // How often a read of many parts says how far it has got.

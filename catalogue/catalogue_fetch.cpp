@@ -104,6 +104,11 @@ std::optional<QList<int>> ApprovedPartColumnsIn(const QSqlRecord& columns) {
         }
         indexes.append(index);
     }
+    const int ripple = columns.indexOf(QLatin1String(kRippleColumn));
+    if (ripple < 0) {
+        return std::nullopt;
+    }
+    indexes.append(ripple);
     return indexes;
 }
 
@@ -131,6 +136,8 @@ FetchOutcome ReadApprovedParts(const OdbcHandle& statement, const FetchRequest& 
                             return RowStep::Next;
                         }
                         outcome.parts.push_back(PartFromRow(*row));
+                        outcome.ripples.push_back(
+                            PartText(row->value(QLatin1String(kRippleColumn))));
                         const auto read = qint64(outcome.parts.size());
                         if (read % kPartsProgressStep == 0) {
                             if (progress) {

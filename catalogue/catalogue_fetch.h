@@ -38,6 +38,7 @@ struct FetchOutcome {
     LookupFailure failure = LookupFailure::None;
     std::optional<SettingProblem> uncarriable; // for UncarriableValue: which value, and why
     std::vector<CataloguePart> parts{};        // for FetchScope::ApprovedParts
+    std::vector<std::string> ripples{};        // the parts' io, in their order
 };
 
 // What a watchdog of the fetch needs to know; called on the fetching thread.

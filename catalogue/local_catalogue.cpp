@@ -229,18 +229,21 @@ QString ReadApprovedParts(QSqlDatabase& db, const std::function<void(qint64)>& p
     for (std::size_t i = 0; i < places.size(); ++i) {
         places[i] = columns.indexOf(QLatin1String(kApprovedPartColumns[i]));
     }
+    const int ripple = columns.indexOf(QLatin1String(kRippleColumn));
     std::array<QVariant, kApprovedPartColumns.size()> values;
     while (query.next()) {
         for (std::size_t i = 0; i < places.size(); ++i) {
             values[i] = query.value(places[i]);
         }
         outcome.parts.push_back(PartFromValues(values));
+        outcome.ripples.push_back(PartText(query.value(ripple)));
         if (partsRead && qint64(outcome.parts.size()) % kPartsProgressStep == 0) {
             partsRead(qint64(outcome.parts.size()));
         }
     }
     if (query.lastError().isValid()) {
         outcome.parts.clear();
+        outcome.ripples.clear();
         return FaultOf(query.lastError());
     }
     outcome.copy = CopyInfo(db);

@@ -27,6 +27,7 @@ struct LocalOutcome {
     QString fault; // Chinese: why the file cannot be used; empty when it could
     LocalCopyInfo copy;
     std::vector<CataloguePart> parts{}; // for ReadLocalApprovedParts
+    std::vector<std::string> ripples{}; // the parts' io, in their order
 };
 
 // The online lookup's rules: approved parts only, the four conditions compared as

@@ -78,9 +78,12 @@ struct TimedFetchState final : FetchProgress {
             }
             // The selection's parts are many: handed over once, not copied.
             std::vector<CataloguePart> parts = std::move(outcome->parts);
+            std::vector<std::string> ripples = std::move(outcome->ripples);
             outcome->parts.clear();
+            outcome->ripples.clear();
             FetchOutcome handed = *outcome;
             handed.parts = std::move(parts);
+            handed.ripples = std::move(ripples);
             return handed;
         }
         const Clock::time_point now = Clock::now();

@@ -2,6 +2,7 @@
 
 #include "engine/holdup_curve.h"
 #include "window/form1.h"
+#include "window/owned_window.h"
 #include "window/holdup_chart.h"
 #include "window/holdup_inputs.h"
 #include "window/holdup_results.h"
@@ -60,6 +61,11 @@ void FormHoldup::analyse() {
     m_chart->plot(m_lastResult, values.dischargeCurrent);
 }
 
+void FormHoldup::takeRequirement(const HoldupOptions& options) {
+    m_inputs->takeRequirement(options);
+    analyse();
+}
+
 ReportHoldup FormHoldup::reportPart() const {
     ReportHoldup part{m_lastInputs, m_lastResult, {}};
     if (m_lastResult.problem == HoldupProblem::None) {
@@ -96,14 +102,7 @@ void FormHoldup::hideEvent(QHideEvent* event) {
 }
 
 FormHoldup* ShowHoldupWindow(Form1& mainWindow) {
-    auto* form = mainWindow.findChild<FormHoldup*>(QString(), Qt::FindDirectChildrenOnly);
-    if (form == nullptr) {
-        form = new FormHoldup(mainWindow);
-    }
-    form->show();
-    form->raise();
-    form->activateWindow();
-    return form;
+    return ShowOwnedWindow<FormHoldup>(mainWindow);
 }
 
 } // namespace cap
