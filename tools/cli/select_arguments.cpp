@@ -11,7 +11,7 @@
 namespace cap::cli {
 namespace {
 
-constexpr double kMaxLimit = 1'000'000'000;
+constexpr std::size_t kMaxLimit = 1'000'000'000;
 
 std::string ProblemMessage(cap::SelectionProblem problem) {
     switch (problem) {
@@ -55,9 +55,9 @@ std::string ProblemMessage(cap::SelectionProblem problem) {
 
 std::size_t RowLimit(const std::string& text) {
     const double value = ReadValue(text);
-    if (value != std::floor(value) || value < 1 || value > kMaxLimit) {
+    if (value != std::floor(value) || value < 1 || value > double(kMaxLimit)) {
         throw BadInput("--limit " + Quoted(text) + " is not a whole number from 1 to " +
-                       ShortestText(kMaxLimit));
+                       std::to_string(kMaxLimit));
     }
     return static_cast<std::size_t>(value);
 }
