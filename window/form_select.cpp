@@ -7,8 +7,8 @@
 #include "engine/holdup_bank.h"
 #include "engine/number_text.h"
 #include "window/form1.h"
-#include "window/owned_window.h"
 #include "window/form_holdup.h"
+#include "window/owned_window.h"
 #include "window/select_inputs.h"
 #include "window/selection_parts_reader.h"
 #include "window/selection_table_model.h"
@@ -72,9 +72,10 @@ FormSelect::FormSelect(Form1& mainWindow)
     setObjectName(QStringLiteral("FormSelect"));
     m_table->setObjectName(QStringLiteral("table"));
     m_table->setModel(m_model);
-    m_table->setSortingEnabled(true);
-    // Until a header is clicked the rows stand in the rank's order.
+    // Until a header is clicked the rows stand in the rank's order: enabling the sorting
+    // sorts by the header's indicator, which no section shows yet.
     m_table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    m_table->setSortingEnabled(true);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);

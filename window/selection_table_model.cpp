@@ -95,7 +95,7 @@ SelectionTableModel::SelectionTableModel(QObject* parent) : QAbstractTableModel(
 void SelectionTableModel::setOutcome(const SelectionOutcome& outcome) {
     beginResetModel();
     m_parts = outcome.parts;
-    m_rows = outcome.result.rows;
+    m_ranked = outcome.result.rows;
     sortRows();
     endResetModel();
 }
@@ -143,7 +143,7 @@ QVariant SelectionTableModel::headerData(int section, Qt::Orientation orientatio
 }
 
 void SelectionTableModel::sort(int column, Qt::SortOrder order) {
-    if (column < 0 || column >= columnCount()) {
+    if (column >= columnCount()) {
         return;
     }
     m_sortColumn = column;
@@ -154,6 +154,7 @@ void SelectionTableModel::sort(int column, Qt::SortOrder order) {
 }
 
 void SelectionTableModel::sortRows() {
+    m_rows = m_ranked;
     if (m_sortColumn < 0) {
         return;
     }

@@ -2,6 +2,7 @@
 // The selection window's table: the listed rows under the command line's columns with
 // Chinese captions, numbers to four significant digits as in the hold-up analysis. A click
 // on a header sorts the rows shown; the order stays through new results until another click.
+// A sort by column -1 is the rank's order.
 
 #include "window/selection_runner.h"
 
@@ -34,8 +35,9 @@ private:
     void sortRows();
 
     SharedParts m_parts = std::make_shared<const std::vector<CataloguePart>>();
-    std::vector<SelectionRow> m_rows;
-    int m_sortColumn = -1; // -1: the rank's order
+    std::vector<SelectionRow> m_ranked; // in the rank's order
+    std::vector<SelectionRow> m_rows;   // as shown
+    int m_sortColumn = -1;              // -1: the rank's order
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
 };
 
