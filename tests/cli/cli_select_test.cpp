@@ -49,34 +49,34 @@ const std::string kPartsCsv =
 class SelectCatalogue : public testing::Test {
 protected:
     static void SetUpTestSuite() {
-        const std::filesystem::path config = Folder() / "capcalc";
+        const std::filesystem::path config = folder() / "capcalc";
         std::filesystem::create_directories(config);
-        std::ofstream(Folder() / "parts.csv") << kPartsCsv;
+        std::ofstream(folder() / "parts.csv") << kPartsCsv;
         const RunResult import =
-            RunProgram(CAPCALC_CLI_PATH, {"catalogue", "import", (Folder() / "parts.csv").string(),
+            RunProgram(CAPCALC_CLI_PATH, {"catalogue", "import", (folder() / "parts.csv").string(),
                                           "--out", (config / "parts.sqlite").string()});
         ASSERT_EQ(import.status, 0) << import.err;
-        WriteSettings("CatalogueFile=parts.sqlite\n");
+        writeSettings("CatalogueFile=parts.sqlite\n");
     }
 
-    static std::filesystem::path Folder() {
+    static std::filesystem::path folder() {
         static const std::filesystem::path folder =
             std::filesystem::temp_directory_path() /
             ("capcalc-select-test-" + std::to_string(::getpid()));
         return folder;
     }
 
-    static void WriteSettings(const std::string& lines) {
-        std::ofstream(Folder() / "capcalc" / "capcalc.ini") << "[General]\n" << lines;
+    static void writeSettings(const std::string& lines) {
+        std::ofstream(folder() / "capcalc" / "capcalc.ini") << "[General]\n" << lines;
     }
 
-    static RunResult Select(Args args) {
-        ::setenv("XDG_CONFIG_HOME", Folder().c_str(), 1);
+    static RunResult select(Args args) {
+        ::setenv("XDG_CONFIG_HOME", folder().c_str(), 1);
         args.insert(args.begin(), "select");
         return RunProgram(CAPCALC_CLI_PATH, args);
     }
 
-    static void TearDownTestSuite() { std::filesystem::remove_all(Folder()); }
+    static void TearDownTestSuite() { std::filesystem::remove_all(folder()); }
 };
 
 // RFC 4180: records end in CR LF, a quoted field may hold commas, doubled quotes and breaks.
@@ -138,7 +138,7 @@ Args With(Args args, const Args& more) {
 }
 
 TEST_F(SelectCatalogue, RanksByCellsThenVolumeAndCountsOnStderr) {
-    const RunResult result = Select(kCurrentLoad);
+    const RunResult result = select(kCurrentLoad);
     ASSERT_EQ(result.status, 0) << result.err;
     const std::vector<Record> records = ParseCsv(result.out);
     ASSERT_FALSE(records.empty());
@@ -148,20 +148,20 @@ TEST_F(SelectCatalogue, RanksByCellsThenVolumeAndCountsOnStderr) {
 }
 
 TEST_F(SelectCatalogue, SortsByVolumeFirst) {
-    const RunResult result = Select(With(kCurrentLoad, {"--sort", "volume"}));
+    const RunResult result = select(With(kCurrentLoad, {"--sort", "volume"}));
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(Ids(ParseCsv(result.out)), (std::vector<std::string>{"23", "21", "20", "22"}));
 }
 
 TEST_F(SelectCatalogue, PrintsTheFirstRowsOfTheRankOnly) {
-    const RunResult result = Select(With(kCurrentLoad, {"--limit=2"}));
+    const RunResult result = select(With(kCurrentLoad, {"--limit=2"}));
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(Ids(ParseCsv(result.out)), (std::vector<std::string>{"21", "20"}));
     EXPECT_EQ(result.err, "capcalc-cli select: read 5 parts, skipped 1, listed 4\n");
 }
 
 TEST_F(SelectCatalogue, QuotesTextsWithCommasQuotesAndBreaks) {
-    const RunResult result = Select(kCurrentLoad);
+    const RunResult result = select(kCurrentLoad);
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_NE(result.out.find("\r\n20,\"Big, cell\",Maker A,100,F,2.5,"), std::string::npos);
     EXPECT_NE(result.out.find("\r\n21,\"Say \"\"hi\"\"\",Maker B,10,F,2.5,"), std::string::npos);
@@ -175,7 +175,7 @@ TEST_F(SelectCatalogue, QuotesTextsWithCommasQuotesAndBreaks) {
 
 // The bank of part 20 by hand: 2 in series, 1 string, C_b = 50 F, R_b = 0, 125 s.
 TEST_F(SelectCatalogue, WritesTheBankAsWorkedOutByHand) {
-    const RunResult result = Select(With(kCurrentLoad, {"--ambient", "65", "--life", "500"}));
+    const RunResult result = select(With(kCurrentLoad, {"--ambient", "65", "--life", "500"}));
     ASSERT_EQ(result.status, 0) << result.err;
     const std::vector<Record> records = ParseCsv(result.out);
     const auto row =
@@ -200,7 +200,7 @@ TEST_F(SelectCatalogue, WritesTheBankAsWorkedOutByHand) {
 }
 
 TEST_F(SelectCatalogue, LeavesTheLifeEmptyWithoutAnAmbient) {
-    const RunResult result = Select(kCurrentLoad);
+    const RunResult result = select(kCurrentLoad);
     ASSERT_EQ(result.status, 0) << result.err;
     for (const Record& record : ParseCsv(result.out)) {
         EXPECT_TRUE(record[0] == "capid" || record[Column("life_h")].empty()) << record[0];
@@ -208,7 +208,7 @@ TEST_F(SelectCatalogue, LeavesTheLifeEmptyWithoutAnAmbient) {
 }
 
 TEST_F(SelectCatalogue, PrintsTheHeaderAloneWhenNothingMeetsTheRequirement) {
-    const RunResult result = Select(With(kCurrentLoad, {"--ambient", "65", "--life", "2000"}));
+    const RunResult result = select(With(kCurrentLoad, {"--ambient", "65", "--life", "2000"}));
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.out, kHeader + "\r\n");
     EXPECT_EQ(result.err, "capcalc-cli select: read 5 parts, skipped 1, listed 0\n");
@@ -224,7 +224,7 @@ class SelectBadInputTest : public SelectCatalogue,
                            public testing::WithParamInterface<BadSelectCase> {};
 
 TEST_P(SelectBadInputTest, GivesOneLineOnStderrAndStatus2) {
-    const RunResult result = Select(GetParam().args);
+    const RunResult result = select(GetParam().args);
     EXPECT_EQ(result.status, 2);
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err, std::string("capcalc-cli select: ") + GetParam().message + "\n");
@@ -274,12 +274,12 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName<BadSelectCase>);
 
 TEST_F(SelectCatalogue, GivesTheLookupsMessageForAnUnusableCatalogue) {
-    WriteSettings("CatalogueFile=missing.sqlite\n");
-    const RunResult result = Select(kCurrentLoad);
-    WriteSettings("CatalogueFile=parts.sqlite\n");
+    writeSettings("CatalogueFile=missing.sqlite\n");
+    const RunResult result = select(kCurrentLoad);
+    writeSettings("CatalogueFile=parts.sqlite\n");
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.out, "");
-    EXPECT_NE(result.err.find((Folder() / "capcalc" / "missing.sqlite").string()),
+    EXPECT_NE(result.err.find((folder() / "capcalc" / "missing.sqlite").string()),
               std::string::npos)
         << result.err;
     EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
