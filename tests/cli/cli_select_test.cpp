@@ -60,10 +60,10 @@ protected:
     }
 
     static std::filesystem::path folder() {
-        static const std::filesystem::path folder =
+        static const std::filesystem::path path =
             std::filesystem::temp_directory_path() /
             ("capcalc-select-test-" + std::to_string(::getpid()));
-        return folder;
+        return path;
     }
 
     static void writeSettings(const std::string& lines) {
