@@ -1,7 +1,7 @@
 #include "catalogue/local_catalogue.h"
 
-#include "catalogue/approved_parts.h"
 #include "catalogue/local_catalogue_schema.h"
+#include "catalogue/local_parts_read.h"
 #include "catalogue/record_text.h"
 
 #include <QAtomicInteger>
@@ -216,36 +216,15 @@ QString ReadParts(QSqlDatabase& db, const LookupQuery& lookup, LocalOutcome& out
     return {};
 }
 
-// The values by their place in the result, which is faster than by name for many rows.
-QString ReadApprovedParts(QSqlDatabase& db, const std::function<void(qint64)>& partsRead,
-                          LocalOutcome& outcome) {
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (!query.exec(ApprovedPartsQueryText())) {
-        return FaultOf(query.lastError());
+// The file has passed the checks on Qt's connection; the rows come through SQLite's own.
+QString ReadApprovedParts(QSqlDatabase& db, const QString& file,
+                          const std::function<void(qint64)>& partsRead, LocalOutcome& outcome) {
+    LocalPartsRead read = ReadLocalPartsDirectly(file, partsRead);
+    if (!read.fault.isEmpty()) {
+        return read.fault;
     }
-    const QSqlRecord columns = query.record();
-    std::array<int, kApprovedPartColumns.size()> places{};
-    for (std::size_t i = 0; i < places.size(); ++i) {
-        places[i] = columns.indexOf(QLatin1String(kApprovedPartColumns[i]));
-    }
-    const int ripple = columns.indexOf(QLatin1String(kRippleColumn));
-    std::array<QVariant, kApprovedPartColumns.size()> values;
-    while (query.next()) {
-        for (std::size_t i = 0; i < places.size(); ++i) {
-            values[i] = query.value(places[i]);
-        }
-        outcome.parts.push_back(PartFromValues(values));
-        outcome.ripples.push_back(PartText(query.value(ripple)));
-        if (partsRead && qint64(outcome.parts.size()) % kPartsProgressStep == 0) {
-            partsRead(qint64(outcome.parts.size()));
-        }
-    }
-    if (query.lastError().isValid()) {
-        outcome.parts.clear();
-        outcome.ripples.clear();
-        return FaultOf(query.lastError());
-    }
+    outcome.parts = std::move(read.parts);
+    outcome.ripples = std::move(read.ripples);
     outcome.copy = CopyInfo(db);
     return {};
 }
@@ -285,7 +264,7 @@ LocalOutcome ReadLocalApprovedParts(const QString& file,
                                     const std::function<void(qint64)>& partsRead) {
     LocalOutcome outcome;
     outcome.fault = WithCatalogue(
-        file, [&](QSqlDatabase& db) { return ReadApprovedParts(db, partsRead, outcome); });
+        file, [&](QSqlDatabase& db) { return ReadApprovedParts(db, file, partsRead, outcome); });
     return outcome;
 }
 
