@@ -106,6 +106,7 @@ FormSelect::FormSelect(Form1& mainWindow)
     prefill();
     retranslate();
     resize(1200, 640);
+    m_inputs->field("power")->setFocus();
     recalculate();
     readCatalogue();
 }
