@@ -1,22 +1,39 @@
 #include "engine/selection.h"
 
+#include "engine/parallel_chunks.h"
 #include "engine/selection_sizing.h"
 
 #include <algorithm>
-#include <functional>
-#include <thread>
+#include <limits>
 
 namespace cap {
 namespace {
 
-// Below this many parts a chunk is not worth a thread of its own.
-constexpr std::size_t kPartsPerThread = 4096;
+// Fewer rows than one in this many candidates count as few.
+constexpr std::size_t kFewRows = 16;
+// With few rows, the candidates beyond the rows are cut away in batches of at least this.
+constexpr std::size_t kCutBatch = 1024;
 
+constexpr double kUnknown = std::numeric_limits<double>::infinity();
+
+// A listed part with the keys of its rank, an unknown one as infinity, after every value.
 struct Candidate {
     const PreparedPart* cell = nullptr;
     SizedPart sized;
     std::int64_t cells = 0;
+    double volume = kUnknown;
+    double vipclass = kUnknown;
+    double capid = kUnknown; // a capid that is a number; a text's goes by its bytes
 };
+
+Candidate CandidateOf(const PreparedPart& cell, const SizedPart& sized) {
+    return {&cell,
+            sized,
+            sized.series * sized.parallel,
+            sized.volume.value_or(kUnknown),
+            cell.vipclass.value_or(kUnknown),
+            cell.capidNumber.value_or(kUnknown)};
+}
 
 struct ChunkOutcome {
     std::vector<Candidate> candidates; // ranked, at most `limit`
@@ -24,44 +41,32 @@ struct ChunkOutcome {
     std::size_t skipped = 0;
 };
 
-// An unknown value after every known one.
-int CompareKnownFirst(const std::optional<double>& a, const std::optional<double>& b) {
-    if (a.has_value() != b.has_value()) {
-        return a.has_value() ? -1 : 1;
-    }
-    if (!a || *a == *b) {
-        return 0;
-    }
-    return *a < *b ? -1 : 1;
-}
-
-// Capids that are numbers by value, before those that are texts, which go by their bytes.
-int CompareCapid(const PreparedParts& prepared, const PreparedPart& a, const PreparedPart& b) {
-    const int numbers = CompareKnownFirst(a.capidNumber, b.capidNumber);
-    if (numbers != 0 || a.capidNumber) {
-        return numbers;
-    }
-    return prepared.parts[a.part].capid.compare(prepared.parts[b.part].capid);
-}
-
-int CompareCells(const Candidate& a, const Candidate& b) {
-    return a.cells == b.cells ? 0 : (a.cells < b.cells ? -1 : 1);
-}
-
 class Rank {
 public:
     Rank(const PreparedParts& prepared, SelectionSort sort) : m_prepared(prepared), m_sort(sort) {}
 
     bool operator()(const Candidate& a, const Candidate& b) const {
-        const int volume = CompareKnownFirst(a.sized.volume, b.sized.volume);
-        const int cells = CompareCells(a, b);
-        const int first = m_sort == SelectionSort::Volume ? volume : cells;
-        const int second = m_sort == SelectionSort::Volume ? cells : volume;
-        for (const int order :
-             {first, second, CompareKnownFirst(a.cell->vipclass, b.cell->vipclass),
-              CompareCapid(m_prepared, *a.cell, *b.cell)}) {
-            if (order != 0) {
-                return order < 0;
+        const bool byVolume = m_sort == SelectionSort::Volume;
+        if (byVolume && a.volume != b.volume) {
+            return a.volume < b.volume;
+        }
+        if (a.cells != b.cells) {
+            return a.cells < b.cells;
+        }
+        if (!byVolume && a.volume != b.volume) {
+            return a.volume < b.volume;
+        }
+        if (a.vipclass != b.vipclass) {
+            return a.vipclass < b.vipclass;
+        }
+        if (a.capid != b.capid) {
+            return a.capid < b.capid;
+        }
+        if (a.capid == kUnknown) {
+            const int texts =
+                m_prepared.parts[a.cell->part].capid.compare(m_prepared.parts[b.cell->part].capid);
+            if (texts != 0) {
+                return texts < 0;
             }
         }
         return a.cell->part < b.cell->part;
@@ -72,51 +77,70 @@ private:
     SelectionSort m_sort;
 };
 
+// The first `limit` in rank order. A few are kept in a heap while the rest pass by; for
+// many, they are first found in linear time, and then only they are sorted.
 void KeepFirst(std::vector<Candidate>& candidates, std::size_t limit, const Rank& rank) {
-    const std::size_t kept = std::min(limit, candidates.size());
-    std::partial_sort(candidates.begin(), candidates.begin() + static_cast<std::ptrdiff_t>(kept),
-                      candidates.end(), rank);
-    candidates.resize(kept);
+    const auto end =
+        candidates.begin() + static_cast<std::ptrdiff_t>(std::min(limit, candidates.size()));
+    if (limit < candidates.size() / kFewRows) {
+        std::partial_sort(candidates.begin(), end, candidates.end(), rank);
+    } else {
+        std::nth_element(candidates.begin(), end, candidates.end(), rank);
+        std::sort(candidates.begin(), end, rank);
+    }
+    candidates.erase(end, candidates.end());
 }
 
+// With few rows asked for, the candidates are cut back to the first `limit` whenever their
+// list has grown by a batch, so that the list stays small however many parts are listed.
 ChunkOutcome SizeChunk(std::span<const PreparedPart> cells, const Sizing& sizing, std::size_t limit,
                        const Rank& rank) {
     ChunkOutcome outcome;
+    const bool few = limit < cells.size() / kFewRows;
+    const std::size_t cutAt = few ? limit + std::max(limit, kCutBatch) : cells.size();
+    outcome.candidates.reserve(cutAt);
     for (const PreparedPart& cell : cells) {
         const SizedPart sized = SizePart(cell, sizing);
         if (sized.fit == Fit::Skipped) {
             ++outcome.skipped;
         } else if (sized.fit == Fit::Listed) {
-            outcome.candidates.push_back({&cell, sized, sized.series * sized.parallel});
+            ++outcome.listed;
+            outcome.candidates.push_back(CandidateOf(cell, sized));
+            if (outcome.candidates.size() == cutAt) {
+                KeepFirst(outcome.candidates, limit, rank);
+            }
         }
     }
-    outcome.listed = outcome.candidates.size();
     KeepFirst(outcome.candidates, limit, rank);
     return outcome;
 }
 
-unsigned ThreadCount(unsigned threads, std::size_t work) {
-    if (threads == 0) {
-        threads = std::max(1U, std::thread::hardware_concurrency());
+// The chunks' ranked lists joined in rank order: merged in pairs, each step in linear time.
+std::vector<Candidate> MergedFirst(const std::vector<ChunkOutcome>& outcomes, std::size_t limit,
+                                   const Rank& rank) {
+    std::vector<Candidate> joined;
+    std::vector<std::ptrdiff_t> starts; // of the ranked runs, and the end
+    for (const ChunkOutcome& outcome : outcomes) {
+        starts.push_back(static_cast<std::ptrdiff_t>(joined.size()));
+        joined.insert(joined.end(), outcome.candidates.begin(), outcome.candidates.end());
     }
-    const std::size_t useful = work / kPartsPerThread + 1;
-    return static_cast<unsigned>(std::min<std::size_t>(threads, useful));
-}
-
-// Runs work(begin, end, chunk) over `count` items in `chunks` even chunks, the last on the
-// calling thread.
-void InChunks(std::size_t count, unsigned chunks,
-              const std::function<void(std::size_t, std::size_t, unsigned)>& work) {
-    std::vector<std::thread> workers;
-    workers.reserve(chunks);
-    const auto bound = [&](unsigned chunk) { return count * chunk / chunks; };
-    for (unsigned chunk = 0; chunk + 1 < chunks; ++chunk) {
-        workers.emplace_back(work, bound(chunk), bound(chunk + 1), chunk);
+    starts.push_back(static_cast<std::ptrdiff_t>(joined.size()));
+    while (starts.size() > 2) {
+        std::vector<std::ptrdiff_t> merged;
+        std::size_t run = 0;
+        for (; run + 2 < starts.size(); run += 2) {
+            std::inplace_merge(joined.begin() + starts[run], joined.begin() + starts[run + 1],
+                               joined.begin() + starts[run + 2], rank);
+            merged.push_back(starts[run]);
+        }
+        if (run + 1 < starts.size()) {
+            merged.push_back(starts[run]); // an odd run left over
+        }
+        merged.push_back(starts.back());
+        starts = std::move(merged);
     }
-    work(bound(chunks - 1), count, chunks - 1);
-    for (std::thread& worker : workers) {
-        worker.join();
-    }
+    joined.resize(std::min(limit, joined.size()));
+    return joined;
 }
 
 } // namespace
@@ -133,21 +157,19 @@ SelectionResult SelectParts(const PreparedParts& prepared, const SelectionRequir
     const Sizing sizing = SizingOf(requirement);
     const Rank rank(prepared, requirement.sort);
     const std::span<const PreparedPart> cells(prepared.valid);
-    const unsigned chunks = ThreadCount(threads, cells.size());
+    const unsigned chunks = ChunkCount(threads, cells.size());
     std::vector<ChunkOutcome> outcomes(chunks);
     InChunks(cells.size(), chunks, [&](std::size_t begin, std::size_t end, unsigned chunk) {
         outcomes[chunk] =
             SizeChunk(cells.subspan(begin, end - begin), sizing, requirement.limit, rank);
     });
-    std::vector<Candidate> first;
-    for (ChunkOutcome& outcome : outcomes) {
+    for (const ChunkOutcome& outcome : outcomes) {
         result.listed += outcome.listed;
         result.skipped += outcome.skipped;
-        first.insert(first.end(), outcome.candidates.begin(), outcome.candidates.end());
     }
-    KeepFirst(first, requirement.limit, rank);
+    const std::vector<Candidate> first = MergedFirst(outcomes, requirement.limit, rank);
     result.rows.resize(first.size());
-    InChunks(first.size(), ThreadCount(threads, first.size()),
+    InChunks(first.size(), ChunkCount(threads, first.size()),
              [&](std::size_t begin, std::size_t end, unsigned /*chunk*/) {
                  for (std::size_t i = begin; i < end; ++i) {
                      result.rows[i] = RowOf(*first[i].cell, first[i].sized, sizing);
@@ -158,7 +180,7 @@ SelectionResult SelectParts(const PreparedParts& prepared, const SelectionRequir
 
 SelectionResult SelectParts(std::span<const CataloguePart> parts,
                             const SelectionRequirement& requirement, unsigned threads) {
-    return SelectParts(PrepareParts(parts), requirement, threads);
+    return SelectParts(PrepareParts(parts, threads), requirement, threads);
 }
 
 } // namespace cap

@@ -133,9 +133,12 @@ struct PreparedParts {
     std::size_t skipped = 0;              // not approved, or a value that cannot be sized
 };
 
-PreparedParts PrepareParts(std::span<const CataloguePart> parts);
-
 // threads: 0 for as many as the machine has, 1 for the calling thread alone.
+PreparedParts PrepareParts(std::span<const CataloguePart> parts, unsigned threads = 0);
+
+// Sizes every part for the requirement and ranks those that meet it; the rows are the first
+// `limit` of the rank. A requirement that CheckRequirement refuses gives only its problem.
+// The rows' `part` indexes the parts given to PrepareParts.
 SelectionResult SelectParts(const PreparedParts& prepared, const SelectionRequirement& requirement,
                             unsigned threads = 0);
 SelectionResult SelectParts(std::span<const CataloguePart> parts,

@@ -1,6 +1,7 @@
 // The catalogue's texts read as the numbers the selection sizes a part by.
 
 #include "engine/cap_units.h"
+#include "engine/parallel_chunks.h"
 #include "engine/selection.h"
 
 #include <charconv>
@@ -98,7 +99,8 @@ std::optional<double> PositiveNumber(std::string_view text) {
     return value && *value > 0 ? value : std::nullopt;
 }
 
-bool Sizable(const CataloguePart& part, PreparedPart& prepared) {
+// The part's values as numbers; false when it is not approved or cannot be sized.
+bool Prepare(const CataloguePart& part, std::size_t index, PreparedPart& cell) {
     const CapUnit* unit = FindUnit(Trimmed(part.unit));
     const std::optional<double> capacitance = PositiveNumber(part.cap);
     const std::optional<double> ratedVoltage = PositiveNumber(part.ratedVoltage);
@@ -107,10 +109,19 @@ bool Sizable(const CataloguePart& part, PreparedPart& prepared) {
         !(*esr >= 0)) {
         return false;
     }
-    prepared.capacitance = *capacitance / unit->UnitFactor;
-    prepared.esr = *esr;
-    prepared.ratedVoltage = *ratedVoltage;
-    return prepared.capacitance > 0;
+    cell.part = index;
+    cell.capacitance = *capacitance / unit->UnitFactor;
+    if (!(cell.capacitance > 0)) {
+        return false;
+    }
+    cell.esr = *esr;
+    cell.ratedVoltage = *ratedVoltage;
+    cell.baseLife = WhollyNumber(part.lo);
+    cell.ratedTemperature = WhollyNumber(part.to);
+    cell.cellVolume = CellVolume(part.size);
+    cell.vipclass = WhollyNumber(part.vipclass);
+    cell.capidNumber = WhollyNumber(part.capid);
+    return true;
 }
 
 } // namespace
@@ -143,25 +154,27 @@ std::optional<double> CellVolume(std::string_view size) {
     return volume / kCubicMillimetresPerLitre;
 }
 
-PreparedParts PrepareParts(std::span<const CataloguePart> parts) {
+// The chunks are read on threads, each into its own list, and joined in the parts' order.
+PreparedParts PrepareParts(std::span<const CataloguePart> parts, unsigned threads) {
+    const unsigned chunks = ChunkCount(threads, parts.size());
+    std::vector<std::vector<PreparedPart>> valid(chunks);
+    InChunks(parts.size(), chunks, [&](std::size_t begin, std::size_t end, unsigned chunk) {
+        std::vector<PreparedPart>& cells = valid[chunk];
+        // The first chunk's list becomes the whole list: room for all.
+        cells.reserve(chunk == 0 ? parts.size() : end - begin);
+        for (std::size_t i = begin; i < end; ++i) {
+            if (!Prepare(parts[i], i, cells.emplace_back())) {
+                cells.pop_back();
+            }
+        }
+    });
     PreparedParts prepared;
     prepared.parts = parts;
-    prepared.valid.reserve(parts.size());
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        const CataloguePart& part = parts[i];
-        PreparedPart cell;
-        if (!Sizable(part, cell)) {
-            ++prepared.skipped;
-            continue;
-        }
-        cell.part = i;
-        cell.baseLife = WhollyNumber(part.lo);
-        cell.ratedTemperature = WhollyNumber(part.to);
-        cell.cellVolume = CellVolume(part.size);
-        cell.vipclass = WhollyNumber(part.vipclass);
-        cell.capidNumber = WhollyNumber(part.capid);
-        prepared.valid.push_back(cell);
+    prepared.valid = std::move(valid.front());
+    for (std::size_t chunk = 1; chunk < valid.size(); ++chunk) {
+        prepared.valid.insert(prepared.valid.end(), valid[chunk].begin(), valid[chunk].end());
     }
+    prepared.skipped = parts.size() - prepared.valid.size();
     return prepared;
 }
 

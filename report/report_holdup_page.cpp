@@ -45,6 +45,10 @@ std::vector<Line> InputLines(const ReportHoldup& h) {
          Number(o.capacitanceLossPercent) + QStringLiteral(" %")},
         {Tr(QT_TRANSLATE_NOOP("Report", "寿命末期ESR倍数")), Number(o.esrFactor)},
     };
+    if (o.currentLimit) {
+        lines.push_back({Tr(QT_TRANSLATE_NOOP("Report", "变换器输入限流")),
+                         Number(*o.currentLimit) + QStringLiteral(" A")});
+    }
     if (o.requiredTime) {
         lines.push_back({Tr(QT_TRANSLATE_NOOP("Report", "要求保持时间")),
                          Number(*o.requiredTime) + QStringLiteral(" s")});

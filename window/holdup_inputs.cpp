@@ -35,6 +35,8 @@ HoldupInputPane::HoldupInputPane(QWidget* parent) : QGroupBox(parent) {
     m_power = addField("in_power", QT_TRANSLATE_NOOP("FormHoldup", "负载功率"), "W", "10");
     m_efficiency =
         addField("in_efficiency", QT_TRANSLATE_NOOP("FormHoldup", "变换器效率"), "%", "100");
+    m_currentLimit =
+        addField("in_current_limit", QT_TRANSLATE_NOOP("FormHoldup", "变换器输入限流"), "A", "");
     addFollowingField(m_start, "in_from", "in_start_reset",
                       QT_TRANSLATE_NOOP("FormHoldup", "起始电压（内部）"));
     addFollowingField(m_cutoff, "in_to", "in_cutoff_reset",
@@ -49,8 +51,8 @@ HoldupInputPane::HoldupInputPane(QWidget* parent) : QGroupBox(parent) {
     m_voltageFactor = addField("in_volt_factor", QT_TRANSLATE_NOOP("FormHoldup", "降压寿命系数"),
                                QT_TRANSLATE_NOOP("FormHoldup", "每 0.1 V"), "1.3");
     // textEdited, not textChanged: the user's edits only, not the following writes.
-    for (QLineEdit* edit : {m_power, m_efficiency, m_time, m_capacitanceLoss, m_esrFactor,
-                            m_thermalResistance, m_voltageFactor}) {
+    for (QLineEdit* edit : {m_power, m_efficiency, m_currentLimit, m_time, m_capacitanceLoss,
+                            m_esrFactor, m_thermalResistance, m_voltageFactor}) {
         connect(edit, &QLineEdit::textEdited, this, &HoldupInputPane::edited);
     }
     retranslate();
@@ -61,6 +63,7 @@ void HoldupInputPane::retranslate() {
     for (const ShownText& shown : m_texts) {
         shown.label->setText(QCoreApplication::translate("FormHoldup", shown.source));
     }
+    m_currentLimit->setPlaceholderText(QCoreApplication::translate("FormHoldup", "不限流"));
     m_time->setPlaceholderText(QCoreApplication::translate("FormHoldup", "不要求"));
     m_thermalResistance->setPlaceholderText(
         QCoreApplication::translate("FormHoldup", "不计自发热"));
@@ -123,6 +126,7 @@ HoldupOptions HoldupInputPane::options() const {
     options.esrFactor = ValueOf(m_esrFactor);
     options.thermalResistance = OptionalValue(m_thermalResistance);
     options.voltageLifeFactor = ValueOf(m_voltageFactor);
+    options.currentLimit = OptionalValue(m_currentLimit);
     return options;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
-// The hold-up analysis's own inputs: load, converter, voltages, requirement, end-of-life
-// criteria and the cell's thermal data. The start and cut-off voltages show the main
-// window's values until the user types their own; a reset button beside each returns it
-// to following. Captions, units and hints are set again in the language in use by
-// retranslate.
+// The hold-up analysis's own inputs: load, converter (efficiency, input current limit),
+// voltages, requirement, end-of-life criteria and the cell's thermal data. The start and
+// cut-off voltages show the main window's values until the user types their own; a reset
+// button beside each returns it to following. Captions, units and hints are set again in
+// the language in use by retranslate.
 
 #include "engine/holdup_analysis.h"
 
@@ -62,6 +62,7 @@ private:
     std::vector<ShownText> m_texts;
     QLineEdit* m_power;
     QLineEdit* m_efficiency;
+    QLineEdit* m_currentLimit;
     FollowingField m_start;
     FollowingField m_cutoff;
     QLineEdit* m_time;

@@ -229,6 +229,9 @@ void HoldupLanguageTest::everyTextTranslatedAndBack_data() {
     QTest::newRow("ends at the maximum-power point")
         << Texts{} << Texts{{"in_power", "3000"}, {"in_to", "0.1"}}
         << Texts{{"out_end", "最大功率点"}, {"out_capacitance_needed_F", "未给出"}};
+    QTest::newRow("ends at the current limit")
+        << Texts{} << Texts{{"in_power", "1000"}, {"in_to", "1.35"}, {"in_current_limit", "500"}}
+        << Texts{{"out_end", "限流值"}};
     QTest::newRow("over the rated voltage")
         << Texts{} << Texts{{"in_from", "3"}, {"in_to", "1"}, {"in_rth", "1"}}
         << Texts{{"out_life_heated_h", "额定电压"}};

@@ -112,6 +112,19 @@ void HoldupResultsTest::resultTexts_data() {
         << false << Texts{} << Texts{{"in_time", "1e12"}}
         << Texts{{"capacitance_needed_F", "电容量增至 1000000 倍也不够"},
                  {"strings_needed", "1000000 串也不够"}};
+    // 1000 W at 500 A is a terminal 2 V, above the 1.35 V cut-off.
+    QTest::newRow("current limit above the cut-off")
+        << false << Texts{} << Texts{{"in_current_limit", "500"}}
+        << Texts{{"holdup_s", "3.822 s"},
+                 {"end", "变换器输入电流达到限流值"},
+                 {"holdup_eol_s", "2.199 s"},
+                 {"end_eol", "变换器输入电流达到限流值"}};
+    QTest::newRow("current limit below the cut-off")
+        << false << Texts{} << Texts{{"in_current_limit", "2000"}}
+        << Texts{{"holdup_s", "6.746 s"}, {"end", "端电压降到截止电压"}};
+    QTest::newRow("current at the limit from the start")
+        << false << Texts{} << Texts{{"in_current_limit", "100"}}
+        << Texts{{"holdup_s", "起始电流已达变换器输入限流值"}, {"end", "无法带载"}};
     QTest::newRow("start not above the cut-off")
         << false << Texts{} << Texts{{"in_to", "2.7"}}
         << Texts{{"holdup_s", "起始电压不高于截止电压"},
@@ -194,6 +207,8 @@ void HoldupResultsTest::problems_data() {
         << false << Texts{} << Texts{{"in_rth", "-1"}} << "热阻不能为负";
     QTest::newRow("negative time")
         << false << Texts{} << Texts{{"in_time", "-1"}} << "所需备电时间不能为负";
+    QTest::newRow("current limit 0")
+        << false << Texts{} << Texts{{"in_current_limit", "0"}} << "变换器输入限流须大于 0";
 }
 
 void HoldupResultsTest::problems() {
