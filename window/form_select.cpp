@@ -50,6 +50,7 @@ HoldupOptions AnalysisOptions(const SelectionRequirement& r) {
         options.loadPower = r.power;
         options.efficiencyPercent = r.efficiencyPercent;
     }
+    options.currentLimit = r.currentLimit;
     options.cutoffVoltage = r.cutoffVoltage;
     options.requiredTime = r.requiredTime;
     options.capacitanceLossPercent = r.capacitanceLossPercent;
@@ -124,6 +125,7 @@ void FormSelect::prefill() {
     if (holdup) {
         take("in_power", "power");
         take("in_efficiency", "efficiency");
+        take("in_current_limit", "current-limit");
         take("in_from", "bus");
         take("in_to", "to");
         take("in_time", "time");
@@ -199,13 +201,16 @@ void FormSelect::recalculate() {
     const SelectInputPane::Reading reading = m_inputs->reading();
     m_problem = reading.problem;
     m_requirement = reading.requirement;
+    m_pending = m_requirement.has_value();
     if (m_requirement) {
         m_runner->select(*m_requirement);
     }
     showStatus();
 }
 
+// Only the latest requirement's result arrives here (selection_runner.h).
 void FormSelect::showOutcome(const SelectionOutcome& outcome) {
+    m_pending = false;
     m_shownFor = m_requirement;
     m_shown = outcome.result;
     m_model->setOutcome(outcome);

@@ -47,6 +47,8 @@ public:
     void readCatalogue();
     // The row of the view's model chosen, as a double-click or Enter chooses it.
     void chooseRow(int shownRow);
+    // Whether the table shows the result of the inputs as they are now.
+    bool showsLatestInput() const { return !m_pending; }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -81,6 +83,7 @@ private:
     std::optional<SelectionRequirement> m_shownFor;    // what the table shows the result of
     std::optional<SelectionResult> m_shown;            // its counts (the rows are the model's)
     QString m_choiceNote;
+    bool m_pending = false; // a requirement given whose result has not come yet
 };
 
 // The menu's "选型…": opens the one selection window, or raises it when it is open.

@@ -138,6 +138,11 @@ void HoldupInputPane::takeRequirement(const HoldupOptions& options) {
         write(m_power, options.loadPower);
         write(m_efficiency, options.efficiencyPercent);
     }
+    if (options.currentLimit) {
+        write(m_currentLimit, *options.currentLimit);
+    } else {
+        m_currentLimit->clear();
+    }
     if (options.cutoffVoltage) {
         write(m_cutoff.edit, *options.cutoffVoltage);
         setFollows(m_cutoff, false);

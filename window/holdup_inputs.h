@@ -29,7 +29,7 @@ public:
     // Writes the main window's start and cut-off voltages into the fields that follow it.
     void follow(double startVoltage, double cutoffVoltage);
     // A requirement from the selection window, as if typed: the load power where one is
-    // given, the efficiency, a given cut-off (which then stops following), the time and the
+    // given, the efficiency, the current limit (empty where none is given), a given cut-off (which then stops following), the time and the
     // end-of-life criteria. The start voltage goes on following the main window.
     void takeRequirement(const HoldupOptions& options);
     void retranslate();

@@ -126,7 +126,11 @@ void SelectWindowTest::typeCurrentLoad() {
     }
 }
 
+// Once the table shows the result of the inputs as they are.
 QStringList SelectWindowTest::shownIds() const {
+    if (!QTest::qWaitFor([this] { return m_form->showsLatestInput(); })) {
+        return {QStringLiteral("<no result for the inputs>")};
+    }
     const QAbstractItemModel* model =
         m_form->findChild<QTableView*>(QStringLiteral("table"))->model();
     QStringList ids;
@@ -247,6 +251,7 @@ void SelectWindowTest::choosingARowFillsTheMainWindowAndTheAnalysis() {
     TypeInto(input("in_power"), QStringLiteral("10"));
     TypeInto(input("in_cap_loss"), QStringLiteral("20"));
     TypeInto(input("in_esr_factor"), QStringLiteral("2"));
+    TypeInto(input("in_current_limit"), QStringLiteral("7"));
     // 21's 5 F hold 3.75 s at end of life, so it needs more strings than 20 does.
     QTRY_COMPARE(shownIds().value(0), QStringLiteral("20"));
     const QString rowHoldup = cell(0, "holdup_eol_s");
@@ -279,6 +284,7 @@ void SelectWindowTest::choosingARowFillsTheMainWindowAndTheAnalysis() {
     QCOMPARE(in("in_to"), QStringLiteral("2.5"));
     QCOMPARE(in("in_time"), QStringLiteral("10"));
     QCOMPARE(in("in_from"), QStringLiteral("5"));
+    QCOMPARE(in("in_current_limit"), QStringLiteral("7"));
     const QString analysed = holdup->findChild<QLabel*>(QStringLiteral("out_holdup_eol_s"))->text();
     QVERIFY2(analysed.startsWith(rowHoldup + QLatin1Char(' ')),
              qPrintable(analysed + QStringLiteral(" / ") + rowHoldup));
@@ -324,12 +330,15 @@ void SelectWindowTest::takesTheAnalysisInputs() {
     TypeInto(holdup->findChild<QLineEdit*>(QStringLiteral("in_power")), QStringLiteral("123"));
     TypeInto(holdup->findChild<QLineEdit*>(QStringLiteral("in_time")), QStringLiteral("7"));
     TypeInto(holdup->findChild<QLineEdit*>(QStringLiteral("in_cap_loss")), QStringLiteral("30"));
+    TypeInto(holdup->findChild<QLineEdit*>(QStringLiteral("in_current_limit")),
+             QStringLiteral("4"));
     m_main->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
     QVERIFY(open() != nullptr);
     QCOMPARE(input("in_power")->text(), QStringLiteral("123"));
     QCOMPARE(input("in_time")->text(), QStringLiteral("7"));
     QCOMPARE(input("in_cap_loss")->text(), QStringLiteral("30"));
+    QCOMPARE(input("in_current_limit")->text(), QStringLiteral("4"));
     // The analysis's start voltage follows the main window's: 16 V in the design state.
     QCOMPARE(input("in_bus")->text(),
              holdup->findChild<QLineEdit*>(QStringLiteral("in_from"))->text());
@@ -343,7 +352,7 @@ void SelectWindowTest::withoutACatalogueSaysHowToSetOneUp() {
     QTRY_VERIFY(note->text().contains(QStringLiteral("capcalc-cli catalogue import")));
     QVERIFY(note->text().contains(QStringLiteral("CatalogueFile")));
     QVERIFY(note->text().contains(QStringLiteral("CatalogueServer")));
-    QCOMPARE(shownIds(), QStringList());
+    QCOMPARE(m_form->findChild<QTableView*>(QStringLiteral("table"))->model()->rowCount(), 0);
 }
 
 CAPCALC_WINDOW_TEST_MAIN(SelectWindowTest)
