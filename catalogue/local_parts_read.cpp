@@ -8,8 +8,13 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <charconv>
+#include <iterator>
 #include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
 
 namespace cap {
 
@@ -48,49 +53,90 @@ std::string ColumnText(sqlite3_stmt* statement, int column) {
     }
 }
 
-// Room for every row of the table, approved or not: growing the vector part by part would
-// move all the parts read so far again and again.
-void ReserveForEveryPart(sqlite3* db, LocalPartsRead& read) {
-    sqlite3_stmt* prepared = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM cap", -1, &prepared, nullptr) != SQLITE_OK) {
-        return;
-    }
-    const std::unique_ptr<sqlite3_stmt, FinalizeStatement> statement(prepared);
-    if (sqlite3_step(statement.get()) == SQLITE_ROW) {
-        const auto rows =
-            std::size_t(std::max<sqlite3_int64>(0, sqlite3_column_int64(prepared, 0)));
-        read.parts.reserve(rows);
-        read.ripples.reserve(rows);
-    }
-}
-
 QString Fault(sqlite3* db) {
     return QCoreApplication::translate("Catalogue", "读取文件时出错（%1）。")
         .arg(QString::fromUtf8(sqlite3_errmsg(db)));
 }
 
-} // namespace
+using Database = std::unique_ptr<sqlite3, CloseDatabase>;
+using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
 
-LocalPartsRead ReadLocalPartsDirectly(const QString& file,
-                                      const std::function<void(qint64)>& partsRead) {
-    LocalPartsRead read;
+// Read-only, used by one thread from start to end: no lock around every call. A writer
+// holding the file gets the moment Qt's connection gives it.
+Database Open(const QString& file, QString& fault) {
     sqlite3* opened = nullptr;
-    const int status =
-        sqlite3_open_v2(file.toUtf8().constData(), &opened, SQLITE_OPEN_READONLY, nullptr);
-    const std::unique_ptr<sqlite3, CloseDatabase> db(opened);
+    const int status = sqlite3_open_v2(file.toUtf8().constData(), &opened,
+                                       SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+    Database db(opened);
     if (status != SQLITE_OK) {
-        read.fault = Fault(db.get());
-        return read;
+        fault = Fault(db.get());
+        return nullptr;
     }
-    // As Qt's connection waits for a writer.
     sqlite3_busy_timeout(db.get(), 1000);
-    ReserveForEveryPart(db.get(), read);
+    return db;
+}
+
+Statement Prepare(sqlite3* db, const std::string& text) {
     sqlite3_stmt* prepared = nullptr;
-    if (sqlite3_prepare_v2(db.get(), kQuery, -1, &prepared, nullptr) != SQLITE_OK) {
+    if (sqlite3_prepare_v2(db, text.c_str(), -1, &prepared, nullptr) != SQLITE_OK) {
+        return nullptr;
+    }
+    return Statement(prepared);
+}
+
+// The rowids of the parts table, first and last; nothing for a table without them.
+std::optional<std::pair<sqlite3_int64, sqlite3_int64>> RowidRange(sqlite3* db) {
+    const Statement statement = Prepare(db, "SELECT MIN(rowid), MAX(rowid), COUNT(*) FROM cap");
+    if (!statement || sqlite3_step(statement.get()) != SQLITE_ROW ||
+        sqlite3_column_type(statement.get(), 0) == SQLITE_NULL) {
+        return std::nullopt;
+    }
+    return std::pair{sqlite3_column_int64(statement.get(), 0),
+                     sqlite3_column_int64(statement.get(), 1)};
+}
+
+// Progress from several readers: each multiple of the step told once, one at a time.
+class ProgressCount {
+public:
+    explicit ProgressCount(const std::function<void(qint64)>& partsRead) : m_partsRead(partsRead) {}
+    void onePart() {
+        const qint64 read = ++m_read;
+        if (m_partsRead && read % kPartsProgressStep == 0) {
+            const std::lock_guard lock(m_mutex);
+            m_partsRead(read);
+        }
+    }
+
+private:
+    const std::function<void(qint64)>& m_partsRead;
+    std::atomic<qint64> m_read{0};
+    std::mutex m_mutex;
+};
+
+// The approved parts whose rowid lies in [first, last], or all of them without a range.
+LocalPartsRead ReadRange(const QString& file,
+                         const std::optional<std::pair<sqlite3_int64, sqlite3_int64>>& range,
+                         ProgressCount& progress) {
+    LocalPartsRead read;
+    const Database db = Open(file, read.fault);
+    if (!db) {
+        return read;
+    }
+    const Statement statement =
+        Prepare(db.get(), std::string(kQuery) + (range ? " AND cap.rowid BETWEEN ?1 AND ?2" : ""));
+    if (!statement) {
         read.fault = Fault(db.get());
         return read;
     }
-    const std::unique_ptr<sqlite3_stmt, FinalizeStatement> statement(prepared);
+    if (range) {
+        sqlite3_bind_int64(statement.get(), 1, range->first);
+        sqlite3_bind_int64(statement.get(), 2, range->second);
+        // Room for every row of the range: growing part by part would move the parts read
+        // so far again and again.
+        const auto rows = std::size_t(range->second - range->first + 1);
+        read.parts.reserve(rows);
+        read.ripples.reserve(rows);
+    }
     std::array<std::string*, kApprovedPartColumns.size()> fields{};
     int step = SQLITE_ROW;
     while ((step = sqlite3_step(statement.get())) == SQLITE_ROW) {
@@ -103,14 +149,66 @@ LocalPartsRead ReadLocalPartsDirectly(const QString& file,
         }
         part.approved = true;
         read.ripples.push_back(ColumnText(statement.get(), int(fields.size())));
-        if (partsRead && qint64(read.parts.size()) % kPartsProgressStep == 0) {
-            partsRead(qint64(read.parts.size()));
-        }
+        progress.onePart();
     }
     if (step != SQLITE_DONE) {
         read.parts.clear();
         read.ripples.clear();
         read.fault = Fault(db.get());
+    }
+    return read;
+}
+
+// Below this many rows one reader does it all.
+constexpr sqlite3_int64 kRowsPerReader = 20'000;
+constexpr unsigned kMostReaders = 8;
+
+} // namespace
+
+// A large file is read in rowid ranges, each on a connection and a thread of its own, and the
+// ranges joined in their order: the parts come in the order of one scan.
+LocalPartsRead ReadLocalPartsDirectly(const QString& file,
+                                      const std::function<void(qint64)>& partsRead) {
+    LocalPartsRead none;
+    const Database db = Open(file, none.fault);
+    if (!db) {
+        return none;
+    }
+    const auto range = RowidRange(db.get());
+    ProgressCount progress(partsRead);
+    const sqlite3_int64 span = range ? range->second - range->first + 1 : 0;
+    const auto readers = unsigned(std::clamp<sqlite3_int64>(
+        span / kRowsPerReader, 1,
+        std::min<sqlite3_int64>(kMostReaders, std::max(1U, std::thread::hardware_concurrency()))));
+    if (!range || readers == 1) {
+        return ReadRange(file, std::nullopt, progress);
+    }
+    std::vector<LocalPartsRead> pieces(readers);
+    std::vector<std::thread> threads;
+    for (unsigned k = 0; k < readers; ++k) {
+        const sqlite3_int64 first = range->first + span * k / readers;
+        const sqlite3_int64 last = range->first + span * (k + 1) / readers - 1;
+        threads.emplace_back([&, k, first, last] {
+            pieces[k] = ReadRange(file, std::pair{first, last}, progress);
+        });
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    LocalPartsRead read;
+    std::size_t total = 0;
+    for (const LocalPartsRead& piece : pieces) {
+        if (!piece.fault.isEmpty()) {
+            read.fault = piece.fault;
+            return read;
+        }
+        total += piece.parts.size();
+    }
+    read.parts.reserve(total);
+    read.ripples.reserve(total);
+    for (LocalPartsRead& piece : pieces) {
+        std::move(piece.parts.begin(), piece.parts.end(), std::back_inserter(read.parts));
+        std::move(piece.ripples.begin(), piece.ripples.end(), std::back_inserter(read.ripples));
     }
     return read;
 }

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <mutex>
 
 using namespace cap;
 using namespace cap::test;
@@ -90,6 +91,7 @@ private slots:
     void badFileEndsWithOneMessageNamingIt();
     void copyCutOffHalfWayLeavesTheOldFile();
     void everyApprovedPartFromServerAndFile();
+    void largeReadTellsHowFarItHasGot_data();
     void largeReadTellsHowFarItHasGot();
 
 private:
@@ -203,7 +205,16 @@ void TestLocalCatalogue::everyApprovedPartFromServerAndFile() {
                         [](const CataloguePart& p) { return p.approved; }));
 }
 
+// One reader, and a file large enough to be read in ranges by several: every approved part
+// once, in the order of one scan, and each thousand told once.
+void TestLocalCatalogue::largeReadTellsHowFarItHasGot_data() {
+    QTest::addColumn<int>("rows");
+    QTest::newRow("one reader") << 2500;
+    QTest::newRow("several readers") << 65'000;
+}
+
 void TestLocalCatalogue::largeReadTellsHowFarItHasGot() {
+    QFETCH(int, rows);
     const QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("large.sqlite"));
     QVERIFY(Build(file, {kSupplierTable, QStringLiteral("INSERT INTO Supplier VALUES (1, 'S')"),
@@ -211,14 +222,32 @@ void TestLocalCatalogue::largeReadTellsHowFarItHasGot() {
                                         "danwei TEXT, TYPE, size, SupplierID, io, \"to\", esr, "
                                         "lo, checked, vipclass)"),
                          QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
-                                        "FROM n WHERE i < 2500) INSERT INTO cap SELECT i, '1', "
+                                        "FROM n WHERE i < %1) INSERT INTO cap SELECT i, '1', "
                                         "'2.7', 'F', 'T', '8x8', 1, 1, 65, 0.01, 1000, i % 5 > 0, "
-                                        "1 FROM n")}));
+                                        "1 FROM n")
+                             .arg(rows)}));
     QList<qint64> told;
-    const LocalOutcome local = ReadLocalApprovedParts(file, [&](qint64 n) { told.append(n); });
+    std::mutex tellings;
+    const LocalOutcome local = ReadLocalApprovedParts(file, [&](qint64 n) {
+        const std::lock_guard lock(tellings);
+        told.append(n);
+    });
     QVERIFY2(local.fault.isEmpty(), qPrintable(local.fault));
-    QCOMPARE(local.parts.size(), std::size_t(2000)); // every fifth part is not approved
-    QCOMPARE(told, QList<qint64>({1000, 2000}));
+    const int approved = rows - rows / 5; // every fifth part is not approved
+    QCOMPARE(int(local.parts.size()), approved);
+    QCOMPARE(int(local.ripples.size()), approved);
+    std::vector<int> ids;
+    for (const CataloguePart& part : local.parts) {
+        ids.push_back(std::stoi(part.capid));
+    }
+    QVERIFY(std::is_sorted(ids.begin(), ids.end()));
+    QCOMPARE(std::adjacent_find(ids.begin(), ids.end()), ids.end());
+    std::sort(told.begin(), told.end());
+    QList<qint64> thousands;
+    for (qint64 n = 1000; n <= approved; n += 1000) {
+        thousands.append(n);
+    }
+    QCOMPARE(told, thousands);
 }
 
 void TestLocalCatalogue::copyHoldsEveryApprovedPartAndWhereItCameFrom() {
