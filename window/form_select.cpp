@@ -23,6 +23,8 @@
 #include <QPushButton>
 #include <QTableView>
 
+#include <functional>
+
 namespace cap {
 namespace {
 
@@ -149,7 +151,7 @@ void FormSelect::readCatalogue() {
     }
     m_reread->setEnabled(false);
     m_partsRead = 0;
-    m_catalogueNote = QCoreApplication::translate("FormSelect", "正在读取电容目录…");
+    m_catalogueNote = [] { return QCoreApplication::translate("FormSelect", "正在读取电容目录…"); };
     m_progress->show();
     showStatus();
     m_reader->read();
@@ -157,15 +159,16 @@ void FormSelect::readCatalogue() {
 
 void FormSelect::showProgress(qint64 partsRead) {
     m_partsRead = partsRead;
-    m_catalogueNote =
-        QCoreApplication::translate("FormSelect", "正在读取电容目录… 已读取 %1 个型号")
+    m_catalogueNote = [partsRead] {
+        return QCoreApplication::translate("FormSelect", "正在读取电容目录… 已读取 %1 个型号")
             .arg(partsRead);
+    };
     showStatus();
 }
 
-QString FormSelect::catalogueWords(const SourcedOutcome& outcome) const {
+QString FormSelect::catalogueWords(const ReadFailure& outcome) const {
     const CatalogueSettings& settings = m_main.catalogueSettings();
-    if (outcome.fetch.failure == LookupFailure::BadSetting && NamesNoCatalogue(settings)) {
+    if (outcome.failure == LookupFailure::BadSetting && NamesNoCatalogue(settings)) {
         return QCoreApplication::translate(
                    "FormSelect",
                    "尚未设置电容目录。请在设置文件 %1 的 [General] 段中加入 CatalogueServer="
@@ -174,21 +177,23 @@ QString FormSelect::catalogueWords(const SourcedOutcome& outcome) const {
                    "capcalc-cli catalogue sync --out 文件 从服务器复制。")
             .arg(settings.settingsFile);
     }
-    return FailureMessage(outcome.fetch.failure,
-                          FailureContextOf(settings, outcome.fetch.uncarriable, outcome.fileFault));
+    return FailureMessage(outcome.failure,
+                          FailureContextOf(settings, outcome.uncarriable, outcome.fileFault));
 }
 
 void FormSelect::partsArrived(SourcedOutcome& outcome) {
     m_progress->hide();
     m_reread->setEnabled(true);
     if (outcome.fetch.failure != LookupFailure::None) {
-        m_catalogueNote = catalogueWords(outcome);
+        m_catalogueNote =
+            [this, failure = ReadFailure{outcome.fetch.failure, outcome.fetch.uncarriable,
+                                         outcome.fileFault}] { return catalogueWords(failure); };
         showStatus();
         return;
     }
-    m_catalogueNote = outcome.fromFile
-                          ? LocalCopyNote(m_main.catalogueSettings().file, *outcome.fromFile)
-                          : QString();
+    m_catalogueNote = [this, fromFile = outcome.fromFile] {
+        return fromFile ? LocalCopyNote(m_main.catalogueSettings().file, *fromFile) : QString();
+    };
     m_haveParts = true;
     m_partsRead = qint64(outcome.fetch.parts.size());
     m_ripples = std::move(outcome.fetch.ripples);
@@ -218,9 +223,10 @@ void FormSelect::showOutcome(const SelectionOutcome& outcome) {
 }
 
 void FormSelect::showStatus() {
-    QString note = m_catalogueNote;
-    if (!m_choiceNote.isEmpty()) {
-        note += (note.isEmpty() ? QString() : QStringLiteral("\n")) + m_choiceNote;
+    QString note = m_catalogueNote ? m_catalogueNote() : QString();
+    const QString choice = m_choiceNote ? m_choiceNote() : QString();
+    if (!choice.isEmpty()) {
+        note += (note.isEmpty() ? QString() : QStringLiteral("\n")) + choice;
     }
     m_note->setText(note);
     m_note->setVisible(!note.isEmpty());
@@ -255,31 +261,40 @@ void FormSelect::chooseRow(int shownRow) {
     bank.unitOption = unit->option;
     bank.moduleVoltage = Number(r.busVoltage);
     bank.moduleCapacitance = Number(row.capacitance * unit->UnitFactor);
-    m_choiceNote.clear();
+    std::vector<std::function<QString()>> notes;
     // The main window counts the series from the rated voltage; derated cells need more of
     // them. Its cell voltage then shows the derated working voltage, so that its own count,
     // and with it the analysis's bank, is the row's.
     if (SeriesCount(r.busVoltage, row.cellRatedVoltage) != double(row.series)) {
         const double derated = row.cellRatedVoltage * r.deratingPercent / 100;
         bank.cellVoltage = Number(derated);
-        m_choiceNote =
-            QCoreApplication::translate(
-                "FormSelect", "降额 %1 %：主窗口的单体电压填为额定电压 %2 V 的 %1 %，即 %3 V，"
-                              "使主窗口和备电分析的串联数与所选行相同（%4 串 %5 并）。")
+        notes.emplace_back([r, row, derated] {
+            return QCoreApplication::translate(
+                       "FormSelect",
+                       "降额 %1 %：主窗口的单体电压填为额定电压 %2 V 的 %1 %，即 %3 V，"
+                       "使主窗口和备电分析的串联数与所选行相同（%4 串 %5 并）。")
                 .arg(Number(r.deratingPercent), Number(row.cellRatedVoltage), Number(derated))
                 .arg(row.series)
                 .arg(row.parallel);
+        });
     }
     if (r.load == SelectionLoad::Current) {
         bank.dischargeCurrent = Number(r.current);
         bank.cutoffVoltage = Number(r.cutoffVoltage);
-        const QString current =
-            QCoreApplication::translate("FormSelect",
-                                        "恒流负载：主窗口的放电电流填为 %1 A、最低放电电压填为 "
-                                        "%2 V，备电分析图中的恒流曲线即为该负载。")
+        notes.emplace_back([r] {
+            return QCoreApplication::translate(
+                       "FormSelect", "恒流负载：主窗口的放电电流填为 %1 A、最低放电电压填为 "
+                                     "%2 V，备电分析图中的恒流曲线即为该负载。")
                 .arg(Number(r.current), Number(r.cutoffVoltage));
-        m_choiceNote += (m_choiceNote.isEmpty() ? QString() : QStringLiteral("\n")) + current;
+        });
     }
+    m_choiceNote = [notes] {
+        QStringList texts;
+        for (const auto& note : notes) {
+            texts << note();
+        }
+        return texts.join(u'\n');
+    };
     m_main.takeSelectedBank(bank);
     ShowHoldupWindow(m_main)->takeRequirement(AnalysisOptions(r));
     showStatus();

@@ -20,6 +20,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -61,7 +62,12 @@ private:
     void showOutcome(const SelectionOutcome& outcome);
     void showStatus();
     void retranslate();
-    QString catalogueWords(const SourcedOutcome& outcome) const;
+    struct ReadFailure {
+        LookupFailure failure;
+        std::optional<SettingProblem> uncarriable;
+        QString fileFault;
+    };
+    QString catalogueWords(const ReadFailure& outcome) const;
 
     Form1& m_main;
     SelectInputPane* m_inputs;
@@ -77,12 +83,13 @@ private:
     std::vector<std::string> m_ripples; // the io of the parts read, in their order
     bool m_haveParts = false;
     qint64 m_partsRead = 0;
-    QString m_catalogueNote;                           // empty while the parts are there
-    QString m_problem;                                 // why the inputs give no requirement
+    // The notes as words of the language in use, made again on every showing.
+    std::function<QString()> m_catalogueNote; // the read under way, its failure or its file
+    QString m_problem;                        // why the inputs give no requirement
     std::optional<SelectionRequirement> m_requirement; // the latest the inputs gave
     std::optional<SelectionRequirement> m_shownFor;    // what the table shows the result of
     std::optional<SelectionResult> m_shown;            // its counts (the rows are the model's)
-    QString m_choiceNote;
+    std::function<QString()> m_choiceNote;             // what a chosen row did
     bool m_pending = false; // a requirement given whose result has not come yet
 };
 

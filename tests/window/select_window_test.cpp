@@ -20,6 +20,9 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTranslator>
+
+#include <algorithm>
 
 using namespace cap;
 using namespace cap::test;
@@ -60,6 +63,7 @@ private slots:
     void readsAgainOnRequest();
     void takesTheAnalysisInputs();
     void withoutACatalogueSaysHowToSetOneUp();
+    void switchesToEnglishAndBack();
 
 private:
     void startWindow(const QVariantMap& catalogueKeys);
@@ -353,6 +357,54 @@ void SelectWindowTest::withoutACatalogueSaysHowToSetOneUp() {
     QVERIFY(note->text().contains(QStringLiteral("CatalogueFile")));
     QVERIFY(note->text().contains(QStringLiteral("CatalogueServer")));
     QCOMPARE(m_form->findChild<QTableView*>(QStringLiteral("table"))->model()->rowCount(), 0);
+}
+
+namespace {
+
+bool HasChinese(const QString& text) {
+    return std::any_of(text.cbegin(), text.cend(),
+                       [](QChar c) { return c.unicode() >= 0x3000 && c.unicode() <= 0x9FFF; });
+}
+
+} // namespace
+
+// Every caption, header, choice and the status line in English at once, and back again.
+void SelectWindowTest::switchesToEnglishAndBack() {
+    QVERIFY(open() != nullptr);
+    typeCurrentLoad();
+    QTRY_COMPARE(shownIds().size(), 4);
+    const auto shown = [this] {
+        QStringList texts{m_form->windowTitle(), status()};
+        for (const QLabel* label : m_form->findChildren<QLabel*>()) {
+            texts << label->text();
+        }
+        for (const QAbstractButton* button : m_form->findChildren<QAbstractButton*>()) {
+            texts << button->text();
+        }
+        const QAbstractItemModel* model =
+            m_form->findChild<QTableView*>(QStringLiteral("table"))->model();
+        for (int column = 0; column < model->columnCount(); ++column) {
+            texts << model->headerData(column, Qt::Horizontal).toString()
+                  << model->index(0, column).data().toString();
+        }
+        return texts;
+    };
+    const QStringList chinese = shown();
+    QTranslator english;
+    QVERIFY(english.load(QStringLiteral(":/i18n/capcalc_en.qm")));
+    QCoreApplication::installTranslator(&english);
+    QTRY_COMPARE(m_form->windowTitle(), QStringLiteral("Selection"));
+    const QStringList translated = shown();
+    QCoreApplication::removeTranslator(&english);
+    QTRY_COMPARE(m_form->windowTitle(), QStringLiteral("选型"));
+    for (const QString& text : translated) {
+        QVERIFY2(!HasChinese(text), qPrintable(text));
+    }
+    QCOMPARE(translated.first(), QStringLiteral("Selection"));
+    QVERIFY2(translated.contains(QStringLiteral("4 parts meet the requirement, the first 4 shown "
+                                                "(5 read, 1 skipped)")),
+             qPrintable(translated.join(u'|')));
+    QCOMPARE(shown(), chinese);
 }
 
 CAPCALC_WINDOW_TEST_MAIN(SelectWindowTest)
