@@ -1,5 +1,6 @@
 #include "catalogue/catalogue_fetch.h"
 
+#include "catalogue/approved_parts.h"
 #include "catalogue/carriable_values.h"
 #include "catalogue/connection_string.h"
 #include "catalogue/freetds_conf.h"
@@ -43,16 +44,14 @@ QList<int> CatalogueColumnsIn(const QSqlRecord& columns) {
     return indexes;
 }
 
-FetchOutcome ReadRecords(const OdbcHandle& statement) {
-    const std::optional<QSqlRecord> columns = ResultColumns(statement.get());
-    if (!columns) {
-        return Failed(LookupPhase::Fetch, statement);
-    }
-    const QList<int> wanted = CatalogueColumnsIn(*columns);
-    FetchOutcome outcome;
-    // Stepping on past the last row reads the end of the result and spares the driver a
-    // cancel request at the server when the statement closes. A row beyond kMaxParts (a
-    // server that ignored TOP) is never read.
+enum class RowStep { Next, Stop };
+
+// Reads the wanted columns of every row and hands each row to take, which may stop the read
+// before the row is read. Stepping on past the last row reads the end of the result and
+// spares the driver a cancel request at the server when the statement closes.
+template <typename Take>
+FetchOutcome ReadRows(const OdbcHandle& statement, const QSqlRecord& columns,
+                      const QList<int>& wanted, FetchOutcome outcome, Take take) {
     for (;;) {
         const SQLRETURN r = SQLFetch(statement.get());
         if (r == SQL_NO_DATA) {
@@ -61,20 +60,95 @@ FetchOutcome ReadRecords(const OdbcHandle& statement) {
         if (!SQL_SUCCEEDED(r)) {
             return Failed(LookupPhase::Fetch, statement);
         }
-        if (outcome.records.size() == kMaxParts) {
+        std::optional<QSqlRecord> row;
+        if (take(outcome, row) == RowStep::Stop) {
             return outcome;
         }
-        const std::optional<QSqlRecord> row = ReadRow(statement.get(), *columns, wanted);
+        row = ReadRow(statement.get(), columns, wanted);
         if (!row) {
             return Failed(LookupPhase::Fetch, statement);
         }
-        outcome.records.append(RecordFromRow(*row));
+        take(outcome, row);
     }
     // The procedure's status and its end follow the rows in the same answer; reading them
     // leaves nothing for a cancel to discard.
     while (SQL_SUCCEEDED(SQLMoreResults(statement.get()))) {
     }
     return outcome;
+}
+
+FetchOutcome ReadRecords(const OdbcHandle& statement) {
+    const std::optional<QSqlRecord> columns = ResultColumns(statement.get());
+    if (!columns) {
+        return Failed(LookupPhase::Fetch, statement);
+    }
+    // A row beyond kMaxParts (a server that ignored TOP) is never read.
+    return ReadRows(statement, *columns, CatalogueColumnsIn(*columns), {},
+                    [](FetchOutcome& outcome, const std::optional<QSqlRecord>& row) {
+                        if (!row) {
+                            return outcome.records.size() == kMaxParts ? RowStep::Stop
+                                                                       : RowStep::Next;
+                        }
+                        outcome.records.append(RecordFromRow(*row));
+                        return RowStep::Next;
+                    });
+}
+
+// The selection's columns by their place in the result; nothing when the result lacks one.
+std::optional<QList<int>> ApprovedPartColumnsIn(const QSqlRecord& columns) {
+    QList<int> indexes;
+    for (const char* name : kApprovedPartColumns) {
+        const int index = columns.indexOf(QLatin1String(name));
+        if (index < 0) {
+            return std::nullopt;
+        }
+        indexes.append(index);
+    }
+    const int ripple = columns.indexOf(QLatin1String(kRippleColumn));
+    if (ripple < 0) {
+        return std::nullopt;
+    }
+    indexes.append(ripple);
+    return indexes;
+}
+
+CataloguePart PartFromRow(const QSqlRecord& row) {
+    std::array<QVariant, kApprovedPartColumns.size()> values;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        values[i] = row.value(QLatin1String(kApprovedPartColumns[i]));
+    }
+    return PartFromValues(values);
+}
+
+FetchOutcome ReadApprovedParts(const OdbcHandle& statement, const FetchRequest& request,
+                               FetchProgress* progress) {
+    const std::optional<QSqlRecord> columns = ResultColumns(statement.get());
+    if (!columns) {
+        return Failed(LookupPhase::Fetch, statement);
+    }
+    const std::optional<QList<int>> wanted = ApprovedPartColumnsIn(*columns);
+    if (!wanted) {
+        return {{}, LookupFailure::QueryFailed, {}};
+    }
+    return ReadRows(statement, *columns, *wanted, {},
+                    [&](FetchOutcome& outcome, const std::optional<QSqlRecord>& row) {
+                        if (!row) {
+                            return RowStep::Next;
+                        }
+                        outcome.parts.push_back(PartFromRow(*row));
+                        outcome.ripples.push_back(
+                            PartText(row->value(QLatin1String(kRippleColumn))));
+                        const auto read = qint64(outcome.parts.size());
+                        if (read % kPartsProgressStep == 0) {
+                            if (progress) {
+                                progress->rowsArriving();
+                            }
+                            if (request.partsRead) {
+                                request.partsRead(read);
+                            }
+                        }
+                        return RowStep::Next;
+                    });
 }
 
 // Tells the watchdog about the statement for as long as its handle lives.
@@ -134,13 +208,15 @@ FetchOutcome QueryCatalogue(const OdbcConnection& connection, const FetchRequest
         return Failed(LookupPhase::Query, DiagnosticsOf(OdbcHandle()), false);
     }
     SetQueryTimeout(statement.get(), request.settings.queryTimeoutSeconds);
+    const bool lookup = request.scope == FetchScope::Lookup;
+    // The selection's query has no values to bind.
     BoundValues values(request.query);
-    if (!values.bindTo(statement.get())) {
+    if (lookup && !values.bindTo(statement.get())) {
         return Failed(LookupPhase::Query, statement);
     }
     // Declared after the handle, so the watchdog lets go of it before it is freed.
     const StatementWatch watch(progress, statement.get());
-    std::vector<SQLWCHAR> text = ToWide(CatalogueQueryText());
+    std::vector<SQLWCHAR> text = ToWide(lookup ? CatalogueQueryText() : ApprovedPartsQueryText());
     QElapsedTimer clock;
     clock.start();
     // Executed directly, the parameters travel with the text in one request: no prepare
@@ -150,7 +226,7 @@ FetchOutcome QueryCatalogue(const OdbcConnection& connection, const FetchRequest
         return Failed(LookupPhase::Query, DiagnosticsOf(statement),
                       Reached(clock, request.settings.queryTimeoutSeconds));
     }
-    return ReadRecords(statement);
+    return lookup ? ReadRecords(statement) : ReadApprovedParts(statement, request, progress);
 }
 
 namespace {

@@ -9,22 +9,36 @@
 #include "catalogue/catalogue_settings.h"
 #include "catalogue/lookup_failure.h"
 
+#include "engine/selection.h"
+
 #include <QList>
 
+#include <functional>
 #include <optional>
+#include <vector>
 
 namespace cap {
+
+// What a fetch reads: the lookup's at most kMaxParts records for the query, or every
+// approved part of the catalogue for the selection.
+enum class FetchScope { Lookup, ApprovedParts };
 
 struct FetchRequest {
     CatalogueSettings settings;
     QString password;
     LookupQuery query;
+    FetchScope scope = FetchScope::Lookup;
+    // For ApprovedParts: the number of parts read so far, every kPartsProgressStep parts;
+    // called on the fetching thread.
+    std::function<void(qint64)> partsRead{};
 };
 
 struct FetchOutcome {
     QList<CatalogueRecord> records;
     LookupFailure failure = LookupFailure::None;
     std::optional<SettingProblem> uncarriable; // for UncarriableValue: which value, and why
+    std::vector<CataloguePart> parts{};        // for FetchScope::ApprovedParts
+    std::vector<std::string> ripples{};        // the parts' io, in their order
 };
 
 // What a watchdog of the fetch needs to know; called on the fetching thread.
@@ -37,6 +51,8 @@ public:
     // stays valid until statementDone() returns.
     virtual void statementReady(void* statement) = 0;
     virtual void statementDone() = 0;
+    // A read of many rows is getting on: the query's time begins anew.
+    virtual void rowsArriving() {}
 };
 
 FetchOutcome FetchCatalogue(const FetchRequest& request, FetchProgress* progress = nullptr);

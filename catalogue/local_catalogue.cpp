@@ -2,6 +2,7 @@
 
 #include "catalogue/excerpt.h"
 #include "catalogue/local_catalogue_schema.h"
+#include "catalogue/local_parts_read.h"
 #include "catalogue/record_text.h"
 
 #include <QAtomicInteger>
@@ -223,8 +224,7 @@ void WatchDeadline(const QSqlDatabase& db, const LocalDeadline& deadline) {
     const QVariant handle = db.driver()->handle();
     if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0) {
         if (sqlite3* native = *static_cast<sqlite3* const*>(handle.constData())) {
-            sqlite3_progress_handler(native, kStepsBetweenLooks, PastDeadline,
-                                     const_cast<LocalDeadline*>(&deadline));
+            WatchDeadline(native, deadline);
         }
     }
 }
@@ -295,6 +295,20 @@ QString IntegrityFault(QSqlDatabase& db) {
     return {};
 }
 
+// The file has passed the checks on Qt's connection; the rows come through SQLite's own.
+QString ReadApprovedParts(QSqlDatabase& db, const QString& file,
+                          const std::function<void(qint64)>& partsRead,
+                          const LocalDeadline& deadline, LocalOutcome& outcome) {
+    LocalPartsRead read = ReadLocalPartsDirectly(file, partsRead, deadline);
+    if (!read.fault.isEmpty()) {
+        return read.fault;
+    }
+    outcome.parts = std::move(read.parts);
+    outcome.ripples = std::move(read.ripples);
+    outcome.copy = CopyInfo(db);
+    return {};
+}
+
 QString CountParts(QSqlDatabase& db, LocalCheck& check) {
     if (QString fault = IntegrityFault(db); !fault.isEmpty()) {
         return fault;
@@ -322,6 +336,11 @@ QString LocalCopyNote(const QString& file, const LocalCopyInfo& copy) {
         .arg(PathExcerpt(file), date);
 }
 
+void WatchDeadline(sqlite3* db, const LocalDeadline& deadline) {
+    sqlite3_progress_handler(db, kStepsBetweenLooks, PastDeadline,
+                             const_cast<LocalDeadline*>(&deadline));
+}
+
 LocalDeadline LocalDeadlineIn(int seconds, const std::atomic<bool>* givenUp) {
     return {std::chrono::steady_clock::now() + std::chrono::seconds(seconds), givenUp};
 }
@@ -337,6 +356,16 @@ LocalOutcome FetchLocalCatalogue(const QString& file, const LookupQuery& query,
     LocalOutcome outcome;
     outcome.fault = WithCatalogue(file, deadline,
                                   [&](QSqlDatabase& db) { return ReadParts(db, query, outcome); });
+    return outcome;
+}
+
+LocalOutcome ReadLocalApprovedParts(const QString& file,
+                                    const std::function<void(qint64)>& partsRead,
+                                    const LocalDeadline& deadline) {
+    LocalOutcome outcome;
+    outcome.fault = WithCatalogue(file, deadline, [&](QSqlDatabase& db) {
+        return ReadApprovedParts(db, file, partsRead, deadline, outcome);
+    });
     return outcome;
 }
 

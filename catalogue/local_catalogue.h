@@ -5,12 +5,17 @@
 
 #include "catalogue/catalogue_query.h"
 #include "catalogue/catalogue_record.h"
+#include "engine/selection.h"
 
 #include <QDateTime>
 #include <QList>
 
 #include <atomic>
 #include <chrono>
+#include <functional>
+#include <vector>
+
+struct sqlite3;
 
 namespace cap {
 
@@ -25,6 +30,8 @@ struct LocalOutcome {
     QList<CatalogueRecord> records;
     QString fault; // Chinese: why the file cannot be used; empty when it could
     LocalCopyInfo copy;
+    std::vector<CataloguePart> parts{}; // for ReadLocalApprovedParts
+    std::vector<std::string> ripples{}; // the parts' io, in their order
 };
 
 // When the work on a file is given up: the statement under way is then interrupted, and the
@@ -45,6 +52,15 @@ QString LocalTimeoutFault();
 // texts, at most kMaxParts in vipclass order, blanks as EmptyMarker.
 LocalOutcome FetchLocalCatalogue(const QString& file, const LookupQuery& query,
                                  const LocalDeadline& deadline = {});
+
+// Every approved part with a supplier, for the selection; partsRead as in FetchRequest.
+LocalOutcome ReadLocalApprovedParts(const QString& file,
+                                    const std::function<void(qint64)>& partsRead = {},
+                                    const LocalDeadline& deadline = {});
+
+// Interrupts every statement of a connection of SQLite's own at the deadline, as the
+// lookup's connection is; deadline must outlive the connection.
+void WatchDeadline(sqlite3* db, const LocalDeadline& deadline);
 
 // Chinese: the parts came from this file, and the date of its copy.
 QString LocalCopyNote(const QString& file, const LocalCopyInfo& copy);

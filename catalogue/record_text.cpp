@@ -16,8 +16,10 @@ bool OnlySpaces(const QString& text) {
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c == u' '; });
 }
 
-bool IsNumber(const QMetaType type) {
-    switch (type.id()) {
+} // namespace
+
+bool HoldsNumber(const QVariant& value) {
+    switch (value.metaType().id()) {
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::LongLong:
@@ -32,10 +34,12 @@ bool IsNumber(const QMetaType type) {
     }
 }
 
+namespace {
+
 // Dates and bytes never get here as such: the row reader takes them in the driver's
 // text form.
 QString TextOf(const QVariant& value) {
-    if (IsNumber(value.metaType())) {
+    if (HoldsNumber(value)) {
         return QString::fromStdString(cap::NumberText(value.toDouble()));
     }
     return value.toString();

@@ -18,23 +18,23 @@ struct LocalFetchState {
     std::optional<LocalOutcome> outcome;
     std::function<void()> onEnded;
 
-    // Under the lock. The thread interrupts its own statement at the deadline; should it be
+    // Under the lock; the outcome stays here, so that its parts can be handed over rather
+    // than copied. The thread interrupts its own statement at the deadline; should it be
     // held elsewhere, the fetch still ends a moment later.
-    std::optional<LocalOutcome> check() const {
-        if (outcome) {
-            return outcome;
+    LocalOutcome* check() {
+        if (!outcome && std::chrono::steady_clock::now() >=
+                            deadline.at + std::chrono::milliseconds(kCancelGraceMs)) {
+            outcome = LocalOutcome{{}, LocalTimeoutFault(), {}};
         }
-        if (std::chrono::steady_clock::now() >=
-            deadline.at + std::chrono::milliseconds(kCancelGraceMs)) {
-            return LocalOutcome{{}, LocalTimeoutFault(), {}};
-        }
-        return std::nullopt;
+        return outcome ? &*outcome : nullptr;
     }
 };
 
 namespace {
 
-SourcedOutcome FromFile(const LocalOutcome& local) {
+// The selection's parts are many: they are handed over, not copied, so a second call
+// gives the rest of the outcome without them.
+SourcedOutcome FromFile(LocalOutcome& local) {
     SourcedOutcome outcome;
     if (!local.fault.isEmpty()) {
         outcome.fetch.failure = LookupFailure::CatalogueFileUnusable;
@@ -42,6 +42,8 @@ SourcedOutcome FromFile(const LocalOutcome& local) {
         return outcome;
     }
     outcome.fetch.records = local.records;
+    outcome.fetch.parts = std::move(local.parts);
+    outcome.fetch.ripples = std::move(local.ripples);
     outcome.fromFile = local.copy;
     return outcome;
 }
@@ -71,8 +73,11 @@ void SourcedFetch::startFile() {
     m_file->onEnded = m_onEnded;
     m_file->deadline = LocalDeadlineIn(m_request.settings.queryTimeoutSeconds, &m_file->givenUp);
     // A fetch thread, so that an exit does not run static destructors under it.
-    RunOnFetchThread([state = m_file, file = m_request.settings.file, query = m_request.query] {
-        LocalOutcome outcome = FetchLocalCatalogue(file, query, state->deadline);
+    RunOnFetchThread([state = m_file, request = m_request] {
+        LocalOutcome outcome =
+            request.scope == FetchScope::ApprovedParts
+                ? ReadLocalApprovedParts(request.settings.file, request.partsRead, state->deadline)
+                : FetchLocalCatalogue(request.settings.file, request.query, state->deadline);
         const std::lock_guard lock(state->mutex);
         state->outcome = std::move(outcome);
         state->ended.notify_all();
@@ -84,8 +89,8 @@ void SourcedFetch::startFile() {
 
 std::optional<SourcedOutcome> SourcedFetch::fileOutcome() {
     const std::lock_guard lock(m_file->mutex);
-    const std::optional<LocalOutcome> outcome = m_file->check();
-    if (!outcome) {
+    LocalOutcome* outcome = m_file->check();
+    if (outcome == nullptr) {
         return std::nullopt;
     }
     return FromFile(*outcome);
@@ -118,7 +123,7 @@ SourcedOutcome SourcedFetch::wait() {
     }
     std::unique_lock lock(m_file->mutex);
     for (;;) {
-        if (const std::optional<LocalOutcome> outcome = m_file->check()) {
+        if (LocalOutcome* outcome = m_file->check()) {
             return FromFile(*outcome);
         }
         // Wakes at once when the thread ends, else in time to give up.

@@ -43,6 +43,14 @@ struct TimedFetchState final : FetchProgress {
         const std::lock_guard lock(mutex);
         deadline = Clock::now() + queryTime;
     }
+    // A large read that keeps delivering rows is not held to one query time for all of
+    // them; a server that stops sending still meets the deadline.
+    void rowsArriving() override {
+        const std::lock_guard lock(mutex);
+        if (!cancelled) {
+            deadline = Clock::now() + queryTime;
+        }
+    }
     void statementReady(void* handle) override {
         const std::lock_guard lock(mutex);
         statement = handle;
@@ -66,7 +74,18 @@ struct TimedFetchState final : FetchProgress {
     std::optional<FetchOutcome> check() {
         if (outcome) {
             // What a cancelled statement reports is the cancel, not the server's fault.
-            return cancelled ? FetchOutcome{{}, LookupFailure::TimedOut, {}} : *outcome;
+            if (cancelled) {
+                return FetchOutcome{{}, LookupFailure::TimedOut, {}};
+            }
+            // The selection's parts are many: handed over once, not copied.
+            std::vector<CataloguePart> parts = std::move(outcome->parts);
+            std::vector<std::string> ripples = std::move(outcome->ripples);
+            outcome->parts.clear();
+            outcome->ripples.clear();
+            FetchOutcome handed = *outcome;
+            handed.parts = std::move(parts);
+            handed.ripples = std::move(ripples);
+            return handed;
         }
         const Clock::time_point now = Clock::now();
         if (now >= deadline && !cancelled) {

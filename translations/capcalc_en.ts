@@ -881,6 +881,289 @@
     </message>
 </context>
 <context>
+    <name>FormSelect</name>
+    <message>
+        <source>正在读取电容目录…</source>
+        <translation>Reading the catalogue…</translation>
+    </message>
+    <message>
+        <source>正在读取电容目录… 已读取 %1 个型号</source>
+        <translation>Reading the catalogue… %1 parts read</translation>
+    </message>
+    <message>
+        <source>尚未设置电容目录。请在设置文件 %1 的 [General] 段中加入 CatalogueServer=在线目录的服务器，或加入 CatalogueFile=本地目录文件的路径。本地目录文件可用 capcalc-cli catalogue import 零件表.csv --out 文件 由 CSV 表格制作，或用 capcalc-cli catalogue sync --out 文件 从服务器复制。</source>
+        <translation>No catalogue is set up. In the settings file %1, add CatalogueServer=the online catalogue&apos;s server, or CatalogueFile=the path of a local catalogue file, to the [General] section. A local catalogue file is made from a CSV table with capcalc-cli catalogue import parts.csv --out FILE, or copied from the server with capcalc-cli catalogue sync --out FILE.</translation>
+    </message>
+    <message>
+        <source>共 %1 个型号满足要求，已显示前 %2 个（读取 %3 个，跳过 %4 个）</source>
+        <translation>%1 parts meet the requirement, the first %2 shown (%3 read, %4 skipped)</translation>
+    </message>
+    <message>
+        <source>降额 %1 %：主窗口的单体电压填为额定电压 %2 V 的 %1 %，即 %3 V，使主窗口和备电分析的串联数与所选行相同（%4 串 %5 并）。</source>
+        <translation>Derating %1 %: the main window&apos;s cell voltage is set to %1 % of the rated %2 V, that is %3 V, so that the main window and the hold-up analysis count the same cells in series as the chosen row (%4 in series, %5 in parallel).</translation>
+    </message>
+    <message>
+        <source>恒流负载：主窗口的放电电流填为 %1 A、最低放电电压填为 %2 V，备电分析图中的恒流曲线即为该负载。</source>
+        <translation>Constant-current load: the main window&apos;s discharge current is set to %1 A and its minimum voltage to %2 V; the constant-current curve of the hold-up analysis&apos;s chart is this load.</translation>
+    </message>
+    <message>
+        <source>选型</source>
+        <translation>Selection</translation>
+    </message>
+    <message>
+        <source>重新读取</source>
+        <translation>Read again</translation>
+    </message>
+    <message>
+        <source>负载功率</source>
+        <translation>Load power</translation>
+    </message>
+    <message>
+        <source>变换器效率</source>
+        <translation>Converter eff.</translation>
+    </message>
+    <message>
+        <source>负载电流</source>
+        <translation>Load current</translation>
+    </message>
+    <message>
+        <source>所需备电时间</source>
+        <translation>Required time</translation>
+    </message>
+    <message>
+        <source>母线电压（内部）</source>
+        <translation>Bus (internal)</translation>
+    </message>
+    <message>
+        <source>截止电压（端电压）</source>
+        <translation>Cut-off (terminal)</translation>
+    </message>
+    <message>
+        <source>单体电压降额</source>
+        <translation>Cell voltage derating</translation>
+    </message>
+    <message>
+        <source>变换器输入限流</source>
+        <translation>Input current limit</translation>
+    </message>
+    <message>
+        <source>寿命末期容量损失</source>
+        <translation>EOL capacitance loss</translation>
+    </message>
+    <message>
+        <source>寿命末期 ESR 倍数</source>
+        <translation>EOL ESR factor</translation>
+    </message>
+    <message>
+        <source>倍</source>
+        <translation>×</translation>
+    </message>
+    <message>
+        <source>环境温度</source>
+        <translation>Ambient temperature</translation>
+    </message>
+    <message>
+        <source>所需寿命</source>
+        <translation>Required life</translation>
+    </message>
+    <message>
+        <source>降压寿命系数</source>
+        <translation>Voltage life factor</translation>
+    </message>
+    <message>
+        <source>每 0.1 V</source>
+        <translation>/0.1 V</translation>
+    </message>
+    <message>
+        <source>要求</source>
+        <translation>Requirement</translation>
+    </message>
+    <message>
+        <source>恒功率负载</source>
+        <translation>Constant power</translation>
+    </message>
+    <message>
+        <source>恒流负载</source>
+        <translation>Constant current</translation>
+    </message>
+    <message>
+        <source>不要求</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>排序</source>
+        <translation>Sort</translation>
+    </message>
+    <message>
+        <source>单体数最少</source>
+        <translation>Fewest cells</translation>
+    </message>
+    <message>
+        <source>体积最小</source>
+        <translation>Smallest volume</translation>
+    </message>
+    <message>
+        <source>显示行数</source>
+        <translation>Rows shown</translation>
+    </message>
+    <message>
+        <source>请填写%1</source>
+        <translation>Please enter the %1</translation>
+    </message>
+    <message>
+        <source>%1不是数字</source>
+        <translation>%1 is not a number</translation>
+    </message>
+    <message>
+        <source>显示行数须为 1 到 %1 之间的整数</source>
+        <translation>Rows shown must be a whole number from 1 to %1</translation>
+    </message>
+    <message>
+        <source>负载功率须大于 0</source>
+        <translation>Load power must be above 0</translation>
+    </message>
+    <message>
+        <source>变换器效率须大于 0 且不超过 100 %</source>
+        <translation>Converter efficiency must be above 0 and at most 100 %</translation>
+    </message>
+    <message>
+        <source>负载电流须大于 0</source>
+        <translation>Load current must be above 0</translation>
+    </message>
+    <message>
+        <source>所需备电时间须大于 0</source>
+        <translation>Required time must be above 0</translation>
+    </message>
+    <message>
+        <source>母线电压须大于 0</source>
+        <translation>Bus voltage must be above 0</translation>
+    </message>
+    <message>
+        <source>截止电压须大于 0</source>
+        <translation>Cut-off voltage must be above 0</translation>
+    </message>
+    <message>
+        <source>截止电压须低于母线电压</source>
+        <translation>Cut-off voltage must be below the bus voltage</translation>
+    </message>
+    <message>
+        <source>单体电压降额须大于 0 且不超过 100 %</source>
+        <translation>Cell voltage derating must be above 0 and at most 100 %</translation>
+    </message>
+    <message>
+        <source>变换器输入限流须大于 0</source>
+        <translation>Input current limit must be above 0</translation>
+    </message>
+    <message>
+        <source>容量损失须不小于 0 且小于 100 %</source>
+        <translation>Capacitance loss must be at least 0 and below 100 %</translation>
+    </message>
+    <message>
+        <source>ESR 倍数不能小于 1</source>
+        <translation>ESR factor cannot be below 1</translation>
+    </message>
+    <message>
+        <source>填写了环境温度，还须填写所需寿命</source>
+        <translation>With an ambient temperature, a required life is needed too</translation>
+    </message>
+    <message>
+        <source>填写了所需寿命，还须填写环境温度</source>
+        <translation>With a required life, an ambient temperature is needed too</translation>
+    </message>
+    <message>
+        <source>所需寿命须大于 0</source>
+        <translation>Required life must be above 0</translation>
+    </message>
+    <message>
+        <source>环境温度须为有限的数</source>
+        <translation>Ambient temperature must be a finite number</translation>
+    </message>
+    <message>
+        <source>降压寿命系数不能小于 1</source>
+        <translation>Voltage life factor cannot be below 1</translation>
+    </message>
+    <message>
+        <source>无法选型</source>
+        <translation>No selection possible</translation>
+    </message>
+    <message>
+        <source>编号</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>型号</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>供应商</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <source>容量</source>
+        <translation>Capacitance</translation>
+    </message>
+    <message>
+        <source>单位</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>额定电压 V</source>
+        <translation>Rated V</translation>
+    </message>
+    <message>
+        <source>单体 ESR Ω</source>
+        <translation>Cell ESR Ω</translation>
+    </message>
+    <message>
+        <source>串联数</source>
+        <translation>Series</translation>
+    </message>
+    <message>
+        <source>并联数</source>
+        <translation>Parallel</translation>
+    </message>
+    <message>
+        <source>单体总数</source>
+        <translation>Cells</translation>
+    </message>
+    <message>
+        <source>电容组容量 F</source>
+        <translation>Bank F</translation>
+    </message>
+    <message>
+        <source>电容组 ESR Ω</source>
+        <translation>Bank ESR Ω</translation>
+    </message>
+    <message>
+        <source>备电时间 s</source>
+        <translation>Hold-up s</translation>
+    </message>
+    <message>
+        <source>寿命末期备电时间 s</source>
+        <translation>EOL hold-up s</translation>
+    </message>
+    <message>
+        <source>寿命末期结束原因</source>
+        <translation>EOL end</translation>
+    </message>
+    <message>
+        <source>裕量 %</source>
+        <translation>Margin %</translation>
+    </message>
+    <message>
+        <source>储能 J</source>
+        <translation>Stored J</translation>
+    </message>
+    <message>
+        <source>体积 L</source>
+        <translation>Volume L</translation>
+    </message>
+    <message>
+        <source>寿命 h</source>
+        <translation>Life h</translation>
+    </message>
+</context>
+<context>
     <name>NumberReadMarker</name>
     <message>
         <source>按 %1 计算</source>
@@ -1275,6 +1558,10 @@
     <message>
         <source>复制结果</source>
         <translation>Copy results</translation>
+    </message>
+    <message>
+        <source>选型…</source>
+        <translation>Selection…</translation>
     </message>
 </context>
 </TS>

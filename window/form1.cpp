@@ -30,7 +30,7 @@ ResultLists::Lists ResultListsOf(const QWidget* form) {
 Form1::Form1(const QString& appTitle, const QString& contactText, const QString& siteHost,
              const CatalogueSettings& catalogue, QWidget* parent)
     : QMainWindow(parent), m_appTitle(appTitle), m_contactText(contactText), m_siteHost(siteHost),
-      m_client(new QWidget), m_c(CreateForm1Controls(m_client)),
+      m_catalogueSettings(catalogue), m_client(new QWidget), m_c(CreateForm1Controls(m_client)),
       m_fields(m_c.textFields(), m_c.Option1[0]), m_calculator(m_fields),
       m_resultLists(ResultListsOf(m_client)) {
     setObjectName(QStringLiteral("Form1"));

@@ -32,7 +32,9 @@
 //                           the two result lists of their own, cmbType and cmbID
 //   form1_captions.cpp      the captions in the chosen language, at their design sizes
 //   form1_menus.cpp         the menu bar above the form and the About box; 工具 opens the
-//                           hold-up analysis (form_holdup.cpp), which follows recalculated()
+//                           hold-up analysis (form_holdup.cpp), which follows recalculated(),
+//                           and the selection (form_select.cpp)
+//   form1_selection.cpp     a part chosen in the selection window, filled in as a lookup's
 //   form1_language.cpp      every text set again when the language changes
 //   form1_report.cpp        the report of the window's values: PDF export and printing
 //                           (report_file_name.cpp: the save dialog's folder and name)
@@ -52,6 +54,7 @@
 #include "window/form1_controls.h"
 #include "window/kept_inputs.h"
 #include "window/result_lists.h"
+#include "window/selected_bank.h"
 #include "window/widget_field_store.h"
 
 #include <QMainWindow>
@@ -101,6 +104,13 @@ public:
     ReportContent reportContent(std::optional<ReportHoldup> holdup = std::nullopt) const;
     // Writes the report to path; a failed write tells the user why in a message box.
     bool exportReportTo(const QString& path);
+
+    // The catalogue settings the window was made with: the selection reads by them too.
+    const CatalogueSettings& catalogueSettings() const { return m_catalogueSettings; }
+    // A row chosen in the selection window: the result lists hold its part alone and fill
+    // the fields as a choice from the lists does, in the part's unit and in module mode
+    // with the bank's voltage and capacitance.
+    void takeSelectedBank(const SelectedBank& bank);
 
     // Checks the language's entry in 视图 → 语言 ("zh" or "en"), without choosing it.
     void showLanguage(const QString& code);
@@ -181,6 +191,7 @@ private:
     QString m_appTitle;
     QString m_contactText;
     QString m_siteHost;
+    CatalogueSettings m_catalogueSettings;
     // The form's controls live in the client area below the menu bar, at their design places.
     QWidget* m_client;
     Form1Controls m_c;

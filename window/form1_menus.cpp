@@ -6,6 +6,7 @@
 
 #include "window/form_holdup.h"
 #include "window/menu_shortcut_keys.h"
+#include "window/form_select.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -77,6 +78,9 @@ void Form1::createMenus() {
     connect(addAction(tools, QT_TR_NOOP("备电分析…"), "actionHoldup",
                       QKeySequence(Qt::CTRL | Qt::Key_H)),
             &QAction::triggered, this, [this] { cap::ShowHoldupWindow(*this); });
+    connect(
+        addAction(tools, QT_TR_NOOP("选型…"), "actionSelect", QKeySequence(Qt::CTRL | Qt::Key_F)),
+        &QAction::triggered, this, [this] { cap::ShowSelectWindow(*this); });
 
     QMenu* help = addMenu(menuBar(), QT_TR_NOOP("帮助(&H)"), "menuHelp");
     connect(addAction(help, QT_TR_NOOP("关于"), "actionAbout", {}), &QAction::triggered, this,

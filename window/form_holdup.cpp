@@ -2,6 +2,7 @@
 
 #include "engine/holdup_curve.h"
 #include "window/form1.h"
+#include "window/owned_window.h"
 #include "window/holdup_chart.h"
 #include "window/holdup_inputs.h"
 #include "window/holdup_results.h"
@@ -92,6 +93,11 @@ void FormHoldup::analyse() {
     m_verdict->showVerdict(m_lastResult, m_lastInputs.options.requiredTime);
 }
 
+void FormHoldup::takeRequirement(const HoldupOptions& options) {
+    m_inputs->takeRequirement(options);
+    analyse();
+}
+
 ReportHoldup FormHoldup::reportPart() const {
     ReportHoldup part{m_lastInputs, m_lastResult, {}};
     if (m_lastResult.problem == HoldupProblem::None) {
@@ -132,18 +138,7 @@ void FormHoldup::hideEvent(QHideEvent* event) {
 }
 
 FormHoldup* ShowHoldupWindow(Form1& mainWindow) {
-    FormHoldup* form = HoldupWindowOf(mainWindow);
-    if (form == nullptr) {
-        form = new FormHoldup(mainWindow);
-        // Its own size, where the screen has room for it; Qt's default would take at most
-        // two thirds of the screen.
-        form->resize(form->sizeHint());
-        PlaceBeside(*form, mainWindow);
-    }
-    form->show();
-    form->raise();
-    form->activateWindow();
-    return form;
+    return ShowOwnedWindow<FormHoldup>(mainWindow);
 }
 
 } // namespace cap

@@ -42,6 +42,8 @@ public:
 
     // Analyses the main window's values with the own inputs and shows the outcome.
     void analyse();
+    // A requirement from the selection window into the own inputs, then the analysis.
+    void takeRequirement(const HoldupOptions& options);
     // The last analysis with its curves, as the report's second page shows it.
     ReportHoldup reportPart() const;
     // The own inputs as they are kept for the next run (keys without kHoldupKeyPrefix).

@@ -153,6 +153,31 @@ void HoldupInputPane::restore(const KeptInputs& inputs) {
     setFollows(m_cutoff, !inputs.contains(m_cutoff.edit->objectName()));
 }
 
+void HoldupInputPane::takeRequirement(const HoldupOptions& options) {
+    const auto write = [](QLineEdit* edit, double value) {
+        edit->setText(QString::fromStdString(NumberText(value)));
+    };
+    if (options.loadPower > 0) {
+        write(m_power, options.loadPower);
+        write(m_efficiency, options.efficiencyPercent);
+    }
+    if (options.currentLimit) {
+        write(m_currentLimit, *options.currentLimit);
+    } else {
+        m_currentLimit->clear();
+    }
+    if (options.cutoffVoltage) {
+        write(m_cutoff.edit, *options.cutoffVoltage);
+        setFollows(m_cutoff, false);
+    }
+    if (options.requiredTime) {
+        write(m_time, *options.requiredTime);
+    }
+    write(m_capacitanceLoss, options.capacitanceLossPercent);
+    write(m_esrFactor, options.esrFactor);
+    write(m_voltageFactor, options.voltageLifeFactor);
+}
+
 std::optional<double> HoldupInputPane::givenValue(const FollowingField& field) {
     return field.follows ? std::nullopt : OptionalValue(field.edit);
 }

@@ -29,6 +29,10 @@ public:
     HoldupOptions options() const;
     // Writes the main window's start and cut-off voltages into the fields that follow it.
     void follow(double startVoltage, double cutoffVoltage);
+    // A requirement from the selection window, as if typed: the load power where one is
+    // given, the efficiency, the current limit (empty where none is given), a given cut-off (which then stops following), the time and the
+    // end-of-life criteria. The start voltage goes on following the main window.
+    void takeRequirement(const HoldupOptions& options);
     void retranslate();
     // What to say instead of the problem's own words when the input it is about holds no
     // number at all ("abc" is read as 0, and 0 is no load power): nothing otherwise.

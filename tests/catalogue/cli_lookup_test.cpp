@@ -165,6 +165,56 @@ TEST(CliLookupTexts, PasswordWithBracesServesTheLookup) {
     EXPECT_EQ(run.lines.size(), 21);
 }
 
+// The selection reads every approved part with a supplier in one query: from the server
+// the same rows, and so the same CSV, as from the file the server itself serves.
+TEST(CliSelect, TheServerGivesWhatItsOwnFileGives) {
+    const QStringList select = {"select", "--power", "500", "--time",  "1",   "--bus",
+                                "16",     "--to",    "8",   "--limit", "1000"};
+    const SettingsFolder server(g_server->settings(), g_server->password());
+    const CliRun fromServer = RunCli(select, server);
+    ASSERT_EQ(fromServer.status, 0) << fromServer.err.toStdString();
+    // 1001 to 1025 (one of them with a supplier without a name), 2001, 3001 to 3003, 3101,
+    // 3102 and 4001; 1019 without an ESR and 4001 with an empty capacitance are skipped.
+    EXPECT_EQ(fromServer.err.toStdString(),
+              QStringLiteral("capcalc-cli select: read 32 parts, skipped 2, "
+                             "listed %1\n")
+                  .arg(fromServer.lines.size() - 1)
+                  .toStdString());
+    EXPECT_GT(fromServer.lines.size(), 1);
+
+    const SettingsFolder file(g_server->settings(), {});
+    {
+        QSettings ini(file.path(), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("CatalogueFile"),
+                     g_server->folder().filePath(QStringLiteral("catalogue.db")));
+        ini.setValue(QStringLiteral("CatalogueSource"), QStringLiteral("file"));
+    }
+    const CliRun fromFile = RunCli(select, file);
+    ASSERT_EQ(fromFile.status, 0) << fromFile.err.toStdString();
+    EXPECT_EQ(fromFile.lines.join(u'\n').toStdString(), fromServer.lines.join(u'\n').toStdString());
+    EXPECT_EQ(fromFile.err.toStdString(), fromServer.err.toStdString());
+}
+
+TEST(CliSelect, NamesTheFileThatAnsweredForAnUnreachableServer) {
+    CatalogueSettings unreachable = g_server->settings();
+    unreachable.port = ClosedPort();
+    const SettingsFolder settings(unreachable, g_server->password());
+    {
+        QSettings ini(settings.path(), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("CatalogueFile"),
+                     g_server->folder().filePath(QStringLiteral("catalogue.db")));
+        ini.setValue(QStringLiteral("CatalogueSource"), QStringLiteral("server-then-file"));
+    }
+    const CliRun run =
+        RunCli({"select", "--current", "10", "--time", "1", "--bus", "5", "--to", "2"}, settings);
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QStringList err = run.err.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(err.size(), 2) << run.err.toStdString();
+    EXPECT_TRUE(err[0].contains(QStringLiteral("catalogue.db"))) << run.err.toStdString();
+    EXPECT_TRUE(err[1].startsWith(QStringLiteral("capcalc-cli select: read 32 parts")))
+        << run.err.toStdString();
+}
+
 TEST(CliLookupFailures, LoginRefusedIsTheWindowsMessageOnStderr) {
     CatalogueTestServer refusing;
     ASSERT_TRUE(refusing.start({"--refuse-login"})) << refusing.errorString().toStdString();

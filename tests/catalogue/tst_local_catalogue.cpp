@@ -21,7 +21,9 @@
 #include <QSqlQuery>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
+#include <mutex>
 
 using namespace cap;
 using namespace cap::test;
@@ -79,6 +81,9 @@ private slots:
     void endlessFileStopsAtTheDeadline_data();
     void endlessFileStopsAtTheDeadline();
     void checkFindsADamagedIndex();
+    void everyApprovedPartFromServerAndFile();
+    void largeReadTellsHowFarItHasGot_data();
+    void largeReadTellsHowFarItHasGot();
 
 private:
     CatalogueTestServer m_server;
@@ -148,6 +153,92 @@ void TestLocalCatalogue::sameListsFromServerAndFile() {
         std::sort(fromFile.begin(), fromFile.end());
     }
     QCOMPARE(fromFile, fromServer);
+}
+
+namespace {
+
+// Parts by capid, each with its ripple current, as the selection reads them.
+QMap<QString, QStringList> PartsById(const std::vector<CataloguePart>& parts,
+                                     const std::vector<std::string>& ripples) {
+    QMap<QString, QStringList> byId;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const CataloguePart& p = parts[i];
+        QStringList texts;
+        for (const std::string& text : {p.model, p.supplier, p.cap, p.unit, p.ratedVoltage, p.esr,
+                                        p.lo, p.to, p.vipclass, p.size, ripples.at(i)}) {
+            texts.append(QString::fromStdString(text));
+        }
+        byId.insert(QString::fromStdString(p.capid), texts);
+    }
+    return byId;
+}
+
+} // namespace
+
+void TestLocalCatalogue::everyApprovedPartFromServerAndFile() {
+    FetchRequest request{m_server.settings(), m_server.password(), {}};
+    request.scope = FetchScope::ApprovedParts;
+    const FetchOutcome online = FetchCatalogue(request);
+    QCOMPARE(int(online.failure), int(LookupFailure::None));
+    const LocalOutcome local = ReadLocalApprovedParts(m_copy);
+    QVERIFY2(local.fault.isEmpty(), qPrintable(local.fault));
+
+    const QMap<QString, QStringList> fromServer = PartsById(online.parts, online.ripples);
+    QCOMPARE(fromServer.size(), 32);
+    QCOMPARE(PartsById(local.parts, local.ripples), fromServer);
+    // Texts as stored, numbers in their shortest form, nulls empty.
+    QCOMPARE(fromServer.value(QStringLiteral("1001")),
+             QStringList({"超级电容KAM3000", "锦州凯美能源有限公司", "3000", "F", "2.7", "0.00029",
+                          "1500", "65", "1", " 60x138 ", "150"}));
+    QCOMPARE(fromServer.value(QStringLiteral("1019")),
+             QStringList({"EDLC3000-2R7-02", "", "3000", "F", "2.7", "", "", "65", "2", "", ""}));
+    QVERIFY(std::all_of(online.parts.begin(), online.parts.end(),
+                        [](const CataloguePart& p) { return p.approved; }));
+}
+
+// One reader, and a file large enough to be read in ranges by several: every approved part
+// once, in the order of one scan, and each thousand told once.
+void TestLocalCatalogue::largeReadTellsHowFarItHasGot_data() {
+    QTest::addColumn<int>("rows");
+    QTest::newRow("one reader") << 2500;
+    QTest::newRow("several readers") << 65'000;
+}
+
+void TestLocalCatalogue::largeReadTellsHowFarItHasGot() {
+    QFETCH(int, rows);
+    const QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("large.sqlite"));
+    QVERIFY(Build(file, {kSupplierTable, QStringLiteral("INSERT INTO Supplier VALUES (1, 'S')"),
+                         QStringLiteral("CREATE TABLE cap (capid, cap TEXT, RatedVoltage TEXT, "
+                                        "danwei TEXT, TYPE, size, SupplierID, io, \"to\", esr, "
+                                        "lo, checked, vipclass)"),
+                         QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
+                                        "FROM n WHERE i < %1) INSERT INTO cap SELECT i, '1', "
+                                        "'2.7', 'F', 'T', '8x8', 1, 1, 65, 0.01, 1000, i % 5 > 0, "
+                                        "1 FROM n")
+                             .arg(rows)}));
+    QList<qint64> told;
+    std::mutex tellings;
+    const LocalOutcome local = ReadLocalApprovedParts(file, [&](qint64 n) {
+        const std::lock_guard lock(tellings);
+        told.append(n);
+    });
+    QVERIFY2(local.fault.isEmpty(), qPrintable(local.fault));
+    const int approved = rows - rows / 5; // every fifth part is not approved
+    QCOMPARE(int(local.parts.size()), approved);
+    QCOMPARE(int(local.ripples.size()), approved);
+    std::vector<int> ids;
+    for (const CataloguePart& part : local.parts) {
+        ids.push_back(std::stoi(part.capid));
+    }
+    QVERIFY(std::is_sorted(ids.begin(), ids.end()));
+    QCOMPARE(std::adjacent_find(ids.begin(), ids.end()), ids.end());
+    std::sort(told.begin(), told.end());
+    QList<qint64> thousands;
+    for (qint64 n = 1000; n <= approved; n += 1000) {
+        thousands.append(n);
+    }
+    QCOMPARE(told, thousands);
 }
 
 void TestLocalCatalogue::copyHoldsEveryApprovedPartAndWhereItCameFrom() {

@@ -9,6 +9,9 @@ namespace cap::cli {
 // The window's lookup for the capacitance and voltage that a pass over the given texts
 // leaves; prints the ten result columns, tab-separated, one part a line, after a header.
 int RunLookup(CommandArgs args, std::ostream& out);
+// Every approved part of the catalogue sized for the requirement the options give, the
+// first rows of the rank as CSV; the counts of parts read, skipped and listed on stderr.
+int RunSelect(CommandArgs args, std::ostream& out);
 // Reads the database password from standard input, without echo on a terminal, and
 // stores it in the system keyring.
 int RunSetPassword(CommandArgs args, std::ostream& out);

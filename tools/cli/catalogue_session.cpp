@@ -1,11 +1,13 @@
 #include "tools/cli/catalogue_session.h"
 
+#include "catalogue/catalogue_source.h"
 #include "catalogue/freetds_conf.h"
 #include "tools/cli/cli_language.h"
 #include "tools/cli/qt_messages.h"
 
 #include <QEventLoop>
 
+#include <iostream>
 #include <optional>
 
 namespace cap::cli {
@@ -30,6 +32,35 @@ PasswordOutcome ReadPassword(const CatalogueSettings& settings) {
         loop.exec();
     }
     return outcome.value_or(PasswordOutcome{{}, LookupFailure::NoPassword});
+}
+
+} // namespace cap::cli
+
+namespace cap::cli {
+
+SourcedOutcome FetchFromChosenSource(const CatalogueSettings& settings, const LookupQuery& query,
+                                     FetchScope scope) {
+    if (FirstSourceProblem(settings)) {
+        return {{{}, LookupFailure::BadSetting, {}}, {}, {}};
+    }
+    PasswordOutcome password;
+    if (AsksServer(SourceOf(settings))) {
+        password = ReadPassword(settings);
+    }
+    if (password.failure != LookupFailure::None) {
+        return {{{}, password.failure, {}}, {}, {}};
+    }
+    FetchRequest request{settings, password.password, query};
+    request.scope = scope;
+    return SourcedFetch(request).wait();
+}
+
+int ReportFetchFailure(const CatalogueSettings& settings, const SourcedOutcome& outcome) {
+    const FailureContext context =
+        FailureContextOf(settings, outcome.fetch.uncarriable, outcome.fileFault);
+    std::cerr << FailureMessage(outcome.fetch.failure, context).toStdString() << '\n';
+    ExitNowIfFetchThreadsBusy(1);
+    return 1;
 }
 
 } // namespace cap::cli

@@ -4,6 +4,7 @@
 // reads it.
 
 #include "catalogue/password_source.h"
+#include "catalogue/sourced_fetch.h"
 
 #include <QCoreApplication>
 
@@ -26,5 +27,14 @@ private:
 
 // The keyring first, else a settings file that no one else can read; blocks.
 PasswordOutcome ReadPassword(const CatalogueSettings& settings);
+
+// The settings' check, the password where the server is asked, and the fetch from the
+// chosen source, as the window's lookup makes them; blocks.
+SourcedOutcome FetchFromChosenSource(const CatalogueSettings& settings, const LookupQuery& query,
+                                     FetchScope scope);
+
+// The window's message for a failed fetch on stderr; ends the process at once while a
+// fetch thread is still inside the driver. Returns the exit status, 1.
+int ReportFetchFailure(const CatalogueSettings& settings, const SourcedOutcome& outcome);
 
 } // namespace cap::cli

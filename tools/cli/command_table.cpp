@@ -15,6 +15,10 @@ constexpr std::string_view kHoldupSynopsis =
     "[--unit U] [--mode M] [NAME=TEXT ...] --power W [--efficiency PCT] [--from V] [--to V] "
     "[--time S] [--cap-loss PCT] [--esr-factor K] [--rth K_PER_W] [--volt-factor K] "
     "[--current-limit A]";
+constexpr std::string_view kSelectSynopsis =
+    "(--power W [--efficiency PCT] | --current A) --time S --bus V --to V [--derating PCT] "
+    "[--current-limit A] [--cap-loss PCT] [--esr-factor K] [--ambient C --life H] "
+    "[--volt-factor K] [--sort cells|volume] [--limit N]";
 constexpr std::string_view kCurveSynopsis = "(the options of holdup) [--points N]";
 
 // The dispatch table. A subcommand that needs Qt adds its row under the #ifdef that its
@@ -30,6 +34,7 @@ std::span<const Command> Commands() {
         Command{"curve", kCurveSynopsis, RunCurve},
 #ifdef CAPCALC_CLI_CATALOGUE
         Command{"lookup", "[--unit F|uF|nF|pF] [--mode cell|module] [NAME=TEXT ...]", RunLookup},
+        Command{"select", kSelectSynopsis, RunSelect},
         Command{"set-password", "(the password on standard input)", RunSetPassword},
         Command{"catalogue", "sync --out FILE | import FILE.csv --out FILE | check FILE",
                 RunCatalogue},

@@ -5,8 +5,6 @@
 #include "tools/cli/output_text.h"
 
 #include "app/settings.h"
-#include "catalogue/catalogue_source.h"
-#include "catalogue/sourced_fetch.h"
 #include "engine/recalculation.h"
 #include "engine/table_field_store.h"
 
@@ -22,20 +20,6 @@ LookupQuery QueryForArguments(CommandArgs args) {
     cap::Calculator calculator(fields);
     RecalculateWith(setup, fields, calculator);
     return QueryFor(calculator.inputs());
-}
-
-SourcedOutcome LookUp(const CatalogueSettings& settings, const LookupQuery& query) {
-    if (FirstSourceProblem(settings)) {
-        return {{{}, LookupFailure::BadSetting, {}}, {}, {}};
-    }
-    PasswordOutcome password;
-    if (AsksServer(SourceOf(settings))) {
-        password = ReadPassword(settings);
-    }
-    if (password.failure != LookupFailure::None) {
-        return {{{}, password.failure, {}}, {}, {}};
-    }
-    return SourcedFetch({settings, password.password, query}).wait();
 }
 
 const char* Separator(const CatalogueColumn& column) {
@@ -63,13 +47,10 @@ int RunLookup(CommandArgs args, std::ostream& out) {
 
     const CatalogueSession session;
     const AppSettings settings = LoadSettings();
-    const SourcedOutcome outcome = LookUp(settings.catalogue, query);
+    const SourcedOutcome outcome =
+        FetchFromChosenSource(settings.catalogue, query, FetchScope::Lookup);
     if (outcome.fetch.failure != LookupFailure::None) {
-        const FailureContext context =
-            FailureContextOf(settings.catalogue, outcome.fetch.uncarriable, outcome.fileFault);
-        std::cerr << FailureMessage(outcome.fetch.failure, context).toStdString() << '\n';
-        ExitNowIfFetchThreadsBusy(1);
-        return 1;
+        return ReportFetchFailure(settings.catalogue, outcome);
     }
     if (outcome.fromFile) {
         std::cerr << LocalCopyNote(settings.catalogue.file, *outcome.fromFile).toStdString()

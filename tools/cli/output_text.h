@@ -12,4 +12,8 @@ namespace cap::cli {
 // backslash as \\. Nothing else changes.
 std::string OutputText(std::string_view text);
 
+// A CSV field by RFC 4180: a text holding a comma, a double quote or a line break in
+// double quotes, its quotes doubled; any other text as it is.
+std::string CsvField(std::string_view text);
+
 } // namespace cap::cli

@@ -1,0 +1,411 @@
+// The selection window driven as a user drives it: opened from the menu over a local
+// catalogue file, typed into, sorted by a header click, a row chosen; the main window and
+// the hold-up analysis then show that part's bank. And without a catalogue, what to set up.
+
+#include "window_test_support.h"
+
+#include "catalogue/csv_import.h"
+#include "window/form_holdup.h"
+#include "window/form_select.h"
+#include "window/selection_table_model.h"
+
+#include <QAbstractItemModel>
+#include <QAction>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTranslator>
+
+#include <algorithm>
+
+using namespace cap;
+using namespace cap::test;
+
+namespace {
+
+// Cells without ESR, so that a constant current of 1 A from 5 V to 2.5 V holds a bank of
+// C_b farads for 2.5·C_b seconds; 2.5 V cells go two in series.
+//   20  100 F: 50 F a string, 125 s      21  10 F: 5 F, 12.5 s, smaller than 20
+//   22  100 F, size not known            23  1 F at 5 V: 2.5 s a string
+//   24  skipped: its capacitance is no number
+const char* const kPartsCsv =
+    "capid,TYPE,Supplier,cap,danwei,RatedVoltage,esr,size,io,lo,to,checked,vipclass\n"
+    "20,Big,Maker A,100,F,2.5,0,10x10,5,1000,65,1,1\n"
+    "21,Mid,Maker B,10,F,2.5,0,5x10,1,1000,65,1,2\n"
+    "22,Round,Maker A,100,F,2.5,0,round,5,1000,65,1,3\n"
+    "23,Tiny,Maker B,1000000,uF,5,0,4x5,1,1000,65,1,4\n"
+    "24,Broken,Maker A,abc,F,2.5,0,10x10,1,1000,65,1,1\n";
+
+const Texts kCurrentLoad = {{"in_current", "1"}, {"in_time", "10"},    {"in_bus", "5"},
+                            {"in_to", "2.5"},    {"in_cap_loss", "0"}, {"in_esr_factor", "1"}};
+
+} // namespace
+
+class SelectWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void opensOnceFromTheMenuAndRanksTheParts();
+    void recalculatesOnEveryKeystroke();
+    void saysWhatIsWrongWithAnInput();
+    void sortsByAClickOnAHeader();
+    void choosingARowFillsTheMainWindowAndTheAnalysis();
+    void deratingSetsTheMainWindowsCellVoltage();
+    void readsAgainOnRequest();
+    void takesTheAnalysisInputs();
+    void withoutACatalogueSaysHowToSetOneUp();
+    void switchesToEnglishAndBack();
+
+private:
+    void startWindow(const QVariantMap& catalogueKeys);
+    FormSelect* open();
+    void typeCurrentLoad();
+    QStringList shownIds() const;
+    QString cell(int row, const char* key) const;
+    QString status() const;
+    QLineEdit* input(const char* name) const;
+    void writeCatalogue(const QString& csv);
+
+    QTemporaryDir m_folder;
+    std::unique_ptr<HttpRecorder> m_site;
+    std::unique_ptr<Form1> m_main;
+    QPointer<FormSelect> m_form;
+};
+
+void SelectWindowTest::init() {
+    writeCatalogue(QString::fromUtf8(kPartsCsv));
+    startWindow(
+        {{QStringLiteral("CatalogueFile"), m_folder.filePath(QStringLiteral("parts.sqlite"))}});
+}
+
+void SelectWindowTest::cleanup() {
+    m_main.reset();
+    m_site.reset();
+}
+
+void SelectWindowTest::writeCatalogue(const QString& csv) {
+    const QString source = m_folder.filePath(QStringLiteral("parts.csv"));
+    QFile file(source);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(csv.toUtf8());
+    file.close();
+    const ImportOutcome imported =
+        ImportCatalogueCsv(source, m_folder.filePath(QStringLiteral("parts.sqlite")));
+    QVERIFY2(imported.errors.isEmpty(), qPrintable(imported.errors.join(u'\n')));
+}
+
+void SelectWindowTest::startWindow(const QVariantMap& catalogueKeys) {
+    m_site = std::make_unique<HttpRecorder>();
+    m_main = WindowFor(LoadSettings(
+        WriteSettingsFile(kAppTitle, kContactText, m_site->hostAndPort(), catalogueKeys)));
+    m_main->show();
+    m_main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
+}
+
+FormSelect* SelectWindowTest::open() {
+    QTest::keyClick(m_main.get(), Qt::Key_F, Qt::ControlModifier);
+    m_form = m_main->findChild<FormSelect*>(QStringLiteral("FormSelect"));
+    return m_form;
+}
+
+QLineEdit* SelectWindowTest::input(const char* name) const {
+    return m_form->findChild<QLineEdit*>(QLatin1String(name));
+}
+
+void SelectWindowTest::typeCurrentLoad() {
+    QTest::mouseClick(m_form->findChild<QRadioButton*>(QStringLiteral("in_load_current")),
+                      Qt::LeftButton);
+    for (auto it = kCurrentLoad.cbegin(); it != kCurrentLoad.cend(); ++it) {
+        TypeInto(input(it.key().toLatin1().constData()), it.value());
+    }
+}
+
+// Once the table shows the result of the inputs as they are.
+QStringList SelectWindowTest::shownIds() const {
+    if (!QTest::qWaitFor([this] { return m_form->showsLatestInput(); })) {
+        return {QStringLiteral("<no result for the inputs>")};
+    }
+    const QAbstractItemModel* model =
+        m_form->findChild<QTableView*>(QStringLiteral("table"))->model();
+    QStringList ids;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        ids << model->index(row, 0).data().toString();
+    }
+    return ids;
+}
+
+// The text under the header whose caption is the key's.
+QString SelectWindowTest::cell(int row, const char* key) const {
+    const QAbstractItemModel* model =
+        m_form->findChild<QTableView*>(QStringLiteral("table"))->model();
+    for (int column = 0; column < model->columnCount(); ++column) {
+        if (model->headerData(column, Qt::Horizontal).toString() == SelectionCaption(key)) {
+            return model->index(row, column).data().toString();
+        }
+    }
+    return QStringLiteral("<no column %1>").arg(QLatin1String(key));
+}
+
+QString SelectWindowTest::status() const {
+    return m_form->findChild<QLabel*>(QStringLiteral("selectStatus"))->text();
+}
+
+void SelectWindowTest::opensOnceFromTheMenuAndRanksTheParts() {
+    QAction* action = m_main->findChild<QAction*>(QStringLiteral("actionSelect"));
+    QVERIFY(action != nullptr);
+    QCOMPARE(action->text(), QStringLiteral("选型…"));
+    QCOMPARE(action->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F));
+    QVERIFY(open() != nullptr);
+    QVERIFY(m_form->isVisible());
+    QVERIFY(!m_form->isModal());
+    QCOMPARE(m_form->windowTitle(), QStringLiteral("选型"));
+    typeCurrentLoad();
+    QTRY_COMPARE(shownIds(), QStringList({"21", "20", "22", "23"}));
+    QCOMPARE(status(),
+             QStringLiteral("共 4 个型号满足要求，已显示前 4 个（读取 5 个，跳过 1 个）"));
+    QCOMPARE(cell(1, "series"), QStringLiteral("2"));
+    QCOMPARE(cell(1, "capacitance_F"), QStringLiteral("50.00"));
+    QCOMPARE(cell(1, "holdup_eol_s"), QStringLiteral("125.0"));
+    QCOMPARE(cell(3, "parallel"), QStringLiteral("4"));
+    QCOMPARE(cell(2, "volume_L"), QString());
+    action->trigger();
+    QCOMPARE(m_main->findChildren<FormSelect*>().size(), 1);
+}
+
+// Each keystroke of "100" into the time asks anew: 10, then 100 s, ranked again.
+void SelectWindowTest::recalculatesOnEveryKeystroke() {
+    QVERIFY(open() != nullptr);
+    typeCurrentLoad();
+    QTRY_COMPARE(shownIds(), QStringList({"21", "20", "22", "23"}));
+    QLineEdit* time = input("in_time");
+    time->selectAll();
+    QTest::keyClicks(time, QStringLiteral("10"));
+    QTest::keyClick(time, Qt::Key_0);
+    // 20 and 22 hold 125 s with one string; 21 needs 8 strings, 23 needs 40.
+    QTRY_COMPARE(shownIds(), QStringList({"20", "22", "21", "23"}));
+    QCOMPARE(cell(2, "parallel"), QStringLiteral("8"));
+    QCOMPARE(cell(3, "cells"), QStringLiteral("40"));
+}
+
+void SelectWindowTest::saysWhatIsWrongWithAnInput() {
+    QVERIFY(open() != nullptr);
+    typeCurrentLoad();
+    QTRY_COMPARE(shownIds().size(), 4);
+    struct Case {
+        const char* field;
+        const char* text;
+        const char* status;
+    };
+    const Case cases[] = {
+        {"in_to", "6", "截止电压须低于母线电压"},
+        {"in_time", "x", "所需备电时间不是数字"},
+        {"in_ambient", "40", "填写了环境温度，还须填写所需寿命"},
+        {"in_limit", "0", "显示行数须为 1 到 100000 之间的整数"},
+    };
+    for (const Case& c : cases) {
+        QLineEdit* field = input(c.field);
+        const QString before = field->text();
+        TypeInto(field, QString::fromUtf8(c.text));
+        QCOMPARE(status(), QString::fromUtf8(c.status));
+        TypeInto(field, before);
+        QTRY_VERIFY(status().startsWith(QStringLiteral("共 4 个型号")));
+    }
+}
+
+void SelectWindowTest::sortsByAClickOnAHeader() {
+    QVERIFY(open() != nullptr);
+    typeCurrentLoad();
+    QTRY_COMPARE(shownIds(), QStringList({"21", "20", "22", "23"}));
+    auto* table = m_form->findChild<QTableView*>(QStringLiteral("table"));
+    QHeaderView* header = table->horizontalHeader();
+    const auto clickHeader = [header](int section) {
+        const QPoint centre(header->sectionViewportPosition(section) +
+                                header->sectionSize(section) / 2,
+                            header->height() / 2);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, centre);
+    };
+    clickHeader(0); // the ids, as numbers
+    QCOMPARE(shownIds(), QStringList({"20", "21", "22", "23"}));
+    clickHeader(0);
+    QCOMPARE(shownIds(), QStringList({"23", "22", "21", "20"}));
+    // The order holds through a new result.
+    TypeInto(input("in_time"), QStringLiteral("100"));
+    QTRY_COMPARE(cell(0, "cells"), QStringLiteral("40"));
+    QCOMPARE(shownIds(), QStringList({"23", "22", "21", "20"}));
+}
+
+// Part 20 under a constant power of 10 W: the main window gets it in module mode with the
+// bus voltage and the bank's 50 F, and the analysis the same bank and requirement, so that
+// it shows the row's end-of-life hold-up.
+void SelectWindowTest::choosingARowFillsTheMainWindowAndTheAnalysis() {
+    QVERIFY(open() != nullptr);
+    typeCurrentLoad();
+    QTest::mouseClick(m_form->findChild<QRadioButton*>(QStringLiteral("in_load_power")),
+                      Qt::LeftButton);
+    TypeInto(input("in_power"), QStringLiteral("10"));
+    TypeInto(input("in_cap_loss"), QStringLiteral("20"));
+    TypeInto(input("in_esr_factor"), QStringLiteral("2"));
+    TypeInto(input("in_current_limit"), QStringLiteral("7"));
+    // 21's 5 F hold 3.75 s at end of life, so it needs more strings than 20 does.
+    QTRY_COMPARE(shownIds().value(0), QStringLiteral("20"));
+    const QString rowHoldup = cell(0, "holdup_eol_s");
+    auto* table = m_form->findChild<QTableView*>(QStringLiteral("table"));
+    table->setFocus();
+    table->setCurrentIndex(table->model()->index(0, 0));
+    QTest::keyClick(table, Qt::Key_Return);
+
+    const auto text = [this](const char* name) {
+        return m_main->findChild<QLineEdit*>(QLatin1String(name))->text();
+    };
+    QVERIFY(m_main->findChild<QRadioButton*>(QStringLiteral("opC_0"))->isChecked());
+    QVERIFY(m_main->findChild<QRadioButton*>(QStringLiteral("Option1_1"))->isChecked());
+    QCOMPARE(text("txt_C"), QStringLiteral("100"));
+    QCOMPARE(text("txtV_c"), QStringLiteral("2.5"));
+    QCOMPARE(text("txtSup"), QStringLiteral("Maker A"));
+    QCOMPARE(text("txtIo"), QStringLiteral("5"));
+    QCOMPARE(text("txtMv"), QStringLiteral("5"));
+    QCOMPARE(text("txtMc"), QStringLiteral("50"));
+    QCOMPARE(text("txtSerQ"), QStringLiteral("2"));
+    QCOMPARE(text("txtParQ"), QStringLiteral("1"));
+
+    auto* holdup = m_main->findChild<FormHoldup*>(QStringLiteral("FormHoldup"));
+    QVERIFY(holdup != nullptr);
+    QVERIFY(holdup->isVisible());
+    const auto in = [holdup](const char* name) {
+        return holdup->findChild<QLineEdit*>(QLatin1String(name))->text();
+    };
+    QCOMPARE(in("in_power"), QStringLiteral("10"));
+    QCOMPARE(in("in_to"), QStringLiteral("2.5"));
+    QCOMPARE(in("in_time"), QStringLiteral("10"));
+    QCOMPARE(in("in_from"), QStringLiteral("5"));
+    QCOMPARE(in("in_current_limit"), QStringLiteral("7"));
+    const QString analysed = holdup->findChild<QLabel*>(QStringLiteral("out_holdup_eol_s"))->text();
+    QVERIFY2(analysed.startsWith(rowHoldup + QLatin1Char(' ')),
+             qPrintable(analysed + QStringLiteral(" / ") + rowHoldup));
+}
+
+// At 80 % of 2.5 V a cell takes 2 V: 5 V needs 3 in series, where the rated voltage
+// counts 2. The main window's cell voltage shows the derated 2 V, so that its series
+// count and the analysis's are the row's, and the window says so.
+void SelectWindowTest::deratingSetsTheMainWindowsCellVoltage() {
+    QVERIFY(open() != nullptr);
+    typeCurrentLoad();
+    TypeInto(input("in_derating"), QStringLiteral("80"));
+    QTRY_COMPARE(cell(0, "series"), QStringLiteral("3"));
+    QVERIFY(QTest::qWaitForWindowExposed(m_form));
+    auto* table = m_form->findChild<QTableView*>(QStringLiteral("table"));
+    const QRect first = table->visualRect(table->model()->index(0, 1));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, first.center());
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, first.center());
+    QCOMPARE(m_main->findChild<QLineEdit*>(QStringLiteral("txtV_c"))->text(), QStringLiteral("2"));
+    QCOMPARE(m_main->findChild<QLineEdit*>(QStringLiteral("txtSerQ"))->text(), QStringLiteral("3"));
+    const QString note = m_form->findChild<QLabel*>(QStringLiteral("selectNote"))->text();
+    QVERIFY2(note.contains(QStringLiteral("降额 80 %")), qPrintable(note));
+    QVERIFY(m_form->findChild<QLabel*>(QStringLiteral("selectNote"))->isVisible());
+}
+
+void SelectWindowTest::readsAgainOnRequest() {
+    QVERIFY(open() != nullptr);
+    typeCurrentLoad();
+    QTRY_COMPARE(shownIds().size(), 4);
+    writeCatalogue(QString::fromUtf8(kPartsCsv) +
+                   QStringLiteral("26,New,Maker C,1000,F,2.5,0,4x4,1,1000,65,1,1\n"));
+    QCOMPARE(shownIds().size(), 4); // read once, when the window opened
+    QTest::mouseClick(m_form->findChild<QPushButton*>(QStringLiteral("reread")), Qt::LeftButton);
+    QTRY_COMPARE(status(),
+                 QStringLiteral("共 5 个型号满足要求，已显示前 5 个（读取 6 个，跳过 1 个）"));
+    QCOMPARE(shownIds().first(), QStringLiteral("26"));
+}
+
+void SelectWindowTest::takesTheAnalysisInputs() {
+    QTest::keyClick(m_main.get(), Qt::Key_H, Qt::ControlModifier);
+    auto* holdup = m_main->findChild<FormHoldup*>(QStringLiteral("FormHoldup"));
+    QVERIFY(holdup != nullptr);
+    TypeInto(holdup->findChild<QLineEdit*>(QStringLiteral("in_power")), QStringLiteral("123"));
+    TypeInto(holdup->findChild<QLineEdit*>(QStringLiteral("in_time")), QStringLiteral("7"));
+    TypeInto(holdup->findChild<QLineEdit*>(QStringLiteral("in_cap_loss")), QStringLiteral("30"));
+    TypeInto(holdup->findChild<QLineEdit*>(QStringLiteral("in_current_limit")),
+             QStringLiteral("4"));
+    m_main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
+    QVERIFY(open() != nullptr);
+    QCOMPARE(input("in_power")->text(), QStringLiteral("123"));
+    QCOMPARE(input("in_time")->text(), QStringLiteral("7"));
+    QCOMPARE(input("in_cap_loss")->text(), QStringLiteral("30"));
+    QCOMPARE(input("in_current_limit")->text(), QStringLiteral("4"));
+    // The analysis's start voltage follows the main window's: 16 V in the design state.
+    QCOMPARE(input("in_bus")->text(),
+             holdup->findChild<QLineEdit*>(QStringLiteral("in_from"))->text());
+}
+
+void SelectWindowTest::withoutACatalogueSaysHowToSetOneUp() {
+    cleanup();
+    startWindow({});
+    QVERIFY(open() != nullptr);
+    const auto* note = m_form->findChild<QLabel*>(QStringLiteral("selectNote"));
+    QTRY_VERIFY(note->text().contains(QStringLiteral("capcalc-cli catalogue import")));
+    QVERIFY(note->text().contains(QStringLiteral("CatalogueFile")));
+    QVERIFY(note->text().contains(QStringLiteral("CatalogueServer")));
+    QCOMPARE(m_form->findChild<QTableView*>(QStringLiteral("table"))->model()->rowCount(), 0);
+}
+
+namespace {
+
+bool HasChinese(const QString& text) {
+    return std::any_of(text.cbegin(), text.cend(),
+                       [](QChar c) { return c.unicode() >= 0x3000 && c.unicode() <= 0x9FFF; });
+}
+
+} // namespace
+
+// Every caption, header, choice and the status line in English at once, and back again.
+void SelectWindowTest::switchesToEnglishAndBack() {
+    QVERIFY(open() != nullptr);
+    typeCurrentLoad();
+    QTRY_COMPARE(shownIds().size(), 4);
+    const auto shown = [this] {
+        QStringList texts{m_form->windowTitle(), status()};
+        for (const QLabel* label : m_form->findChildren<QLabel*>()) {
+            texts << label->text();
+        }
+        for (const QAbstractButton* button : m_form->findChildren<QAbstractButton*>()) {
+            texts << button->text();
+        }
+        const QAbstractItemModel* model =
+            m_form->findChild<QTableView*>(QStringLiteral("table"))->model();
+        for (int column = 0; column < model->columnCount(); ++column) {
+            texts << model->headerData(column, Qt::Horizontal).toString()
+                  << model->index(0, column).data().toString();
+        }
+        return texts;
+    };
+    const QStringList chinese = shown();
+    QTranslator english;
+    QVERIFY(english.load(QStringLiteral(":/i18n/capcalc_en.qm")));
+    QCoreApplication::installTranslator(&english);
+    QTRY_COMPARE(m_form->windowTitle(), QStringLiteral("Selection"));
+    const QStringList translated = shown();
+    QCoreApplication::removeTranslator(&english);
+    QTRY_COMPARE(m_form->windowTitle(), QStringLiteral("选型"));
+    for (const QString& text : translated) {
+        QVERIFY2(!HasChinese(text), qPrintable(text));
+    }
+    QCOMPARE(translated.first(), QStringLiteral("Selection"));
+    QVERIFY2(translated.contains(QStringLiteral("4 parts meet the requirement, the first 4 shown "
+                                                "(5 read, 1 skipped)")),
+             qPrintable(translated.join(u'|')));
+    QCOMPARE(shown(), chinese);
+}
+
+CAPCALC_WINDOW_TEST_MAIN(SelectWindowTest)
+#include "select_window_test.moc"

@@ -1,0 +1,137 @@
+#include "tools/cli/select_arguments.h"
+
+#include "tools/cli/arguments.h"
+
+#include "engine/selection_options.h"
+
+#include <cmath>
+#include <set>
+#include <string>
+
+namespace cap::cli {
+namespace {
+
+constexpr std::size_t kMaxLimit = 1'000'000'000;
+
+std::string ProblemMessage(cap::SelectionProblem problem) {
+    switch (problem) {
+    case cap::SelectionProblem::None:
+        return "";
+    case cap::SelectionProblem::PowerNotPositive:
+        return "--power must be above 0";
+    case cap::SelectionProblem::EfficiencyOutOfRange:
+        return "--efficiency must be above 0 and at most 100";
+    case cap::SelectionProblem::CurrentNotPositive:
+        return "--current must be above 0";
+    case cap::SelectionProblem::TimeNotPositive:
+        return "--time must be above 0";
+    case cap::SelectionProblem::BusNotPositive:
+        return "--bus must be above 0";
+    case cap::SelectionProblem::CutoffNotPositive:
+        return "--to must be above 0";
+    case cap::SelectionProblem::CutoffNotBelowBus:
+        return "--to must be below --bus";
+    case cap::SelectionProblem::DeratingOutOfRange:
+        return "--derating must be above 0 and at most 100";
+    case cap::SelectionProblem::CurrentLimitNotPositive:
+        return "--current-limit must be above 0";
+    case cap::SelectionProblem::CapacitanceLossOutOfRange:
+        return "--cap-loss must be at least 0 and below 100";
+    case cap::SelectionProblem::EsrFactorBelowOne:
+        return "--esr-factor must be at least 1";
+    case cap::SelectionProblem::AmbientWithoutLife:
+        return "--ambient needs --life";
+    case cap::SelectionProblem::LifeWithoutAmbient:
+        return "--life needs --ambient";
+    case cap::SelectionProblem::LifeNotPositive:
+        return "--life must be above 0";
+    case cap::SelectionProblem::AmbientNotFinite:
+        return "--ambient must be a finite number";
+    case cap::SelectionProblem::VoltageFactorBelowOne:
+        return "--volt-factor must be at least 1";
+    }
+    return "the requirement cannot be used";
+}
+
+std::size_t RowLimit(const std::string& text) {
+    const double value = ReadValue(text);
+    if (value != std::floor(value) || value < 1 || value > double(kMaxLimit)) {
+        throw BadInput("--limit " + Quoted(text) + " is not a whole number from 1 to " +
+                       std::to_string(kMaxLimit));
+    }
+    return static_cast<std::size_t>(value);
+}
+
+cap::SelectionSort SortNamed(const std::string& text) {
+    if (const std::optional<cap::SelectionSort> sort = cap::SelectionSortNamed(text)) {
+        return *sort;
+    }
+    throw BadInput("--sort " + Quoted(text) + " is not cells or volume");
+}
+
+// The load kind from which of --power and --current were given.
+void ChooseLoad(const std::set<std::string>& given, cap::SelectionRequirement& requirement) {
+    const bool power = given.contains("power");
+    const bool current = given.contains("current");
+    if (power == current) {
+        throw BadInput(power ? "--power and --current exclude each other"
+                             : "a load is required: --power W or --current A");
+    }
+    if (current && given.contains("efficiency")) {
+        throw BadInput("--efficiency applies to a --power load only");
+    }
+    requirement.load = power ? cap::SelectionLoad::Power : cap::SelectionLoad::Current;
+    for (const cap::SelectionOption& option : cap::SelectionOptions()) {
+        if (option.required && !given.contains(std::string(option.name))) {
+            throw BadInput("option \"--" + std::string(option.name) + "\" is required");
+        }
+    }
+}
+
+void Apply(const std::string& name, const std::string& value,
+           cap::SelectionRequirement& requirement) {
+    if (name == "sort") {
+        requirement.sort = SortNamed(value);
+    } else if (name == "limit") {
+        requirement.limit = RowLimit(value);
+    } else if (const cap::SelectionOption* option = cap::FindSelectionOption(name)) {
+        option->set(requirement, ReadValue(value));
+    } else {
+        throw BadInput("unknown option " + Quoted("--" + name));
+    }
+}
+
+} // namespace
+
+cap::SelectionRequirement ReadSelectArguments(CommandArgs args) {
+    cap::SelectionRequirement requirement;
+    std::set<std::string> given;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (!arg.starts_with("--") || arg == "--") {
+            throw BadInput("unexpected argument " + Quoted(arg));
+        }
+        const auto equals = arg.find('=');
+        const std::string name = arg.substr(2, equals == std::string::npos ? equals : equals - 2);
+        std::string value;
+        if (equals != std::string::npos) {
+            value = arg.substr(equals + 1);
+        } else if (i + 1 < args.size()) {
+            value = args[++i];
+        } else {
+            throw BadInput("option " + Quoted("--" + name) + " needs a value");
+        }
+        if (!given.insert(name).second) {
+            throw BadInput("option " + Quoted("--" + name) + " is given twice");
+        }
+        Apply(name, value, requirement);
+    }
+    ChooseLoad(given, requirement);
+    if (const cap::SelectionProblem problem = cap::CheckRequirement(requirement);
+        problem != cap::SelectionProblem::None) {
+        throw BadInput(ProblemMessage(problem));
+    }
+    return requirement;
+}
+
+} // namespace cap::cli

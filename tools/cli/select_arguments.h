@@ -1,0 +1,15 @@
+#pragma once
+// The arguments of select: the requirement's options by their names in the engine's option
+// table ("--power W" or "--power=W"), the sort and the number of rows.
+
+#include "tools/cli/command.h"
+
+#include "engine/selection.h"
+
+namespace cap::cli {
+
+// Throws BadInput, with one line that says why, for an unknown or repeated option, a value
+// that is not a number, no load or both, and every requirement the engine refuses.
+cap::SelectionRequirement ReadSelectArguments(CommandArgs args);
+
+} // namespace cap::cli

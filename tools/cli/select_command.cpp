@@ -1,0 +1,75 @@
+#include "tools/cli/arguments.h"
+#include "tools/cli/catalogue_commands.h"
+#include "tools/cli/catalogue_session.h"
+#include "tools/cli/output_text.h"
+#include "tools/cli/select_arguments.h"
+
+#include "app/settings.h"
+#include "catalogue/catalogue_source.h"
+#include "engine/selection_columns.h"
+
+#include <iostream>
+
+namespace cap::cli {
+namespace {
+
+// RFC 4180 ends every record with CR LF.
+constexpr std::string_view kRecordEnd = "\r\n";
+
+std::string CsvValue(const cap::SelectionValue& value) {
+    if (const auto* text = std::get_if<std::string_view>(&value)) {
+        return CsvField(*text);
+    }
+    if (const auto* count = std::get_if<std::int64_t>(&value)) {
+        return std::to_string(*count);
+    }
+    if (const auto* number = std::get_if<double>(&value)) {
+        return ShortestText(*number);
+    }
+    if (const auto* end = std::get_if<cap::HoldupEnd>(&value)) {
+        return std::string(cap::HoldupEndName(*end));
+    }
+    return {};
+}
+
+void PrintRows(const cap::SelectionResult& result, const std::vector<cap::CataloguePart>& parts,
+               std::ostream& out) {
+    const std::span<const cap::SelectionColumn> columns = cap::SelectionColumns();
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        out << (i == 0 ? "" : ",") << columns[i].key;
+    }
+    out << kRecordEnd;
+    for (const cap::SelectionRow& row : result.rows) {
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            out << (i == 0 ? "" : ",") << CsvValue(columns[i].value(row, parts[row.part]));
+        }
+        out << kRecordEnd;
+    }
+}
+
+} // namespace
+
+int RunSelect(CommandArgs args, std::ostream& out) {
+    const cap::SelectionRequirement requirement = ReadSelectArguments(args);
+
+    const CatalogueSession session;
+    const AppSettings settings = LoadSettings();
+    const SourcedOutcome outcome =
+        FetchFromChosenSource(settings.catalogue, {}, FetchScope::ApprovedParts);
+    if (outcome.fetch.failure != LookupFailure::None) {
+        return ReportFetchFailure(settings.catalogue, outcome);
+    }
+    // The file answered for a server that could not be reached: the user should know.
+    if (outcome.fromFile && AsksServer(SourceOf(settings.catalogue))) {
+        std::cerr << LocalCopyNote(settings.catalogue.file, *outcome.fromFile).toStdString()
+                  << '\n';
+    }
+    const std::vector<cap::CataloguePart>& parts = outcome.fetch.parts;
+    const cap::SelectionResult result = cap::SelectParts(parts, requirement);
+    PrintRows(result, parts, out);
+    std::cerr << "capcalc-cli select: read " << result.read << " parts, skipped " << result.skipped
+              << ", listed " << result.listed << '\n';
+    return 0;
+}
+
+} // namespace cap::cli

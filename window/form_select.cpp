@@ -1,0 +1,324 @@
+#include "window/form_select.h"
+
+#include "catalogue/catalogue_source.h"
+#include "catalogue/record_text.h"
+#include "engine/cap_units.h"
+#include "engine/formulas.h"
+#include "engine/holdup_bank.h"
+#include "engine/number_text.h"
+#include "window/form1.h"
+#include "window/form_holdup.h"
+#include "window/owned_window.h"
+#include "window/select_inputs.h"
+#include "window/selection_parts_reader.h"
+#include "window/selection_table_model.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableView>
+
+#include <functional>
+
+namespace cap {
+namespace {
+
+QString Text(const std::string& text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+QString Number(double value) {
+    return QString::fromStdString(NumberText(value));
+}
+
+// The part as the result lists would show it after a lookup.
+CatalogueRecord RecordOf(const CataloguePart& part, const std::string& ripple) {
+    const auto shown = [](const std::string& text) { return ColumnText(QVariant(Text(text))); };
+    return {shown(part.cap),  shown(part.ratedVoltage), shown(part.model),
+            shown(part.size), shown(part.supplier),     shown(ripple),
+            shown(part.to),   shown(part.esr),          shown(part.capid),
+            shown(part.lo)};
+}
+
+// The load, the voltages and the requirement as the analysis takes them.
+HoldupOptions AnalysisOptions(const SelectionRequirement& r) {
+    HoldupOptions options;
+    if (r.load == SelectionLoad::Power) {
+        options.loadPower = r.power;
+        options.efficiencyPercent = r.efficiencyPercent;
+    }
+    options.currentLimit = r.currentLimit;
+    options.cutoffVoltage = r.cutoffVoltage;
+    options.requiredTime = r.requiredTime;
+    options.capacitanceLossPercent = r.capacitanceLossPercent;
+    options.esrFactor = r.esrFactor;
+    options.voltageLifeFactor = r.voltageLifeFactor;
+    return options;
+}
+
+} // namespace
+
+FormSelect::FormSelect(Form1& mainWindow)
+    : QWidget(&mainWindow, Qt::Window), m_main(mainWindow), m_inputs(new SelectInputPane(this)),
+      m_table(new QTableView(this)), m_model(new SelectionTableModel(this)),
+      m_note(new QLabel(this)), m_status(new QLabel(this)), m_progress(new QProgressBar(this)),
+      m_reread(new QPushButton(this)),
+      m_runner(new SelectionRunner([this](const SelectionOutcome& o) { showOutcome(o); }, this)),
+      m_reader(new SelectionPartsReader(
+          mainWindow.catalogueSettings(), [this](qint64 n) { showProgress(n); },
+          [this](SourcedOutcome& o) { partsArrived(o); }, this)) {
+    setObjectName(QStringLiteral("FormSelect"));
+    m_table->setObjectName(QStringLiteral("table"));
+    m_table->setModel(m_model);
+    // Until a header is clicked the rows stand in the rank's order: enabling the sorting
+    // sorts by the header's indicator, which no section shows yet.
+    m_table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    m_table->setSortingEnabled(true);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_note->setObjectName(QStringLiteral("selectNote"));
+    m_note->setWordWrap(true);
+    m_note->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_status->setObjectName(QStringLiteral("selectStatus"));
+    m_progress->setObjectName(QStringLiteral("readProgress"));
+    m_progress->setRange(0, 0);
+    m_progress->hide();
+    m_reread->setObjectName(QStringLiteral("reread"));
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(m_inputs, 0, 0, 4, 1);
+    grid->addWidget(m_note, 0, 1, 1, 2);
+    grid->addWidget(m_table, 1, 1, 1, 2);
+    grid->addWidget(m_status, 2, 1);
+    grid->addWidget(m_reread, 2, 2);
+    grid->addWidget(m_progress, 3, 1, 1, 2);
+    grid->setColumnStretch(1, 1);
+    grid->setRowStretch(1, 1);
+
+    // activated: Enter, and a double-click under every style that opens on double-click.
+    connect(m_table, &QTableView::activated, this,
+            [this](const QModelIndex& index) { chooseRow(index.row()); });
+    connect(m_inputs, &SelectInputPane::edited, this, &FormSelect::recalculate);
+    connect(m_reread, &QPushButton::clicked, this, &FormSelect::readCatalogue);
+    prefill();
+    retranslate();
+    resize(1200, 640);
+    m_inputs->field("power")->setFocus();
+    recalculate();
+    readCatalogue();
+}
+
+// The hold-up analysis's inputs where its window exists, else the main window's voltages as
+// the analysis would follow them.
+void FormSelect::prefill() {
+    const auto* holdup = m_main.findChild<FormHoldup*>(QString(), Qt::FindDirectChildrenOnly);
+    const auto take = [this, holdup](const char* from, std::string_view option) {
+        const auto* source = holdup->findChild<QLineEdit*>(QLatin1String(from));
+        if (source && !source->text().trimmed().isEmpty()) {
+            m_inputs->field(option)->setText(source->text());
+        }
+    };
+    if (holdup) {
+        take("in_power", "power");
+        take("in_efficiency", "efficiency");
+        take("in_current_limit", "current-limit");
+        take("in_from", "bus");
+        take("in_to", "to");
+        take("in_time", "time");
+        take("in_cap_loss", "cap-loss");
+        take("in_esr_factor", "esr-factor");
+        take("in_volt_factor", "volt-factor");
+        return;
+    }
+    const MainWindowValues values =
+        ReadMainWindowValues(m_main.fieldStore(), m_main.calcInputs().UnitFactor);
+    const double start = values.singleCell ? values.cellVoltage : values.moduleVoltage;
+    if (start > 0 && values.cutoffVoltage > 0 && values.cutoffVoltage < start) {
+        m_inputs->field("bus")->setText(Number(start));
+        m_inputs->field("to")->setText(Number(values.cutoffVoltage));
+    }
+}
+
+void FormSelect::readCatalogue() {
+    if (m_reader->isReading()) {
+        return;
+    }
+    m_reread->setEnabled(false);
+    m_partsRead = 0;
+    m_catalogueNote = [] { return QCoreApplication::translate("FormSelect", "正在读取电容目录…"); };
+    m_progress->show();
+    showStatus();
+    m_reader->read();
+}
+
+void FormSelect::showProgress(qint64 partsRead) {
+    m_partsRead = partsRead;
+    m_catalogueNote = [partsRead] {
+        return QCoreApplication::translate("FormSelect", "正在读取电容目录… 已读取 %1 个型号")
+            .arg(partsRead);
+    };
+    showStatus();
+}
+
+QString FormSelect::catalogueWords(const ReadFailure& outcome) const {
+    const CatalogueSettings& settings = m_main.catalogueSettings();
+    if (outcome.failure == LookupFailure::BadSetting && NamesNoCatalogue(settings)) {
+        return QCoreApplication::translate(
+                   "FormSelect",
+                   "尚未设置电容目录。请在设置文件 %1 的 [General] 段中加入 CatalogueServer="
+                   "在线目录的服务器，或加入 CatalogueFile=本地目录文件的路径。本地目录文件可用 "
+                   "capcalc-cli catalogue import 零件表.csv --out 文件 由 CSV 表格制作，或用 "
+                   "capcalc-cli catalogue sync --out 文件 从服务器复制。")
+            .arg(settings.settingsFile);
+    }
+    return FailureMessage(outcome.failure,
+                          FailureContextOf(settings, outcome.uncarriable, outcome.fileFault));
+}
+
+void FormSelect::partsArrived(SourcedOutcome& outcome) {
+    m_progress->hide();
+    m_reread->setEnabled(true);
+    if (outcome.fetch.failure != LookupFailure::None) {
+        m_catalogueNote =
+            [this, failure = ReadFailure{outcome.fetch.failure, outcome.fetch.uncarriable,
+                                         outcome.fileFault}] { return catalogueWords(failure); };
+        showStatus();
+        return;
+    }
+    m_catalogueNote = [this, fromFile = outcome.fromFile] {
+        return fromFile ? LocalCopyNote(m_main.catalogueSettings().file, *fromFile) : QString();
+    };
+    m_haveParts = true;
+    m_partsRead = qint64(outcome.fetch.parts.size());
+    m_ripples = std::move(outcome.fetch.ripples);
+    m_runner->setParts(
+        std::make_shared<const std::vector<CataloguePart>>(std::move(outcome.fetch.parts)));
+    showStatus();
+}
+
+void FormSelect::recalculate() {
+    const SelectInputPane::Reading reading = m_inputs->reading();
+    m_problem = reading.problem;
+    m_requirement = reading.requirement;
+    m_pending = m_requirement.has_value();
+    if (m_requirement) {
+        m_runner->select(*m_requirement);
+    }
+    showStatus();
+}
+
+// Only the latest requirement's result arrives here (selection_runner.h).
+void FormSelect::showOutcome(const SelectionOutcome& outcome) {
+    m_pending = false;
+    m_shownFor = m_requirement;
+    m_shown = outcome.result;
+    m_model->setOutcome(outcome);
+    showStatus();
+}
+
+void FormSelect::showStatus() {
+    QString note = m_catalogueNote ? m_catalogueNote() : QString();
+    const QString choice = m_choiceNote ? m_choiceNote() : QString();
+    if (!choice.isEmpty()) {
+        note += (note.isEmpty() ? QString() : QStringLiteral("\n")) + choice;
+    }
+    m_note->setText(note);
+    m_note->setVisible(!note.isEmpty());
+    if (!m_problem.isEmpty()) {
+        m_status->setText(m_problem);
+    } else if (m_shown && m_haveParts) {
+        m_status->setText(
+            QCoreApplication::translate(
+                "FormSelect", "共 %1 个型号满足要求，已显示前 %2 个（读取 %3 个，跳过 %4 个）")
+                .arg(m_shown->listed)
+                .arg(m_shown->rows.size())
+                .arg(m_shown->read)
+                .arg(m_shown->skipped));
+    } else {
+        m_status->clear();
+    }
+}
+
+void FormSelect::chooseRow(int shownRow) {
+    if (!m_shownFor || shownRow < 0 || shownRow >= m_model->rowCount()) {
+        return;
+    }
+    const SelectionRow& row = m_model->row(shownRow);
+    const CataloguePart& part = m_model->part(shownRow);
+    const SelectionRequirement& r = *m_shownFor;
+    const CapUnit* unit = FindUnit(part.unit);
+    if (unit == nullptr) {
+        return; // the engine lists parts of the four units only
+    }
+    SelectedBank bank;
+    bank.part = RecordOf(part, m_ripples.at(row.part));
+    bank.unitOption = unit->option;
+    bank.moduleVoltage = Number(r.busVoltage);
+    bank.moduleCapacitance = Number(row.capacitance * unit->UnitFactor);
+    std::vector<std::function<QString()>> notes;
+    // The main window counts the series from the rated voltage; derated cells need more of
+    // them. Its cell voltage then shows the derated working voltage, so that its own count,
+    // and with it the analysis's bank, is the row's.
+    if (SeriesCount(r.busVoltage, row.cellRatedVoltage) != double(row.series)) {
+        const double derated = row.cellRatedVoltage * r.deratingPercent / 100;
+        bank.cellVoltage = Number(derated);
+        notes.emplace_back([r, row, derated] {
+            return QCoreApplication::translate(
+                       "FormSelect",
+                       "降额 %1 %：主窗口的单体电压填为额定电压 %2 V 的 %1 %，即 %3 V，"
+                       "使主窗口和备电分析的串联数与所选行相同（%4 串 %5 并）。")
+                .arg(Number(r.deratingPercent), Number(row.cellRatedVoltage), Number(derated))
+                .arg(row.series)
+                .arg(row.parallel);
+        });
+    }
+    if (r.load == SelectionLoad::Current) {
+        bank.dischargeCurrent = Number(r.current);
+        bank.cutoffVoltage = Number(r.cutoffVoltage);
+        notes.emplace_back([r] {
+            return QCoreApplication::translate(
+                       "FormSelect", "恒流负载：主窗口的放电电流填为 %1 A、最低放电电压填为 "
+                                     "%2 V，备电分析图中的恒流曲线即为该负载。")
+                .arg(Number(r.current), Number(r.cutoffVoltage));
+        });
+    }
+    m_choiceNote = [notes] {
+        QStringList texts;
+        for (const auto& note : notes) {
+            texts << note();
+        }
+        return texts.join(u'\n');
+    };
+    m_main.takeSelectedBank(bank);
+    ShowHoldupWindow(m_main)->takeRequirement(AnalysisOptions(r));
+    showStatus();
+}
+
+void FormSelect::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+    }
+    QWidget::changeEvent(event);
+}
+
+void FormSelect::retranslate() {
+    setWindowTitle(QCoreApplication::translate("FormSelect", "选型"));
+    m_reread->setText(QCoreApplication::translate("FormSelect", "重新读取"));
+    m_inputs->retranslate();
+    m_model->retranslate();
+    // The problem's words and the status are in the language they were made in until the
+    // next edit; making them again now keeps them in step.
+    recalculate();
+}
+
+FormSelect* ShowSelectWindow(Form1& mainWindow) {
+    return ShowOwnedWindow<FormSelect>(mainWindow);
+}
+
+} // namespace cap

@@ -1,0 +1,171 @@
+#include "window/selection_table_model.h"
+
+#include "engine/selection_columns.h"
+#include "engine/significant_text.h"
+#include "report/holdup_words.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <array>
+
+namespace cap {
+
+namespace {
+
+constexpr int kShownDigits = 4;
+
+struct Caption {
+    std::string_view key;
+    const char* source;
+};
+
+constexpr std::array<Caption, 19> kCaptions = {{
+    {"capid", QT_TRANSLATE_NOOP("FormSelect", "编号")},
+    {"model", QT_TRANSLATE_NOOP("FormSelect", "型号")},
+    {"supplier", QT_TRANSLATE_NOOP("FormSelect", "供应商")},
+    {"cap", QT_TRANSLATE_NOOP("FormSelect", "容量")},
+    {"unit", QT_TRANSLATE_NOOP("FormSelect", "单位")},
+    {"rated_V", QT_TRANSLATE_NOOP("FormSelect", "额定电压 V")},
+    {"esr_ohm", QT_TRANSLATE_NOOP("FormSelect", "单体 ESR Ω")},
+    {"series", QT_TRANSLATE_NOOP("FormSelect", "串联数")},
+    {"parallel", QT_TRANSLATE_NOOP("FormSelect", "并联数")},
+    {"cells", QT_TRANSLATE_NOOP("FormSelect", "单体总数")},
+    {"capacitance_F", QT_TRANSLATE_NOOP("FormSelect", "电容组容量 F")},
+    {"bank_esr_ohm", QT_TRANSLATE_NOOP("FormSelect", "电容组 ESR Ω")},
+    {"holdup_s", QT_TRANSLATE_NOOP("FormSelect", "备电时间 s")},
+    {"holdup_eol_s", QT_TRANSLATE_NOOP("FormSelect", "寿命末期备电时间 s")},
+    {"end_eol", QT_TRANSLATE_NOOP("FormSelect", "寿命末期结束原因")},
+    {"margin_pct", QT_TRANSLATE_NOOP("FormSelect", "裕量 %")},
+    {"stored_J", QT_TRANSLATE_NOOP("FormSelect", "储能 J")},
+    {"volume_L", QT_TRANSLATE_NOOP("FormSelect", "体积 L")},
+    {"life_h", QT_TRANSLATE_NOOP("FormSelect", "寿命 h")},
+}};
+
+QString ShownText(const SelectionValue& value) {
+    if (const auto* text = std::get_if<std::string_view>(&value)) {
+        return QString::fromUtf8(text->data(), qsizetype(text->size()));
+    }
+    if (const auto* count = std::get_if<std::int64_t>(&value)) {
+        return QString::number(*count);
+    }
+    if (const auto* number = std::get_if<double>(&value)) {
+        return QString::fromStdString(SignificantText(*number, kShownDigits));
+    }
+    if (const auto* end = std::get_if<HoldupEnd>(&value)) {
+        return EndWords(*end);
+    }
+    return {};
+}
+
+// A sort key over values of one column: numbers by size, texts by their characters, an
+// unknown value after every known one whichever the direction.
+bool Before(const SelectionValue& a, const SelectionValue& b, Qt::SortOrder order) {
+    const bool aKnown = !std::holds_alternative<std::monostate>(a);
+    const bool bKnown = !std::holds_alternative<std::monostate>(b);
+    if (aKnown != bKnown) {
+        return aKnown;
+    }
+    // An id or a capacitance text that is a number sorts by its value: 999 before 1001.
+    const auto* aText = std::get_if<std::string_view>(&a);
+    const auto* bText = std::get_if<std::string_view>(&b);
+    if (aText && bText) {
+        const std::optional<double> aNumber = WhollyNumber(*aText);
+        const std::optional<double> bNumber = WhollyNumber(*bText);
+        if (aNumber && bNumber) {
+            return order == Qt::AscendingOrder ? *aNumber < *bNumber : *bNumber < *aNumber;
+        }
+    }
+    return order == Qt::AscendingOrder ? a < b : b < a;
+}
+
+} // namespace
+
+QString SelectionCaption(std::string_view key) {
+    for (const Caption& caption : kCaptions) {
+        if (caption.key == key) {
+            return QCoreApplication::translate("FormSelect", caption.source);
+        }
+    }
+    return QString::fromUtf8(key.data(), qsizetype(key.size()));
+}
+
+SelectionTableModel::SelectionTableModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+void SelectionTableModel::setOutcome(const SelectionOutcome& outcome) {
+    beginResetModel();
+    m_parts = outcome.parts;
+    m_ranked = outcome.result.rows;
+    sortRows();
+    endResetModel();
+}
+
+void SelectionTableModel::retranslate() {
+    emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+    if (!m_rows.empty()) {
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    }
+}
+
+int SelectionTableModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+int SelectionTableModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(SelectionColumns().size());
+}
+
+QVariant SelectionTableModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid()) {
+        return {};
+    }
+    const SelectionColumn& column = SelectionColumns()[std::size_t(index.column())];
+    const SelectionValue value = column.value(row(index.row()), part(index.row()));
+    if (role == Qt::DisplayRole) {
+        return ShownText(value);
+    }
+    if (role == Qt::TextAlignmentRole) {
+        const bool text = std::holds_alternative<std::string_view>(value) ||
+                          std::holds_alternative<HoldupEnd>(value);
+        return QVariant::fromValue(Qt::AlignVCenter | (text ? Qt::AlignLeft : Qt::AlignRight));
+    }
+    return {};
+}
+
+QVariant SelectionTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole) {
+        return {};
+    }
+    if (orientation == Qt::Vertical) {
+        return section + 1;
+    }
+    return SelectionCaption(SelectionColumns()[std::size_t(section)].key);
+}
+
+void SelectionTableModel::sort(int column, Qt::SortOrder order) {
+    if (column >= columnCount()) {
+        return;
+    }
+    m_sortColumn = column;
+    m_sortOrder = order;
+    beginResetModel();
+    sortRows();
+    endResetModel();
+}
+
+void SelectionTableModel::sortRows() {
+    m_rows = m_ranked;
+    if (m_sortColumn < 0) {
+        return;
+    }
+    const SelectionColumn& column = SelectionColumns()[std::size_t(m_sortColumn)];
+    const std::vector<CataloguePart>& parts = *m_parts;
+    // Stable: rows of one value keep the rank's order.
+    std::stable_sort(m_rows.begin(), m_rows.end(),
+                     [&](const SelectionRow& a, const SelectionRow& b) {
+                         return Before(column.value(a, parts[a.part]),
+                                       column.value(b, parts[b.part]), m_sortOrder);
+                     });
+}
+
+} // namespace cap
