@@ -80,6 +80,16 @@ inline constexpr double kJoulesPerWattHour = 3600;
 
 HoldupResult AnalyseHoldup(const HoldupInputs& inputs);
 
+// Why the main window's values form no bank, in the analysis's terms.
+HoldupProblem HoldupProblemOf(BankProblem problem);
+
+// The options that do not concern the load: end-of-life criteria and thermal data.
+HoldupProblem CheckAgeingOptions(const HoldupOptions& options);
+
+// The bank after the fraction `used` of its life: its capacitance falls and its ESR rises in
+// proportion, to the end-of-life criteria at used = 1.
+HoldupBank AgedBank(const HoldupBank& bank, const HoldupOptions& options, double used);
+
 // The smallest count n >= 1 of strings like the bank's whose bank (C·n/N, R·N/n) holds the
 // input power for at least the required time; 0 when kMaxStrings do not.
 std::int64_t StringsNeeded(const HoldupBank& bank, double inputPower, double start, double cutoff,
@@ -89,5 +99,18 @@ std::int64_t StringsNeeded(const HoldupBank& bank, double inputPower, double sta
 // with the voltage factor for a cell share start/S of the start voltage.
 SelfHeating CellSelfHeating(const MainWindowValues& window, const HoldupBank& bank, double start,
                             double thermalResistance, double voltageLifeFactor);
+
+// What one cell works in: the air around it, the voltage across it, the current through it.
+struct CellConditions {
+    double ambientTemperature = 0; // °C
+    double cellVoltage = 0;        // V
+    double rmsCurrent = 0;         // A
+};
+
+// CellSelfHeating under given conditions: the main window gives the base life, the rated
+// temperature, and with the bank the cell's ESR and rated voltage.
+SelfHeating HeatedCellLife(const MainWindowValues& window, const HoldupBank& bank,
+                           const CellConditions& conditions, double thermalResistance,
+                           double voltageLifeFactor);
 
 } // namespace cap

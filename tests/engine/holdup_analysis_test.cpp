@@ -2,6 +2,7 @@
 #include "engine/table_field_store.h"
 
 #include "case_name.h"
+#include "large_cell.h"
 
 #include <gtest/gtest.h>
 
@@ -19,12 +20,7 @@ using cap::HoldupProblem;
 // The large worked cell: 3000 F, 0.29 mΩ, 2.7 V, in farads, at 1000 W and 100 %.
 cap::HoldupInputs LargeCell() {
     cap::HoldupInputs inputs;
-    inputs.window.singleCell = true;
-    inputs.window.unitFactor = 1;
-    inputs.window.cellCapacitance = 3000;
-    inputs.window.cellVoltage = 2.7;
-    inputs.window.cellEsr = 0.29e-3;
-    inputs.window.cutoffVoltage = 1.35;
+    inputs.window = LargeCellWindow();
     inputs.options.loadPower = 1000;
     return inputs;
 }
