@@ -53,11 +53,9 @@ std::optional<HoldupResult> HoldupOf(const LifeInputs& inputs) {
     return AnalyseHoldup(holdup);
 }
 
-// The rows' lives and the combined one; sets the profile problem where there is one.
-void AddRowLives(const LifeInputs& inputs, LifeResult& result) {
-    const double thermalResistance = inputs.options.thermalResistance.value_or(0);
+// The rows as given, before any life: a row out of range, then shares that miss 100.
+void CheckProfile(LifeResult& result) {
     double shares = 0;
-    double wear = 0; // the fraction of the life used per hour of service
     int number = 0;
     for (const ProfileRow& row : result.profile) {
         ++number;
@@ -66,6 +64,20 @@ void AddRowLives(const LifeInputs& inputs, LifeResult& result) {
             result = Failed(problem, number);
             return;
         }
+        shares += row.sharePercent;
+    }
+    if (!(std::fabs(shares - 100) <= kShareTolerance)) {
+        result = Failed(ProfileProblem::SharesNotHundred, 0);
+    }
+}
+
+// The rows' lives and the combined one; sets the profile problem where there is one.
+void AddRowLives(const LifeInputs& inputs, LifeResult& result) {
+    const double thermalResistance = inputs.options.thermalResistance.value_or(0);
+    double wear = 0; // the fraction of the life used per hour of service
+    int number = 0;
+    for (const ProfileRow& row : result.profile) {
+        ++number;
         const SelfHeating heating = HeatedCellLife(
             inputs.window, result.bank, {row.ambientTemperature, row.cellVoltage, row.rmsCurrent},
             thermalResistance, inputs.options.voltageLifeFactor);
@@ -75,12 +87,7 @@ void AddRowLives(const LifeInputs& inputs, LifeResult& result) {
         }
         result.rows.push_back({row.ambientTemperature + heating.temperatureRise, heating.life,
                                heating.overRatedVoltage});
-        shares += row.sharePercent;
         wear += row.sharePercent / 100 / heating.life;
-    }
-    if (!(std::fabs(shares - 100) <= kShareTolerance)) {
-        result = Failed(ProfileProblem::SharesNotHundred, 0);
-        return;
     }
     result.life = FiniteOrZero(1 / wear);
     if (!(result.life > 0)) {
@@ -128,7 +135,10 @@ LifeResult AnalyseLife(const LifeInputs& inputs) {
     if (result.profile.empty()) {
         result.profile.push_back(MainWindowRow(inputs.window, formed.bank, inputs.options));
     }
-    AddRowLives(inputs, result);
+    CheckProfile(result);
+    if (result.ok()) {
+        AddRowLives(inputs, result);
+    }
     if (result.ok() && result.holdup && required) {
         result.requirement = FindRequirement(result, inputs.options, *required);
     }

@@ -36,7 +36,7 @@ enum class ProfileProblem {
     SharesNotHundred, // the shares add up to more than 0.01 away from 100
     NegativeVoltage,
     NegativeCurrent,
-    NoLife, // the base life, or a row's life, is not above 0
+    NoLife, // a row's life, or the combined one, is not above 0 or not a finite number
 };
 
 struct RowLife {
