@@ -95,11 +95,16 @@ void FormHoldup::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
 }
 
-FormHoldup* ShowHoldupWindow(Form1& mainWindow) {
+FormHoldup& HoldupWindow(Form1& mainWindow) {
     auto* form = mainWindow.findChild<FormHoldup*>(QString(), Qt::FindDirectChildrenOnly);
     if (form == nullptr) {
         form = new FormHoldup(mainWindow);
     }
+    return *form;
+}
+
+FormHoldup* ShowHoldupWindow(Form1& mainWindow) {
+    FormHoldup* form = &HoldupWindow(mainWindow);
     form->show();
     form->raise();
     form->activateWindow();

@@ -1,5 +1,7 @@
 #include "window/holdup_chart.h"
 
+#include "window/chart_scale.h"
+
 #include <QChart>
 #include <QCoreApplication>
 #include <QLineSeries>
@@ -7,47 +9,11 @@
 #include <QValueAxis>
 
 #include <algorithm>
-#include <cmath>
 
 namespace cap {
 namespace {
 
 constexpr double kHeadroom = 1.05;
-constexpr int kMostTickSteps = 6;
-
-struct AxisScale {
-    double top = 1;
-    int ticks = 2;
-};
-
-// From 0 up to a round top at or above the value, in steps of 1, 2 or 5 times a power of
-// ten, with at most kMostTickSteps steps.
-AxisScale NiceScale(double value) {
-    if (!(value > 0) || !std::isfinite(value)) {
-        return {};
-    }
-    const double power = std::pow(10.0, std::floor(std::log10(value / kMostTickSteps)));
-    for (const double factor : {1.0, 2.0, 5.0, 10.0}) {
-        const double step = factor * power;
-        const double steps = std::ceil(value / step - 1e-9);
-        if (steps <= kMostTickSteps) {
-            return {steps * step, static_cast<int>(steps) + 1};
-        }
-    }
-    return {10 * power * kMostTickSteps, kMostTickSteps + 1};
-}
-
-// Each change of an axis lays the whole chart out again, which costs more than all the
-// rest of a plot: only a scale that differs is set.
-void SetScale(QValueAxis* axis, double value) {
-    const AxisScale scale = NiceScale(value);
-    if (axis->min() != 0 || axis->max() != scale.top) {
-        axis->setRange(0, scale.top);
-    }
-    if (axis->tickCount() != scale.ticks) {
-        axis->setTickCount(scale.ticks);
-    }
-}
 
 double LastTime(const std::vector<CurvePoint>& curve) {
     return curve.empty() ? 0 : curve.back().time;
@@ -156,8 +122,8 @@ void HoldupChart::setRanges(const HoldupResult& result) {
     const double highest =
         std::max({FirstVoltage(m_curves.beginOfLife), FirstVoltage(m_curves.constantCurrent),
                   result.cutoffVoltage, result.startVoltage});
-    SetScale(m_time, longest * kHeadroom);
-    SetScale(m_voltage, highest * kHeadroom);
+    SetRoundScale(m_time, longest * kHeadroom);
+    SetRoundScale(m_voltage, highest * kHeadroom);
 }
 
 } // namespace cap
