@@ -28,6 +28,7 @@ LifeChart::LifeChart(QWidget* parent)
     setRenderHint(QPainter::Antialiasing);
     setMinimumSize(480, 320);
     QChart* c = chart();
+    c->setDropShadowEnabled(false);
     c->legend()->setAlignment(Qt::AlignBottom);
     m_years->setLabelFormat(QStringLiteral("%.4g"));
     m_seconds->setLabelFormat(QStringLiteral("%.4g"));
