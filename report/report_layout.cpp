@@ -1,6 +1,7 @@
 #include "report/report_layout.h"
 
 #include "report/report_holdup_page.h"
+#include "report/report_life_page.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
@@ -221,6 +222,11 @@ bool PaintReport(QPagedPaintDevice& device, const ReportContent& content) {
         device.newPage();
         PaintHoldupPage(painter, device.pageLayout().paintRectPixels(device.logicalDpiX()).size(),
                         *content.holdup);
+    }
+    if (content.life) {
+        device.newPage();
+        PaintLifePage(painter, device.pageLayout().paintRectPixels(device.logicalDpiX()).size(),
+                      *content.life);
     }
     return painter.end();
 }

@@ -3,6 +3,7 @@
 #include "window/form1.h"
 
 #include "window/form_holdup.h"
+#include "window/form_life.h"
 
 #include "report/report_layout.h"
 #include "report/report_pdf.h"
@@ -52,6 +53,7 @@ ReportContent Form1::reportContent(std::optional<ReportHoldup> holdup) const {
                                   PartPageUrl(m_siteHost, id, model).toString(QUrl::FullyEncoded)};
     }
     content.holdup = std::move(holdup);
+    content.life = ShownLife(*this);
     return content;
 }
 
