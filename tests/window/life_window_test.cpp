@@ -76,13 +76,7 @@ void LifeWindowTest::cleanup() {
 }
 
 cap::FormLife* LifeWindowTest::openLife() {
-    Form1& main = m_w->main().window();
-    main.activateWindow();
-    if (!QTest::qWaitForWindowActive(&main)) {
-        return nullptr;
-    }
-    QTest::keyClick(&main, Qt::Key_L, Qt::ControlModifier);
-    m_life = main.findChild<cap::FormLife*>(QStringLiteral("FormLife"));
+    m_life = m_w->openLife();
     return m_life;
 }
 
