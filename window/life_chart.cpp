@@ -19,6 +19,14 @@ QString Tr(const char* source) {
     return QCoreApplication::translate("FormLife", source);
 }
 
+// A replaced series repaints its part of the chart even with the same points, as the
+// required time's line and the mark have on most keystrokes.
+void ReplaceIfChanged(QXYSeries* series, const QList<QPointF>& points) {
+    if (series->points() != points) {
+        series->replace(points);
+    }
+}
+
 } // namespace
 
 LifeChart::LifeChart(QWidget* parent)
@@ -72,7 +80,7 @@ void LifeChart::plot(const LifeResult& result, const HoldupOptions& options) {
         m_points.append(QPointF(point.years, point.holdup));
         highest = std::max(highest, point.holdup);
     }
-    m_holdup->replace(m_points);
+    ReplaceIfChanged(m_holdup, m_points);
     const bool required = !m_curve.empty() && result.requirement && options.requiredTime;
     if (required) {
         highest = std::max(highest, *options.requiredTime);
@@ -84,14 +92,14 @@ void LifeChart::plot(const LifeResult& result, const HoldupOptions& options) {
     if (required) {
         m_points = {{0, *options.requiredTime}, {m_years->max(), *options.requiredTime}};
     }
-    m_required->replace(m_points);
+    ReplaceIfChanged(m_required, m_points);
     m_points.clear();
     if (required && result.requirement->metAtStart && !result.requirement->metThroughLife) {
         const double used = result.requirement->metUntil / result.life;
         m_points.append(QPointF(result.requirement->metUntil / kHoursPerYear,
                                 HoldupTimeAfter(result, options, used)));
     }
-    m_crossing->replace(m_points);
+    ReplaceIfChanged(m_crossing, m_points);
 }
 
 } // namespace cap

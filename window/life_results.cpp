@@ -135,6 +135,7 @@ LifeResultPane::LifeResultPane(QWidget* parent)
         auto* value = new QLabel(kNoValue, m_totalBox);
         value->setObjectName(QStringLiteral("out_") + QLatin1String(row.key));
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        value->setAutoFillBackground(true);
         form->addRow(new QLabel(m_totalBox), value);
         m_values.push_back(value);
     }
@@ -180,6 +181,7 @@ void LifeResultPane::setRowCount(std::size_t count) {
         // At once, not from the event loop as a layout would, so that they are read with
         // the result.
         for (QLabel* label : {labels.number, labels.temperature, labels.life}) {
+            label->setAutoFillBackground(true);
             label->setVisible(true);
         }
         m_rows.push_back(labels);
