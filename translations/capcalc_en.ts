@@ -1,1240 +1,1543 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
-    <context>
-        <name>Catalogue</name>
-        <message>
-            <source>含有 NUL 字符（\0），数据库驱动无法接收含有它的值。</source>
-            <translation>contains a NUL character (\0); the database driver cannot accept a value that contains one.</translation>
-        </message>
-        <message>
-            <source>含有“}”：FreeTDS 驱动会在那里结束这个值，把其后的文字当作另外的连接设置，因此不能使用。</source>
-            <translation>contains “}”: the FreeTDS driver would end the value there and take the text after it as further connection settings, so it cannot be used.</translation>
-        </message>
-        <message>
-            <source>含有会被 ODBC 驱动管理器读作“}”的字符（某些拉丁字母或汉字），它会在那里结束这个值，因此不能使用。</source>
-            <translation>contains a character that the ODBC driver manager reads as “}” (certain Latin letters or Chinese characters); the value would end there, so it cannot be used.</translation>
-        </message>
-        <message>
-            <source>电容数据库的登录密码</source>
-            <translation>The catalogue database password</translation>
-        </message>
-        <message>
-            <source>无法读取这个文件。请填写一个可读的 PEM 格式 CA 证书文件的完整路径。</source>
-            <translation>This file cannot be read. Enter the full path of a readable CA certificate file in PEM format.</translation>
-        </message>
-        <message>
-            <source>含有控制字符，不是主机名或地址。</source>
-            <translation>contains control characters and is not a host name or address.</translation>
-        </message>
-        <message>
-            <source>请在 [General] 段中加入一行 CatalogueFile=本地电容目录文件的路径。</source>
-            <translation>Add a line CatalogueFile=&lt;path of the local catalogue file&gt; to the [General] section.</translation>
-        </message>
-        <message>
-            <source>第 %1 行：%2</source>
-            <translation>Line %1: %2</translation>
-        </message>
-        <message>
-            <source>未知的列名“%1”。</source>
-            <translation>Unknown column name “%1”.</translation>
-        </message>
-        <message>
-            <source>列名“%1”重复。</source>
-            <translation>Column name “%1” appears more than once.</translation>
-        </message>
-        <message>
-            <source>缺少列 %1。</source>
-            <translation>Column %1 is missing.</translation>
-        </message>
-        <message>
-            <source>缺少列 Supplier。</source>
-            <translation>Column Supplier is missing.</translation>
-        </message>
-        <message>
-            <source>有 %1 个字段，标题行有 %2 个。</source>
-            <translation>%1 fields, but the header line has %2.</translation>
-        </message>
-        <message>
-            <source>不是 UTF-8 文本。</source>
-            <translation>Not UTF-8 text.</translation>
-        </message>
-        <message>
-            <source>checked 须为 1 或 0，而不是“%1”。</source>
-            <translation>checked must be 1 or 0, not “%1”.</translation>
-        </message>
-        <message>
-            <source>vipclass 须为数，而不是“%1”。</source>
-            <translation>vipclass must be a number, not “%1”.</translation>
-        </message>
-        <message>
-            <source>无法读取 %1：%2</source>
-            <translation>Cannot read %1: %2</translation>
-        </message>
-        <message>
-            <source>%1 是空文件，没有标题行。</source>
-            <translation>%1 is empty and has no header line.</translation>
-        </message>
-        <message>
-            <source>引号用法不合 CSV 规则：字段中的双引号须写成两个，带引号的字段在引号后须紧跟逗号或换行。</source>
-            <translation>Quotes do not follow the CSV rules: a double quote inside a field must be written twice, and the closing quote of a quoted field must be followed directly by a comma or a line break.</translation>
-        </message>
-        <message>
-            <source>引号没有闭合：从这一行开始的带引号字段直到文件末尾都没有结束。</source>
-            <translation>Unclosed quote: the quoted field that starts on this line does not end before the end of the file.</translation>
-        </message>
-        <message>
-            <source>%1请用 capcalc-cli catalogue sync 或 capcalc-cli catalogue import 重新制作这个文件。</source>
-            <translation>%1 Make this file again with capcalc-cli catalogue sync or capcalc-cli catalogue import.</translation>
-        </message>
-        <message>
-            <source>文件正被其他程序锁定，请稍后再试。</source>
-            <translation>The file is locked by another program. Try again later.</translation>
-        </message>
-        <message>
-            <source>这不是 SQLite 数据库文件。</source>
-            <translation>This is not an SQLite database file.</translation>
-        </message>
-        <message>
-            <source>文件已损坏。</source>
-            <translation>The file is damaged.</translation>
-        </message>
-        <message>
-            <source>无法打开文件，请检查读取权限。</source>
-            <translation>Cannot open the file. Check the read permissions.</translation>
-        </message>
-        <message>
-            <source>读取文件时出错（%1）。</source>
-            <translation>Error while reading the file (%1).</translation>
-        </message>
-        <message>
-            <source>文件不存在。请检查设置文件中的 CatalogueFile，或用 capcalc-cli catalogue sync 制作这个文件。</source>
-            <translation>The file does not exist. Check CatalogueFile in the settings file, or make the file with capcalc-cli catalogue sync.</translation>
-        </message>
-        <message>
-            <source>这是一个文件夹，不是文件。请检查设置文件中的 CatalogueFile。</source>
-            <translation>This is a folder, not a file. Check CatalogueFile in the settings file.</translation>
-        </message>
-        <message>
-            <source>这不是普通文件。请检查设置文件中的 CatalogueFile。</source>
-            <translation>This is not a regular file. Check CatalogueFile in the settings file.</translation>
-        </message>
-        <message>
-            <source>没有读取这个文件的权限。</source>
-            <translation>No permission to read this file.</translation>
-        </message>
-        <message>
-            <source>缺少表 %1。</source>
-            <translation>Table %1 is missing.</translation>
-        </message>
-        <message>
-            <source>表 %1 缺少列 %2。</source>
-            <translation>Table %1 has no column %2.</translation>
-        </message>
-        <message>
-            <source>表 cap 的列 %1 须为文本类型（TEXT），才能按文本比较。</source>
-            <translation>Column %1 of table cap must have a text type (TEXT) so that it can be compared as text.</translation>
-        </message>
-        <message>
-            <source>副本日期 %1</source>
-            <translation>copy date %1</translation>
-        </message>
-        <message>
-            <source>副本日期不详</source>
-            <translation>copy date unknown</translation>
-        </message>
-        <message>
-            <source>电容数据来自本地目录文件 %1（%2）</source>
-            <translation>Capacitor data from the local catalogue file %1 (%2)</translation>
-        </message>
-        <message>
-            <source>无法写入 %1：%2</source>
-            <translation>Cannot write %1: %2</translation>
-        </message>
-        <message>
-            <source>无法读取设置文件 %1：%2</source>
-            <translation>Cannot read the settings file %1: %2</translation>
-        </message>
-        <message>
-            <source>设置文件 %1 中没有 %2：%3</source>
-            <translation>The settings file %1 has no %2. %3</translation>
-        </message>
-        <message>
-            <source>设置文件 %1 中的 %2 无效：%3</source>
-            <translation>%2 in the settings file %1 is not valid: %3</translation>
-        </message>
-        <message>
-            <source>%1%2请换一个密码：运行 capcalc-cli set-password 存入系统钥匙环，或改写设置文件 %3 中的 CataloguePassword。</source>
-            <translation>%1 %2 Choose a different password: store it in the system keyring with capcalc-cli set-password, or change CataloguePassword in the settings file %3.</translation>
-        </message>
-        <message>
-            <source>设置文件 %1 中的 %2 无效：%3请改正这个设置。</source>
-            <translation>%2 in the settings file %1 is not valid: %3 Correct this setting.</translation>
-        </message>
-        <message>
-            <source>请在 [General] 段中加入一行 CatalogueServer=电容数据库服务器的主机名或 IP 地址。</source>
-            <translation>Add a line CatalogueServer=&lt;host name or IP address of the catalogue database server&gt; to the [General] section.</translation>
-        </message>
-        <message>
-            <source>请在 [General] 段中加入一行 CatalogueUser=电容数据库的登录名。</source>
-            <translation>Add a line CatalogueUser=&lt;login name for the catalogue database&gt; to the [General] section.</translation>
-        </message>
-        <message>
-            <source>%1请改正这个设置。</source>
-            <translation>%1 Correct this setting.</translation>
-        </message>
-        <message>
-            <source>未设置电容数据库的登录密码，请运行 capcalc-cli set-password 把密码存入系统钥匙环。</source>
-            <translation>No password is set for the catalogue database. Run capcalc-cli set-password to store it in the system keyring.</translation>
-        </message>
-        <message>
-            <source>设置文件 %1 可被其他用户读取，其中的 CataloguePassword 已被忽略。请运行 chmod 600 %1，或运行 capcalc-cli set-password 把密码存入系统钥匙环。</source>
-            <translation>The settings file %1 can be read by other users, so its CataloguePassword was ignored. Run chmod 600 %1, or run capcalc-cli set-password to store the password in the system keyring.</translation>
-        </message>
-        <message>
-            <source>无法连接电容数据库服务器，请检查网络和服务器设置。</source>
-            <translation>Cannot connect to the catalogue database server. Check the network and the server settings.</translation>
-        </message>
-        <message>
-            <source>电容数据库服务器拒绝登录，请检查登录名和密码。</source>
-            <translation>The catalogue database server refused the login. Check the login name and password.</translation>
-        </message>
-        <message>
-            <source>电容数据库服务器上无法打开数据库“%1”，请检查数据库设置。</source>
-            <translation>Cannot open the database “%1” on the catalogue database server. Check the database setting.</translation>
-        </message>
-        <message>
-            <source>电容数据查询失败。</source>
-            <translation>The capacitor data query failed.</translation>
-        </message>
-        <message>
-            <source>电容数据库服务器响应超时，请稍后再试。</source>
-            <translation>The catalogue database server did not respond in time. Try again later.</translation>
-        </message>
-        <message>
-            <source>与电容数据库服务器的连接中断，请稍后再试。</source>
-            <translation>The connection to the catalogue database server was lost. Try again later.</translation>
-        </message>
-        <message>
-            <source>本地电容目录文件 %1 无法使用：%2</source>
-            <translation>The local catalogue file %1 cannot be used: %2</translation>
-        </message>
-        <message>
-            <source>无法确认电容数据库服务器的身份：服务器的证书不是受信任的机构签发的、与服务器名称不符或已过期，连接已中止。请检查设置文件 %1 中的 CatalogueServer 是否为证书上的服务器名称；如公司使用自己的 CA，请在 CatalogueCAFile 中填写该 CA 证书文件的路径。</source>
-            <translation>Cannot confirm the identity of the catalogue database server: its certificate was not issued by a trusted authority, does not match the server name, or has expired. The connection was stopped. Check that CatalogueServer in the settings file %1 is the server name on the certificate; if your company uses its own CA, enter the path of that CA certificate file in CatalogueCAFile.</translation>
-        </message>
-    </context>
-    <context>
-        <name>Cli</name>
-        <message>
-            <source>可用的本地电容目录，已审核的电容 %1 个</source>
-            <translation>Usable local catalogue, %1 approved capacitors</translation>
-        </message>
-        <message>
-            <source>复制自 %1 / %2，%3</source>
-            <translation>Copied from %1 / %2, %3</translation>
-        </message>
-        <message>
-            <source>已复制 %1 个电容</source>
-            <translation>%1 capacitors copied</translation>
-        </message>
-        <message>
-            <source>无法把密码存入系统钥匙环（%1）。没有钥匙环服务的机器上，可把 CataloguePassword 写入设置文件 %2，并运行 chmod 600 %2 使该文件只有其所有者可读。</source>
-            <translation>Cannot store the password in the system keyring (%1). On a machine without a keyring service, write CataloguePassword into the settings file %2 and run chmod 600 %2 so that only its owner can read it.</translation>
-        </message>
-        <message>
-            <source>密码已存入系统钥匙环。</source>
-            <translation>Password stored in the system keyring.</translation>
-        </message>
-    </context>
-    <context>
-        <name>Form1</name>
-        <message>
-            <source>%1分钟</source>
-            <translation>%1 min</translation>
-        </message>
-        <message>
-            <source>型号</source>
-            <translation>Model</translation>
-        </message>
-        <message>
-            <source>编号</source>
-            <translation>Catalogue ID</translation>
-        </message>
-        <message>
-            <source>网页</source>
-            <translation>Web page</translation>
-        </message>
-        <message>
-            <source>电容量C</source>
-            <comment>long form</comment>
-            <translation>Capacitance C</translation>
-        </message>
-        <message>
-            <source>工作电压V</source>
-            <comment>long form</comment>
-            <translation>Working voltage V</translation>
-        </message>
-        <message>
-            <source>纹波电流Io</source>
-            <comment>long form</comment>
-            <translation>Rated ripple current Io</translation>
-        </message>
-        <message>
-            <source>实际纹波电流</source>
-            <comment>long form</comment>
-            <translation>Actual ripple current</translation>
-        </message>
-        <message>
-            <source>电容最高温度</source>
-            <comment>long form</comment>
-            <translation>Rated (maximum) temperature</translation>
-        </message>
-        <message>
-            <source>环境温度</source>
-            <comment>long form</comment>
-            <translation>Ambient temperature</translation>
-        </message>
-        <message>
-            <source>基本寿命</source>
-            <comment>long form</comment>
-            <translation>Base life Lo at the rated temperature</translation>
-        </message>
-        <message>
-            <source>尺寸</source>
-            <comment>long form</comment>
-            <translation>Dimensions</translation>
-        </message>
-        <message>
-            <source>出品公司</source>
-            <comment>long form</comment>
-            <translation>Supplier</translation>
-        </message>
-        <message>
-            <source>总电容量C</source>
-            <comment>long form</comment>
-            <translation>Total capacitance C</translation>
-        </message>
-        <message>
-            <source>最低放电电压I</source>
-            <comment>long form</comment>
-            <translation>Lowest discharge voltage V</translation>
-        </message>
-        <message>
-            <source>持续放电电流I</source>
-            <comment>long form</comment>
-            <translation>Continuous discharge current I</translation>
-        </message>
-        <message>
-            <source>持续放电时间t</source>
-            <comment>long form</comment>
-            <translation>Continuous discharge time t</translation>
-        </message>
-        <message>
-            <source>使用寿命预估</source>
-            <comment>long form</comment>
-            <translation>Estimated service life</translation>
-        </message>
-        <message>
-            <source>小时</source>
-            <comment>long form</comment>
-            <translation>hours</translation>
-        </message>
-        <message>
-            <source>年</source>
-            <comment>long form</comment>
-            <translation>years</translation>
-        </message>
-        <message>
-            <source>模组</source>
-            <comment>long form</comment>
-            <translation>Module: cells in series and parallel</translation>
-        </message>
-        <message>
-            <source>查询电容规格</source>
-            <comment>long form</comment>
-            <translation>Look up matching parts in the capacitor catalogue</translation>
-        </message>
-        <message>
-            <source>电容应用情况</source>
-            <translation>Application</translation>
-        </message>
-        <message>
-            <source>单体</source>
-            <translation>Cell</translation>
-        </message>
-        <message>
-            <source>模组</source>
-            <translation>Pack</translation>
-        </message>
-        <message>
-            <source>设定电容单位</source>
-            <translation>Capacitance unit</translation>
-        </message>
-        <message>
-            <source>总电容量C</source>
-            <translation>Total C</translation>
-        </message>
-        <message>
-            <source>工作电压V</source>
-            <translation>Rated V</translation>
-        </message>
-        <message>
-            <source>单体参数</source>
-            <translation>Cell data</translation>
-        </message>
-        <message>
-            <source>电容量C</source>
-            <translation>Cap. C</translation>
-        </message>
-        <message>
-            <source>纹波电流Io</source>
-            <translation>Ripple Io</translation>
-        </message>
-        <message>
-            <source>实际纹波电流</source>
-            <translation>Act. ripple</translation>
-        </message>
-        <message>
-            <source>电容最高温度</source>
-            <translation>Max temp</translation>
-        </message>
-        <message>
-            <source>环境温度</source>
-            <translation>Amb. T</translation>
-        </message>
-        <message>
-            <source>基本寿命</source>
-            <translation>Life Lo</translation>
-        </message>
-        <message>
-            <source>尺寸</source>
-            <translation>Dim</translation>
-        </message>
-        <message>
-            <source>出品公司</source>
-            <translation>Maker</translation>
-        </message>
-        <message>
-            <source>模组组合参数</source>
-            <translation>Module composition</translation>
-        </message>
-        <message>
-            <source>串联数量</source>
-            <translation>In series</translation>
-        </message>
-        <message>
-            <source>并联数量</source>
-            <translation>In parallel</translation>
-        </message>
-        <message>
-            <source>超级电容充/放电时间计算</source>
-            <translation>Supercapacitor charge/discharge time</translation>
-        </message>
-        <message>
-            <source>充电电流I</source>
-            <translation>Charge I</translation>
-        </message>
-        <message>
-            <source>充电时间t</source>
-            <translation>Charge t</translation>
-        </message>
-        <message>
-            <source>最低放电电压I</source>
-            <translation>Lowest V</translation>
-        </message>
-        <message>
-            <source>持续放电电流I</source>
-            <translation>Discharge I</translation>
-        </message>
-        <message>
-            <source>持续放电时间t</source>
-            <translation>Discharge t</translation>
-        </message>
-        <message>
-            <source>使用寿命预估</source>
-            <translation>Est. life</translation>
-        </message>
-        <message>
-            <source>小时</source>
-            <translation>h</translation>
-        </message>
-        <message>
-            <source>年</source>
-            <translation>yr</translation>
-        </message>
-        <message>
-            <source>查询电容规格</source>
-            <translation>Find parts</translation>
-        </message>
-        <message>
-            <source>计算</source>
-            <translation>Calculate</translation>
-        </message>
-        <message>
-            <source>没有合适的电容数据，请尝试使用其它规格！</source>
-            <translation>No suitable capacitor found. Please try other values.</translation>
-        </message>
-    </context>
-    <context>
-        <name>FormHoldup</name>
-        <message>
-            <source>备电分析</source>
-            <translation>Hold-up Analysis</translation>
-        </message>
-        <message>
-            <source>端电压：恒功率（寿命初期、末期）与恒流放电</source>
-            <translation>Terminal voltage: constant power (BOL, EOL) and constant current</translation>
-        </message>
-        <message>
-            <source>时间 (s)</source>
-            <translation>Time (s)</translation>
-        </message>
-        <message>
-            <source>端电压 (V)</source>
-            <translation>Terminal voltage (V)</translation>
-        </message>
-        <message>
-            <source>寿命初期</source>
-            <translation>Begin of life</translation>
-        </message>
-        <message>
-            <source>寿命末期</source>
-            <translation>End of life</translation>
-        </message>
-        <message>
-            <source>恒流放电</source>
-            <translation>Constant current</translation>
-        </message>
-        <message>
-            <source>截止电压</source>
-            <translation>Cut-off</translation>
-        </message>
-        <message>
-            <source>结束点</source>
-            <translation>End points</translation>
-        </message>
-        <message>
-            <source>负载功率</source>
-            <translation>Load power</translation>
-        </message>
-        <message>
-            <source>变换器效率</source>
-            <translation>Converter eff.</translation>
-        </message>
-        <message>
-            <source>起始电压（内部）</source>
-            <translation>Start (internal)</translation>
-        </message>
-        <message>
-            <source>截止电压（端电压）</source>
-            <translation>Cut-off (terminal)</translation>
-        </message>
-        <message>
-            <source>所需备电时间</source>
-            <translation>Required time</translation>
-        </message>
-        <message>
-            <source>寿命末期容量损失</source>
-            <translation>EOL cap. loss</translation>
-        </message>
-        <message>
-            <source>寿命末期 ESR 倍数</source>
-            <translation>EOL ESR factor</translation>
-        </message>
-        <message>
-            <source>倍</source>
-            <translation>×</translation>
-        </message>
-        <message>
-            <source>单体热阻</source>
-            <translation>Thermal res.</translation>
-        </message>
-        <message>
-            <source>降压寿命系数</source>
-            <translation>Voltage life factor</translation>
-        </message>
-        <message>
-            <source>每 0.1 V</source>
-            <translation>/0.1 V</translation>
-        </message>
-        <message>
-            <source>输入</source>
-            <translation>Inputs</translation>
-        </message>
-        <message>
-            <source>不要求</source>
-            <translation>none</translation>
-        </message>
-        <message>
-            <source>不计自发热</source>
-            <translation>none</translation>
-        </message>
-        <message>
-            <source>恢复为主窗口的值，并随主窗口变化</source>
-            <translation>Return to the main window's value and follow it</translation>
-        </message>
-        <message>
-            <source>无上限（ESR 为 0）</source>
-            <translation>unlimited (ESR 0)</translation>
-        </message>
-        <message>
-            <source>未给出所需备电时间</source>
-            <translation>no required time</translation>
-        </message>
-        <message>
-            <source>未给出热阻</source>
-            <translation>no thermal resistance</translation>
-        </message>
-        <message>
-            <source>寿命末期带不动负载，无法按电容量折算</source>
-            <translation>EOL bank cannot carry the load</translation>
-        </message>
-        <message>
-            <source>%1 串也不够</source>
-            <translation>over %1</translation>
-        </message>
-        <message>
-            <source>%1 串</source>
-            <translation>%1 string(s)</translation>
-        </message>
-        <message>
-            <source>（单体电压高于额定电压，未计电压系数）</source>
-            <translation> (over rated voltage, no factor)</translation>
-        </message>
-        <message>
-            <source>串联数 S</source>
-            <translation>Series S</translation>
-        </message>
-        <message>
-            <source>并联数 N</source>
-            <translation>Parallel N</translation>
-        </message>
-        <message>
-            <source>电容量 C</source>
-            <translation>Capacitance C</translation>
-        </message>
-        <message>
-            <source>内阻 R</source>
-            <translation>Resistance R</translation>
-        </message>
-        <message>
-            <source>电容组输出功率</source>
-            <translation>Output power</translation>
-        </message>
-        <message>
-            <source>储能</source>
-            <translation>Stored energy</translation>
-        </message>
-        <message>
-            <source>可用能量</source>
-            <translation>Usable energy</translation>
-        </message>
-        <message>
-            <source>起始时最大输出功率</source>
-            <translation>Max. start power</translation>
-        </message>
-        <message>
-            <source>寿命初期备电时间</source>
-            <translation>Hold-up, BOL</translation>
-        </message>
-        <message>
-            <source>结束原因</source>
-            <translation>Ended by</translation>
-        </message>
-        <message>
-            <source>寿命末期备电时间</source>
-            <translation>Hold-up, EOL</translation>
-        </message>
-        <message>
-            <source>理想值（只计能量）</source>
-            <translation>Ideal (energy)</translation>
-        </message>
-        <message>
-            <source>寿命初期所需电容量</source>
-            <translation>C needed, BOL</translation>
-        </message>
-        <message>
-            <source>所需并联串数</source>
-            <translation>Strings needed</translation>
-        </message>
-        <message>
-            <source>单体温升</source>
-            <translation>Cell temp. rise</translation>
-        </message>
-        <message>
-            <source>计入温升的寿命</source>
-            <translation>Heated life</translation>
-        </message>
-        <message>
-            <source>电容组</source>
-            <translation>Bank</translation>
-        </message>
-        <message>
-            <source>能量</source>
-            <translation>Energy</translation>
-        </message>
-        <message>
-            <source>需求</source>
-            <translation>Requirement</translation>
-        </message>
-        <message>
-            <source>备电时间</source>
-            <translation>Hold-up time</translation>
-        </message>
-        <message>
-            <source>自发热与寿命</source>
-            <translation>Self-heating and life</translation>
-        </message>
-        <message>
-            <source>主窗口未选电容单位，无法组成电容组</source>
-            <translation>No capacitance unit chosen in the main window: no bank</translation>
-        </message>
-        <message>
-            <source>串联数为 0，无法组成电容组</source>
-            <translation>Series count is 0: no bank</translation>
-        </message>
-        <message>
-            <source>并联数为 0，无法组成电容组</source>
-            <translation>Parallel count is 0: no bank</translation>
-        </message>
-        <message>
-            <source>电容量不大于 0，无法组成电容组</source>
-            <translation>Capacitance not above 0: no bank</translation>
-        </message>
-        <message>
-            <source>ESR 为负，无法组成电容组</source>
-            <translation>Negative ESR: no bank</translation>
-        </message>
-        <message>
-            <source>负载功率须大于 0</source>
-            <translation>Load power must be above 0</translation>
-        </message>
-        <message>
-            <source>变换器效率须大于 0 且不超过 100 %</source>
-            <translation>Converter efficiency must be above 0 and at most 100 %</translation>
-        </message>
-        <message>
-            <source>起始电压和截止电压不能为负</source>
-            <translation>Start and cut-off voltages cannot be negative</translation>
-        </message>
-        <message>
-            <source>容量损失须不小于 0 且小于 100 %</source>
-            <translation>Capacitance loss must be at least 0 and below 100 %</translation>
-        </message>
-        <message>
-            <source>ESR 倍数不能小于 1</source>
-            <translation>ESR factor cannot be below 1</translation>
-        </message>
-        <message>
-            <source>降压寿命系数不能小于 1</source>
-            <translation>Voltage life factor cannot be below 1</translation>
-        </message>
-        <message>
-            <source>热阻不能为负</source>
-            <translation>Thermal resistance cannot be negative</translation>
-        </message>
-        <message>
-            <source>所需备电时间不能为负</source>
-            <translation>Required hold-up time cannot be negative</translation>
-        </message>
-        <message>
-            <source>无法分析</source>
-            <translation>Cannot analyse</translation>
-        </message>
-        <message>
-            <source>负载功率超过电容组的最大输出功率</source>
-            <translation>Load above the bank's max. power</translation>
-        </message>
-        <message>
-            <source>起始电压不高于截止电压</source>
-            <translation>Start ≤ cut-off</translation>
-        </message>
-        <message>
-            <source>电容组带不动负载</source>
-            <translation>Bank cannot carry the load</translation>
-        </message>
-        <message>
-            <source>端电压降到截止电压</source>
-            <translation>Reached cut-off</translation>
-        </message>
-        <message>
-            <source>先到最大功率点，电压崩溃</source>
-            <translation>Collapsed at max. power</translation>
-        </message>
-        <message>
-            <source>无法带载</source>
-            <translation>Cannot carry load</translation>
-        </message>
-    </context>
-    <context>
-        <name>Report</name>
-        <message>
-            <source>恒功率，寿命初期</source>
-            <translation>Constant power, BOL</translation>
-        </message>
-        <message>
-            <source>恒功率，寿命末期</source>
-            <translation>Constant power, EOL</translation>
-        </message>
-        <message>
-            <source>恒电流（持续放电电流）</source>
-            <translation>Constant discharge current</translation>
-        </message>
-        <message>
-            <source>电容量C</source>
-            <translation>Capacitance C</translation>
-        </message>
-        <message>
-            <source>工作电压V</source>
-            <translation>Working voltage V</translation>
-        </message>
-        <message>
-            <source>纹波电流Io</source>
-            <translation>Ripple current Io</translation>
-        </message>
-        <message>
-            <source>实际纹波电流</source>
-            <translation>Actual ripple current</translation>
-        </message>
-        <message>
-            <source>电容最高温度</source>
-            <translation>Max. capacitor temperature</translation>
-        </message>
-        <message>
-            <source>环境温度</source>
-            <translation>Ambient temperature</translation>
-        </message>
-        <message>
-            <source>基本寿命</source>
-            <translation>Base life</translation>
-        </message>
-        <message>
-            <source>尺寸</source>
-            <translation>Size</translation>
-        </message>
-        <message>
-            <source>出品公司</source>
-            <translation>Supplier</translation>
-        </message>
-        <message>
-            <source>总电容量C</source>
-            <translation>Total capacitance C</translation>
-        </message>
-        <message>
-            <source>充电电流I</source>
-            <translation>Charge current I</translation>
-        </message>
-        <message>
-            <source>最低放电电压I</source>
-            <translation>Lowest discharge voltage V</translation>
-        </message>
-        <message>
-            <source>持续放电电流I</source>
-            <translation>Continuous discharge current I</translation>
-        </message>
-        <message>
-            <source>串联数量</source>
-            <translation>Cells in series</translation>
-        </message>
-        <message>
-            <source>并联数量</source>
-            <translation>Strings in parallel</translation>
-        </message>
-        <message>
-            <source>充电时间t</source>
-            <translation>Charge time t</translation>
-        </message>
-        <message>
-            <source>持续放电时间t</source>
-            <translation>Continuous discharge time t</translation>
-        </message>
-        <message>
-            <source>使用寿命预估</source>
-            <translation>Estimated service life</translation>
-        </message>
-        <message>
-            <source>小时</source>
-            <translation>hours</translation>
-        </message>
-        <message>
-            <source>年</source>
-            <translation>years</translation>
-        </message>
-        <message>
-            <source>无法生成 PDF 页面</source>
-            <translation>Cannot make the PDF pages</translation>
-        </message>
-        <message>
-            <source>负载功率</source>
-            <translation>Load power</translation>
-        </message>
-        <message>
-            <source>变换器效率</source>
-            <translation>Converter eff.</translation>
-        </message>
-        <message>
-            <source>起始电压</source>
-            <translation>Start voltage</translation>
-        </message>
-        <message>
-            <source>截止电压</source>
-            <translation>Cut-off voltage</translation>
-        </message>
-        <message>
-            <source>寿命末期容量损失</source>
-            <translation>Cap. loss at EOL</translation>
-        </message>
-        <message>
-            <source>寿命末期ESR倍数</source>
-            <translation>ESR factor at EOL</translation>
-        </message>
-        <message>
-            <source>要求保持时间</source>
-            <translation>Required time</translation>
-        </message>
-        <message>
-            <source>单体热阻</source>
-            <translation>Thermal resistance</translation>
-        </message>
-        <message>
-            <source>串联×并联</source>
-            <translation>Series × parallel</translation>
-        </message>
-        <message>
-            <source>电容组电容量</source>
-            <translation>Bank capacitance</translation>
-        </message>
-        <message>
-            <source>电容组ESR</source>
-            <translation>Bank ESR</translation>
-        </message>
-        <message>
-            <source>储存能量</source>
-            <translation>Stored energy</translation>
-        </message>
-        <message>
-            <source>可用能量</source>
-            <translation>Usable energy</translation>
-        </message>
-        <message>
-            <source>最大功率</source>
-            <translation>Maximum power</translation>
-        </message>
-        <message>
-            <source>保持时间（寿命初期）</source>
-            <translation>Hold-up time, BOL</translation>
-        </message>
-        <message>
-            <source>保持时间（寿命末期）</source>
-            <translation>Hold-up time, EOL</translation>
-        </message>
-        <message>
-            <source>理想保持时间（仅能量）</source>
-            <translation>Ideal (energy only)</translation>
-        </message>
-        <message>
-            <source>所需电容量</source>
-            <translation>Capacitance needed</translation>
-        </message>
-        <message>
-            <source>所需并联串数</source>
-            <translation>Strings needed</translation>
-        </message>
-        <message>
-            <source>温升</source>
-            <translation>Temperature rise</translation>
-        </message>
-        <message>
-            <source>温升后寿命</source>
-            <translation>Life when heated</translation>
-        </message>
-        <message>
-            <source>没有可画的放电曲线</source>
-            <translation>No discharge curve to draw</translation>
-        </message>
-        <message>
-            <source>时间 t / s</source>
-            <translation>Time t / s</translation>
-        </message>
-        <message>
-            <source>端电压 U / V</source>
-            <translation>Terminal voltage U / V</translation>
-        </message>
-        <message>
-            <source>保持时间分析</source>
-            <translation>Hold-up Analysis</translation>
-        </message>
-        <message>
-            <source>输入</source>
-            <translation>Inputs</translation>
-        </message>
-        <message>
-            <source>结果</source>
-            <translation>Results</translation>
-        </message>
-        <message>
-            <source>单体</source>
-            <translation>Single cell</translation>
-        </message>
-        <message>
-            <source>模组</source>
-            <translation>Module</translation>
-        </message>
-        <message>
-            <source>未选择</source>
-            <translation>Not chosen</translation>
-        </message>
-        <message>
-            <source>型号</source>
-            <translation>Model</translation>
-        </message>
-        <message>
-            <source>编号</source>
-            <translation>ID</translation>
-        </message>
-        <message>
-            <source>所选电容</source>
-            <translation>Chosen capacitor</translation>
-        </message>
-        <message>
-            <source>网页地址</source>
-            <translation>Web page</translation>
-        </message>
-        <message>
-            <source>%1：%2</source>
-            <translation>%1: %2</translation>
-        </message>
-        <message>
-            <source>超级电容选型报告</source>
-            <translation>Supercapacitor Selection Report</translation>
-        </message>
-        <message>
-            <source>日期时间</source>
-            <translation>Date and time</translation>
-        </message>
-        <message>
-            <source>计算模式</source>
-            <translation>Calculation mode</translation>
-        </message>
-        <message>
-            <source>电容单位</source>
-            <translation>Capacitance unit</translation>
-        </message>
-        <message>
-            <source>单体参数</source>
-            <translation>Cell data</translation>
-        </message>
-        <message>
-            <source>模组总参数</source>
-            <translation>Module totals</translation>
-        </message>
-        <message>
-            <source>工作条件</source>
-            <translation>Operating conditions</translation>
-        </message>
-        <message>
-            <source>模组组合参数</source>
-            <translation>Module composition</translation>
-        </message>
-        <message>
-            <source>计算结果</source>
-            <translation>Results</translation>
-        </message>
-    </context>
-    <context>
-        <name>Settings</name>
-        <message>
-            <source>语言</source>
-            <translation>Language</translation>
-        </message>
-        <message>
-            <source>无法载入英文译文。</source>
-            <translation>The English translation could not be loaded.</translation>
-        </message>
-        <message>
-            <source>无法把语言的选择写入 %1，下次启动时不会记得。</source>
-            <translation>Cannot write the language choice to %1; it will not be remembered at the next start.</translation>
-        </message>
-        <message>
-            <source>%1 到 %2 之间的整数</source>
-            <translation>a whole number from %1 to %2</translation>
-        </message>
-        <message>
-            <source>%1（秒）</source>
-            <translation>%1 (seconds)</translation>
-        </message>
-        <message>
-            <source>请改为 %1，例如 %2=%3；删去这一行则使用默认值 %3。</source>
-            <translation>Change it to %1, for example %2=%3; without this line the default value %3 is used.</translation>
-        </message>
-        <message>
-            <source>含有未加双引号的逗号，无法按原样读出。请用双引号把整个密码括起来，例如 CataloguePassword="…"。</source>
-            <translation>contains a comma outside double quotes and cannot be read as written. Put the whole password in double quotes, for example CataloguePassword="…".</translation>
-        </message>
-        <message>
-            <source>%1含有空格，不是主机名或地址。%2</source>
-            <translation>%1 contains spaces and is not a host name or address. %2</translation>
-        </message>
-        <message>
-            <source>%1不是整数。%2</source>
-            <translation>%1 is not a whole number. %2</translation>
-        </message>
-        <message>
-            <source>%1超出范围。%2</source>
-            <translation>%1 is out of range. %2</translation>
-        </message>
-        <message>
-            <source>使用默认值 %1</source>
-            <translation>the default value %1 is used</translation>
-        </message>
-        <message>
-            <source>、</source>
-            <extracomment>Separates the values a setting may take, as in "request、require、off".</extracomment>
-            <translation>, </translation>
-        </message>
-        <message>
-            <source>请改为 %1 之一；删去这一行则%2。</source>
-            <translation>Change it to one of %1; without this line, %2.</translation>
-        </message>
-        <message>
-            <source>%1不是可用的值。%2</source>
-            <translation>%1 is not an allowed value. %2</translation>
-        </message>
-        <message>
-            <source>值为空。%1</source>
-            <translation>The value is empty. %1</translation>
-        </message>
-        <message>
-            <source>无法打开该文件，本用户无权读取。请把它换成本用户可读的文本文件。</source>
-            <translation>The file cannot be opened: this user may not read it. Replace it with a text file that this user can read.</translation>
-        </message>
-        <message>
-            <source>它不是 INI 格式的文本文件。请用文本编辑器把它改写为一行一个“键=值”的设置，或删去它后重新填写。</source>
-            <translation>It is not a text file in INI format. Rewrite it in a text editor as one “key=value” setting per line, or delete it and fill it in again.</translation>
-        </message>
-        <message>
-            <source>请填写 ODBC 驱动名，或删去这一行使用默认值 %1。</source>
-            <translation>Enter an ODBC driver name, or delete this line to use the default %1.</translation>
-        </message>
-        <message>
-            <source>请填写电容数据库服务器的主机名或 IP 地址，例如 CatalogueServer=db.example.com。</source>
-            <translation>Enter the host name or IP address of the catalogue database server, for example CatalogueServer=db.example.com.</translation>
-        </message>
-        <message>
-            <source>请填写数据库名，或删去这一行使用默认值 %1。</source>
-            <translation>Enter a database name, or delete this line to use the default %1.</translation>
-        </message>
-        <message>
-            <source>请填写电容数据库的登录名，例如 CatalogueUser=capcalc。</source>
-            <translation>Enter the login name for the catalogue database, for example CatalogueUser=capcalc.</translation>
-        </message>
-        <message>
-            <source>请填写本地电容目录文件的路径，例如 CatalogueFile=catalogue.sqlite。</source>
-            <translation>Enter the path of the local catalogue file, for example CatalogueFile=catalogue.sqlite.</translation>
-        </message>
-        <message>
-            <source>按 CatalogueServer 与 CatalogueFile 中设置了哪一个自动选择</source>
-            <translation>the source is chosen by which of CatalogueServer and CatalogueFile is set</translation>
-        </message>
-        <message>
-            <source>请填写公司自己的 CA 证书文件（PEM 格式）的完整路径，或删去这一行。</source>
-            <translation>Enter the full path of your company's own CA certificate file (PEM format), or delete this line.</translation>
-        </message>
-        <message>
-            <source>%1请把它换成本用户可读的文本文件。</source>
-            <translation>%1 Replace it with a text file that this user can read.</translation>
-        </message>
-        <message>
-            <source>它是一个循环的符号链接，沿着链接总是回到已经过的链接，找不到文件。</source>
-            <translation>It is a symbolic link in a loop: following the links always leads back to one already passed, and no file is found.</translation>
-        </message>
-        <message>
-            <source>它是一个符号链接，但它指向的 %1 不存在。</source>
-            <translation>It is a symbolic link, but %1, which it points to, does not exist.</translation>
-        </message>
-        <message>
-            <source>它是一个文件夹，不是设置文件。</source>
-            <translation>It is a folder, not a settings file.</translation>
-        </message>
-        <message>
-            <source>它不是普通文件，而是命名管道、设备或套接字一类，不能从中读取设置。</source>
-            <translation>It is not a regular file but a named pipe, a device, a socket or the like; settings cannot be read from it.</translation>
-        </message>
-    </context>
-    <context>
-        <name>cap::Form1</name>
-        <message>
-            <source>文件(&amp;F)</source>
-            <translation>&amp;File</translation>
-        </message>
-        <message>
-            <source>导出报告…</source>
-            <translation>Export report…</translation>
-        </message>
-        <message>
-            <source>打印…</source>
-            <translation>Print…</translation>
-        </message>
-        <message>
-            <source>退出</source>
-            <translation>Exit</translation>
-        </message>
-        <message>
-            <source>视图(&amp;V)</source>
-            <translation>&amp;View</translation>
-        </message>
-        <message>
-            <source>工具(&amp;T)</source>
-            <translation>&amp;Tools</translation>
-        </message>
-        <message>
-            <source>备电分析…</source>
-            <translation>Hold-up analysis…</translation>
-        </message>
-        <message>
-            <source>帮助(&amp;H)</source>
-            <translation>&amp;Help</translation>
-        </message>
-        <message>
-            <source>关于</source>
-            <translation>About</translation>
-        </message>
-        <message>
-            <source>语言(&amp;L)</source>
-            <translation>&amp;Language</translation>
-        </message>
-        <message>
-            <source>&lt;p&gt;&lt;b&gt;capcalc&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;超级电容选型计算器&lt;/p&gt;&lt;p&gt;许可证：GNU 通用公共许可证第 3 版或更高版本（GPL-3.0-or-later）。&lt;/p&gt;</source>
-            <translation>&lt;p&gt;&lt;b&gt;capcalc&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Supercapacitor selection calculator&lt;/p&gt;&lt;p&gt;Licence: GNU General Public License, version 3 or later (GPL-3.0-or-later).&lt;/p&gt;</translation>
-        </message>
-        <message>
-            <source>导出报告</source>
-            <translation>Export report</translation>
-        </message>
-        <message>
-            <source>无法写入报告 %1：%2</source>
-            <translation>Cannot write the report %1: %2</translation>
-        </message>
-        <message>
-            <source>PDF 文件 (*.pdf)</source>
-            <translation>PDF files (*.pdf)</translation>
-        </message>
-        <message>
-            <source>选型报告.pdf</source>
-            <translation>selection-report.pdf</translation>
-        </message>
-        <message>
-            <source>打印报告</source>
-            <translation>Print report</translation>
-        </message>
-        <message>
-            <source>打印</source>
-            <translation>Print</translation>
-        </message>
-        <message>
-            <source>无法打印报告。</source>
-            <translation>The report could not be printed.</translation>
-        </message>
-    </context>
+<context>
+    <name>Catalogue</name>
+    <message>
+        <source>含有 NUL 字符（\0），数据库驱动无法接收含有它的值。</source>
+        <translation>contains a NUL character (\0); the database driver cannot accept a value that contains one.</translation>
+    </message>
+    <message>
+        <source>含有“}”：FreeTDS 驱动会在那里结束这个值，把其后的文字当作另外的连接设置，因此不能使用。</source>
+        <translation>contains “}”: the FreeTDS driver would end the value there and take the text after it as further connection settings, so it cannot be used.</translation>
+    </message>
+    <message>
+        <source>含有会被 ODBC 驱动管理器读作“}”的字符（某些拉丁字母或汉字），它会在那里结束这个值，因此不能使用。</source>
+        <translation>contains a character that the ODBC driver manager reads as “}” (certain Latin letters or Chinese characters); the value would end there, so it cannot be used.</translation>
+    </message>
+    <message>
+        <source>电容数据库的登录密码</source>
+        <translation>The catalogue database password</translation>
+    </message>
+    <message>
+        <source>无法读取这个文件。请填写一个可读的 PEM 格式 CA 证书文件的完整路径。</source>
+        <translation>This file cannot be read. Enter the full path of a readable CA certificate file in PEM format.</translation>
+    </message>
+    <message>
+        <source>含有控制字符，不是主机名或地址。</source>
+        <translation>contains control characters and is not a host name or address.</translation>
+    </message>
+    <message>
+        <source>请在 [General] 段中加入一行 CatalogueFile=本地电容目录文件的路径。</source>
+        <translation>Add a line CatalogueFile=&lt;path of the local catalogue file&gt; to the [General] section.</translation>
+    </message>
+    <message>
+        <source>第 %1 行：%2</source>
+        <translation>Line %1: %2</translation>
+    </message>
+    <message>
+        <source>未知的列名“%1”。</source>
+        <translation>Unknown column name “%1”.</translation>
+    </message>
+    <message>
+        <source>列名“%1”重复。</source>
+        <translation>Column name “%1” appears more than once.</translation>
+    </message>
+    <message>
+        <source>缺少列 %1。</source>
+        <translation>Column %1 is missing.</translation>
+    </message>
+    <message>
+        <source>缺少列 Supplier。</source>
+        <translation>Column Supplier is missing.</translation>
+    </message>
+    <message>
+        <source>有 %1 个字段，标题行有 %2 个。</source>
+        <translation>%1 fields, but the header line has %2.</translation>
+    </message>
+    <message>
+        <source>不是 UTF-8 文本。</source>
+        <translation>Not UTF-8 text.</translation>
+    </message>
+    <message>
+        <source>checked 须为 1 或 0，而不是“%1”。</source>
+        <translation>checked must be 1 or 0, not “%1”.</translation>
+    </message>
+    <message>
+        <source>vipclass 须为数，而不是“%1”。</source>
+        <translation>vipclass must be a number, not “%1”.</translation>
+    </message>
+    <message>
+        <source>无法读取 %1：%2</source>
+        <translation>Cannot read %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 是空文件，没有标题行。</source>
+        <translation>%1 is empty and has no header line.</translation>
+    </message>
+    <message>
+        <source>引号用法不合 CSV 规则：字段中的双引号须写成两个，带引号的字段在引号后须紧跟逗号或换行。</source>
+        <translation>Quotes do not follow the CSV rules: a double quote inside a field must be written twice, and the closing quote of a quoted field must be followed directly by a comma or a line break.</translation>
+    </message>
+    <message>
+        <source>引号没有闭合：从这一行开始的带引号字段直到文件末尾都没有结束。</source>
+        <translation>Unclosed quote: the quoted field that starts on this line does not end before the end of the file.</translation>
+    </message>
+    <message>
+        <source>%1请用 capcalc-cli catalogue sync 或 capcalc-cli catalogue import 重新制作这个文件。</source>
+        <translation>%1 Make this file again with capcalc-cli catalogue sync or capcalc-cli catalogue import.</translation>
+    </message>
+    <message>
+        <source>文件正被其他程序锁定，请稍后再试。</source>
+        <translation>The file is locked by another program. Try again later.</translation>
+    </message>
+    <message>
+        <source>这不是 SQLite 数据库文件。</source>
+        <translation>This is not an SQLite database file.</translation>
+    </message>
+    <message>
+        <source>文件已损坏。</source>
+        <translation>The file is damaged.</translation>
+    </message>
+    <message>
+        <source>无法打开文件，请检查读取权限。</source>
+        <translation>Cannot open the file. Check the read permissions.</translation>
+    </message>
+    <message>
+        <source>读取文件时出错（%1）。</source>
+        <translation>Error while reading the file (%1).</translation>
+    </message>
+    <message>
+        <source>文件不存在。请检查设置文件中的 CatalogueFile，或用 capcalc-cli catalogue sync 制作这个文件。</source>
+        <translation>The file does not exist. Check CatalogueFile in the settings file, or make the file with capcalc-cli catalogue sync.</translation>
+    </message>
+    <message>
+        <source>这是一个文件夹，不是文件。请检查设置文件中的 CatalogueFile。</source>
+        <translation>This is a folder, not a file. Check CatalogueFile in the settings file.</translation>
+    </message>
+    <message>
+        <source>这不是普通文件。请检查设置文件中的 CatalogueFile。</source>
+        <translation>This is not a regular file. Check CatalogueFile in the settings file.</translation>
+    </message>
+    <message>
+        <source>没有读取这个文件的权限。</source>
+        <translation>No permission to read this file.</translation>
+    </message>
+    <message>
+        <source>缺少表 %1。</source>
+        <translation>Table %1 is missing.</translation>
+    </message>
+    <message>
+        <source>表 %1 缺少列 %2。</source>
+        <translation>Table %1 has no column %2.</translation>
+    </message>
+    <message>
+        <source>表 cap 的列 %1 须为文本类型（TEXT），才能按文本比较。</source>
+        <translation>Column %1 of table cap must have a text type (TEXT) so that it can be compared as text.</translation>
+    </message>
+    <message>
+        <source>副本日期 %1</source>
+        <translation>copy date %1</translation>
+    </message>
+    <message>
+        <source>副本日期不详</source>
+        <translation>copy date unknown</translation>
+    </message>
+    <message>
+        <source>电容数据来自本地目录文件 %1（%2）</source>
+        <translation>Capacitor data from the local catalogue file %1 (%2)</translation>
+    </message>
+    <message>
+        <source>无法写入 %1：%2</source>
+        <translation>Cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>无法读取设置文件 %1：%2</source>
+        <translation>Cannot read the settings file %1: %2</translation>
+    </message>
+    <message>
+        <source>设置文件 %1 中没有 %2：%3</source>
+        <translation>The settings file %1 has no %2. %3</translation>
+    </message>
+    <message>
+        <source>设置文件 %1 中的 %2 无效：%3</source>
+        <translation>%2 in the settings file %1 is not valid: %3</translation>
+    </message>
+    <message>
+        <source>%1%2请换一个密码：运行 capcalc-cli set-password 存入系统钥匙环，或改写设置文件 %3 中的 CataloguePassword。</source>
+        <translation>%1 %2 Choose a different password: store it in the system keyring with capcalc-cli set-password, or change CataloguePassword in the settings file %3.</translation>
+    </message>
+    <message>
+        <source>设置文件 %1 中的 %2 无效：%3请改正这个设置。</source>
+        <translation>%2 in the settings file %1 is not valid: %3 Correct this setting.</translation>
+    </message>
+    <message>
+        <source>请在 [General] 段中加入一行 CatalogueServer=电容数据库服务器的主机名或 IP 地址。</source>
+        <translation>Add a line CatalogueServer=&lt;host name or IP address of the catalogue database server&gt; to the [General] section.</translation>
+    </message>
+    <message>
+        <source>请在 [General] 段中加入一行 CatalogueUser=电容数据库的登录名。</source>
+        <translation>Add a line CatalogueUser=&lt;login name for the catalogue database&gt; to the [General] section.</translation>
+    </message>
+    <message>
+        <source>%1请改正这个设置。</source>
+        <translation>%1 Correct this setting.</translation>
+    </message>
+    <message>
+        <source>未设置电容数据库的登录密码，请运行 capcalc-cli set-password 把密码存入系统钥匙环。</source>
+        <translation>No password is set for the catalogue database. Run capcalc-cli set-password to store it in the system keyring.</translation>
+    </message>
+    <message>
+        <source>设置文件 %1 可被其他用户读取，其中的 CataloguePassword 已被忽略。请运行 chmod 600 %1，或运行 capcalc-cli set-password 把密码存入系统钥匙环。</source>
+        <translation>The settings file %1 can be read by other users, so its CataloguePassword was ignored. Run chmod 600 %1, or run capcalc-cli set-password to store the password in the system keyring.</translation>
+    </message>
+    <message>
+        <source>无法连接电容数据库服务器，请检查网络和服务器设置。</source>
+        <translation>Cannot connect to the catalogue database server. Check the network and the server settings.</translation>
+    </message>
+    <message>
+        <source>电容数据库服务器拒绝登录，请检查登录名和密码。</source>
+        <translation>The catalogue database server refused the login. Check the login name and password.</translation>
+    </message>
+    <message>
+        <source>电容数据库服务器上无法打开数据库“%1”，请检查数据库设置。</source>
+        <translation>Cannot open the database “%1” on the catalogue database server. Check the database setting.</translation>
+    </message>
+    <message>
+        <source>电容数据查询失败。</source>
+        <translation>The capacitor data query failed.</translation>
+    </message>
+    <message>
+        <source>电容数据库服务器响应超时，请稍后再试。</source>
+        <translation>The catalogue database server did not respond in time. Try again later.</translation>
+    </message>
+    <message>
+        <source>与电容数据库服务器的连接中断，请稍后再试。</source>
+        <translation>The connection to the catalogue database server was lost. Try again later.</translation>
+    </message>
+    <message>
+        <source>本地电容目录文件 %1 无法使用：%2</source>
+        <translation>The local catalogue file %1 cannot be used: %2</translation>
+    </message>
+    <message>
+        <source>无法确认电容数据库服务器的身份：服务器的证书不是受信任的机构签发的、与服务器名称不符或已过期，连接已中止。请检查设置文件 %1 中的 CatalogueServer 是否为证书上的服务器名称；如公司使用自己的 CA，请在 CatalogueCAFile 中填写该 CA 证书文件的路径。</source>
+        <translation>Cannot confirm the identity of the catalogue database server: its certificate was not issued by a trusted authority, does not match the server name, or has expired. The connection was stopped. Check that CatalogueServer in the settings file %1 is the server name on the certificate; if your company uses its own CA, enter the path of that CA certificate file in CatalogueCAFile.</translation>
+    </message>
+</context>
+<context>
+    <name>Cli</name>
+    <message>
+        <source>可用的本地电容目录，已审核的电容 %1 个</source>
+        <translation>Usable local catalogue, %1 approved capacitors</translation>
+    </message>
+    <message>
+        <source>复制自 %1 / %2，%3</source>
+        <translation>Copied from %1 / %2, %3</translation>
+    </message>
+    <message>
+        <source>已复制 %1 个电容</source>
+        <translation>%1 capacitors copied</translation>
+    </message>
+    <message>
+        <source>无法把密码存入系统钥匙环（%1）。没有钥匙环服务的机器上，可把 CataloguePassword 写入设置文件 %2，并运行 chmod 600 %2 使该文件只有其所有者可读。</source>
+        <translation>Cannot store the password in the system keyring (%1). On a machine without a keyring service, write CataloguePassword into the settings file %2 and run chmod 600 %2 so that only its owner can read it.</translation>
+    </message>
+    <message>
+        <source>密码已存入系统钥匙环。</source>
+        <translation>Password stored in the system keyring.</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>%1分钟</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>型号</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>编号</source>
+        <translation>Catalogue ID</translation>
+    </message>
+    <message>
+        <source>网页</source>
+        <translation>Web page</translation>
+    </message>
+    <message>
+        <source>电容量C</source>
+        <comment>long form</comment>
+        <translation>Capacitance C</translation>
+    </message>
+    <message>
+        <source>工作电压V</source>
+        <comment>long form</comment>
+        <translation>Working voltage V</translation>
+    </message>
+    <message>
+        <source>纹波电流Io</source>
+        <comment>long form</comment>
+        <translation>Rated ripple current Io</translation>
+    </message>
+    <message>
+        <source>实际纹波电流</source>
+        <comment>long form</comment>
+        <translation>Actual ripple current</translation>
+    </message>
+    <message>
+        <source>电容最高温度</source>
+        <comment>long form</comment>
+        <translation>Rated (maximum) temperature</translation>
+    </message>
+    <message>
+        <source>环境温度</source>
+        <comment>long form</comment>
+        <translation>Ambient temperature</translation>
+    </message>
+    <message>
+        <source>基本寿命</source>
+        <comment>long form</comment>
+        <translation>Base life Lo at the rated temperature</translation>
+    </message>
+    <message>
+        <source>尺寸</source>
+        <comment>long form</comment>
+        <translation>Dimensions</translation>
+    </message>
+    <message>
+        <source>出品公司</source>
+        <comment>long form</comment>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <source>总电容量C</source>
+        <comment>long form</comment>
+        <translation>Total capacitance C</translation>
+    </message>
+    <message>
+        <source>最低放电电压I</source>
+        <comment>long form</comment>
+        <translation>Lowest discharge voltage V</translation>
+    </message>
+    <message>
+        <source>持续放电电流I</source>
+        <comment>long form</comment>
+        <translation>Continuous discharge current I</translation>
+    </message>
+    <message>
+        <source>持续放电时间t</source>
+        <comment>long form</comment>
+        <translation>Continuous discharge time t</translation>
+    </message>
+    <message>
+        <source>使用寿命预估</source>
+        <comment>long form</comment>
+        <translation>Estimated service life</translation>
+    </message>
+    <message>
+        <source>小时</source>
+        <comment>long form</comment>
+        <translation>hours</translation>
+    </message>
+    <message>
+        <source>年</source>
+        <comment>long form</comment>
+        <translation>years</translation>
+    </message>
+    <message>
+        <source>模组</source>
+        <comment>long form</comment>
+        <translation>Module: cells in series and parallel</translation>
+    </message>
+    <message>
+        <source>查询电容规格</source>
+        <comment>long form</comment>
+        <translation>Look up matching parts in the capacitor catalogue</translation>
+    </message>
+    <message>
+        <source>电容应用情况</source>
+        <translation>Application</translation>
+    </message>
+    <message>
+        <source>单体</source>
+        <translation>Cell</translation>
+    </message>
+    <message>
+        <source>模组</source>
+        <translation>Pack</translation>
+    </message>
+    <message>
+        <source>设定电容单位</source>
+        <translation>Capacitance unit</translation>
+    </message>
+    <message>
+        <source>总电容量C</source>
+        <translation>Total C</translation>
+    </message>
+    <message>
+        <source>工作电压V</source>
+        <translation>Rated V</translation>
+    </message>
+    <message>
+        <source>单体参数</source>
+        <translation>Cell data</translation>
+    </message>
+    <message>
+        <source>电容量C</source>
+        <translation>Cap. C</translation>
+    </message>
+    <message>
+        <source>纹波电流Io</source>
+        <translation>Ripple Io</translation>
+    </message>
+    <message>
+        <source>实际纹波电流</source>
+        <translation>Act. ripple</translation>
+    </message>
+    <message>
+        <source>电容最高温度</source>
+        <translation>Max temp</translation>
+    </message>
+    <message>
+        <source>环境温度</source>
+        <translation>Amb. T</translation>
+    </message>
+    <message>
+        <source>基本寿命</source>
+        <translation>Life Lo</translation>
+    </message>
+    <message>
+        <source>尺寸</source>
+        <translation>Dim</translation>
+    </message>
+    <message>
+        <source>出品公司</source>
+        <translation>Maker</translation>
+    </message>
+    <message>
+        <source>模组组合参数</source>
+        <translation>Module composition</translation>
+    </message>
+    <message>
+        <source>串联数量</source>
+        <translation>In series</translation>
+    </message>
+    <message>
+        <source>并联数量</source>
+        <translation>In parallel</translation>
+    </message>
+    <message>
+        <source>超级电容充/放电时间计算</source>
+        <translation>Supercapacitor charge/discharge time</translation>
+    </message>
+    <message>
+        <source>充电电流I</source>
+        <translation>Charge I</translation>
+    </message>
+    <message>
+        <source>充电时间t</source>
+        <translation>Charge t</translation>
+    </message>
+    <message>
+        <source>最低放电电压I</source>
+        <translation>Lowest V</translation>
+    </message>
+    <message>
+        <source>持续放电电流I</source>
+        <translation>Discharge I</translation>
+    </message>
+    <message>
+        <source>持续放电时间t</source>
+        <translation>Discharge t</translation>
+    </message>
+    <message>
+        <source>使用寿命预估</source>
+        <translation>Est. life</translation>
+    </message>
+    <message>
+        <source>小时</source>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>年</source>
+        <translation>yr</translation>
+    </message>
+    <message>
+        <source>查询电容规格</source>
+        <translation>Find parts</translation>
+    </message>
+    <message>
+        <source>计算</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>没有合适的电容数据，请尝试使用其它规格！</source>
+        <translation>No suitable capacitor found. Please try other values.</translation>
+    </message>
+</context>
+<context>
+    <name>FormHoldup</name>
+    <message>
+        <source>备电分析</source>
+        <translation>Hold-up Analysis</translation>
+    </message>
+    <message>
+        <source>端电压：恒功率（寿命初期、末期）与恒流放电</source>
+        <translation>Terminal voltage: constant power (BOL, EOL) and constant current</translation>
+    </message>
+    <message>
+        <source>时间 (s)</source>
+        <translation>Time (s)</translation>
+    </message>
+    <message>
+        <source>端电压 (V)</source>
+        <translation>Terminal voltage (V)</translation>
+    </message>
+    <message>
+        <source>寿命初期</source>
+        <translation>Begin of life</translation>
+    </message>
+    <message>
+        <source>寿命末期</source>
+        <translation>End of life</translation>
+    </message>
+    <message>
+        <source>恒流放电</source>
+        <translation>Constant current</translation>
+    </message>
+    <message>
+        <source>截止电压</source>
+        <translation>Cut-off</translation>
+    </message>
+    <message>
+        <source>结束点</source>
+        <translation>End points</translation>
+    </message>
+    <message>
+        <source>负载功率</source>
+        <translation>Load power</translation>
+    </message>
+    <message>
+        <source>变换器效率</source>
+        <translation>Converter eff.</translation>
+    </message>
+    <message>
+        <source>起始电压（内部）</source>
+        <translation>Start (internal)</translation>
+    </message>
+    <message>
+        <source>截止电压（端电压）</source>
+        <translation>Cut-off (terminal)</translation>
+    </message>
+    <message>
+        <source>所需备电时间</source>
+        <translation>Required time</translation>
+    </message>
+    <message>
+        <source>寿命末期容量损失</source>
+        <translation>EOL cap. loss</translation>
+    </message>
+    <message>
+        <source>寿命末期 ESR 倍数</source>
+        <translation>EOL ESR factor</translation>
+    </message>
+    <message>
+        <source>倍</source>
+        <translation>×</translation>
+    </message>
+    <message>
+        <source>单体热阻</source>
+        <translation>Thermal res.</translation>
+    </message>
+    <message>
+        <source>降压寿命系数</source>
+        <translation>Voltage life factor</translation>
+    </message>
+    <message>
+        <source>每 0.1 V</source>
+        <translation>/0.1 V</translation>
+    </message>
+    <message>
+        <source>输入</source>
+        <translation>Inputs</translation>
+    </message>
+    <message>
+        <source>不要求</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>不计自发热</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>恢复为主窗口的值，并随主窗口变化</source>
+        <translation>Return to the main window&apos;s value and follow it</translation>
+    </message>
+    <message>
+        <source>无上限（ESR 为 0）</source>
+        <translation>unlimited (ESR 0)</translation>
+    </message>
+    <message>
+        <source>未给出所需备电时间</source>
+        <translation>no required time</translation>
+    </message>
+    <message>
+        <source>未给出热阻</source>
+        <translation>no thermal resistance</translation>
+    </message>
+    <message>
+        <source>寿命末期带不动负载，无法按电容量折算</source>
+        <translation>EOL bank cannot carry the load</translation>
+    </message>
+    <message>
+        <source>%1 串也不够</source>
+        <translation>over %1</translation>
+    </message>
+    <message>
+        <source>%1 串</source>
+        <translation>%1 string(s)</translation>
+    </message>
+    <message>
+        <source>（单体电压高于额定电压，未计电压系数）</source>
+        <translation> (over rated voltage, no factor)</translation>
+    </message>
+    <message>
+        <source>串联数 S</source>
+        <translation>Series S</translation>
+    </message>
+    <message>
+        <source>并联数 N</source>
+        <translation>Parallel N</translation>
+    </message>
+    <message>
+        <source>电容量 C</source>
+        <translation>Capacitance C</translation>
+    </message>
+    <message>
+        <source>内阻 R</source>
+        <translation>Resistance R</translation>
+    </message>
+    <message>
+        <source>电容组输出功率</source>
+        <translation>Output power</translation>
+    </message>
+    <message>
+        <source>储能</source>
+        <translation>Stored energy</translation>
+    </message>
+    <message>
+        <source>可用能量</source>
+        <translation>Usable energy</translation>
+    </message>
+    <message>
+        <source>起始时最大输出功率</source>
+        <translation>Max. start power</translation>
+    </message>
+    <message>
+        <source>寿命初期备电时间</source>
+        <translation>Hold-up, BOL</translation>
+    </message>
+    <message>
+        <source>结束原因</source>
+        <translation>Ended by</translation>
+    </message>
+    <message>
+        <source>寿命末期备电时间</source>
+        <translation>Hold-up, EOL</translation>
+    </message>
+    <message>
+        <source>理想值（只计能量）</source>
+        <translation>Ideal (energy)</translation>
+    </message>
+    <message>
+        <source>寿命初期所需电容量</source>
+        <translation>C needed, BOL</translation>
+    </message>
+    <message>
+        <source>所需并联串数</source>
+        <translation>Strings needed</translation>
+    </message>
+    <message>
+        <source>单体温升</source>
+        <translation>Cell temp. rise</translation>
+    </message>
+    <message>
+        <source>计入温升的寿命</source>
+        <translation>Heated life</translation>
+    </message>
+    <message>
+        <source>电容组</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <source>能量</source>
+        <translation>Energy</translation>
+    </message>
+    <message>
+        <source>需求</source>
+        <translation>Requirement</translation>
+    </message>
+    <message>
+        <source>备电时间</source>
+        <translation>Hold-up time</translation>
+    </message>
+    <message>
+        <source>自发热与寿命</source>
+        <translation>Self-heating and life</translation>
+    </message>
+    <message>
+        <source>主窗口未选电容单位，无法组成电容组</source>
+        <translation>No capacitance unit chosen in the main window: no bank</translation>
+    </message>
+    <message>
+        <source>串联数为 0，无法组成电容组</source>
+        <translation>Series count is 0: no bank</translation>
+    </message>
+    <message>
+        <source>并联数为 0，无法组成电容组</source>
+        <translation>Parallel count is 0: no bank</translation>
+    </message>
+    <message>
+        <source>电容量不大于 0，无法组成电容组</source>
+        <translation>Capacitance not above 0: no bank</translation>
+    </message>
+    <message>
+        <source>ESR 为负，无法组成电容组</source>
+        <translation>Negative ESR: no bank</translation>
+    </message>
+    <message>
+        <source>负载功率须大于 0</source>
+        <translation>Load power must be above 0</translation>
+    </message>
+    <message>
+        <source>变换器效率须大于 0 且不超过 100 %</source>
+        <translation>Converter efficiency must be above 0 and at most 100 %</translation>
+    </message>
+    <message>
+        <source>起始电压和截止电压不能为负</source>
+        <translation>Start and cut-off voltages cannot be negative</translation>
+    </message>
+    <message>
+        <source>容量损失须不小于 0 且小于 100 %</source>
+        <translation>Capacitance loss must be at least 0 and below 100 %</translation>
+    </message>
+    <message>
+        <source>ESR 倍数不能小于 1</source>
+        <translation>ESR factor cannot be below 1</translation>
+    </message>
+    <message>
+        <source>降压寿命系数不能小于 1</source>
+        <translation>Voltage life factor cannot be below 1</translation>
+    </message>
+    <message>
+        <source>热阻不能为负</source>
+        <translation>Thermal resistance cannot be negative</translation>
+    </message>
+    <message>
+        <source>所需备电时间不能为负</source>
+        <translation>Required hold-up time cannot be negative</translation>
+    </message>
+    <message>
+        <source>无法分析</source>
+        <translation>Cannot analyse</translation>
+    </message>
+    <message>
+        <source>负载功率超过电容组的最大输出功率</source>
+        <translation>Load above the bank&apos;s max. power</translation>
+    </message>
+    <message>
+        <source>起始电压不高于截止电压</source>
+        <translation>Start ≤ cut-off</translation>
+    </message>
+    <message>
+        <source>电容组带不动负载</source>
+        <translation>Bank cannot carry the load</translation>
+    </message>
+    <message>
+        <source>端电压降到截止电压</source>
+        <translation>Reached cut-off</translation>
+    </message>
+    <message>
+        <source>先到最大功率点，电压崩溃</source>
+        <translation>Collapsed at max. power</translation>
+    </message>
+    <message>
+        <source>无法带载</source>
+        <translation>Cannot carry load</translation>
+    </message>
+</context>
+<context>
+    <name>FormLife</name>
+    <message>
+        <source>寿命分析</source>
+        <translation>Life analysis</translation>
+    </message>
+    <message>
+        <source>备电时间随使用年限的变化</source>
+        <translation>Hold-up time over the years of service</translation>
+    </message>
+    <message>
+        <source>使用年限 (年)</source>
+        <translation>Service (years)</translation>
+    </message>
+    <message>
+        <source>备电时间 (s)</source>
+        <translation>Hold-up time (s)</translation>
+    </message>
+    <message>
+        <source>备电时间</source>
+        <translation>Hold-up time</translation>
+    </message>
+    <message>
+        <source>所需备电时间</source>
+        <translation>Required time</translation>
+    </message>
+    <message>
+        <source>满足要求的最后时刻</source>
+        <translation>Last met</translation>
+    </message>
+    <message>
+        <source>与备电分析共用</source>
+        <translation>Shared with the hold-up analysis</translation>
+    </message>
+    <message>
+        <source>占比 %</source>
+        <translation>Share %</translation>
+    </message>
+    <message>
+        <source>环境温度 °C</source>
+        <translation>Ambient °C</translation>
+    </message>
+    <message>
+        <source>单体电压 V</source>
+        <translation>Cell V</translation>
+    </message>
+    <message>
+        <source>单体电流有效值 A</source>
+        <translation>Cell rms A</translation>
+    </message>
+    <message>
+        <source>任务剖面</source>
+        <translation>Mission profile</translation>
+    </message>
+    <message>
+        <source>添加行</source>
+        <translation>Add row</translation>
+    </message>
+    <message>
+        <source>在当前行之后添加一行（Insert）</source>
+        <translation>Add a row after the current one (Insert)</translation>
+    </message>
+    <message>
+        <source>删除行</source>
+        <translation>Remove row</translation>
+    </message>
+    <message>
+        <source>删除当前行（Delete）</source>
+        <translation>Remove the current row (Delete)</translation>
+    </message>
+    <message>
+        <source>无行：按主窗口的条件（100 %）</source>
+        <translation>No rows: the main window’s conditions (100 %)</translation>
+    </message>
+    <message>
+        <source>合计 %1 %</source>
+        <translation>Total %1 %</translation>
+    </message>
+    <message>
+        <source>（应为 100 %）</source>
+        <translation> (must be 100 %)</translation>
+    </message>
+    <message>
+        <source>年</source>
+        <translation>years</translation>
+    </message>
+    <message>
+        <source>无法计算备电时间</source>
+        <translation>No hold-up time</translation>
+    </message>
+    <message>
+        <source>未给出所需备电时间</source>
+        <translation>no required time</translation>
+    </message>
+    <message>
+        <source>带不动负载</source>
+        <translation>cannot carry the load</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>行数</source>
+        <translation>Rows</translation>
+    </message>
+    <message>
+        <source>综合寿命</source>
+        <translation>Combined life</translation>
+    </message>
+    <message>
+        <source>综合寿命（年）</source>
+        <translation>Combined life (years)</translation>
+    </message>
+    <message>
+        <source>每年消耗的寿命</source>
+        <translation>Life used per year</translation>
+    </message>
+    <message>
+        <source>新电容组备电时间</source>
+        <translation>Hold-up, new</translation>
+    </message>
+    <message>
+        <source>寿命末期备电时间</source>
+        <translation>Hold-up, EOL</translation>
+    </message>
+    <message>
+        <source>满足备电要求直至</source>
+        <translation>Requirement met until</translation>
+    </message>
+    <message>
+        <source>整个寿命期内满足</source>
+        <translation>Met through life</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>高于额定电压的行</source>
+        <translation>Rows over rated V</translation>
+    </message>
+    <message>
+        <source>各行</source>
+        <translation>Rows</translation>
+    </message>
+    <message>
+        <source>行</source>
+        <translation>Row</translation>
+    </message>
+    <message>
+        <source>单体温度</source>
+        <translation>Cell temp.</translation>
+    </message>
+    <message>
+        <source>寿命</source>
+        <translation>Life</translation>
+    </message>
+    <message>
+        <source>综合</source>
+        <translation>Combined</translation>
+    </message>
+    <message>
+        <source>（高于额定电压，未计电压系数）</source>
+        <translation> (over rated V, no voltage factor)</translation>
+    </message>
+    <message>
+        <source>第 %1 行：占比须大于 0</source>
+        <translation>Row %1: the share must be above 0</translation>
+    </message>
+    <message>
+        <source>各行占比之和须为 100 %（允许相差 0.01）</source>
+        <translation>The rows’ shares must add up to 100 % (within 0.01)</translation>
+    </message>
+    <message>
+        <source>第 %1 行：单体电压不能为负</source>
+        <translation>Row %1: the cell voltage must not be negative</translation>
+    </message>
+    <message>
+        <source>第 %1 行：电流有效值不能为负</source>
+        <translation>Row %1: the rms current must not be negative</translation>
+    </message>
+    <message>
+        <source>第 %1 行算不出寿命：主窗口的基础寿命须大于 0</source>
+        <translation>Row %1 gives no life: the main window’s base life must be above 0</translation>
+    </message>
+    <message>
+        <source>无法分析</source>
+        <translation>Cannot analyse</translation>
+    </message>
+    <message>
+        <source>无法计算备电时间：%1</source>
+        <translation>No hold-up time: %1</translation>
+    </message>
+    <message>
+        <source>未给出所需备电时间（在备电分析窗口中填写）</source>
+        <translation>No required time (enter it in the hold-up analysis)</translation>
+    </message>
+    <message>
+        <source>不满足备电要求：新电容组的备电时间已不足</source>
+        <translation>Requirement not met: even the new bank holds up too briefly</translation>
+    </message>
+    <message>
+        <source>整个寿命期内均满足备电要求（%1 年）</source>
+        <translation>Requirement met through the whole life (%1 years)</translation>
+    </message>
+    <message>
+        <source>仅在投入使用之初满足备电要求</source>
+        <translation>Requirement met only when new</translation>
+    </message>
+    <message>
+        <source>满足备电要求直至第 %1 年</source>
+        <translation>Requirement met until year %1</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>恒功率，寿命初期</source>
+        <translation>Constant power, BOL</translation>
+    </message>
+    <message>
+        <source>恒功率，寿命末期</source>
+        <translation>Constant power, EOL</translation>
+    </message>
+    <message>
+        <source>恒电流（持续放电电流）</source>
+        <translation>Constant discharge current</translation>
+    </message>
+    <message>
+        <source>电容量C</source>
+        <translation>Capacitance C</translation>
+    </message>
+    <message>
+        <source>工作电压V</source>
+        <translation>Working voltage V</translation>
+    </message>
+    <message>
+        <source>纹波电流Io</source>
+        <translation>Ripple current Io</translation>
+    </message>
+    <message>
+        <source>实际纹波电流</source>
+        <translation>Actual ripple current</translation>
+    </message>
+    <message>
+        <source>电容最高温度</source>
+        <translation>Max. capacitor temperature</translation>
+    </message>
+    <message>
+        <source>环境温度</source>
+        <translation>Ambient temperature</translation>
+    </message>
+    <message>
+        <source>基本寿命</source>
+        <translation>Base life</translation>
+    </message>
+    <message>
+        <source>尺寸</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>出品公司</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <source>总电容量C</source>
+        <translation>Total capacitance C</translation>
+    </message>
+    <message>
+        <source>充电电流I</source>
+        <translation>Charge current I</translation>
+    </message>
+    <message>
+        <source>最低放电电压I</source>
+        <translation>Lowest discharge voltage V</translation>
+    </message>
+    <message>
+        <source>持续放电电流I</source>
+        <translation>Continuous discharge current I</translation>
+    </message>
+    <message>
+        <source>串联数量</source>
+        <translation>Cells in series</translation>
+    </message>
+    <message>
+        <source>并联数量</source>
+        <translation>Strings in parallel</translation>
+    </message>
+    <message>
+        <source>充电时间t</source>
+        <translation>Charge time t</translation>
+    </message>
+    <message>
+        <source>持续放电时间t</source>
+        <translation>Continuous discharge time t</translation>
+    </message>
+    <message>
+        <source>使用寿命预估</source>
+        <translation>Estimated service life</translation>
+    </message>
+    <message>
+        <source>小时</source>
+        <translation>hours</translation>
+    </message>
+    <message>
+        <source>年</source>
+        <translation>years</translation>
+    </message>
+    <message>
+        <source>无法生成 PDF 页面</source>
+        <translation>Cannot make the PDF pages</translation>
+    </message>
+    <message>
+        <source>负载功率</source>
+        <translation>Load power</translation>
+    </message>
+    <message>
+        <source>变换器效率</source>
+        <translation>Converter eff.</translation>
+    </message>
+    <message>
+        <source>起始电压</source>
+        <translation>Start voltage</translation>
+    </message>
+    <message>
+        <source>截止电压</source>
+        <translation>Cut-off voltage</translation>
+    </message>
+    <message>
+        <source>寿命末期容量损失</source>
+        <translation>Cap. loss at EOL</translation>
+    </message>
+    <message>
+        <source>寿命末期ESR倍数</source>
+        <translation>ESR factor at EOL</translation>
+    </message>
+    <message>
+        <source>要求保持时间</source>
+        <translation>Required time</translation>
+    </message>
+    <message>
+        <source>单体热阻</source>
+        <translation>Thermal resistance</translation>
+    </message>
+    <message>
+        <source>串联×并联</source>
+        <translation>Series × parallel</translation>
+    </message>
+    <message>
+        <source>电容组电容量</source>
+        <translation>Bank capacitance</translation>
+    </message>
+    <message>
+        <source>电容组ESR</source>
+        <translation>Bank ESR</translation>
+    </message>
+    <message>
+        <source>储存能量</source>
+        <translation>Stored energy</translation>
+    </message>
+    <message>
+        <source>可用能量</source>
+        <translation>Usable energy</translation>
+    </message>
+    <message>
+        <source>最大功率</source>
+        <translation>Maximum power</translation>
+    </message>
+    <message>
+        <source>保持时间（寿命初期）</source>
+        <translation>Hold-up time, BOL</translation>
+    </message>
+    <message>
+        <source>保持时间（寿命末期）</source>
+        <translation>Hold-up time, EOL</translation>
+    </message>
+    <message>
+        <source>理想保持时间（仅能量）</source>
+        <translation>Ideal (energy only)</translation>
+    </message>
+    <message>
+        <source>所需电容量</source>
+        <translation>Capacitance needed</translation>
+    </message>
+    <message>
+        <source>所需并联串数</source>
+        <translation>Strings needed</translation>
+    </message>
+    <message>
+        <source>温升</source>
+        <translation>Temperature rise</translation>
+    </message>
+    <message>
+        <source>温升后寿命</source>
+        <translation>Life when heated</translation>
+    </message>
+    <message>
+        <source>没有可画的放电曲线</source>
+        <translation>No discharge curve to draw</translation>
+    </message>
+    <message>
+        <source>时间 t / s</source>
+        <translation>Time t / s</translation>
+    </message>
+    <message>
+        <source>端电压 U / V</source>
+        <translation>Terminal voltage U / V</translation>
+    </message>
+    <message>
+        <source>保持时间分析</source>
+        <translation>Hold-up Analysis</translation>
+    </message>
+    <message>
+        <source>输入</source>
+        <translation>Inputs</translation>
+    </message>
+    <message>
+        <source>结果</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>单体</source>
+        <translation>Single cell</translation>
+    </message>
+    <message>
+        <source>模组</source>
+        <translation>Module</translation>
+    </message>
+    <message>
+        <source>未选择</source>
+        <translation>Not chosen</translation>
+    </message>
+    <message>
+        <source>型号</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>编号</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>所选电容</source>
+        <translation>Chosen capacitor</translation>
+    </message>
+    <message>
+        <source>网页地址</source>
+        <translation>Web page</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>超级电容选型报告</source>
+        <translation>Supercapacitor Selection Report</translation>
+    </message>
+    <message>
+        <source>日期时间</source>
+        <translation>Date and time</translation>
+    </message>
+    <message>
+        <source>计算模式</source>
+        <translation>Calculation mode</translation>
+    </message>
+    <message>
+        <source>电容单位</source>
+        <translation>Capacitance unit</translation>
+    </message>
+    <message>
+        <source>单体参数</source>
+        <translation>Cell data</translation>
+    </message>
+    <message>
+        <source>模组总参数</source>
+        <translation>Module totals</translation>
+    </message>
+    <message>
+        <source>工作条件</source>
+        <translation>Operating conditions</translation>
+    </message>
+    <message>
+        <source>模组组合参数</source>
+        <translation>Module composition</translation>
+    </message>
+    <message>
+        <source>计算结果</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>任务剖面</source>
+        <translation>Mission profile</translation>
+    </message>
+    <message>
+        <source>行</source>
+        <translation>Row</translation>
+    </message>
+    <message>
+        <source>占比 %</source>
+        <translation>Share %</translation>
+    </message>
+    <message>
+        <source>环境温度 °C</source>
+        <translation>Ambient °C</translation>
+    </message>
+    <message>
+        <source>单体电压 V</source>
+        <translation>Cell voltage V</translation>
+    </message>
+    <message>
+        <source>电流有效值 A</source>
+        <translation>rms current A</translation>
+    </message>
+    <message>
+        <source>单体温度 °C</source>
+        <translation>Cell temp. °C</translation>
+    </message>
+    <message>
+        <source>寿命 h</source>
+        <translation>Life h</translation>
+    </message>
+    <message>
+        <source>* 高于额定电压，未计电压系数</source>
+        <translation>* over the rated voltage, no voltage factor</translation>
+    </message>
+    <message>
+        <source>不计自发热</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>降压寿命系数</source>
+        <translation>Voltage life factor</translation>
+    </message>
+    <message>
+        <source>综合寿命</source>
+        <translation>Combined life</translation>
+    </message>
+    <message>
+        <source> 年</source>
+        <translation> years</translation>
+    </message>
+    <message>
+        <source>每年消耗 </source>
+        <translation>used per year </translation>
+    </message>
+    <message>
+        <source>新电容组备电时间</source>
+        <translation>Hold-up time, new</translation>
+    </message>
+    <message>
+        <source>寿命末期备电时间</source>
+        <translation>Hold-up time, end of life</translation>
+    </message>
+    <message>
+        <source>没有可画的备电时间曲线</source>
+        <translation>No hold-up curve to draw</translation>
+    </message>
+    <message>
+        <source>使用年限 / 年</source>
+        <translation>Service / years</translation>
+    </message>
+    <message>
+        <source>备电时间 / s</source>
+        <translation>Hold-up time / s</translation>
+    </message>
+    <message>
+        <source>寿命分析</source>
+        <translation>Life analysis</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>语言</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>无法载入英文译文。</source>
+        <translation>The English translation could not be loaded.</translation>
+    </message>
+    <message>
+        <source>无法把语言的选择写入 %1，下次启动时不会记得。</source>
+        <translation>Cannot write the language choice to %1; it will not be remembered at the next start.</translation>
+    </message>
+    <message>
+        <source>%1 到 %2 之间的整数</source>
+        <translation>a whole number from %1 to %2</translation>
+    </message>
+    <message>
+        <source>%1（秒）</source>
+        <translation>%1 (seconds)</translation>
+    </message>
+    <message>
+        <source>请改为 %1，例如 %2=%3；删去这一行则使用默认值 %3。</source>
+        <translation>Change it to %1, for example %2=%3; without this line the default value %3 is used.</translation>
+    </message>
+    <message>
+        <source>含有未加双引号的逗号，无法按原样读出。请用双引号把整个密码括起来，例如 CataloguePassword=&quot;…&quot;。</source>
+        <translation>contains a comma outside double quotes and cannot be read as written. Put the whole password in double quotes, for example CataloguePassword=&quot;…&quot;.</translation>
+    </message>
+    <message>
+        <source>%1含有空格，不是主机名或地址。%2</source>
+        <translation>%1 contains spaces and is not a host name or address. %2</translation>
+    </message>
+    <message>
+        <source>%1不是整数。%2</source>
+        <translation>%1 is not a whole number. %2</translation>
+    </message>
+    <message>
+        <source>%1超出范围。%2</source>
+        <translation>%1 is out of range. %2</translation>
+    </message>
+    <message>
+        <source>使用默认值 %1</source>
+        <translation>the default value %1 is used</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <extracomment>Separates the values a setting may take, as in &quot;request、require、off&quot;.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>请改为 %1 之一；删去这一行则%2。</source>
+        <translation>Change it to one of %1; without this line, %2.</translation>
+    </message>
+    <message>
+        <source>%1不是可用的值。%2</source>
+        <translation>%1 is not an allowed value. %2</translation>
+    </message>
+    <message>
+        <source>值为空。%1</source>
+        <translation>The value is empty. %1</translation>
+    </message>
+    <message>
+        <source>无法打开该文件，本用户无权读取。请把它换成本用户可读的文本文件。</source>
+        <translation>The file cannot be opened: this user may not read it. Replace it with a text file that this user can read.</translation>
+    </message>
+    <message>
+        <source>它不是 INI 格式的文本文件。请用文本编辑器把它改写为一行一个“键=值”的设置，或删去它后重新填写。</source>
+        <translation>It is not a text file in INI format. Rewrite it in a text editor as one “key=value” setting per line, or delete it and fill it in again.</translation>
+    </message>
+    <message>
+        <source>请填写 ODBC 驱动名，或删去这一行使用默认值 %1。</source>
+        <translation>Enter an ODBC driver name, or delete this line to use the default %1.</translation>
+    </message>
+    <message>
+        <source>请填写电容数据库服务器的主机名或 IP 地址，例如 CatalogueServer=db.example.com。</source>
+        <translation>Enter the host name or IP address of the catalogue database server, for example CatalogueServer=db.example.com.</translation>
+    </message>
+    <message>
+        <source>请填写数据库名，或删去这一行使用默认值 %1。</source>
+        <translation>Enter a database name, or delete this line to use the default %1.</translation>
+    </message>
+    <message>
+        <source>请填写电容数据库的登录名，例如 CatalogueUser=capcalc。</source>
+        <translation>Enter the login name for the catalogue database, for example CatalogueUser=capcalc.</translation>
+    </message>
+    <message>
+        <source>请填写本地电容目录文件的路径，例如 CatalogueFile=catalogue.sqlite。</source>
+        <translation>Enter the path of the local catalogue file, for example CatalogueFile=catalogue.sqlite.</translation>
+    </message>
+    <message>
+        <source>按 CatalogueServer 与 CatalogueFile 中设置了哪一个自动选择</source>
+        <translation>the source is chosen by which of CatalogueServer and CatalogueFile is set</translation>
+    </message>
+    <message>
+        <source>请填写公司自己的 CA 证书文件（PEM 格式）的完整路径，或删去这一行。</source>
+        <translation>Enter the full path of your company&apos;s own CA certificate file (PEM format), or delete this line.</translation>
+    </message>
+    <message>
+        <source>%1请把它换成本用户可读的文本文件。</source>
+        <translation>%1 Replace it with a text file that this user can read.</translation>
+    </message>
+    <message>
+        <source>它是一个循环的符号链接，沿着链接总是回到已经过的链接，找不到文件。</source>
+        <translation>It is a symbolic link in a loop: following the links always leads back to one already passed, and no file is found.</translation>
+    </message>
+    <message>
+        <source>它是一个符号链接，但它指向的 %1 不存在。</source>
+        <translation>It is a symbolic link, but %1, which it points to, does not exist.</translation>
+    </message>
+    <message>
+        <source>它是一个文件夹，不是设置文件。</source>
+        <translation>It is a folder, not a settings file.</translation>
+    </message>
+    <message>
+        <source>它不是普通文件，而是命名管道、设备或套接字一类，不能从中读取设置。</source>
+        <translation>It is not a regular file but a named pipe, a device, a socket or the like; settings cannot be read from it.</translation>
+    </message>
+</context>
+<context>
+    <name>cap::Form1</name>
+    <message>
+        <source>文件(&amp;F)</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>导出报告…</source>
+        <translation>Export report…</translation>
+    </message>
+    <message>
+        <source>打印…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>视图(&amp;V)</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>工具(&amp;T)</source>
+        <translation>&amp;Tools</translation>
+    </message>
+    <message>
+        <source>备电分析…</source>
+        <translation>Hold-up analysis…</translation>
+    </message>
+    <message>
+        <source>帮助(&amp;H)</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>语言(&amp;L)</source>
+        <translation>&amp;Language</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;capcalc&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;超级电容选型计算器&lt;/p&gt;&lt;p&gt;许可证：GNU 通用公共许可证第 3 版或更高版本（GPL-3.0-or-later）。&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;capcalc&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Supercapacitor selection calculator&lt;/p&gt;&lt;p&gt;Licence: GNU General Public License, version 3 or later (GPL-3.0-or-later).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>导出报告</source>
+        <translation>Export report</translation>
+    </message>
+    <message>
+        <source>无法写入报告 %1：%2</source>
+        <translation>Cannot write the report %1: %2</translation>
+    </message>
+    <message>
+        <source>PDF 文件 (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>选型报告.pdf</source>
+        <translation>selection-report.pdf</translation>
+    </message>
+    <message>
+        <source>打印报告</source>
+        <translation>Print report</translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>无法打印报告。</source>
+        <translation>The report could not be printed.</translation>
+    </message>
+    <message>
+        <source>寿命分析…</source>
+        <translation>Life analysis…</translation>
+    </message>
+</context>
 </TS>
