@@ -1,10 +1,12 @@
 #include "app/language.h"
 
-#include "app/settings_file.h"
+#include "app/preferences.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QSettings>
 #include <QTranslator>
 
@@ -16,11 +18,25 @@ const QString kLanguageKey = QStringLiteral("Language");
 const QString kEnglishTranslation = QStringLiteral(":/i18n/capcalc_en.qm");
 
 std::optional<Language> LanguageIn(const QString& path) {
-    if (!QFileInfo::exists(path) || SettingsFileProblem(path)) {
-        return std::nullopt;
+    std::optional<Language> language;
+    ReadPreferences(path, [&language](const QSettings& ini) {
+        language = LanguageFromCode(ini.value(kLanguageKey).toString().trimmed());
+    });
+    return language;
+}
+
+// Qt's own texts (the buttons of its message boxes, its file dialog) in Chinese: from Qt's
+// translations folder, else from the one a deployment puts beside the program.
+bool LoadQtChinese(QTranslator& translator) {
+    const QLocale chinese(QLocale::Chinese, QLocale::China);
+    for (const QString& folder :
+         {QLibraryInfo::path(QLibraryInfo::TranslationsPath),
+          QCoreApplication::applicationDirPath() + QStringLiteral("/translations")}) {
+        if (translator.load(chinese, QStringLiteral("qtbase"), QStringLiteral("_"), folder)) {
+            return true;
+        }
     }
-    const QSettings ini(path, QSettings::IniFormat);
-    return LanguageFromCode(ini.value(kLanguageKey).toString().trimmed());
+    return false;
 }
 
 } // namespace
@@ -51,17 +67,9 @@ Language ChosenLanguage(const QString& settingsPath, const QString& preferencesP
 }
 
 bool RememberLanguage(Language language, const QString& preferencesPath) {
-    // Anything but a regular file there is left alone: the reader would not take it either.
-    if (SettingsFileProblem(preferencesPath) ||
-        !QDir().mkpath(QFileInfo(preferencesPath).absolutePath())) {
-        return false;
-    }
-    // Qt writes the file whole and renames it into place, so a failed write leaves the old
-    // choice; the same reader then sees the new one at once.
-    QSettings ini(preferencesPath, QSettings::IniFormat);
-    ini.setValue(kLanguageKey, LanguageCode(language));
-    ini.sync();
-    return ini.status() == QSettings::NoError;
+    return WritePreferences(preferencesPath, [language](QSettings& ini) {
+        ini.setValue(kLanguageKey, LanguageCode(language));
+    });
 }
 
 bool ApplyForTheApplication(Language language) {
@@ -72,14 +80,16 @@ bool ApplyForTheApplication(Language language) {
     return english->load(kEnglishTranslation) && QCoreApplication::installTranslator(english);
 }
 
-Translation::Translation() : m_english(std::make_unique<QTranslator>()) {}
+Translation::Translation()
+    : m_english(std::make_unique<QTranslator>()), m_qtChinese(std::make_unique<QTranslator>()) {}
 
 Translation::~Translation() {
     QCoreApplication::removeTranslator(m_english.get());
+    QCoreApplication::removeTranslator(m_qtChinese.get());
 }
 
 bool Translation::apply(Language language) {
-    if (language == m_language) {
+    if (m_applied && language == m_language) {
         return true;
     }
     if (language == Language::English) {
@@ -87,10 +97,18 @@ bool Translation::apply(Language language) {
             !QCoreApplication::installTranslator(m_english.get())) {
             return false;
         }
+        // English is the language of Qt's own texts.
+        QCoreApplication::removeTranslator(m_qtChinese.get());
     } else {
         QCoreApplication::removeTranslator(m_english.get());
+        // Without Qt's translation its dialogs speak English; the window's own texts are
+        // Chinese all the same.
+        if (!m_qtChinese->isEmpty() || LoadQtChinese(*m_qtChinese)) {
+            QCoreApplication::installTranslator(m_qtChinese.get());
+        }
     }
     m_language = language;
+    m_applied = true;
     return true;
 }
 

@@ -35,8 +35,9 @@ bool RememberLanguage(Language language, const QString& preferencesPath);
 bool ApplyForTheApplication(Language language);
 
 // Puts the language into effect for the whole application: Qt then tells every widget,
-// which sets its texts again. Chinese needs no translator, being the original.
-// Made after the application object and gone before it.
+// which sets its texts again. Chinese needs no translator of the program's, being the
+// original, but Qt's own texts (dialog buttons, the file dialog) take Qt's Chinese
+// translation, where the system has it. Made after the application object and gone before it.
 class Translation {
 public:
     Translation();
@@ -50,7 +51,9 @@ public:
 
 private:
     std::unique_ptr<QTranslator> m_english;
+    std::unique_ptr<QTranslator> m_qtChinese; // loaded at the first switch to Chinese
     Language m_language = Language::Chinese;
+    bool m_applied = false;
 };
 
 } // namespace cap

@@ -1,8 +1,10 @@
 // capcalc: the capacitor selection calculator. It takes no arguments of its own; Qt's own
 // (such as -platform) are passed through.
 
+#include "app/kept_inputs.h"
 #include "app/language.h"
 #include "app/language_menu.h"
+#include "app/quiet_start.h"
 #include "app/settings.h"
 #include "catalogue/freetds_conf.h"
 #include "catalogue/timed_fetch.h"
@@ -49,7 +51,8 @@ int main(int argc, char** argv) {
         std::fputs("capcalc: no display found (set DISPLAY, or run under Xvfb)\n", stderr);
         return 1;
     }
-    // Changes the environment, so before any thread.
+    // Change the environment, so before any thread.
+    cap::QuietStart();
     cap::PrepareFreeTdsConfiguration();
     cap::PrepareWebEngine();
     QApplication app(argc, argv);
@@ -67,6 +70,7 @@ int main(int argc, char** argv) {
         cap::Form1 window(settings.AppTitle, settings.ContactText, settings.SiteHost,
                           settings.catalogue);
         cap::FollowLanguageChoice(window, translation, preferencesPath);
+        cap::KeepInputsAcrossRuns(window, preferencesPath);
         window.show();
         status = QApplication::exec();
     }

@@ -1,7 +1,7 @@
 #include "app/settings.h"
 
 #include "app/settings_file.h"
-#include "text/message_excerpt.h"
+#include "catalogue/excerpt.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -149,6 +149,40 @@ public:
                       builtIn);
     }
 
+    // A file that the lookup reads whole, on a thread of its own: only a regular file of at
+    // most mostBytes, as a device would be read without end and a FIFO would hold the lookup
+    // in open(). A missing one is left to the lookup, which says so when it needs the file.
+    QString smallRegularFile(const char* key, qint64 mostBytes, const QString& howToFix) {
+        const QString value = filledText(key, {}, howToFix);
+        const QFileInfo info(value); // follows links
+        if (value.isEmpty() || !info.exists()) {
+            return value;
+        }
+        if (info.isDir()) {
+            return reject(key,
+                          QCoreApplication::translate("Settings", "%1是一个文件夹，不是文件。%2")
+                              .arg(shown(value), howToFix),
+                          QString());
+        }
+        if (!info.isFile()) {
+            return reject(key,
+                          QCoreApplication::translate(
+                              "Settings", "%1不是普通文件，而是命名管道、设备或套接字一类。%2")
+                              .arg(shown(value), howToFix),
+                          QString());
+        }
+        if (info.size() > mostBytes) {
+            return reject(
+                key,
+                QCoreApplication::translate("Settings", "%1大于 %2 MiB，不是 CA 证书文件。%3")
+                    .arg(shown(value))
+                    .arg(mostBytes >> 20)
+                    .arg(howToFix),
+                QString());
+        }
+        return value;
+    }
+
 private:
     bool present(const char* key) const { return m_ini.contains(QLatin1String(key)); }
 
@@ -159,9 +193,7 @@ private:
     }
 
     static QString shown(const QString& value) {
-        return QStringLiteral("“") +
-               QString::fromStdString(cap::MessageExcerpt(value.toStdString())) +
-               QStringLiteral("”");
+        return QStringLiteral("“") + Excerpt(value) + QStringLiteral("”");
     }
 
     template <typename T> T reject(const char* key, const QString& reason, T builtIn) {
@@ -252,8 +284,8 @@ CatalogueSettings ReadCatalogue(const QSettings& ini, const QString& path) {
         {QStringLiteral("server"), QStringLiteral("file"), QStringLiteral("server-then-file")},
         QCoreApplication::translate("Settings",
                                     "按 CatalogueServer 与 CatalogueFile 中设置了哪一个自动选择"));
-    c.caFile = read.filledText(
-        "CatalogueCAFile", {},
+    c.caFile = read.smallRegularFile(
+        "CatalogueCAFile", kMostCaFileBytes,
         QCoreApplication::translate(
             "Settings", "请填写公司自己的 CA 证书文件（PEM 格式）的完整路径，或删去这一行。"));
     c.trustServerCertificate =

@@ -36,6 +36,15 @@ QString LinkProblem(const QString& path) {
             .arg(at));
 }
 
+// A NUL byte is in no text file. Qt's INI reader takes lines of binary bytes that happen
+// to hold "=" as keys, and every setting would then seem to be missing instead.
+constexpr qint64 kBytesLookedAt = 64 * 1024;
+
+bool HoldsNulByte(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.read(kBytesLookedAt).contains('\0');
+}
+
 } // namespace
 
 std::optional<QString> SettingsFileProblem(const QString& path) {
@@ -51,6 +60,10 @@ std::optional<QString> SettingsFileProblem(const QString& path) {
         return WithHowToFix(QCoreApplication::translate("Settings",
                                                         "它不是普通文件，而是命名管道、设备或"
                                                         "套接字一类，不能从中读取设置。"));
+    }
+    if (HoldsNulByte(path)) {
+        return WithHowToFix(QCoreApplication::translate(
+            "Settings", "它不是文本文件，而含有二进制数据（NUL 字节），不能从中读取设置。"));
     }
     return std::nullopt;
 }

@@ -7,10 +7,10 @@
 
 namespace cap {
 
-// Why the file at path cannot serve as the settings file, found without opening it:
-// only a regular file, after following links, is read. Opening a FIFO would wait for a
-// writer, and a device could give anything. Nothing when path is a regular file or when
-// nothing is there at all (then every value is built in).
+// Why the file at path cannot serve as the settings file: only a regular file, after
+// following links, is read, found without opening it (opening a FIFO would wait for a
+// writer, and a device could give anything), and only one that holds text. Nothing when
+// path is a regular text file or when nothing is there at all (then every value is built in).
 std::optional<QString> SettingsFileProblem(const QString& path);
 
 // Whether the file starts with the UTF-8 byte-order mark that some Windows editors write.

@@ -4,6 +4,8 @@
 
 #include <QList>
 
+#include <tuple>
+
 namespace cap {
 
 namespace {
@@ -31,12 +33,19 @@ QString UncarriableReason(Uncarriable fault) {
     return {};
 }
 
+std::optional<Uncarriable> NulIn(const QString& value) {
+    if (value.contains(QChar(u'\0'))) {
+        return Uncarriable::Nul;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 // A NUL is named first wherever it stands: no driver at all could take the value.
 std::optional<Uncarriable> UncarriableIn(const QString& value, bool freeTds) {
-    if (value.contains(QChar(u'\0'))) {
-        return Uncarriable::Nul;
+    if (std::optional<Uncarriable> nul = NulIn(value)) {
+        return nul;
     }
     for (const QChar c : value) {
         if (freeTds && c == QChar(u'}')) {
@@ -52,15 +61,19 @@ std::optional<Uncarriable> UncarriableIn(const QString& value, bool freeTds) {
 std::optional<SettingProblem> FirstUncarriableValue(const CatalogueSettings& settings,
                                                     const QString& password) {
     const bool freeTds = IsFreeTdsDriver(settings.driver);
-    const QList<QPair<QString, const QString*>> values = {
-        {QStringLiteral("CatalogueDriver"), &settings.driver},
-        {QStringLiteral("CatalogueServer"), &settings.server},
-        {QStringLiteral("CatalogueDatabase"), &settings.database},
-        {QStringLiteral("CatalogueUser"), &settings.user},
-        {kPasswordSettingWords, &password},
+    // Handed to SQLConnect as they are, the login name and password meet no braces.
+    const bool loginOutside = freeTds && FreeTdsLoginOutsideString();
+    const QList<std::tuple<QString, const QString*, bool>> values = {
+        {QStringLiteral("CatalogueDriver"), &settings.driver, false},
+        {QStringLiteral("CatalogueServer"), &settings.server, false},
+        {QStringLiteral("CatalogueDatabase"), &settings.database, false},
+        {QStringLiteral("CatalogueUser"), &settings.user, loginOutside},
+        {kPasswordSettingWords, &password, loginOutside},
     };
-    for (const auto& [key, value] : values) {
-        if (const std::optional<Uncarriable> fault = UncarriableIn(*value, freeTds)) {
+    for (const auto& [key, value, outside] : values) {
+        const std::optional<Uncarriable> fault =
+            outside ? NulIn(*value) : UncarriableIn(*value, freeTds);
+        if (fault) {
             return SettingProblem{key, UncarriableReason(*fault)};
         }
     }

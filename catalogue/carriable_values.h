@@ -31,8 +31,9 @@ inline const QString kPasswordSettingWords = QString::fromUtf8(kPasswordSettingT
 // What in value the driver cannot carry, if anything.
 std::optional<Uncarriable> UncarriableIn(const QString& value, bool freeTds);
 
-// The first value the driver named in settings cannot carry, as a problem of its setting
-// whose reason (translated) says what is wrong without repeating the value:
+// The first value the driver named in settings cannot carry (the login name and password
+// go outside any string where FreeTDS's data source serves: only a NUL is refused then), as a
+// problem of its setting whose reason (translated) says what is wrong without repeating the value:
 // CatalogueDriver, CatalogueServer, CatalogueDatabase or CatalogueUser, then the password
 // (from the keyring or the file, named kPasswordSettingWords; empty: not checked).
 std::optional<SettingProblem> FirstUncarriableValue(const CatalogueSettings& settings,

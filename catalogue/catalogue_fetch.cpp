@@ -155,50 +155,80 @@ FetchOutcome QueryCatalogue(const OdbcConnection& connection, const FetchRequest
 
 namespace {
 
-// What keeps the configuration file's section from being written: a server name that
-// would end its line, else a CA file that cannot be read.
+// What keeps the configuration file's section from being written: a value that would end
+// its line, else a CA file that cannot be read.
 FetchOutcome SectionRefused(const CatalogueSettings& s) {
-    const SettingProblem problem =
-        OnOneLine(s.server)
-            ? SettingProblem{QStringLiteral("CatalogueCAFile"),
-                             QCoreApplication::translate(
-                                 "Catalogue", "无法读取这个文件。请填写一个可读的 PEM 格式 CA "
-                                              "证书文件的完整路径。")}
-            : SettingProblem{
-                  QStringLiteral("CatalogueServer"),
-                  QCoreApplication::translate("Catalogue", "含有控制字符，不是主机名或地址。")};
-    return {{}, LookupFailure::BadSetting, problem};
+    const QList<QPair<const char*, const QString*>> lines = {
+        {"CatalogueServer", &s.server},
+        {"CatalogueDriver", &s.driver},
+        {"CatalogueDatabase", &s.database},
+    };
+    for (const auto& [key, value] : lines) {
+        if (!OnOneLine(*value)) {
+            return {{},
+                    LookupFailure::BadSetting,
+                    SettingProblem{QLatin1String(key),
+                                   QCoreApplication::translate("Catalogue",
+                                                               "含有控制字符，请改正这个设置。")}};
+        }
+    }
+    return {{},
+            LookupFailure::BadSetting,
+            SettingProblem{QStringLiteral("CatalogueCAFile"),
+                           QCoreApplication::translate(
+                               "Catalogue", "无法读取这个文件。请填写一个可读的 PEM 格式 CA "
+                                            "证书文件的完整路径。")}};
 }
 
-// FreeTDS reports a refused certificate as it reports a server that would not do TLS at
-// all (20002, connection failed). A second connection that accepts any certificate tells
-// them apart: if it gets as far as the login, the certificate was the fault. It logs in
-// with a name of its own and no password, so nothing secret reaches the unconfirmed server.
-bool CertificateRefused(const FetchRequest& request, const DriverDiagnostics& failure) {
-    const CatalogueSettings& s = request.settings;
-    if (!IsFreeTdsDriver(s.driver) || s.trustServerCertificate ||
-        !failure.nativeCodes.contains(QLatin1String("20002"))) {
-        return false;
-    }
-    CatalogueSettings probe = s;
-    probe.trustServerCertificate = true;
+// Whether a connection of these settings, with a login name of its own and no password,
+// gets as far as the login: nothing secret reaches the server it tries.
+bool ReachesTheLogin(CatalogueSettings probe) {
     probe.user = QStringLiteral("capcalc-certificate-probe");
-    const std::optional<QString> text = CatalogueConnectionString(probe, QString());
-    if (!text || !WriteFreeTdsSection(probe)) {
+    const std::optional<ConnectTarget> target = CatalogueConnectTarget(probe, QString());
+    if (!target || !WriteFreeTdsSection(probe)) {
         return false;
     }
     OdbcConnection connection;
-    const std::optional<DriverDiagnostics> probed = connection.open(*text, s.loginTimeoutSeconds);
+    const std::optional<DriverDiagnostics> probed =
+        connection.open(*target, probe.loginTimeoutSeconds);
     return !probed || ClassifyFailure(LookupPhase::Connect, *probed) == LookupFailure::LoginRefused;
+}
+
+// FreeTDS reports a refused certificate as it reports a server that offers no TLS (20002,
+// connection failed). Two probes tell them apart: one that demands TLS but accepts any
+// certificate reaches the login only where the certificate was the fault; one that
+// accepts a connection in the clear reaches it where the server offers no TLS.
+std::optional<LookupFailure> RefusedBeforeTheLogin(const FetchRequest& request,
+                                                   const DriverDiagnostics& failure) {
+    const CatalogueSettings& s = request.settings;
+    if (!IsFreeTdsDriver(s.driver) || !failure.nativeCodes.contains(QLatin1String("20002"))) {
+        return std::nullopt;
+    }
+    CatalogueSettings probe = s;
+    probe.trustServerCertificate = true;
+    probe.caFile.clear();
+    if (!s.trustServerCertificate) {
+        probe.encrypt = QStringLiteral("require");
+        if (ReachesTheLogin(probe)) {
+            return LookupFailure::ServerIdentityUnconfirmed;
+        }
+    }
+    if (DemandsEncryption(s)) {
+        probe.encrypt = QStringLiteral("off");
+        if (ReachesTheLogin(probe)) {
+            return LookupFailure::ServerWithoutEncryption;
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace
 
 std::optional<FetchOutcome> ConnectCatalogue(OdbcConnection& connection,
                                              const FetchRequest& request) {
-    const std::optional<QString> text =
-        CatalogueConnectionString(request.settings, request.password);
-    if (!text) {
+    const std::optional<ConnectTarget> target =
+        CatalogueConnectTarget(request.settings, request.password);
+    if (!target) {
         return FetchOutcome{{}, LookupFailure::UncarriableValue, {}};
     }
     if (IsFreeTdsDriver(request.settings.driver) && !WriteFreeTdsSection(request.settings)) {
@@ -207,9 +237,9 @@ std::optional<FetchOutcome> ConnectCatalogue(OdbcConnection& connection,
     QElapsedTimer clock;
     clock.start();
     if (std::optional<DriverDiagnostics> failure =
-            connection.open(*text, request.settings.loginTimeoutSeconds)) {
-        if (CertificateRefused(request, *failure)) {
-            return FetchOutcome{{}, LookupFailure::ServerIdentityUnconfirmed, {}};
+            connection.open(*target, request.settings.loginTimeoutSeconds)) {
+        if (const std::optional<LookupFailure> refused = RefusedBeforeTheLogin(request, *failure)) {
+            return FetchOutcome{{}, *refused, {}};
         }
         return Failed(LookupPhase::Connect, std::move(*failure),
                       Reached(clock, request.settings.loginTimeoutSeconds));

@@ -15,6 +15,9 @@ struct SettingProblem {
     bool missing = false; // the file lacks a setting that has no built-in value
 };
 
+// The largest CatalogueCAFile read: a few hundred certificates, far more than a company's own.
+inline constexpr qint64 kMostCaFileBytes = qint64(1) << 20;
+
 struct CatalogueSettings {
     QString driver; // ODBC driver name
     QString server; // no built-in value

@@ -54,7 +54,8 @@ std::optional<QString> Joined(const QList<Keyword>& keywords, Quote quote) {
     return text;
 }
 
-// The server, the port, the encryption and the certificate checks come from the section of
+// Where no data source of the process's own can be named (Windows): the login in the
+// string. The server, the port, the encryption and the certificate checks come from the section of
 // the process's own freetds.conf (freetds_conf.h); FreeTDS knows a query timeout of its own
 // ("Timeout").
 std::optional<QString> FreeTdsConnectionString(const CatalogueSettings& s,
@@ -79,8 +80,8 @@ std::optional<QString> FreeTdsConnectionString(const CatalogueSettings& s,
 
 // Microsoft's driver cannot be told "TLS only where offered"; "no" comes closest,
 // since it still encrypts when the server insists.
-QString MicrosoftEncrypt(const QString& encrypt) {
-    return encrypt == QLatin1String("require") ? QStringLiteral("yes") : QStringLiteral("no");
+QString MicrosoftEncrypt(const CatalogueSettings& s) {
+    return DemandsEncryption(s) ? QStringLiteral("yes") : QStringLiteral("no");
 }
 
 std::optional<QString> MicrosoftConnectionString(const CatalogueSettings& s,
@@ -92,7 +93,7 @@ std::optional<QString> MicrosoftConnectionString(const CatalogueSettings& s,
             {"DATABASE", s.database},
             {"UID", s.user},
             {"PWD", password},
-            {"Encrypt", MicrosoftEncrypt(s.encrypt)},
+            {"Encrypt", MicrosoftEncrypt(s)},
             // It checks the certificate against the system's store; a company's own CA
             // belongs there, as it takes no CA file.
             {"TrustServerCertificate",
@@ -103,15 +104,45 @@ std::optional<QString> MicrosoftConnectionString(const CatalogueSettings& s,
 
 } // namespace
 
+bool DemandsEncryption(const CatalogueSettings& settings) {
+    if (settings.encrypt == QLatin1String("require")) {
+        return true;
+    }
+    if (settings.encrypt == QLatin1String("off")) {
+        return false;
+    }
+    return !settings.trustServerCertificate || !settings.caFile.isEmpty();
+}
+
+bool FreeTdsLoginOutsideString() {
+#ifdef Q_OS_WIN
+    // Windows keeps a user's data sources in the registry, not in a file ODBCINI names.
+    return false;
+#else
+    return true;
+#endif
+}
+
 bool IsFreeTdsDriver(const QString& driver) {
     return driver.contains(QLatin1String("freetds"), Qt::CaseInsensitive) ||
            driver.contains(QLatin1String("tdsodbc"), Qt::CaseInsensitive);
 }
 
-std::optional<QString> CatalogueConnectionString(const CatalogueSettings& settings,
-                                                 const QString& password) {
-    return IsFreeTdsDriver(settings.driver) ? FreeTdsConnectionString(settings, password)
+std::optional<ConnectTarget> CatalogueConnectTarget(const CatalogueSettings& settings,
+                                                    const QString& password) {
+    if (IsFreeTdsDriver(settings.driver) && FreeTdsLoginOutsideString()) {
+        if (FirstUncarriableValue(settings, password)) {
+            return std::nullopt;
+        }
+        return ConnectTarget{{}, FreeTdsSectionName(settings), settings.user, password};
+    }
+    const std::optional<QString> text = IsFreeTdsDriver(settings.driver)
+                                            ? FreeTdsConnectionString(settings, password)
                                             : MicrosoftConnectionString(settings, password);
+    if (!text) {
+        return std::nullopt;
+    }
+    return ConnectTarget{*text, {}, {}, {}};
 }
 
 } // namespace cap

@@ -1,13 +1,15 @@
 #include "catalogue/csv_import.h"
 
 #include "catalogue/csv_rows.h"
+#include "catalogue/excerpt.h"
+#include "catalogue/import_scratch.h"
 #include "catalogue/local_catalogue_writer.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QHash>
 #include <QStringDecoder>
 
+#include <cmath>
 #include <optional>
 
 namespace cap {
@@ -15,6 +17,9 @@ namespace cap {
 namespace {
 
 constexpr int kColumnCount = int(kLocalPartColumns.size());
+
+// A file with a fault on every line would otherwise fill the memory with messages.
+constexpr qsizetype kMostListedErrors = 100;
 
 // Where each catalogue column sits in the CSV, -1 where the file lacks it.
 struct Layout {
@@ -45,6 +50,23 @@ QString LineError(qsizetype line, const QString& reason) {
     return QCoreApplication::translate("Catalogue", "第 %1 行：%2").arg(line).arg(reason);
 }
 
+// Every message that repeats a value from the file quotes it this way.
+QString Quoted(QByteArrayView value) {
+    return QStringLiteral("“") + Excerpt(value) + QStringLiteral("”");
+}
+
+// A NUL byte ends a text for many readers of the file; none belongs in a catalogue.
+std::optional<QString> NulFault(const CsvRow& row) {
+    for (const QByteArray& field : row.fields) {
+        if (field.contains('\0')) {
+            return LineError(row.line, QCoreApplication::translate(
+                                           "Catalogue", "字段%1含有 NUL 字节（\\x00），不是文本。")
+                                           .arg(Quoted(field)));
+        }
+    }
+    return std::nullopt;
+}
+
 // The header's names, each a known column once; the four that every lookup needs.
 Layout ReadHeader(const CsvRow& header, QStringList& errors) {
     Layout layout;
@@ -65,11 +87,12 @@ Layout ReadHeader(const CsvRow& header, QStringList& errors) {
         }
         if (!slot) {
             errors.append(
-                LineError(header.line,
-                          QCoreApplication::translate("Catalogue", "未知的列名“%1”。").arg(name)));
+                LineError(header.line, QCoreApplication::translate("Catalogue", "未知的列名%1。")
+                                           .arg(Quoted(header.fields.at(i)))));
         } else if (*slot >= 0) {
-            errors.append(LineError(
-                header.line, QCoreApplication::translate("Catalogue", "列名“%1”重复。").arg(name)));
+            errors.append(
+                LineError(header.line, QCoreApplication::translate("Catalogue", "列名%1重复。")
+                                           .arg(Quoted(header.fields.at(i)))));
         } else {
             *slot = int(i);
         }
@@ -94,15 +117,31 @@ bool StoredAsNumber(int column) {
            qstrcmp(name, "capid") == 0;
 }
 
-// A whole number as an integer, another number as a double, else the text.
-QVariant NumberOrText(const QString& text) {
+// How a value of a number column reads. One rule for every such column: nan, inf and a
+// number beyond the doubles (1e999) are no numbers a lookup can order or show.
+struct NumberReading {
+    QVariant value; // a whole number as an integer, another number as a double, else the text
+    bool number = false;
+    bool finite = true;
+};
+
+NumberReading ReadNumber(const QString& text) {
     bool ok = false;
     const qlonglong whole = text.toLongLong(&ok);
     if (ok) {
-        return whole;
+        return {whole, true, true};
     }
     const double number = text.toDouble(&ok);
-    return ok ? QVariant(number) : QVariant(text);
+    // Qt reads nan and inf as numbers, and gives an infinity without ok beyond the doubles.
+    if (ok || std::isinf(number)) {
+        return {number, true, ok && std::isfinite(number)};
+    }
+    return {text, false, true};
+}
+
+QString NotFinite(const char* column, const QString& text) {
+    return QCoreApplication::translate("Catalogue", "%1 的值%2不是有限的数。")
+        .arg(QLatin1String(column), Quoted(text.toUtf8()));
 }
 
 struct ParsedRow {
@@ -120,6 +159,47 @@ std::optional<QVariant> Approval(const QString& text) {
     return std::nullopt;
 }
 
+// The value of one column, or the reason it cannot be taken.
+struct ColumnValue {
+    QVariant value;
+    QString fault;
+};
+
+ColumnValue ValueOf(int column, const QString* text, qsizetype order) {
+    const char* name = kLocalPartColumns[std::size_t(column)];
+    if (qstrcmp(name, "checked") == 0) {
+        const std::optional<QVariant> approval = text ? Approval(*text) : QVariant(1);
+        if (!approval) {
+            return {{},
+                    QCoreApplication::translate("Catalogue", "checked 须为 1 或 0，而不是%1。")
+                        .arg(Quoted(text->toUtf8()))};
+        }
+        return {*approval, {}};
+    }
+    if (qstrcmp(name, "vipclass") == 0) {
+        if (!text) {
+            return {order, {}};
+        }
+        const NumberReading rank = ReadNumber(text->trimmed());
+        if (!rank.number) {
+            return {{},
+                    QCoreApplication::translate("Catalogue", "vipclass 须为数，而不是%1。")
+                        .arg(Quoted(text->toUtf8()))};
+        }
+        return rank.finite ? ColumnValue{rank.value.toDouble(), {}}
+                           : ColumnValue{{}, NotFinite(name, *text)};
+    }
+    if (!text) {
+        return {qstrcmp(name, "capid") == 0 ? QVariant(order) : QVariant(), {}};
+    }
+    if (!StoredAsNumber(column)) {
+        return {*text, {}};
+    }
+    const NumberReading reading = ReadNumber(*text);
+    return reading.finite ? ColumnValue{reading.value, {}}
+                          : ColumnValue{{}, NotFinite(name, *text)};
+}
+
 std::optional<ParsedRow> ReadPart(const CsvRow& row, const Layout& layout, qsizetype order,
                                   QStringList& errors) {
     if (row.fields.size() != layout.fieldCount) {
@@ -129,12 +209,17 @@ std::optional<ParsedRow> ReadPart(const CsvRow& row, const Layout& layout, qsize
                           .arg(layout.fieldCount)));
         return std::nullopt;
     }
+    if (std::optional<QString> fault = NulFault(row)) {
+        errors.append(*fault);
+        return std::nullopt;
+    }
     QStringList texts;
     for (const QByteArray& field : row.fields) {
         const std::optional<QString> text = Utf8(field);
         if (!text) {
-            errors.append(
-                LineError(row.line, QCoreApplication::translate("Catalogue", "不是 UTF-8 文本。")));
+            errors.append(LineError(
+                row.line, QCoreApplication::translate("Catalogue", "不是 UTF-8 文本：%1。")
+                              .arg(Quoted(field))));
             return std::nullopt;
         }
         texts.append(*text);
@@ -143,67 +228,141 @@ std::optional<ParsedRow> ReadPart(const CsvRow& row, const Layout& layout, qsize
     parsed.supplier = texts.at(layout.supplier);
     for (int c = 0; c < kColumnCount; ++c) {
         const int at = layout.part[std::size_t(c)];
-        const QString name = QLatin1String(kLocalPartColumns[std::size_t(c)]);
-        QVariant& value = parsed.values[std::size_t(c)];
-        if (name == QLatin1String("checked")) {
-            const std::optional<QVariant> approval =
-                at < 0 ? std::optional<QVariant>(1) : Approval(texts.at(at));
-            if (!approval) {
-                errors.append(LineError(
-                    row.line,
-                    QCoreApplication::translate("Catalogue", "checked 须为 1 或 0，而不是“%1”。")
-                        .arg(texts.at(at))));
-                return std::nullopt;
-            }
-            value = *approval;
-        } else if (name == QLatin1String("vipclass")) {
-            if (at < 0) {
-                value = order;
-            } else {
-                bool ok = false;
-                const double rank = texts.at(at).trimmed().toDouble(&ok);
-                if (!ok) {
-                    errors.append(LineError(
-                        row.line,
-                        QCoreApplication::translate("Catalogue", "vipclass 须为数，而不是“%1”。")
-                            .arg(texts.at(at))));
-                    return std::nullopt;
-                }
-                value = rank;
-            }
-        } else if (at < 0) {
-            value = name == QLatin1String("capid") ? QVariant(order) : QVariant();
-        } else {
-            value = StoredAsNumber(c) ? NumberOrText(texts.at(at)) : QVariant(texts.at(at));
+        ColumnValue column = ValueOf(c, at < 0 ? nullptr : &texts.at(at), order);
+        if (!column.fault.isEmpty()) {
+            errors.append(LineError(row.line, column.fault));
+            return std::nullopt;
         }
+        parsed.values[std::size_t(c)] = std::move(column.value);
     }
     return parsed;
 }
 
-QString Write(const QList<ParsedRow>& parts, const QString& csvFile, const QString& target) {
-    LocalCatalogueWriter writer(target);
-    if (QString fault = writer.begin(); !fault.isEmpty()) {
-        return fault;
-    }
-    QHash<QString, qlonglong> supplierIds;
-    const int supplierIdColumn = PartColumn("SupplierID");
-    for (ParsedRow part : parts) {
-        auto found = supplierIds.constFind(part.supplier);
-        if (found == supplierIds.constEnd()) {
-            found = supplierIds.insert(part.supplier, supplierIds.size() + 1);
-            // An empty name is a supplier without a name, shown as "N" like a NULL one.
-            const QVariant name = part.supplier.isEmpty() ? QVariant() : QVariant(part.supplier);
-            if (QString fault = writer.addSupplier(*found, name); !fault.isEmpty()) {
-                return fault;
+QString ScratchFault(const QString& reason) {
+    return QCoreApplication::translate("Catalogue", "无法建立导入用的临时数据库：%1").arg(reason);
+}
+
+// One pass over the rows as they are read: each is checked, and written while the file has
+// shown no fault; after the first fault the rest are only checked, so that one run names
+// every bad line, and the temporary file is dropped.
+class Import {
+public:
+    Import(const QString& csvFile, const QString& target, QStringList& errors)
+        : m_csvFile(csvFile), m_writer(target), m_errors(errors) {}
+
+    void take(CsvRow&& row) {
+        if (!m_layout) {
+            m_layout = ReadHeader(row, m_errors);
+            if (std::optional<QString> fault = NulFault(row)) {
+                note(*fault);
+            }
+            return;
+        }
+        ++m_order;
+        if (m_layout->supplier < 0) {
+            return;
+        }
+        QStringList found;
+        std::optional<ParsedRow> part = ReadPart(row, *m_layout, m_order, found);
+        for (const QString& error : found) {
+            note(error);
+        }
+        if (part && m_layout->part[std::size_t(PartColumn("capid"))] >= 0) {
+            const QVariant& capid = part->values[std::size_t(PartColumn("capid"))];
+            if (const std::optional<qlonglong> earlier = m_scratch.earlierLine(capid, row.line)) {
+                note(LineError(row.line, QCoreApplication::translate(
+                                             "Catalogue", "capid %1 重复，第 %2 行已用过它。")
+                                             .arg(Quoted(capid.toString().toUtf8()))
+                                             .arg(*earlier)));
+                return;
             }
         }
-        part.values[std::size_t(supplierIdColumn)] = *found;
-        if (QString fault = writer.addPart(part.values); !fault.isEmpty()) {
-            return fault;
+        if (part && m_errors.isEmpty()) {
+            write(*part);
         }
     }
-    return writer.finish({QStringLiteral("CSV"), csvFile, QDateTime::currentDateTimeUtc()});
-}
+
+    bool sawHeader() const { return m_layout.has_value(); }
+
+    void note(const QString& error) {
+        if (m_errors.size() < kMostListedErrors) {
+            m_errors.append(error);
+        } else {
+            ++m_unlisted;
+        }
+    }
+
+    // Called once every row is in; the count of parts, or nothing when there was a fault.
+    std::optional<qint64> finish() {
+        if (m_unlisted > 0) {
+            m_errors.append(
+                QCoreApplication::translate("Catalogue", "另有 %1 处错误未列出。").arg(m_unlisted));
+        }
+        if (!m_errors.isEmpty()) {
+            return std::nullopt;
+        }
+        if (!m_begun && !begin()) {
+            return std::nullopt;
+        }
+        if (QString fault = m_writer.finish(
+                {QStringLiteral("CSV"), m_csvFile, QDateTime::currentDateTimeUtc()});
+            !fault.isEmpty()) {
+            m_errors.append(fault);
+            return std::nullopt;
+        }
+        return m_parts;
+    }
+
+private:
+    bool begin() {
+        m_begun = true;
+        if (!m_scratch.fault().isEmpty()) {
+            m_errors.append(ScratchFault(m_scratch.fault()));
+            return false;
+        }
+        if (QString fault = m_writer.begin(); !fault.isEmpty()) {
+            m_errors.append(fault);
+            return false;
+        }
+        return true;
+    }
+
+    void write(ParsedRow& part) {
+        if (!m_begun && !begin()) {
+            return;
+        }
+        const std::optional<ImportScratch::SupplierId> supplier =
+            m_scratch.supplierId(part.supplier);
+        if (!supplier) {
+            m_errors.append(ScratchFault(m_scratch.fault()));
+            return;
+        }
+        if (supplier->isNew) {
+            // An empty name is a supplier without a name, shown as "N" like a NULL one.
+            const QVariant name = part.supplier.isEmpty() ? QVariant() : QVariant(part.supplier);
+            if (QString fault = m_writer.addSupplier(supplier->id, name); !fault.isEmpty()) {
+                m_errors.append(fault);
+                return;
+            }
+        }
+        part.values[std::size_t(PartColumn("SupplierID"))] = supplier->id;
+        if (QString fault = m_writer.addPart(part.values); !fault.isEmpty()) {
+            m_errors.append(fault);
+            return;
+        }
+        ++m_parts;
+    }
+
+    QString m_csvFile;
+    LocalCatalogueWriter m_writer;
+    QStringList& m_errors;
+    std::optional<Layout> m_layout;
+    ImportScratch m_scratch;
+    qsizetype m_order = 0;
+    qint64 m_parts = 0;
+    qint64 m_unlisted = 0;
+    bool m_begun = false;
+};
 
 } // namespace
 
@@ -212,41 +371,26 @@ ImportOutcome ImportCatalogueCsv(const QString& csvFile, const QString& target) 
     QFile file(csvFile);
     if (!file.open(QIODevice::ReadOnly)) {
         outcome.errors.append(QCoreApplication::translate("Catalogue", "无法读取 %1：%2")
-                                  .arg(csvFile, file.errorString()));
+                                  .arg(Excerpt(csvFile), file.errorString()));
         return outcome;
     }
-    QByteArray data = file.readAll();
-    if (data.startsWith("\xEF\xBB\xBF")) {
-        data.remove(0, 3);
+    if (file.peek(3) == "\xEF\xBB\xBF") {
+        file.skip(3);
     }
-    const CsvContent csv = ReadCsv(data);
-    if (csv.rows.isEmpty() && !csv.error) {
-        outcome.errors.append(
-            QCoreApplication::translate("Catalogue", "%1 是空文件，没有标题行。").arg(csvFile));
+    Import import(csvFile, target, outcome.errors);
+    const std::optional<CsvError> fault =
+        ReadCsv(file, [&](CsvRow&& row) { import.take(std::move(row)); });
+    if (!import.sawHeader() && !fault) {
+        outcome.errors.append(QCoreApplication::translate("Catalogue", "%1 是空文件，没有标题行。")
+                                  .arg(Excerpt(csvFile)));
         return outcome;
     }
-    QList<ParsedRow> parts;
-    if (!csv.rows.isEmpty()) {
-        const Layout layout = ReadHeader(csv.rows.first(), outcome.errors);
-        // Every row is read, so that one run names every bad line.
-        for (qsizetype i = 1; i < csv.rows.size() && layout.supplier >= 0; ++i) {
-            if (std::optional<ParsedRow> part =
-                    ReadPart(csv.rows.at(i), layout, i, outcome.errors)) {
-                parts.append(std::move(*part));
-            }
-        }
+    if (fault) {
+        import.note(LineError(fault->line, fault->reason));
     }
-    if (csv.error) {
-        outcome.errors.append(LineError(csv.error->line, csv.error->reason));
+    if (const std::optional<qint64> parts = import.finish()) {
+        outcome.parts = *parts;
     }
-    if (!outcome.errors.isEmpty()) {
-        return outcome;
-    }
-    if (QString fault = Write(parts, csvFile, target); !fault.isEmpty()) {
-        outcome.errors.append(fault);
-        return outcome;
-    }
-    outcome.parts = parts.size();
     return outcome;
 }
 

@@ -1,13 +1,18 @@
 #pragma once
 // RFC 4180 CSV read with libcsv in its strict mode: fields in double quotes may hold
-// commas, doubled quotes and line breaks. Each row keeps the line it starts on, for the
-// messages; spaces around a field belong to it.
+// commas, doubled quotes and line breaks. Read as a stream, one row at a time, so that a
+// file of any length takes the memory of one row. Each row keeps the line it starts on,
+// for the messages; a line ends at LF, CR LF or a lone CR. Spaces around a field belong
+// to it.
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
+
+class QIODevice;
 
 namespace cap {
 
@@ -21,11 +26,11 @@ struct CsvError {
     QString reason; // Chinese
 };
 
-struct CsvContent {
-    QList<CsvRow> rows;
-    std::optional<CsvError> error; // reading stopped there; rows holds those before it
-};
+// The most bytes one row may take; a longer one is refused rather than held.
+inline constexpr qsizetype kMostRowBytes = qsizetype(1) << 20;
 
-CsvContent ReadCsv(const QByteArray& data);
+// Calls onRow with each row in order until the end of in or the first fault, which it
+// returns; rows before the fault have been given.
+std::optional<CsvError> ReadCsv(QIODevice& in, const std::function<void(CsvRow&&)>& onRow);
 
 } // namespace cap

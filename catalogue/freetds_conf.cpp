@@ -1,8 +1,11 @@
 #include "catalogue/freetds_conf.h"
 
+#include "catalogue/connection_string.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QTemporaryDir>
 
@@ -14,17 +17,19 @@ namespace cap {
 
 namespace {
 
-// FreeTDS's encryption word for the setting's.
-QString FreeTdsEncrypt(const QString& encrypt) {
+// FreeTDS's encryption word for the settings.
+QString FreeTdsEncrypt(const CatalogueSettings& s) {
     // FreeTDS's "off" offers no TLS at all, so a server that encrypts the login only would
     // get it in the clear; its "request" has the login encrypted wherever the server can,
-    // and the data as the server wants them. FreeTDS has no word for "everything where
-    // offered".
-    return encrypt == QLatin1String("off") ? QStringLiteral("request") : encrypt;
+    // and the data as the server wants them, but sends the login in the clear to a server
+    // that offers no TLS; only "require" refuses that server before the login. FreeTDS has
+    // no word for "everything where offered".
+    return DemandsEncryption(s) ? QStringLiteral("require") : QStringLiteral("request");
 }
 
 std::mutex g_mutex;
-QMap<QString, QString> g_sections; // every section written so far, by name
+QMap<QString, QString> g_sections;    // every section written so far, by name
+QMap<QString, QString> g_dataSources; // and its data source
 
 QTemporaryDir& PrivateFolder() {
     static QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/capcalc-freetds-XXXXXX"));
@@ -33,6 +38,10 @@ QTemporaryDir& PrivateFolder() {
 
 QString ConfigurationFile() {
     return PrivateFolder().filePath(QStringLiteral("freetds.conf"));
+}
+
+QString DataSourceFile() {
+    return PrivateFolder().filePath(QStringLiteral("odbc.ini"));
 }
 
 // Written beside and renamed into place, so that a connection on another thread reads the
@@ -66,8 +75,14 @@ QString SystemCaBundle() {
 
 // The system's CAs and the company's own in one file, as FreeTDS takes one file only.
 std::optional<QString> CaBundle(const QString& name, const QString& caFile) {
+    // The settings' own check, again: the file may have changed since they were read.
+    const QFileInfo info(caFile);
     QFile extra(caFile);
-    if (!extra.open(QIODevice::ReadOnly)) {
+    if (!info.isFile() || info.size() > kMostCaFileBytes || !extra.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    const QByteArray company = extra.read(kMostCaFileBytes + 1);
+    if (company.size() > kMostCaFileBytes) {
         return std::nullopt;
     }
     QByteArray pem;
@@ -75,7 +90,7 @@ std::optional<QString> CaBundle(const QString& name, const QString& caFile) {
     if (system.open(QIODevice::ReadOnly)) {
         pem = system.readAll() + '\n';
     }
-    pem += extra.readAll();
+    pem += company;
     const QString bundle = PrivateFolder().filePath(name + QStringLiteral(".pem"));
     if (!WriteWhole(bundle, pem)) {
         return std::nullopt;
@@ -84,11 +99,15 @@ std::optional<QString> CaBundle(const QString& name, const QString& caFile) {
 }
 
 std::optional<QString> SectionText(const QString& name, const CatalogueSettings& s) {
+    // Without the character set Chinese texts come back as "?" and long NVARCHAR values
+    // garbled.
     QString text = QStringLiteral("[%1]\n\thost = %2\n\tport = %3\n\ttds version = 7.4\n"
-                                  "\tencryption = %4\n")
+                                  "\tencryption = %4\n\tclient charset = UTF-8\n"
+                                  "\ttimeout = %5\n")
                        .arg(name, s.server)
                        .arg(s.port)
-                       .arg(FreeTdsEncrypt(s.encrypt));
+                       .arg(FreeTdsEncrypt(s))
+                       .arg(s.queryTimeoutSeconds);
     if (s.trustServerCertificate) {
         return text + QStringLiteral("\tcheck certificate hostname = no\n");
     }
@@ -102,6 +121,19 @@ std::optional<QString> SectionText(const QString& name, const CatalogueSettings&
     return text + QStringLiteral("\tca file = %1\n\tcheck certificate hostname = yes\n").arg(*ca);
 }
 
+QString DataSourceText(const QString& name, const CatalogueSettings& s) {
+    return QStringLiteral("[%1]\nDriver = %2\nServername = %1\nDatabase = %3\n")
+        .arg(name, s.driver, s.database);
+}
+
+QByteArray Joined(const QMap<QString, QString>& texts) {
+    QByteArray content;
+    for (const QString& text : texts) {
+        content += text.toUtf8();
+    }
+    return content;
+}
+
 } // namespace
 
 bool OnOneLine(const QString& value) {
@@ -113,14 +145,23 @@ void PrepareFreeTdsConfiguration() {
     std::call_once(once, [] {
         if (PrivateFolder().isValid()) {
             qputenv("FREETDSCONF", QFile::encodeName(ConfigurationFile()));
+            if (FreeTdsLoginOutsideString()) {
+                qputenv("ODBCINI", QFile::encodeName(DataSourceFile()));
+            }
         }
     });
 }
 
+void RemoveFreeTdsConfiguration() {
+    const std::lock_guard lock(g_mutex);
+    PrivateFolder().remove();
+}
+
 QString FreeTdsSectionName(const CatalogueSettings& s) {
     QCryptographicHash digest(QCryptographicHash::Sha256);
-    for (const QString& part : {s.server, QString::number(s.port), s.encrypt, s.caFile,
-                                QString::number(s.trustServerCertificate)}) {
+    for (const QString& part :
+         {s.driver, s.server, QString::number(s.port), s.database, s.encrypt, s.caFile,
+          QString::number(s.trustServerCertificate), QString::number(s.queryTimeoutSeconds)}) {
         digest.addData(part.toUtf8());
         digest.addData(QByteArrayView("\n"));
     }
@@ -129,7 +170,8 @@ QString FreeTdsSectionName(const CatalogueSettings& s) {
 
 bool WriteFreeTdsSection(const CatalogueSettings& settings) {
     PrepareFreeTdsConfiguration();
-    if (!PrivateFolder().isValid() || !OnOneLine(settings.server) || !OnOneLine(settings.caFile)) {
+    if (!PrivateFolder().isValid() || !OnOneLine(settings.server) || !OnOneLine(settings.caFile) ||
+        !OnOneLine(settings.driver) || !OnOneLine(settings.database)) {
         return false;
     }
     const QString name = FreeTdsSectionName(settings);
@@ -142,11 +184,10 @@ bool WriteFreeTdsSection(const CatalogueSettings& settings) {
         return true;
     }
     g_sections.insert(name, *section);
-    QByteArray content;
-    for (const QString& text : std::as_const(g_sections)) {
-        content += text.toUtf8();
-    }
-    return WriteWhole(ConfigurationFile(), content);
+    g_dataSources.insert(name, DataSourceText(name, settings));
+    // The data source only once its section is there.
+    return WriteWhole(ConfigurationFile(), Joined(g_sections)) &&
+           (!FreeTdsLoginOutsideString() || WriteWhole(DataSourceFile(), Joined(g_dataSources)));
 }
 
 } // namespace cap

@@ -10,9 +10,13 @@ namespace cap {
 
 namespace {
 
-QByteArray ShapeOf(const QString& connectionString, const CatalogueSettings& settings) {
+QByteArray ShapeOf(const ConnectTarget& target, const CatalogueSettings& settings) {
     QCryptographicHash digest(QCryptographicHash::Sha256);
-    digest.addData(connectionString.toUtf8());
+    for (const QString& part :
+         {target.connectionString, target.dataSource, target.user, target.password}) {
+        digest.addData(part.toUtf8());
+        digest.addData(QByteArrayView("\n"));
+    }
     digest.addData(QByteArray::number(settings.loginTimeoutSeconds));
     return digest.result();
 }
@@ -31,8 +35,8 @@ FetchOutcome KeptConnection::fetch(const FetchRequest& request, FetchProgress* p
             FirstUncarriableValue(request.settings, request.password)) {
         return {{}, LookupFailure::UncarriableValue, std::move(refused)};
     }
-    const std::optional<QString> text =
-        CatalogueConnectionString(request.settings, request.password);
+    const std::optional<ConnectTarget> text =
+        CatalogueConnectTarget(request.settings, request.password);
     std::unique_lock lock(m_mutex, std::try_to_lock);
     if (!text || !lock.owns_lock() || request.settings.idleSeconds <= 0) {
         return FetchCatalogue(request, progress);

@@ -1,5 +1,6 @@
 #include "catalogue/local_catalogue.h"
 
+#include "catalogue/excerpt.h"
 #include "catalogue/local_catalogue_schema.h"
 #include "catalogue/record_text.h"
 
@@ -7,9 +8,12 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+
+#include <sqlite3.h>
 
 #include <functional>
 #include <optional>
@@ -43,11 +47,22 @@ QString FaultOf(const QSqlError& error) {
     if (code == QLatin1String("11")) {
         return WithRemake(QCoreApplication::translate("Catalogue", "文件已损坏。"));
     }
+    if (code == QLatin1String("9")) {
+        return LocalTimeoutFault();
+    }
+    // A read-only open meets SQLITE_READONLY only where it would have to write: to roll back
+    // the journal that a write cut off half-way left beside the file.
+    if ((code.toInt() & 0xFF) == 8) {
+        return WithRemake(QCoreApplication::translate(
+            "Catalogue", "上一次写入没有完成：文件旁留下的日志文件须以可写方式打开才能恢复，"
+                         "而查找只读取这个文件。"));
+    }
     if (code == QLatin1String("14") || code == QLatin1String("23")) {
         return QCoreApplication::translate("Catalogue", "无法打开文件，请检查读取权限。");
     }
+    // SQLite's text may repeat names from the file, such as a malformed schema's.
     return QCoreApplication::translate("Catalogue", "读取文件时出错（%1）。")
-        .arg(error.databaseText());
+        .arg(Excerpt(QByteArrayView(error.databaseText().toUtf8()), kPathExcerptCharacters));
 }
 
 std::optional<QString> PathFault(const QString& file) {
@@ -69,6 +84,28 @@ std::optional<QString> PathFault(const QString& file) {
         return QCoreApplication::translate("Catalogue", "没有读取这个文件的权限。");
     }
     return std::nullopt;
+}
+
+// A file in WAL mode needs its -shm file beside it, made on the first read where it is
+// missing; on a read-only medium, or in a folder this user cannot write, SQLite cannot open
+// such a file at all and says only that it cannot open it.
+bool InWalMode(const QString& file) {
+    QFile f(file);
+    const QByteArray header = f.open(QIODevice::ReadOnly) ? f.read(20) : QByteArray();
+    // The write and read versions of the format, 2 for WAL.
+    return header.size() == 20 && header.startsWith("SQLite format 3") && header[18] == 2 &&
+           header[19] == 2;
+}
+
+std::optional<QString> WalFault(const QString& file) {
+    const QFileInfo info(file);
+    if (!InWalMode(file) || QFileInfo(info.absolutePath()).isWritable() ||
+        QFileInfo::exists(file + QStringLiteral("-shm"))) {
+        return std::nullopt;
+    }
+    return WithRemake(QCoreApplication::translate(
+        "Catalogue", "文件处于 SQLite 的 WAL 模式，而它所在的位置不可写（只读介质，或本用户"
+                     "不能写入的文件夹），这种文件在那里无法打开。"));
 }
 
 struct TableColumns {
@@ -95,8 +132,12 @@ std::optional<TableColumns> ColumnsOf(QSqlDatabase& db, const char* table, QSqlE
     return columns;
 }
 
-// SQLite gives a column text affinity when its declared type names CHAR, CLOB or TEXT.
+// SQLite gives a column text affinity when its declared type names CHAR, CLOB or TEXT,
+// unless it names INT anywhere, which comes first: "INT TEXT" is of integer affinity.
 bool HasTextAffinity(const QString& declared) {
+    if (declared.contains(QLatin1String("INT"))) {
+        return false;
+    }
     return declared.contains(QLatin1String("CHAR")) || declared.contains(QLatin1String("CLOB")) ||
            declared.contains(QLatin1String("TEXT"));
 }
@@ -166,10 +207,36 @@ LocalCopyInfo CopyInfo(QSqlDatabase& db) {
     return {query.value(0).toString(), query.value(1).toString(), copiedAt};
 }
 
+// How many of SQLite's virtual machine steps pass between two looks at the clock: a few
+// hundred microseconds' work.
+constexpr int kStepsBetweenLooks = 10000;
+
+// Called by SQLite on the thread that runs the statement; not zero interrupts it.
+int PastDeadline(void* deadline) {
+    const auto* d = static_cast<const LocalDeadline*>(deadline);
+    return (d->givenUp && d->givenUp->load()) || std::chrono::steady_clock::now() >= d->at ? 1 : 0;
+}
+
+// Qt's driver hands out SQLite's own handle; Debian's driver and this program share one
+// SQLite library.
+void WatchDeadline(const QSqlDatabase& db, const LocalDeadline& deadline) {
+    const QVariant handle = db.driver()->handle();
+    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0) {
+        if (sqlite3* native = *static_cast<sqlite3* const*>(handle.constData())) {
+            sqlite3_progress_handler(native, kStepsBetweenLooks, PastDeadline,
+                                     const_cast<LocalDeadline*>(&deadline));
+        }
+    }
+}
+
 // Opens the file read-only and checks it, then runs work on it; the fault of whichever
-// step failed.
-QString WithCatalogue(const QString& file, const std::function<QString(QSqlDatabase&)>& work) {
+// step failed. Every statement is interrupted at the deadline.
+QString WithCatalogue(const QString& file, const LocalDeadline& deadline,
+                      const std::function<QString(QSqlDatabase&)>& work) {
     if (std::optional<QString> fault = PathFault(file)) {
+        return *fault;
+    }
+    if (std::optional<QString> fault = WalFault(file)) {
         return *fault;
     }
     const QString name = UniqueConnectionName();
@@ -181,10 +248,10 @@ QString WithCatalogue(const QString& file, const std::function<QString(QSqlDatab
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=1000"));
         if (!db.open()) {
             fault = FaultOf(db.lastError());
-        } else if (std::optional<QString> schema = SchemaFault(db)) {
-            fault = *schema;
         } else {
-            fault = work(db);
+            WatchDeadline(db, deadline);
+            const std::optional<QString> schema = SchemaFault(db);
+            fault = schema ? *schema : work(db);
         }
         db.close();
     }
@@ -215,7 +282,23 @@ QString ReadParts(QSqlDatabase& db, const LookupQuery& lookup, LocalOutcome& out
     return {};
 }
 
+// Every page and index read against the rows: damage that the lookup would meet only on
+// the page it happens to read, or an index that no longer matches and hides parts.
+QString IntegrityFault(QSqlDatabase& db) {
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("PRAGMA integrity_check(1)")) || !query.next()) {
+        return FaultOf(query.lastError());
+    }
+    if (query.value(0).toString() != QLatin1String("ok")) {
+        return WithRemake(QCoreApplication::translate("Catalogue", "文件已损坏。"));
+    }
+    return {};
+}
+
 QString CountParts(QSqlDatabase& db, LocalCheck& check) {
+    if (QString fault = IntegrityFault(db); !fault.isEmpty()) {
+        return fault;
+    }
     QSqlQuery query(db);
     if (!query.exec(QStringLiteral("SELECT COUNT(*) FROM cap INNER JOIN Supplier ON "
                                    "cap.SupplierID = Supplier.id WHERE checked = 1")) ||
@@ -236,19 +319,31 @@ QString LocalCopyNote(const QString& file, const LocalCopyInfo& copy) {
                   .arg(copy.copiedAt.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")))
             : QCoreApplication::translate("Catalogue", "副本日期不详");
     return QCoreApplication::translate("Catalogue", "电容数据来自本地目录文件 %1（%2）")
-        .arg(file, date);
+        .arg(PathExcerpt(file), date);
 }
 
-LocalOutcome FetchLocalCatalogue(const QString& file, const LookupQuery& query) {
+LocalDeadline LocalDeadlineIn(int seconds, const std::atomic<bool>* givenUp) {
+    return {std::chrono::steady_clock::now() + std::chrono::seconds(seconds), givenUp};
+}
+
+QString LocalTimeoutFault() {
+    return WithRemake(QCoreApplication::translate(
+        "Catalogue", "在 CatalogueQueryTimeout 规定的时间内没有读完，查询已中止；文件中的 cap "
+                     "或 Supplier 可能是一个不会结束的视图。"));
+}
+
+LocalOutcome FetchLocalCatalogue(const QString& file, const LookupQuery& query,
+                                 const LocalDeadline& deadline) {
     LocalOutcome outcome;
-    outcome.fault =
-        WithCatalogue(file, [&](QSqlDatabase& db) { return ReadParts(db, query, outcome); });
+    outcome.fault = WithCatalogue(file, deadline,
+                                  [&](QSqlDatabase& db) { return ReadParts(db, query, outcome); });
     return outcome;
 }
 
-LocalCheck CheckLocalCatalogue(const QString& file) {
+LocalCheck CheckLocalCatalogue(const QString& file, const LocalDeadline& deadline) {
     LocalCheck check;
-    check.fault = WithCatalogue(file, [&](QSqlDatabase& db) { return CountParts(db, check); });
+    check.fault =
+        WithCatalogue(file, deadline, [&](QSqlDatabase& db) { return CountParts(db, check); });
     return check;
 }
 

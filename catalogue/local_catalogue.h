@@ -9,6 +9,9 @@
 #include <QDateTime>
 #include <QList>
 
+#include <atomic>
+#include <chrono>
+
 namespace cap {
 
 // What the file says about itself; all empty for a file made by other means.
@@ -24,9 +27,24 @@ struct LocalOutcome {
     LocalCopyInfo copy;
 };
 
+// When the work on a file is given up: the statement under way is then interrupted, and the
+// work ends with LocalTimeoutFault(). The driver's busy wait for a writer's lock is not
+// interrupted; it lasts a second at most.
+struct LocalDeadline {
+    std::chrono::steady_clock::time_point at = std::chrono::steady_clock::time_point::max();
+    const std::atomic<bool>* givenUp = nullptr; // when set, the work is given up at once
+};
+
+// The deadline CatalogueQueryTimeout seconds from now.
+LocalDeadline LocalDeadlineIn(int seconds, const std::atomic<bool>* givenUp = nullptr);
+
+// Chinese: the file's work ran out of its time.
+QString LocalTimeoutFault();
+
 // The online lookup's rules: approved parts only, the four conditions compared as
 // texts, at most kMaxParts in vipclass order, blanks as EmptyMarker.
-LocalOutcome FetchLocalCatalogue(const QString& file, const LookupQuery& query);
+LocalOutcome FetchLocalCatalogue(const QString& file, const LookupQuery& query,
+                                 const LocalDeadline& deadline = {});
 
 // Chinese: the parts came from this file, and the date of its copy.
 QString LocalCopyNote(const QString& file, const LocalCopyInfo& copy);
@@ -38,6 +56,6 @@ struct LocalCheck {
 };
 
 // Whether the file can serve a lookup, and how many approved parts a lookup could find.
-LocalCheck CheckLocalCatalogue(const QString& file);
+LocalCheck CheckLocalCatalogue(const QString& file, const LocalDeadline& deadline = {});
 
 } // namespace cap

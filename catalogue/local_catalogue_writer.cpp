@@ -1,5 +1,8 @@
 #include "catalogue/local_catalogue_writer.h"
 
+#include "catalogue/excerpt.h"
+#include "catalogue/interrupt_cleanup.h"
+
 #include <QAtomicInteger>
 #include <QCoreApplication>
 #include <QDir>
@@ -11,6 +14,11 @@
 
 #include <filesystem>
 #include <system_error>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace cap {
 
@@ -32,10 +40,84 @@ QString PartInsertText() {
         .arg(names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
 }
 
+// A link is followed: the file it leads to is the one replaced, and the link stays.
+QString FileReplaced(const QString& target) {
+    const QFileInfo info(target);
+    return info.exists() ? info.canonicalFilePath() : info.absoluteFilePath();
+}
+
+// A shared catalogue stays readable to those who could read the old one: the new file takes
+// its group (where the system has groups and the owner may give it) and its permissions.
+void TakeAccessOf(const QString& old, const QString& replacement) {
+    if (!QFileInfo::exists(old)) {
+        return;
+    }
+#ifdef Q_OS_UNIX
+    struct stat status {};
+    if (::stat(QFile::encodeName(old).constData(), &status) == 0) {
+        // Refused for a group the owner is not in; the file then keeps the writer's group.
+        [[maybe_unused]] const int refused = ::chown(QFile::encodeName(replacement).constData(),
+                                                     static_cast<uid_t>(-1), status.st_gid);
+    }
+#endif
+    // After the group: a change of group may clear the set-group bit.
+    QFile::setPermissions(replacement, QFile::permissions(old));
+}
+
+const QString kPartSuffix = QStringLiteral(".part");
+const QString kJournalSuffix = QStringLiteral("-journal");
+constexpr qsizetype kRandomCharacters = 6; // the XXXXXX of the temporary name
+
+// Whether another run is writing the file: a writer holds its lock from the first step.
+bool BeingWritten(const QString& path) {
+    const QString name = UniqueConnectionName();
+    bool busy = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+        if (db.open()) {
+            QSqlQuery query(db);
+            if (query.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+                query.exec(QStringLiteral("ROLLBACK"));
+            } else {
+                const QString code = query.lastError().nativeErrorCode();
+                busy = code == QLatin1String("5") || code == QLatin1String("6");
+            }
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return busy;
+}
+
+// What a run that was killed left beside the target: its temporary file and journal. A
+// file that another run is still writing stays.
+void RemoveLeftovers(const QString& target) {
+    const QFileInfo info(target);
+    const QDir folder = info.absoluteDir();
+    const QString prefix = info.fileName() + QLatin1Char('.');
+    const qsizetype partLength = prefix.size() + kRandomCharacters + kPartSuffix.size();
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (!name.startsWith(prefix)) {
+            continue;
+        }
+        const QString path = folder.filePath(name);
+        if (name.size() == partLength && name.endsWith(kPartSuffix) && !BeingWritten(path)) {
+            QFile::remove(path);
+            QFile::remove(path + kJournalSuffix);
+        } else if (name.size() == partLength + kJournalSuffix.size() &&
+                   name.endsWith(kPartSuffix + kJournalSuffix) &&
+                   !QFileInfo::exists(path.chopped(kJournalSuffix.size()))) {
+            QFile::remove(path);
+        }
+    }
+}
+
 } // namespace
 
 LocalCatalogueWriter::LocalCatalogueWriter(const QString& target)
-    : m_target(QFileInfo(target).absoluteFilePath()), m_connection(UniqueConnectionName()) {}
+    : m_target(FileReplaced(target)), m_connection(UniqueConnectionName()) {}
 
 LocalCatalogueWriter::~LocalCatalogueWriter() {
     if (!m_finished) {
@@ -45,10 +127,12 @@ LocalCatalogueWriter::~LocalCatalogueWriter() {
 
 QString LocalCatalogueWriter::failed(const QString& what) const {
     return QCoreApplication::translate("Catalogue", "无法写入 %1：%2")
-        .arg(m_temporary.isEmpty() ? m_target : m_temporary, what);
+        .arg(PathExcerpt(m_temporary.isEmpty() ? m_target : m_temporary), what);
 }
 
 void LocalCatalogueWriter::abandon() {
+    m_supplierInsert.reset();
+    m_partInsert.reset();
     if (m_db.isValid()) {
         m_db.close();
         m_db = QSqlDatabase();
@@ -56,18 +140,21 @@ void LocalCatalogueWriter::abandon() {
     }
     if (!m_temporary.isEmpty()) {
         QFile::remove(m_temporary);
-        QFile::remove(m_temporary + QStringLiteral("-journal"));
+        QFile::remove(m_temporary + kJournalSuffix);
     }
 }
 
 QString LocalCatalogueWriter::begin() {
+    RemoveLeftovers(m_target);
     // Beside the target, so that the rename stays on one file system.
-    QTemporaryFile reserve(m_target + QStringLiteral(".XXXXXX.part"));
+    QTemporaryFile reserve(m_target + QStringLiteral(".XXXXXX") + kPartSuffix);
     reserve.setAutoRemove(false);
     if (!reserve.open()) {
         return failed(reserve.errorString());
     }
     m_temporary = reserve.fileName();
+    m_partGuard = std::make_unique<RemovedOnInterrupt>(m_temporary);
+    m_journalGuard = std::make_unique<RemovedOnInterrupt>(m_temporary + kJournalSuffix);
     reserve.close();
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
     m_db.setDatabaseName(m_temporary);
@@ -75,33 +162,44 @@ QString LocalCatalogueWriter::begin() {
         return failed(m_db.lastError().text());
     }
     QSqlQuery query(m_db);
+    // The lock from the first step on, the schema included, tells a later run's clean-up
+    // that this file is still being written.
+    if (!query.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+        return failed(query.lastError().text());
+    }
     for (const QString& statement : LocalCatalogueSchema()) {
         if (!query.exec(statement)) {
             return failed(query.lastError().text());
         }
     }
-    return m_db.transaction() ? QString() : failed(m_db.lastError().text());
+    m_supplierInsert = std::make_unique<QSqlQuery>(m_db);
+    m_partInsert = std::make_unique<QSqlQuery>(m_db);
+    if (!m_supplierInsert->prepare(
+            QStringLiteral("INSERT OR REPLACE INTO Supplier (id, Supplier) VALUES (?, ?)"))) {
+        return failed(m_supplierInsert->lastError().text());
+    }
+    if (!m_partInsert->prepare(PartInsertText())) {
+        return failed(m_partInsert->lastError().text());
+    }
+    return {};
 }
 
 QString LocalCatalogueWriter::addSupplier(const QVariant& id, const QVariant& name) {
-    QSqlQuery query(m_db);
-    query.prepare(QStringLiteral("INSERT OR REPLACE INTO Supplier (id, Supplier) VALUES (?, ?)"));
-    query.addBindValue(id);
-    query.addBindValue(name);
-    return query.exec() ? QString() : failed(query.lastError().text());
+    m_supplierInsert->bindValue(0, id);
+    m_supplierInsert->bindValue(1, name);
+    return m_supplierInsert->exec() ? QString() : failed(m_supplierInsert->lastError().text());
 }
 
 QString LocalCatalogueWriter::addPart(const LocalPartValues& values) {
-    static const QString text = PartInsertText();
-    QSqlQuery query(m_db);
-    query.prepare(text);
-    for (const QVariant& value : values) {
-        query.addBindValue(value);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        m_partInsert->bindValue(int(i), values[i]);
     }
-    return query.exec() ? QString() : failed(query.lastError().text());
+    return m_partInsert->exec() ? QString() : failed(m_partInsert->lastError().text());
 }
 
 QString LocalCatalogueWriter::finish(const LocalCopyInfo& copy) {
+    m_supplierInsert.reset();
+    m_partInsert.reset();
     QSqlQuery query(m_db);
     if (!query.exec(LocalCatalogueIndex())) {
         return failed(query.lastError().text());
@@ -119,6 +217,7 @@ QString LocalCatalogueWriter::finish(const LocalCopyInfo& copy) {
     m_db.close();
     m_db = QSqlDatabase();
     QSqlDatabase::removeDatabase(m_connection);
+    TakeAccessOf(m_target, m_temporary);
     std::error_code error;
     // Replaces the target in one step where the system allows it, Windows included.
     std::filesystem::rename(std::filesystem::path(m_temporary.toStdU16String()),

@@ -2,6 +2,7 @@
 
 #include "catalogue/carriable_values.h"
 #include "catalogue/catalogue_source.h"
+#include "catalogue/excerpt.h"
 
 #include <QCoreApplication>
 
@@ -164,7 +165,7 @@ QString FailureMessage(LookupFailure failure, const FailureContext& context) {
                                            "与电容数据库服务器的连接中断，请稍后再试。");
     case LookupFailure::CatalogueFileUnusable:
         return QCoreApplication::translate("Catalogue", "本地电容目录文件 %1 无法使用：%2")
-            .arg(context.catalogueFile, context.fileFault);
+            .arg(PathExcerpt(context.catalogueFile), context.fileFault);
     case LookupFailure::ServerIdentityUnconfirmed:
         return QCoreApplication::translate(
                    "Catalogue",
@@ -172,6 +173,13 @@ QString FailureMessage(LookupFailure failure, const FailureContext& context) {
                    "与服务器名称不符或已过期，连接已中止。请检查设置文件 %1 中的 "
                    "CatalogueServer 是否为证书上的服务器名称；如公司使用自己的 CA，"
                    "请在 CatalogueCAFile 中填写该 CA 证书文件的路径。")
+            .arg(context.settingsFile);
+    case LookupFailure::ServerWithoutEncryption:
+        return QCoreApplication::translate(
+                   "Catalogue",
+                   "电容数据库服务器不提供加密连接，为保护密码，连接已在登录之前中止。网络中"
+                   "可能有人截去了加密；请让数据库管理员为服务器启用 TLS。只有在可信的网络中，"
+                   "才可在设置文件 %1 中写 CatalogueEncrypt=off，接受不加密的连接。")
             .arg(context.settingsFile);
     }
     return {};

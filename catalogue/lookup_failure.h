@@ -24,6 +24,7 @@ enum class LookupFailure {
     ConnectionLost,
     CatalogueFileUnusable, // the local catalogue file is missing, unreadable, locked or malformed
     ServerIdentityUnconfirmed, // the server's certificate was refused
+    ServerWithoutEncryption,   // encryption was demanded of a server that offers none
 };
 
 enum class LookupPhase { Connect, Query, Fetch };

@@ -2,6 +2,7 @@
 // One ODBC connection through the driver manager: its environment, the connection handle
 // and the login. Nothing but the driver's own pre-login and login travels to the server.
 
+#include "catalogue/connection_string.h"
 #include "catalogue/lookup_failure.h"
 #include "catalogue/odbc_handle.h"
 
@@ -20,7 +21,7 @@ public:
 
     // Connects and logs in, waiting at most loginTimeoutSeconds of silence; what the driver
     // reported when that fails (the connection then stays closed).
-    std::optional<DriverDiagnostics> open(const QString& connectionString, int loginTimeoutSeconds);
+    std::optional<DriverDiagnostics> open(const ConnectTarget& target, int loginTimeoutSeconds);
     // Logs out and frees the handles; nothing when never opened.
     void close();
 

@@ -2,16 +2,34 @@
 
 #include "catalogue/catalogue_source.h"
 
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 
 namespace cap {
 
+// Shared by the caller and the file's thread; whichever lets go last frees it.
 struct LocalFetchState {
     std::mutex mutex;
     std::condition_variable ended;
+    LocalDeadline deadline;
+    std::atomic<bool> givenUp{false};
     std::optional<LocalOutcome> outcome;
     std::function<void()> onEnded;
+
+    // Under the lock. The thread interrupts its own statement at the deadline; should it be
+    // held elsewhere, the fetch still ends a moment later.
+    std::optional<LocalOutcome> check() const {
+        if (outcome) {
+            return outcome;
+        }
+        if (std::chrono::steady_clock::now() >=
+            deadline.at + std::chrono::milliseconds(kCancelGraceMs)) {
+            return LocalOutcome{{}, LocalTimeoutFault(), {}};
+        }
+        return std::nullopt;
+    }
 };
 
 namespace {
@@ -42,35 +60,35 @@ SourcedFetch::SourcedFetch(const FetchRequest& request, std::function<void()> on
 
 SourcedFetch::~SourcedFetch() {
     if (m_file) {
+        m_file->givenUp = true;
         const std::lock_guard lock(m_file->mutex);
         m_file->onEnded = nullptr;
-    }
-    if (m_fileThread.joinable()) {
-        m_fileThread.join();
     }
 }
 
 void SourcedFetch::startFile() {
     m_file = std::make_shared<LocalFetchState>();
     m_file->onEnded = m_onEnded;
-    m_fileThread =
-        std::thread([state = m_file, file = m_request.settings.file, query = m_request.query] {
-            LocalOutcome outcome = FetchLocalCatalogue(file, query);
-            const std::lock_guard lock(state->mutex);
-            state->outcome = std::move(outcome);
-            state->ended.notify_all();
-            if (state->onEnded) {
-                state->onEnded();
-            }
-        });
+    m_file->deadline = LocalDeadlineIn(m_request.settings.queryTimeoutSeconds, &m_file->givenUp);
+    // A fetch thread, so that an exit does not run static destructors under it.
+    RunOnFetchThread([state = m_file, file = m_request.settings.file, query = m_request.query] {
+        LocalOutcome outcome = FetchLocalCatalogue(file, query, state->deadline);
+        const std::lock_guard lock(state->mutex);
+        state->outcome = std::move(outcome);
+        state->ended.notify_all();
+        if (state->onEnded) {
+            state->onEnded();
+        }
+    });
 }
 
 std::optional<SourcedOutcome> SourcedFetch::fileOutcome() {
     const std::lock_guard lock(m_file->mutex);
-    if (!m_file->outcome) {
+    const std::optional<LocalOutcome> outcome = m_file->check();
+    if (!outcome) {
         return std::nullopt;
     }
-    return FromFile(*m_file->outcome);
+    return FromFile(*outcome);
 }
 
 std::optional<SourcedOutcome> SourcedFetch::poll() {
@@ -99,8 +117,13 @@ SourcedOutcome SourcedFetch::wait() {
         startFile();
     }
     std::unique_lock lock(m_file->mutex);
-    m_file->ended.wait(lock, [&] { return m_file->outcome.has_value(); });
-    return FromFile(*m_file->outcome);
+    for (;;) {
+        if (const std::optional<LocalOutcome> outcome = m_file->check()) {
+            return FromFile(*outcome);
+        }
+        // Wakes at once when the thread ends, else in time to give up.
+        m_file->ended.wait_for(lock, std::chrono::milliseconds(50));
+    }
 }
 
 } // namespace cap

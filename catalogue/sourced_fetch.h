@@ -1,7 +1,8 @@
 #pragma once
 // A lookup from the source the settings choose (catalogue_source.h): the server through
 // TimedFetch, the local file on a thread of its own, or the server and then, when it
-// cannot be reached, the file. The same poll()/wait() as TimedFetch.
+// cannot be reached, the file. The same poll()/wait() as TimedFetch. The file's work has
+// a deadline on the clock too, CatalogueQueryTimeout from its start.
 
 #include "catalogue/local_catalogue.h"
 #include "catalogue/timed_fetch.h"
@@ -9,7 +10,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <thread>
 
 namespace cap {
 
@@ -27,8 +27,7 @@ public:
     // A kept connection serves the server's part, as for TimedFetch.
     explicit SourcedFetch(const FetchRequest& request, std::function<void()> onEnded = {},
                           std::shared_ptr<KeptConnection> kept = {});
-    // Waits for a file lookup still under way, which a lock holds for at most a second;
-    // never for the server.
+    // Never waits: a file lookup still under way is given up, and its thread ends on its own.
     ~SourcedFetch();
     SourcedFetch(const SourcedFetch&) = delete;
     SourcedFetch& operator=(const SourcedFetch&) = delete;
@@ -44,7 +43,6 @@ private:
     std::function<void()> m_onEnded;
     std::unique_ptr<TimedFetch> m_server;
     std::shared_ptr<LocalFetchState> m_file;
-    std::thread m_fileThread;
 };
 
 } // namespace cap

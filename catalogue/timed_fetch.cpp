@@ -1,5 +1,6 @@
 #include "catalogue/timed_fetch.h"
 
+#include "catalogue/freetds_conf.h"
 #include "catalogue/odbc_handle.h"
 
 #include <atomic>
@@ -138,6 +139,8 @@ void ExitNowIfFetchThreadsBusy(int status) {
     if (!FetchThreadsBusy()) {
         return;
     }
+    // Nothing of this process reads the configuration after this.
+    RemoveFreeTdsConfiguration();
     std::fflush(nullptr);
     std::_Exit(status);
 }

@@ -60,6 +60,7 @@ set(capcalc_linked_packages
     "libqt6webenginewidgets6 (>= 6.4.0)"
     "libqt6keychain1 (>= 0.13.2)"
     "libodbc2 (>= 2.3.1)"
+    "libsqlite3-0 (>= 3.31)"
     "libcsv3 (>= 3.0.3)"
 )
 set(capcalc_loaded_packages
@@ -72,7 +73,8 @@ set(capcalc_loaded_packages
 list(JOIN capcalc_linked_packages ", " capcalc_linked)
 list(JOIN capcalc_loaded_packages ", " capcalc_loaded)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "${capcalc_linked}, ${capcalc_loaded}")
-# The password is kept in the desktop's keyring.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "gnome-keyring | kwalletmanager")
+# The password is kept in the desktop's keyring; Qt's own dialogs speak Chinese with Qt's
+# translations (without them they speak English).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "gnome-keyring | kwalletmanager, qt6-translations-l10n")
 
 include(CPack)

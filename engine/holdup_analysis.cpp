@@ -1,7 +1,5 @@
 #include "engine/holdup_analysis.h"
 
-#include "engine/finite_result.h"
-
 #include <limits>
 
 namespace cap {
@@ -44,12 +42,12 @@ double UsableEnergy(double capacitance, double start, double cutoff) {
     return 0.5 * capacitance * ((start - cutoff) * (start + cutoff));
 }
 
-void AddRequirement(HoldupResult& result, double requiredTime) {
-    const double eolTime = result.endOfLife.time;
+void AddRequirement(HoldupResult& result, double requiredTime, std::optional<double> currentLimit) {
+    const HoldupDemand demand{result.inputPower, result.startVoltage, result.cutoffVoltage,
+                              currentLimit, requiredTime};
     result.capacitanceNeeded =
-        eolTime > 0 ? FiniteOrZero(result.bank.capacitance * requiredTime / eolTime) : 0;
-    result.stringsNeeded = StringsNeeded(result.endOfLifeBank, result.inputPower,
-                                         result.startVoltage, result.cutoffVoltage, requiredTime);
+        result.bank.capacitance * CapacitanceScaleNeeded(result.endOfLifeBank, demand);
+    result.stringsNeeded = StringsNeeded(result.endOfLifeBank, demand);
 }
 
 // NaN fails every range test here, as a non-number must.
@@ -69,6 +67,9 @@ HoldupProblem CheckHoldupOptions(const HoldupOptions& options) {
     }
     if (Negative(options.requiredTime)) {
         return HoldupProblem::NegativeTime;
+    }
+    if (options.currentLimit && !(*options.currentLimit > 0)) {
+        return HoldupProblem::CurrentLimitNotPositive;
     }
     return HoldupProblem::None;
 }
@@ -130,17 +131,19 @@ HoldupResult AnalyseHoldup(const HoldupInputs& inputs) {
 
     const double capacitance = result.bank.capacitance;
     const double esr = result.bank.esr;
-    result.storedEnergy = FiniteOrZero(0.5 * capacitance * start * start);
-    result.usableEnergy = FiniteOrZero(UsableEnergy(capacitance, start, cutoff));
-    result.maxPower =
-        esr > 0 ? FiniteOrZero(start * start / (4 * esr)) : std::numeric_limits<double>::infinity();
-    result.beginOfLife = ConstantPowerDischarge(capacitance, esr, result.inputPower, start, cutoff);
+    // Values that overflow stay infinite here: the result table says they have no answer,
+    // where a 0 would read as one.
+    result.storedEnergy = 0.5 * capacitance * start * start;
+    result.usableEnergy = UsableEnergy(capacitance, start, cutoff);
+    result.maxPower = esr > 0 ? start * start / (4 * esr) : std::numeric_limits<double>::infinity();
+    result.beginOfLife = ConstantPowerDischarge(capacitance, esr, result.inputPower, start, cutoff,
+                                                options.currentLimit);
     result.endOfLife =
         ConstantPowerDischarge(result.endOfLifeBank.capacitance, result.endOfLifeBank.esr,
-                               result.inputPower, start, cutoff);
-    result.idealTime = FiniteOrZero(efficiency * result.usableEnergy / options.loadPower);
+                               result.inputPower, start, cutoff, options.currentLimit);
+    result.idealTime = efficiency * result.usableEnergy / options.loadPower;
     if (options.requiredTime) {
-        AddRequirement(result, *options.requiredTime);
+        AddRequirement(result, *options.requiredTime, options.currentLimit);
     }
     if (options.thermalResistance) {
         result.selfHeating = CellSelfHeating(inputs.window, result.bank, start,

@@ -25,6 +25,7 @@ struct HoldupOptions {
     double esrFactor = 2;                    // at end of life
     std::optional<double> thermalResistance; // °C/W of one cell
     double voltageLifeFactor = 1.3;          // per 0.1 V below the rated cell voltage; 1 for none
+    std::optional<double> currentLimit;      // A, the converter's input current limit
 };
 
 struct HoldupInputs {
@@ -48,6 +49,7 @@ enum class HoldupProblem {
     VoltageFactorBelowOne,
     NegativeThermalResistance,
     NegativeTime,
+    CurrentLimitNotPositive,
 };
 
 struct SelfHeating {
@@ -57,6 +59,8 @@ struct SelfHeating {
     bool overRatedVoltage = false; // the cell's share of the start voltage is above its rating
 };
 
+// A value that overflows at extreme inputs (a start of 1e160 V squared) stays infinite or NaN
+// here; the result table (holdup_results.h) reads it as a row without an answer.
 struct HoldupResult {
     HoldupProblem problem = HoldupProblem::None; // the rest is all 0 unless None
     HoldupBank bank;                             // at begin of life
@@ -76,6 +80,8 @@ struct HoldupResult {
 };
 
 inline constexpr std::int64_t kMaxStrings = 1'000'000;
+inline constexpr double kMaxCapacitanceScale = 1e6;
+inline constexpr double kCapacitanceTolerance = 1e-9; // relative
 inline constexpr double kJoulesPerWattHour = 3600;
 
 HoldupResult AnalyseHoldup(const HoldupInputs& inputs);
@@ -90,10 +96,24 @@ HoldupProblem CheckAgeingOptions(const HoldupOptions& options);
 // proportion, to the end-of-life criteria at used = 1.
 HoldupBank AgedBank(const HoldupBank& bank, const HoldupOptions& options, double used);
 
-// The smallest count n >= 1 of strings like the bank's whose bank (C·n/N, R·N/n) holds the
-// input power for at least the required time; 0 when kMaxStrings do not.
-std::int64_t StringsNeeded(const HoldupBank& bank, double inputPower, double start, double cutoff,
-                           double requiredTime);
+// What a bank must do: carry the input power from the start voltage (internal) for the
+// required time, until the cut-off (terminal) or the current limit.
+struct HoldupDemand {
+    double inputPower = 0; // W
+    double start = 0;      // V
+    double cutoff = 0;     // V
+    std::optional<double> currentLimit;
+    double requiredTime = 0; // s
+};
+
+// The smallest count n >= 1 of strings like the bank's whose bank (C·n/N, R·N/n) meets the
+// demand; 0 when kMaxStrings do not.
+std::int64_t StringsNeeded(const HoldupBank& bank, const HoldupDemand& demand);
+
+// The smallest x, to kCapacitanceTolerance, for which the bank with x times its capacitance
+// and 1/x its ESR (more of the same cells in parallel) meets the demand; 0 when
+// kMaxCapacitanceScale does not.
+double CapacitanceScaleNeeded(const HoldupBank& bank, const HoldupDemand& demand);
 
 // The cell's temperature rise at its rms current and the life at the heated temperature,
 // with the voltage factor for a cell share start/S of the start voltage.
@@ -112,5 +132,8 @@ struct CellConditions {
 SelfHeating HeatedCellLife(const MainWindowValues& window, const HoldupBank& bank,
                            const CellConditions& conditions, double thermalResistance,
                            double voltageLifeFactor);
+
+// The life's factor per 0.1 V that a cell works below its rated voltage; 1 at or above it.
+double VoltageLifeFactor(double factorPerTenthVolt, double ratedVoltage, double workingVoltage);
 
 } // namespace cap

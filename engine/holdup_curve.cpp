@@ -1,6 +1,7 @@
 #include "engine/holdup_curve.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace cap {
 namespace {
@@ -13,7 +14,8 @@ double Step(int i, int points) {
 void SampleConstantPower(const HoldupBank& bank, const Discharge& discharge, double inputPower,
                          double start, int points, std::vector<CurvePoint>& curve) {
     curve.clear();
-    if (discharge.end == HoldupEnd::None) {
+    // A time that overflowed has no span to draw.
+    if (discharge.end == HoldupEnd::None || !std::isfinite(discharge.time)) {
         return;
     }
     const ConstantPowerFrom from(bank.capacitance, bank.esr, inputPower, start);
@@ -34,6 +36,9 @@ void SampleConstantCurrent(const HoldupResult& result, double current, int point
         return;
     }
     const double end = result.bank.capacitance * (first - result.cutoffVoltage) / current;
+    if (!std::isfinite(end)) {
+        return;
+    }
     for (int i = 0; i < points; ++i) {
         const double fraction = Step(i, points);
         curve.push_back({end * fraction, i + 1 == points

@@ -21,10 +21,11 @@ struct HoldupCurves {
 inline constexpr int kDefaultCurvePoints = 200;
 
 // Each curve gets `points` points (at least 2), or none where its discharge has no span:
-// a bank that cannot carry the load, or a current whose first terminal voltage is not above
-// the cut-off. The constant-power curves are taken at internal voltages evenly spaced from
-// the start down to the end, each with its time and terminal voltage; the constant-current
-// line runs from V1 − I·R down to the cut-off. The vectors keep their capacity between calls.
+// a bank that cannot carry the load, a time that overflowed, or a current whose first terminal
+// voltage is not above the cut-off. The constant-power curves are taken at internal voltages evenly
+// spaced from the start down to the end, each with its time and terminal voltage; the
+// constant-current line runs from V1 − I·R down to the cut-off. The vectors keep their capacity
+// between calls.
 void SampleHoldupCurves(const HoldupResult& result, double dischargeCurrent, int points,
                         HoldupCurves& curves);
 

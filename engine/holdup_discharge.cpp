@@ -1,7 +1,5 @@
 #include "engine/holdup_discharge.h"
 
-#include "engine/finite_result.h"
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -69,7 +67,8 @@ ConstantPowerFrom::Point ConstantPowerFrom::at(double vc) const {
         bracket =
             d * (v1 + vc) + coshSumMinusOne * sinhH + m_aSquared * SinhMinusArgument(h, sinhH);
     }
-    return {FiniteOrZero(m_timeFactor * bracket), terminal};
+    // An overflow stays infinite: the result table says such a time has no answer.
+    return {m_timeFactor * bracket, terminal};
 }
 
 double ConstantPowerTime(double capacitance, double esr, double inputPower, double v1, double v2) {
@@ -80,32 +79,75 @@ double TerminalVoltage(double vc, double esr, double inputPower) {
     return (vc + RootTerm(vc, std::sqrt(4 * esr * inputPower))) / 2;
 }
 
-// Above √(R·Pin) the cut-off is met at Vc = Vcut + R·Pin/Vcut on the working branch; at or
-// below it the maximum-power point Vc = 2·√(R·Pin) comes first.
+std::string_view HoldupEndName(HoldupEnd end) {
+    switch (end) {
+    case HoldupEnd::Voltage:
+        return "voltage";
+    case HoldupEnd::Power:
+        return "power";
+    case HoldupEnd::Current:
+        return "current";
+    case HoldupEnd::None:
+        return "none";
+    }
+    return "none";
+}
+
+// The current reaches the limit where the terminal voltage falls to Pin/Ilim, so the limit
+// acts as a second cut-off and the higher of the two ends the discharge. Above √(R·Pin) a
+// cut-off is met at Vc = Vt + R·Pin/Vt on the working branch (Pin/Ilim + R·Ilim for the
+// limit); at or below it the maximum-power point Vc = 2·√(R·Pin) comes first.
 Discharge ConstantPowerDischarge(double capacitance, double esr, double inputPower, double start,
-                                 double cutoff) {
+                                 double cutoff, std::optional<double> currentLimit) {
     const double aSquared = 4 * esr * inputPower;
     if (start * start < aSquared) {
         return {0, HoldupEnd::None, HoldupFailure::PowerAboveMaximum, 0};
     }
-    if (!(TerminalVoltage(start, esr, inputPower) > cutoff)) {
+    const double startTerminal = TerminalVoltage(start, esr, inputPower);
+    if (!(startTerminal > cutoff)) {
         return {0, HoldupEnd::None, HoldupFailure::StartNotAboveCutoff, 0};
+    }
+    double endTerminal = cutoff;
+    HoldupEnd end = HoldupEnd::Voltage;
+    if (currentLimit) {
+        const double limitTerminal = inputPower / *currentLimit;
+        if (!(startTerminal > limitTerminal)) {
+            return {0, HoldupEnd::None, HoldupFailure::CurrentAtLimit, 0};
+        }
+        if (limitTerminal > cutoff) {
+            endTerminal = limitTerminal;
+            end = HoldupEnd::Current;
+        }
     }
     const double a = std::sqrt(aSquared);
     Discharge discharge;
     if (esr == 0) {
-        discharge.end = HoldupEnd::Voltage;
-        discharge.endVoltage = cutoff;
-    } else if (cutoff * cutoff >= esr * inputPower) {
-        discharge.end = HoldupEnd::Voltage;
+        discharge.end = end;
+        discharge.endVoltage = endTerminal;
+    } else if (endTerminal * endTerminal >= esr * inputPower) {
+        discharge.end = end;
         // Rounding may put the point a hair below a, where no current carries the load.
-        discharge.endVoltage = std::max(a, cutoff + esr * inputPower / cutoff);
+        discharge.endVoltage = std::max(a, endTerminal + esr * inputPower / endTerminal);
     } else {
         discharge.end = HoldupEnd::Power;
         discharge.endVoltage = a;
     }
     discharge.time = ConstantPowerTime(capacitance, esr, inputPower, start, discharge.endVoltage);
     return discharge;
+}
+
+Discharge ConstantCurrentDischarge(double capacitance, double esr, double current, double start,
+                                   double cutoff, std::optional<double> currentLimit) {
+    if (currentLimit && current > *currentLimit) {
+        return {0, HoldupEnd::None, HoldupFailure::CurrentAtLimit, 0};
+    }
+    const double first = start - current * esr;
+    if (!(first > cutoff)) {
+        return {0, HoldupEnd::None, HoldupFailure::StartNotAboveCutoff, 0};
+    }
+    // An overflow stays infinite, as the constant-power discharge's does.
+    return {capacitance * (first - cutoff) / current, HoldupEnd::Voltage,
+            HoldupFailure::None, cutoff + current * esr};
 }
 
 } // namespace cap

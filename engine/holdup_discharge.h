@@ -2,6 +2,9 @@
 // A capacitor with ESR feeding a constant power: Pin = I·(Vc − I·R), dVc/dt = −I/C, with the
 // terminal voltage Vt = Vc − I·R. Voltages here are internal unless named terminal.
 
+#include <optional>
+#include <string_view>
+
 namespace cap {
 
 // The time from internal voltage v1 down to v2 (v1 >= v2 >= 2·√(R·Pin)), in s:
@@ -36,13 +39,18 @@ private:
 enum class HoldupEnd {
     Voltage, // the terminal voltage reached the cut-off
     Power,   // the bank reached its maximum-power point above the cut-off and collapses
+    Current, // the converter's input current reached its limit
     None,    // the bank cannot carry the load at all
 };
+
+// "voltage", "power", "current" or "none".
+std::string_view HoldupEndName(HoldupEnd end);
 
 enum class HoldupFailure {
     None,
     PowerAboveMaximum,   // the load needs more than the bank gives at its start voltage
     StartNotAboveCutoff, // the terminal voltage at the start is not above the cut-off
+    CurrentAtLimit,      // the current at the start is at or above the converter's limit
 };
 
 struct Discharge {
@@ -53,8 +61,16 @@ struct Discharge {
 };
 
 // The constant-power discharge from internal voltage start until the terminal voltage
-// reaches cutoff or the bank reaches its maximum-power point, whichever comes first.
+// reaches cutoff, the current reaches currentLimit (A) or the bank reaches its maximum-power
+// point, whichever comes first.
 Discharge ConstantPowerDischarge(double capacitance, double esr, double inputPower, double start,
-                                 double cutoff);
+                                 double cutoff, std::optional<double> currentLimit = std::nullopt);
+
+// A constant current from internal voltage start: the terminal voltage V1 − I·R falls by
+// I·t/C until it reaches cutoff, t = C·(V1 − I·R − Vcut)/I. None when the first terminal
+// voltage is not above the cut-off, or the current is above currentLimit.
+Discharge ConstantCurrentDischarge(double capacitance, double esr, double current, double start,
+                                   double cutoff,
+                                   std::optional<double> currentLimit = std::nullopt);
 
 } // namespace cap

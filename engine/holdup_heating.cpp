@@ -1,9 +1,15 @@
-#include "engine/finite_result.h"
 #include "engine/holdup_analysis.h"
 
 #include <cmath>
 
 namespace cap {
+
+double VoltageLifeFactor(double factorPerTenthVolt, double ratedVoltage, double workingVoltage) {
+    if (!(workingVoltage < ratedVoltage)) {
+        return 1;
+    }
+    return std::pow(factorPerTenthVolt, (ratedVoltage - workingVoltage) / 0.1);
+}
 
 // The life doubles per 10 °C below the rated temperature, as in the main window's estimate,
 // and grows by the factor per 0.1 V that the cell works below its rated voltage. Above the
@@ -13,17 +19,14 @@ SelfHeating HeatedCellLife(const MainWindowValues& window, const HoldupBank& ban
                            double voltageLifeFactor) {
     SelfHeating heating;
     const double current = conditions.rmsCurrent;
-    heating.temperatureRise = FiniteOrZero(current * current * bank.cellEsr * thermalResistance);
+    heating.temperatureRise = current * current * bank.cellEsr * thermalResistance;
     const double cellVoltage = conditions.cellVoltage;
     heating.overRatedVoltage = cellVoltage > bank.cellRatedVoltage;
-    if (cellVoltage < bank.cellRatedVoltage) {
-        heating.voltageFactor =
-            FiniteOrZero(std::pow(voltageLifeFactor, (bank.cellRatedVoltage - cellVoltage) / 0.1));
-    }
+    heating.voltageFactor =
+        VoltageLifeFactor(voltageLifeFactor, bank.cellRatedVoltage, cellVoltage);
     const double heated = conditions.ambientTemperature + heating.temperatureRise;
-    heating.life =
-        FiniteOrZero(window.baseLife * std::pow(2.0, (window.ratedTemperature - heated) / 10) *
-                     heating.voltageFactor);
+    heating.life = window.baseLife * std::pow(2.0, (window.ratedTemperature - heated) / 10) *
+                   heating.voltageFactor;
     return heating;
 }
 

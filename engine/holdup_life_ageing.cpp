@@ -13,7 +13,7 @@ constexpr int kMostHalvings = 64;
 Discharge DischargeAfter(const HoldupResult& holdup, const HoldupOptions& options, double used) {
     const HoldupBank aged = AgedBank(holdup.bank, options, used);
     return ConstantPowerDischarge(aged.capacitance, aged.esr, holdup.inputPower,
-                                  holdup.startVoltage, holdup.cutoffVoltage);
+                                  holdup.startVoltage, holdup.cutoffVoltage, options.currentLimit);
 }
 
 bool Meets(const Discharge& discharge, double requiredTime) {

@@ -1,39 +1,47 @@
 #include "engine/holdup_analysis.h"
 
-#include <algorithm>
+#include "engine/finite_result.h"
+#include "engine/smallest_count.h"
 
 namespace cap {
 namespace {
 
-bool HoldsUp(const HoldupBank& bank, std::int64_t strings, double inputPower, double start,
-             double cutoff, double requiredTime) {
-    const double scale = static_cast<double>(strings) / bank.parallel;
-    const Discharge discharge = ConstantPowerDischarge(bank.capacitance * scale, bank.esr / scale,
-                                                       inputPower, start, cutoff);
-    return discharge.end != HoldupEnd::None && discharge.time >= requiredTime;
+// The end-of-life bank scaled by `scale`: more of the same cells in parallel.
+Discharge ScaledDischarge(const HoldupBank& bank, double scale, const HoldupDemand& demand) {
+    return ConstantPowerDischarge(bank.capacitance * scale, bank.esr / scale, demand.inputPower,
+                                  demand.start, demand.cutoff, demand.currentLimit);
+}
+
+bool ScaledHoldsUp(const HoldupBank& bank, double scale, const HoldupDemand& demand) {
+    const Discharge discharge = ScaledDischarge(bank, scale, demand);
+    return discharge.end != HoldupEnd::None && discharge.time >= demand.requiredTime;
 }
 
 } // namespace
 
-// More strings give more capacitance and less ESR, so the hold-up grows with n: doubling
-// finds a count that suffices, and halving the interval below it the smallest one.
-std::int64_t StringsNeeded(const HoldupBank& bank, double inputPower, double start, double cutoff,
-                           double requiredTime) {
-    const auto holds = [&](std::int64_t strings) {
-        return HoldsUp(bank, strings, inputPower, start, cutoff, requiredTime);
+std::int64_t StringsNeeded(const HoldupBank& bank, const HoldupDemand& demand) {
+    const auto timeOf = [&](std::int64_t strings) {
+        const Discharge discharge =
+            ScaledDischarge(bank, static_cast<double>(strings) / bank.parallel, demand);
+        return discharge.end == HoldupEnd::None ? -1.0 : discharge.time;
     };
-    std::int64_t failing = 0; // the largest count known not to suffice
-    std::int64_t enough = 1;
-    while (!holds(enough)) {
-        if (enough == kMaxStrings) {
-            return 0;
-        }
-        failing = enough;
-        enough = std::min(2 * enough, kMaxStrings);
+    return SmallestHoldingCount(kMaxStrings, 1, demand.requiredTime, timeOf);
+}
+
+// The hold-up grows with the scale, so halving finds it: first down from the largest scale
+// to a scale that fails, then the interval between until it is within the tolerance.
+double CapacitanceScaleNeeded(const HoldupBank& bank, const HoldupDemand& demand) {
+    double enough = kMaxCapacitanceScale;
+    if (!ScaledHoldsUp(bank, enough, demand)) {
+        return 0;
     }
-    while (enough - failing > 1) {
-        const std::int64_t middle = failing + (enough - failing) / 2;
-        if (holds(middle)) {
+    double failing = 0;
+    while (enough - failing > kCapacitanceTolerance * enough) {
+        const double middle = failing == 0 ? enough / 2 : failing + (enough - failing) / 2;
+        if (!(middle > failing && middle < enough)) {
+            break; // no double lies between
+        }
+        if (ScaledHoldsUp(bank, middle, demand)) {
             enough = middle;
         } else {
             failing = middle;

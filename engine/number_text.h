@@ -11,6 +11,14 @@ namespace cap {
 // wherever they stand; 0 when the text begins with no number. Never fails.
 double ParseNumber(std::string_view text);
 
+// How much of a text ParseNumber takes into its number.
+enum class NumberReading {
+    None,   // the text begins with no number (or is empty): it reads as 0
+    Partly, // a number with more after it, or one beyond the double range
+    Whole,  // the whole text, blanks aside, is a number within the double range
+};
+NumberReading ReadingOf(std::string_view text);
+
 // General form with 15 significant digits, trailing zeros dropped ("2.7", "1E+15").
 // A value that is not finite is written as 0 is.
 std::string NumberText(double value);

@@ -44,6 +44,7 @@ public:
                 continue;
             }
             if (!IsNumberChar(c)) {
+                m_cut = true;
                 break; // nothing from here on can be part of the number
             }
             push(c);
@@ -52,6 +53,8 @@ public:
     std::string_view view() const {
         return m_spilled.empty() ? std::string_view(m_inline.data(), m_size) : m_spilled;
     }
+    // Whether a character that cannot belong to a number ended it before the text's end.
+    bool cut() const { return m_cut; }
 
 private:
     void push(char c) {
@@ -68,6 +71,7 @@ private:
     std::array<char, 64> m_inline{};
     std::size_t m_size = 0;
     std::string m_spilled;
+    bool m_cut = false;
 };
 
 // The power of ten just above the first significant digit, exponent included: positive
@@ -119,7 +123,12 @@ double OutOfRangeValue(std::string_view number) {
 // prefix of digits with at most one point and an optional exponent ("1e" reads as 1) once
 // the text is known to start with a digit or a point: that excludes a second sign and the
 // words "inf" and "nan", which from_chars would take.
-double ParseCompact(std::string_view text) {
+struct CompactReading {
+    double value = 0;
+    NumberReading reading = NumberReading::None;
+};
+
+CompactReading ReadCompact(std::string_view text) {
     const char* first = text.data();
     const char* last = first + text.size();
     bool negative = false;
@@ -128,14 +137,30 @@ double ParseCompact(std::string_view text) {
         ++first;
     }
     if (first == last || !(IsDigit(*first) || *first == '.')) {
-        return 0;
+        return {};
     }
     double value = 0; // also for a lone "." that from_chars refuses
     const auto result = std::from_chars(first, last, value);
-    if (result.ec == std::errc::result_out_of_range) {
+    NumberReading reading = result.ptr == last ? NumberReading::Whole : NumberReading::Partly;
+    if (result.ec == std::errc::invalid_argument) {
+        reading = NumberReading::None;
+    } else if (result.ec == std::errc::result_out_of_range) {
         value = OutOfRangeValue({first, static_cast<std::size_t>(result.ptr - first)});
+        reading = NumberReading::Partly;
     }
-    return negative ? -value : value;
+    return {negative ? -value : value, reading};
+}
+
+CompactReading Read(std::string_view text) {
+    if (!HasBlank(text)) {
+        return ReadCompact(text); // the usual field text, read in place
+    }
+    const CompactNumber number(text);
+    CompactReading read = ReadCompact(number.view());
+    if (number.cut() && read.reading == NumberReading::Whole) {
+        read.reading = NumberReading::Partly;
+    }
+    return read;
 }
 
 } // namespace
@@ -143,10 +168,11 @@ double ParseCompact(std::string_view text) {
 // Only decimal notation with "E"/"e" exponents is read: the system never writes another.
 // from_chars is locale-free, so a comma locale cannot change the result.
 double ParseNumber(std::string_view text) {
-    if (!HasBlank(text)) {
-        return ParseCompact(text); // the usual field text, read in place
-    }
-    return ParseCompact(CompactNumber(text).view());
+    return Read(text).value;
+}
+
+NumberReading ReadingOf(std::string_view text) {
+    return Read(text).reading;
 }
 
 } // namespace cap

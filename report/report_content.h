@@ -2,10 +2,12 @@
 // What a selection report holds: the window's values as it shows them, gathered once, and
 // laid out by report_layout.h for a PDF file or a printer.
 //
-//   Form1 (window) ──┐
-//                    ├─► ReportContent ─► PaintReport (QPainter on a QPagedPaintDevice)
-//   capcalc-cli ─────┘                       ├─► WriteReportPdf (QPdfWriter, QSaveFile)
-//                                            └─► the window's print dialog (QPrinter)
+//   Form1 (window) ──┐                   ┌─► ReportSections (rows: caption, value, unit)
+//                    ├─► ReportContent ──┤
+//   capcalc-cli ─────┘                   └─► PaintReport (pages on a QPagedPaintDevice)
+//                                              ├─► WriteReportPdf (QPdfWriter, text maps,
+//                                              │   QSaveFile)
+//                                              └─► the window's print dialog (QPrinter)
 
 #include "engine/field_store.h"
 #include "engine/holdup_analysis.h"

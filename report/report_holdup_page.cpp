@@ -1,227 +1,235 @@
 #include "report/report_holdup_page.h"
 
+#include "engine/number_text.h"
+#include "report/holdup_chart_style.h"
+#include "report/holdup_words.h"
 #include "report/report_layout.h"
 
 #include <QCoreApplication>
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 
 #include <algorithm>
-#include <array>
-#include <cmath>
-#include <vector>
 
 namespace cap {
 
 namespace {
 
-// Every Chinese text comes here marked with QT_TRANSLATE_NOOP("Report", …), which is what
-// lupdate sees; units and "ESR" come unmarked and stay as they are.
 QString Tr(const char* text) {
-    return QCoreApplication::translate("Report", text);
+    return QCoreApplication::translate("FormHoldup", text);
 }
 
-QString Number(double value) {
-    return QString::number(value, 'g', 6);
+// An input as its field shows it: the text of the number the analysis read.
+QString InputText(double value) {
+    return QString::fromStdString(NumberText(value));
 }
 
-struct Line {
-    QString caption;
-    QString value;
-};
+ReportRow Input(const char* caption, double value, const char* unit) {
+    return {Tr(caption), InputText(value), HoldupText(unit), {}};
+}
 
-std::vector<Line> InputLines(const ReportHoldup& h) {
+// An optional input not given reads as its field's hint.
+ReportRow OptionalInput(const char* caption, const std::optional<double>& value, const char* unit,
+                        const char* hint) {
+    if (!value) {
+        return {Tr(caption), Tr(hint), {}, {}};
+    }
+    return Input(caption, *value, unit);
+}
+
+ReportSection InputSection(const ReportHoldup& h) {
     const HoldupOptions& o = h.inputs.options;
-    std::vector<Line> lines = {
-        {Tr(QT_TRANSLATE_NOOP("Report", "负载功率")), Number(o.loadPower) + QStringLiteral(" W")},
-        {Tr(QT_TRANSLATE_NOOP("Report", "变换器效率")),
-         Number(o.efficiencyPercent) + QStringLiteral(" %")},
-        {Tr(QT_TRANSLATE_NOOP("Report", "起始电压")),
-         Number(h.result.startVoltage) + QStringLiteral(" V")},
-        {Tr(QT_TRANSLATE_NOOP("Report", "截止电压")),
-         Number(h.result.cutoffVoltage) + QStringLiteral(" V")},
-        {Tr(QT_TRANSLATE_NOOP("Report", "寿命末期容量损失")),
-         Number(o.capacitanceLossPercent) + QStringLiteral(" %")},
-        {Tr(QT_TRANSLATE_NOOP("Report", "寿命末期ESR倍数")), Number(o.esrFactor)},
-    };
-    if (o.requiredTime) {
-        lines.push_back({Tr(QT_TRANSLATE_NOOP("Report", "要求保持时间")),
-                         Number(*o.requiredTime) + QStringLiteral(" s")});
-    }
-    if (o.thermalResistance) {
-        lines.push_back({Tr(QT_TRANSLATE_NOOP("Report", "单体热阻")),
-                         Number(*o.thermalResistance) + QStringLiteral(" ℃/W")});
-    }
-    return lines;
+    const MainWindowValues& w = h.inputs.window;
+    const double followedStart = w.singleCell ? w.cellVoltage : w.moduleVoltage;
+    return {Tr(QT_TRANSLATE_NOOP("FormHoldup", "备电分析")),
+            Tr(QT_TRANSLATE_NOOP("FormHoldup", "输入")),
+            {
+                Input(QT_TRANSLATE_NOOP("FormHoldup", "负载功率"), o.loadPower, "W"),
+                Input(QT_TRANSLATE_NOOP("FormHoldup", "变换器效率"), o.efficiencyPercent, "%"),
+                Input(QT_TRANSLATE_NOOP("FormHoldup", "起始电压（内部）"),
+                      o.startVoltage.value_or(followedStart), "V"),
+                Input(QT_TRANSLATE_NOOP("FormHoldup", "截止电压（端电压）"),
+                      o.cutoffVoltage.value_or(w.cutoffVoltage), "V"),
+                OptionalInput(QT_TRANSLATE_NOOP("FormHoldup", "变换器输入限流"), o.currentLimit, "A",
+                              QT_TRANSLATE_NOOP("FormHoldup", "不限流")),
+                OptionalInput(QT_TRANSLATE_NOOP("FormHoldup", "所需备电时间"), o.requiredTime, "s",
+                              QT_TRANSLATE_NOOP("FormHoldup", "不要求")),
+                Input(QT_TRANSLATE_NOOP("FormHoldup", "寿命末期容量损失"), o.capacitanceLossPercent,
+                      "%"),
+                Input(QT_TRANSLATE_NOOP("FormHoldup", "寿命末期 ESR 倍数"), o.esrFactor,
+                      QT_TRANSLATE_NOOP("FormHoldup", "倍")),
+                OptionalInput(QT_TRANSLATE_NOOP("FormHoldup", "单体热阻"), o.thermalResistance,
+                              "°C/W", QT_TRANSLATE_NOOP("FormHoldup", "不计自发热")),
+                Input(QT_TRANSLATE_NOOP("FormHoldup", "降压寿命系数"), o.voltageLifeFactor,
+                      QT_TRANSLATE_NOOP("FormHoldup", "每 0.1 V")),
+            }};
 }
 
-std::vector<Line> ResultLines(const HoldupResult& r) {
-    std::vector<Line> lines = {
-        {Tr(QT_TRANSLATE_NOOP("Report", "串联×并联")),
-         Number(r.bank.series) + QStringLiteral(" × ") + Number(r.bank.parallel)},
-        {Tr(QT_TRANSLATE_NOOP("Report", "电容组电容量")),
-         Number(r.bank.capacitance) + QStringLiteral(" F")},
-        {Tr(QT_TRANSLATE_NOOP("Report", "电容组ESR")), Number(r.bank.esr) + QStringLiteral(" Ω")},
-        {Tr(QT_TRANSLATE_NOOP("Report", "储存能量")),
-         Number(r.storedEnergy) + QStringLiteral(" J")},
-        {Tr(QT_TRANSLATE_NOOP("Report", "可用能量")),
-         Number(r.usableEnergy) + QStringLiteral(" J")},
-        {Tr(QT_TRANSLATE_NOOP("Report", "最大功率")), Number(r.maxPower) + QStringLiteral(" W")},
-        {Tr(QT_TRANSLATE_NOOP("Report", "保持时间（寿命初期）")),
-         Number(r.beginOfLife.time) + QStringLiteral(" s")},
-        {Tr(QT_TRANSLATE_NOOP("Report", "保持时间（寿命末期）")),
-         Number(r.endOfLife.time) + QStringLiteral(" s")},
-        {Tr(QT_TRANSLATE_NOOP("Report", "理想保持时间（仅能量）")),
-         Number(r.idealTime) + QStringLiteral(" s")},
-    };
-    if (r.capacitanceNeeded && r.stringsNeeded) {
-        lines.push_back({Tr(QT_TRANSLATE_NOOP("Report", "所需电容量")),
-                         Number(*r.capacitanceNeeded) + QStringLiteral(" F")});
-        lines.push_back(
-            {Tr(QT_TRANSLATE_NOOP("Report", "所需并联串数")), QString::number(*r.stringsNeeded)});
+std::vector<ReportSection> ResultSections(const HoldupResult& result) {
+    std::vector<ReportSection> sections;
+    if (result.problem != HoldupProblem::None) {
+        sections.push_back({{}, {}, {{ProblemWords(result.problem), {}, {}, {}}}});
     }
-    if (r.selfHeating) {
-        lines.push_back({Tr(QT_TRANSLATE_NOOP("Report", "温升")),
-                         Number(r.selfHeating->temperatureRise) + QStringLiteral(" K")});
-        lines.push_back({Tr(QT_TRANSLATE_NOOP("Report", "温升后寿命")),
-                         Number(r.selfHeating->life) + QStringLiteral(" h")});
-    }
-    return lines;
-}
-
-// Returns the height used.
-int PaintLines(QPainter& painter, QPoint at, int width, const QString& heading,
-               const std::vector<Line>& lines) {
-    painter.setFont(ReportFont(12));
-    const int headingHeight = QFontMetrics(painter.font(), painter.device()).height();
-    painter.drawText(QRect(at, QSize(width, headingHeight)), heading);
-    painter.setFont(ReportFont(10));
-    const int lineHeight = QFontMetrics(painter.font(), painter.device()).height() * 5 / 4;
-    int y = at.y() + headingHeight * 3 / 2;
-    for (const Line& line : lines) {
-        painter.drawText(QRect(at.x(), y, width / 2, lineHeight), line.caption);
-        painter.drawText(QRect(at.x() + width / 2, y, width / 2, lineHeight), line.value);
-        y += lineHeight;
-    }
-    return y - at.y();
-}
-
-// A round step for about five ticks over the span.
-double TickStep(double span) {
-    const double raw = span / 5;
-    const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
-    for (const double m : {1.0, 2.0, 5.0}) {
-        if (m * magnitude >= raw) {
-            return m * magnitude;
+    for (const HoldupGroupTitle& group : HoldupGroupTitles()) {
+        ReportSection section{{}, HoldupText(group.title), {}};
+        for (const HoldupResultRow& row : HoldupResultRows()) {
+            if (row.group == group.group) {
+                const HoldupShown shown = HoldupShownValue(row, HoldupRowValue(row, result));
+                section.rows.push_back(
+                    {HoldupText(row.caption), shown.value, shown.unit, shown.note});
+            }
         }
+        sections.push_back(std::move(section));
     }
-    return 10 * magnitude;
+    return sections;
 }
 
-struct Curve {
-    const std::vector<CurvePoint>* points;
-    QColor colour;
-    const char* name;
+// Tick labels as the window's axes write them ("%.4g").
+QString TickText(double value) {
+    return QString::asprintf("%.4g", value);
+}
+
+struct Plot {
+    QRectF frame;
+    ChartScales scales;
+
+    QPointF at(double time, double voltage) const {
+        return {frame.left() + time / scales.time.top * frame.width(),
+                frame.bottom() - voltage / scales.voltage.top * frame.height()};
+    }
 };
 
-void PaintChart(QPainter& painter, QRect area, const ReportHoldup& h) {
-    const std::array<Curve, 3> curves = {{
-        {&h.curves.beginOfLife, QColor(0, 90, 200),
-         QT_TRANSLATE_NOOP("Report", "恒功率，寿命初期")},
-        {&h.curves.endOfLife, QColor(200, 40, 40), QT_TRANSLATE_NOOP("Report", "恒功率，寿命末期")},
-        {&h.curves.constantCurrent, QColor(30, 140, 60),
-         QT_TRANSLATE_NOOP("Report", "恒电流（持续放电电流）")},
-    }};
-    double maxTime = 0;
-    double maxVoltage = 0;
-    for (const Curve& c : curves) {
-        for (const CurvePoint& p : *c.points) {
-            maxTime = std::max(maxTime, p.time);
-            maxVoltage = std::max(maxVoltage, p.voltage);
-        }
+void PaintGrid(QPainter& painter, const Plot& plot, const QFontMetricsF& metrics, double pen) {
+    painter.setPen(QPen(QColor(0xd0, 0xd0, 0xd0), pen));
+    const auto line = [&](QPointF from, QPointF to) { painter.drawLine(from, to); };
+    for (int i = 0; i < plot.scales.time.ticks; ++i) {
+        const double t = plot.scales.time.top * i / (plot.scales.time.ticks - 1);
+        line(plot.at(t, 0), plot.at(t, plot.scales.voltage.top));
     }
-    if (!(maxTime > 0) || !(maxVoltage > 0) || !std::isfinite(maxTime)) {
-        painter.drawText(area, Qt::AlignCenter,
-                         Tr(QT_TRANSLATE_NOOP("Report", "没有可画的放电曲线")));
-        return;
+    for (int i = 0; i < plot.scales.voltage.ticks; ++i) {
+        const double v = plot.scales.voltage.top * i / (plot.scales.voltage.ticks - 1);
+        line(plot.at(0, v), plot.at(plot.scales.time.top, v));
     }
-    const double timeStep = TickStep(maxTime);
-    const double voltageStep = TickStep(maxVoltage);
-    const double timeEnd = std::ceil(maxTime / timeStep) * timeStep;
-    const double voltageEnd = std::ceil(maxVoltage / voltageStep) * voltageStep;
-
-    painter.setFont(ReportFont(8));
-    const QFontMetrics metrics(painter.font(), painter.device());
-    const QRect plot =
-        area.adjusted(metrics.horizontalAdvance(QStringLiteral("0000.00")), 2 * metrics.height(),
-                      -metrics.height(), -3 * metrics.height());
-    const auto toPoint = [&](double t, double v) {
-        return QPointF(plot.left() + t / timeEnd * plot.width(),
-                       plot.bottom() - v / voltageEnd * plot.height());
-    };
-    const int pen = std::max(1, plot.width() / 600);
     painter.setPen(QPen(Qt::black, pen));
-    painter.drawRect(plot);
-    for (double t = 0; t <= timeEnd * (1 + 1e-9); t += timeStep) {
-        const QPointF p = toPoint(t, 0);
-        painter.drawText(QRectF(p.x() - plot.width() / 10.0, p.y() + pen * 2, plot.width() / 5.0,
-                                metrics.height()),
-                         Qt::AlignHCenter | Qt::AlignTop, Number(t));
+    painter.drawRect(plot.frame);
+    const double h = metrics.height();
+    for (int i = 0; i < plot.scales.time.ticks; ++i) {
+        const double t = plot.scales.time.top * i / (plot.scales.time.ticks - 1);
+        const QPointF p = plot.at(t, 0);
+        painter.drawText(QRectF(p.x() - 4 * h, p.y() + h / 4, 8 * h, h), Qt::AlignHCenter,
+                         TickText(t));
     }
-    for (double v = 0; v <= voltageEnd * (1 + 1e-9); v += voltageStep) {
-        const QPointF p = toPoint(0, v);
-        painter.drawText(QRectF(area.left(), p.y() - metrics.height() / 2.0,
-                                plot.left() - area.left() - pen * 4, metrics.height()),
-                         Qt::AlignRight | Qt::AlignVCenter, Number(v));
+    for (int i = 0; i < plot.scales.voltage.ticks; ++i) {
+        const double v = plot.scales.voltage.top * i / (plot.scales.voltage.ticks - 1);
+        const QPointF p = plot.at(0, v);
+        painter.drawText(QRectF(p.x() - 5 * h, p.y() - h / 2, 5 * h - h / 4, h),
+                         Qt::AlignRight | Qt::AlignVCenter, TickText(v));
     }
-    painter.drawText(
-        QRect(plot.left(), plot.bottom() + metrics.height(), plot.width(), metrics.height()),
-        Qt::AlignHCenter, Tr(QT_TRANSLATE_NOOP("Report", "时间 t / s")));
-    painter.drawText(QRect(plot.left(), area.top(), plot.width(), metrics.height()), Qt::AlignLeft,
-                     Tr(QT_TRANSLATE_NOOP("Report", "端电压 U / V")));
+}
 
-    int legendY = plot.bottom() + 2 * metrics.height();
-    int legendX = plot.left();
-    for (const Curve& c : curves) {
-        if (c.points->empty()) {
+void PaintCurves(QPainter& painter, const Plot& plot, const ReportHoldup& h, double pen,
+                 double dot) {
+    painter.save();
+    painter.setClipRect(plot.frame);
+    const auto curves = ChartCurvesOf(h.curves);
+    for (std::size_t i = 0; i < curves.size(); ++i) {
+        const std::vector<CurvePoint>& points = *curves[i];
+        if (points.empty()) {
             continue;
         }
-        QPainterPath path(toPoint(c.points->front().time, c.points->front().voltage));
-        for (const CurvePoint& p : *c.points) {
-            path.lineTo(toPoint(p.time, p.voltage));
+        QPainterPath path(plot.at(points.front().time, points.front().voltage));
+        for (const CurvePoint& p : points) {
+            path.lineTo(plot.at(p.time, p.voltage));
         }
-        painter.setPen(QPen(c.colour, pen * 2));
+        painter.setPen(QPen(kChartCurves[i].colour, 2 * pen));
         painter.drawPath(path);
-        painter.drawLine(legendX, legendY + metrics.height() / 2, legendX + metrics.height() * 2,
-                         legendY + metrics.height() / 2);
-        painter.setPen(QPen(Qt::black, pen));
-        const QString name = Tr(c.name);
-        painter.drawText(legendX + metrics.height() * 5 / 2, legendY + metrics.ascent(), name);
-        legendX += metrics.height() * 4 + metrics.horizontalAdvance(name);
     }
+    if (h.result.problem == HoldupProblem::None) {
+        painter.setPen(QPen(kChartCutoff.colour, 2 * pen, Qt::DashLine));
+        painter.drawLine(plot.at(0, h.result.cutoffVoltage),
+                         plot.at(plot.scales.time.top, h.result.cutoffVoltage));
+    }
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kChartEnds.colour);
+    for (const auto* points : curves) {
+        if (!points->empty()) {
+            painter.drawEllipse(plot.at(points->back().time, points->back().voltage), dot, dot);
+        }
+    }
+    painter.restore();
+}
+
+// The legend in one row below everything else, as the window puts it at the bottom.
+void PaintLegend(QPainter& painter, QPointF at, const QFontMetricsF& metrics, double pen) {
+    const double h = metrics.height();
+    double x = at.x();
+    const double middle = at.y() + h / 2;
+    const auto name = [&](const ChartLine& line) {
+        painter.setPen(QPen(Qt::black, pen));
+        const QString text = ChartLineName(line);
+        painter.drawText(QPointF(x, at.y() + metrics.ascent()), text);
+        x += metrics.horizontalAdvance(text) + 1.5 * h;
+    };
+    for (const ChartLine& line : kChartCurves) {
+        painter.setPen(QPen(line.colour, 2 * pen));
+        painter.drawLine(QPointF(x, middle), QPointF(x + 1.5 * h, middle));
+        x += 2 * h;
+        name(line);
+    }
+    painter.setPen(QPen(kChartCutoff.colour, 2 * pen, Qt::DashLine));
+    painter.drawLine(QPointF(x, middle), QPointF(x + 1.5 * h, middle));
+    x += 2 * h;
+    name(kChartCutoff);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kChartEnds.colour);
+    painter.drawEllipse(QPointF(x + h / 2, middle), h / 4, h / 4);
+    painter.setBrush(Qt::NoBrush);
+    x += 1.2 * h;
+    name(kChartEnds);
 }
 
 } // namespace
 
-void PaintHoldupPage(QPainter& painter, QSize page, const ReportHoldup& holdup) {
-    painter.setPen(Qt::black);
-    painter.setFont(ReportFont(16));
-    const int titleHeight = QFontMetrics(painter.font(), painter.device()).height();
-    painter.drawText(QRect(0, 0, page.width(), titleHeight),
-                     Tr(QT_TRANSLATE_NOOP("Report", "保持时间分析")));
-    const int top = titleHeight * 2;
-    const int column = page.width() / 2;
-    const int inputs = PaintLines(painter, QPoint(0, top), column - column / 10,
-                                  Tr(QT_TRANSLATE_NOOP("Report", "输入")), InputLines(holdup));
-    const int results =
-        PaintLines(painter, QPoint(column, top), column, Tr(QT_TRANSLATE_NOOP("Report", "结果")),
-                   ResultLines(holdup.result));
-    const int chartTop = top + std::max(inputs, results) + titleHeight;
-    PaintChart(
-        painter,
-        QRect(0, chartTop, page.width(), std::min(page.height() - chartTop, page.width() * 3 / 4)),
-        holdup);
+std::vector<ReportSection> HoldupSections(const ReportHoldup& holdup) {
+    std::vector<ReportSection> sections{InputSection(holdup)};
+    for (ReportSection& section : ResultSections(holdup.result)) {
+        sections.push_back(std::move(section));
+    }
+    return sections;
+}
+
+void PaintHoldupChart(QPainter& painter, QRectF area, const ReportHoldup& holdup) {
+    painter.save();
+    painter.setFont(ReportFont(8));
+    const QFontMetricsF metrics(painter.font(), painter.device());
+    const double h = metrics.height();
+    const double pen = std::max(1.0, area.width() / 1200);
+    painter.setPen(QPen(Qt::black, pen));
+    painter.drawText(QRectF(area.left(), area.top(), area.width(), h), Qt::AlignHCenter,
+                     ChartTitle());
+    // From the top: title, plot, tick labels, time title, legend; on the left the voltage
+    // title turned upright and the tick labels.
+    const Plot plot{area.adjusted(6.5 * h, 2 * h, -h, -5 * h),
+                    ChartScalesOf(holdup.result, holdup.curves)};
+    PaintGrid(painter, plot, metrics, pen);
+    painter.drawText(
+        QRectF(plot.frame.left(), plot.frame.bottom() + 1.5 * h, plot.frame.width(), h),
+        Qt::AlignHCenter, ChartTimeTitle());
+    painter.save();
+    painter.translate(area.left() + h / 4, plot.frame.center().y());
+    painter.rotate(-90);
+    painter.drawText(QRectF(-plot.frame.height() / 2, 0, plot.frame.height(), h), Qt::AlignHCenter,
+                     ChartVoltageTitle());
+    painter.restore();
+    PaintCurves(painter, plot, holdup, pen, h / 4);
+    PaintLegend(painter, QPointF(plot.frame.left(), plot.frame.bottom() + 3.2 * h), metrics, pen);
+    if (holdup.curves.beginOfLife.empty() && holdup.curves.endOfLife.empty() &&
+        holdup.curves.constantCurrent.empty()) {
+        painter.drawText(plot.frame, Qt::AlignCenter,
+                         QCoreApplication::translate("Report", "没有可画的放电曲线"));
+    }
+    painter.restore();
 }
 
 } // namespace cap

@@ -1,5 +1,6 @@
 #include "report/report_life_page.h"
 
+#include "report/holdup_chart_style.h"
 #include "report/report_layout.h"
 
 #include <QCoreApplication>
@@ -23,115 +24,97 @@ QString Number(double value) {
     return QString::number(value, 'g', 6);
 }
 
-// Painted top down; each part moves the pen below itself.
-class Page {
-public:
-    Page(QPainter& painter, QSize size) : m_painter(painter), m_size(size) {}
+QString Unit(const char* unit) {
+    return QString::fromUtf8(unit);
+}
 
-    void heading(const QString& text, int pointSize) {
-        m_painter.setFont(ReportFont(pointSize));
-        const int height = lineHeight();
-        m_painter.drawText(QRect(0, m_y, m_size.width(), height), text);
-        m_y += height * 3 / 2;
-    }
-
-    // One line of cells, each in its share of the width.
-    void row(const QStringList& cells) {
-        m_painter.setFont(ReportFont(9));
-        const int height = lineHeight() * 5 / 4;
-        const int width = m_size.width() / static_cast<int>(std::max<qsizetype>(1, cells.size()));
-        for (qsizetype i = 0; i < cells.size(); ++i) {
-            m_painter.drawText(QRect(static_cast<int>(i) * width, m_y, width, height), cells[i]);
-        }
-        m_y += height;
-    }
-
-    void gap() { m_y += lineHeight(); }
-    QRect rest() const { return {0, m_y, m_size.width(), m_size.height() - m_y}; }
-
-private:
-    int lineHeight() const { return QFontMetrics(m_painter.font(), m_painter.device()).height(); }
-
-    QPainter& m_painter;
-    QSize m_size;
-    int m_y = 0;
-};
-
-void PaintProfile(Page& page, const ReportLife& life) {
-    page.heading(Tr(QT_TRANSLATE_NOOP("Report", "任务剖面")), 12);
-    page.row({Tr(QT_TRANSLATE_NOOP("Report", "行")), Tr(QT_TRANSLATE_NOOP("Report", "占比 %")),
-              Tr(QT_TRANSLATE_NOOP("Report", "环境温度 °C")),
-              Tr(QT_TRANSLATE_NOOP("Report", "单体电压 V")),
-              Tr(QT_TRANSLATE_NOOP("Report", "电流有效值 A")),
-              Tr(QT_TRANSLATE_NOOP("Report", "单体温度 °C")),
-              Tr(QT_TRANSLATE_NOOP("Report", "寿命 h"))});
+ReportSection ProfileSection(const ReportLife& life) {
+    ReportSection section{Tr(QT_TRANSLATE_NOOP("Report", "寿命分析")),
+                          Tr(QT_TRANSLATE_NOOP("Report", "任务剖面")),
+                          {}};
     const LifeResult& r = life.result;
     for (std::size_t i = 0; i < r.profile.size(); ++i) {
         const ProfileRow& row = r.profile[i];
-        QStringList cells{QString::number(i + 1), Number(row.sharePercent),
-                          Number(row.ambientTemperature), Number(row.cellVoltage),
-                          Number(row.rmsCurrent)};
+        QString value = Tr(QT_TRANSLATE_NOOP("Report", "占比 %1 %，环境 %2 °C，单体 %3 V，%4 A"))
+                            .arg(Number(row.sharePercent), Number(row.ambientTemperature),
+                                 Number(row.cellVoltage), Number(row.rmsCurrent));
         if (i < r.rows.size()) {
-            cells << Number(r.rows[i].cellTemperature)
-                  << Number(r.rows[i].life) +
-                         (r.rows[i].overRatedVoltage ? QStringLiteral(" *") : QString());
+            value += Tr(QT_TRANSLATE_NOOP("Report", "；单体 %1 °C，寿命 %2 h"))
+                         .arg(Number(r.rows[i].cellTemperature), Number(r.rows[i].life));
+            if (r.rows[i].overRatedVoltage) {
+                value += QStringLiteral(" *");
+            }
         }
-        page.row(cells);
+        section.rows.push_back(
+            {Tr(QT_TRANSLATE_NOOP("Report", "行")) + QLatin1Char(' ') + QString::number(i + 1),
+             value,
+             {},
+             {}});
     }
     if (r.overRatedVoltage()) {
-        page.row({Tr(QT_TRANSLATE_NOOP("Report", "* 高于额定电压，未计电压系数"))});
+        section.rows.push_back({QStringLiteral("*"),
+                                Tr(QT_TRANSLATE_NOOP("Report", "* 高于额定电压，未计电压系数")),
+                                {},
+                                {}});
     }
+    return section;
 }
 
-void PaintResults(Page& page, const ReportLife& life) {
+ReportSection ResultSection(const ReportLife& life) {
     const LifeResult& r = life.result;
     const HoldupOptions& o = life.inputs.options;
-    page.heading(Tr(QT_TRANSLATE_NOOP("Report", "结果")), 12);
-    page.row({Tr(QT_TRANSLATE_NOOP("Report", "单体热阻")),
-              o.thermalResistance ? Number(*o.thermalResistance) + QStringLiteral(" ℃/W")
-                                  : Tr(QT_TRANSLATE_NOOP("Report", "不计自发热")),
-              Tr(QT_TRANSLATE_NOOP("Report", "降压寿命系数")), Number(o.voltageLifeFactor)});
-    page.row({Tr(QT_TRANSLATE_NOOP("Report", "寿命末期容量损失")),
-              Number(o.capacitanceLossPercent) + QStringLiteral(" %"),
-              Tr(QT_TRANSLATE_NOOP("Report", "寿命末期ESR倍数")), Number(o.esrFactor)});
-    if (!r.ok()) {
-        page.row({life.verdict});
-        return;
+    ReportSection section{{}, Tr(QT_TRANSLATE_NOOP("Report", "结果")), {}};
+    auto& rows = section.rows;
+    if (o.thermalResistance) {
+        rows.push_back({Tr(QT_TRANSLATE_NOOP("Report", "单体热阻")),
+                        Number(*o.thermalResistance),
+                        Unit("℃/W"),
+                        {}});
+    } else {
+        rows.push_back({Tr(QT_TRANSLATE_NOOP("Report", "单体热阻")),
+                        Tr(QT_TRANSLATE_NOOP("Report", "不计自发热")),
+                        {},
+                        {}});
     }
-    page.row({Tr(QT_TRANSLATE_NOOP("Report", "综合寿命")), Number(r.life) + QStringLiteral(" h"),
-              Number(r.years()) + Tr(QT_TRANSLATE_NOOP("Report", " 年")),
-              Tr(QT_TRANSLATE_NOOP("Report", "每年消耗 ")) + Number(r.usedPerYear * 100) +
-                  QStringLiteral(" %")});
-    if (r.holdup) {
-        page.row({Tr(QT_TRANSLATE_NOOP("Report", "新电容组备电时间")),
-                  Number(r.holdup->beginOfLife.time) + QStringLiteral(" s"),
-                  Tr(QT_TRANSLATE_NOOP("Report", "寿命末期备电时间")),
-                  Number(r.holdup->endOfLife.time) + QStringLiteral(" s")});
-    }
-    if (o.requiredTime && r.holdup) {
-        page.row({Tr(QT_TRANSLATE_NOOP("Report", "要求保持时间")),
-                  Number(*o.requiredTime) + QStringLiteral(" s")});
-    }
-    page.gap();
-    page.heading(life.verdict, 11);
-}
-
-// From 0 to a round value at or above the largest, in about five steps.
-double RoundTop(double largest) {
-    if (!(largest > 0) || !std::isfinite(largest)) {
-        return 1;
-    }
-    const double raw = largest / 5;
-    const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
-    for (const double m : {1.0, 2.0, 5.0, 10.0}) {
-        if (m * magnitude >= raw) {
-            return std::ceil(largest / (m * magnitude)) * m * magnitude;
+    rows.push_back({Tr(QT_TRANSLATE_NOOP("Report", "降压寿命系数")),
+                    Number(o.voltageLifeFactor),
+                    Unit("×"),
+                    {}});
+    rows.push_back({Tr(QT_TRANSLATE_NOOP("Report", "寿命末期容量损失")),
+                    Number(o.capacitanceLossPercent),
+                    Unit("%"),
+                    {}});
+    rows.push_back(
+        {Tr(QT_TRANSLATE_NOOP("Report", "寿命末期ESR倍数")), Number(o.esrFactor), Unit("×"), {}});
+    if (r.ok()) {
+        rows.push_back({Tr(QT_TRANSLATE_NOOP("Report", "综合寿命")), Number(r.life), Unit("h"),
+                        Number(r.years()) + Tr(QT_TRANSLATE_NOOP("Report", " 年"))});
+        rows.push_back({Tr(QT_TRANSLATE_NOOP("Report", "每年消耗 ")).trimmed(),
+                        Number(r.usedPerYear * 100),
+                        Unit("%"),
+                        {}});
+        if (r.holdup) {
+            rows.push_back({Tr(QT_TRANSLATE_NOOP("Report", "新电容组备电时间")),
+                            Number(r.holdup->beginOfLife.time),
+                            Unit("s"),
+                            {}});
+            rows.push_back({Tr(QT_TRANSLATE_NOOP("Report", "寿命末期备电时间")),
+                            Number(r.holdup->endOfLife.time),
+                            Unit("s"),
+                            {}});
+            if (o.requiredTime) {
+                rows.push_back({Tr(QT_TRANSLATE_NOOP("Report", "要求保持时间")),
+                                Number(*o.requiredTime),
+                                Unit("s"),
+                                {}});
+            }
         }
     }
-    return largest;
+    rows.push_back({Tr(QT_TRANSLATE_NOOP("Report", "结论")), life.verdict, {}, {}});
+    return section;
 }
 
-void PaintChart(QPainter& painter, QRect area, const ReportLife& life) {
+void PaintChart(QPainter& painter, QRectF area, const ReportLife& life) {
     const std::vector<LifePoint>& curve = life.curve;
     if (curve.size() < 2) {
         painter.drawText(area, Qt::AlignCenter,
@@ -144,12 +127,15 @@ void PaintChart(QPainter& painter, QRect area, const ReportLife& life) {
     for (const LifePoint& p : curve) {
         highest = std::max(highest, p.holdup);
     }
-    const double yearsTop = RoundTop(curve.back().years);
-    const double secondsTop = RoundTop(highest);
+    const AxisScale yearsScale = NiceScale(curve.back().years);
+    const AxisScale secondsScale = NiceScale(highest);
+    const double yearsTop = yearsScale.top;
+    const double secondsTop = secondsScale.top;
     painter.setFont(ReportFont(8));
     const QFontMetrics metrics(painter.font(), painter.device());
-    const QRect plot = area.adjusted(metrics.horizontalAdvance(QStringLiteral("0000.00")),
-                                     metrics.height(), -metrics.height(), -3 * metrics.height());
+    const QRect plot =
+        area.toRect().adjusted(metrics.horizontalAdvance(QStringLiteral("0000.00")),
+                               metrics.height(), -metrics.height(), -3 * metrics.height());
     const auto at = [&](double years, double seconds) {
         return QPointF(plot.left() + years / yearsTop * plot.width(),
                        plot.bottom() - seconds / secondsTop * plot.height());
@@ -157,13 +143,17 @@ void PaintChart(QPainter& painter, QRect area, const ReportLife& life) {
     const int pen = std::max(1, plot.width() / 600);
     painter.setPen(QPen(Qt::black, pen));
     painter.drawRect(plot);
-    for (int i = 0; i <= 5; ++i) {
-        const double years = yearsTop * i / 5;
-        const double seconds = secondsTop * i / 5;
+    const int yearSteps = std::max(1, yearsScale.ticks - 1);
+    for (int i = 0; i <= yearSteps; ++i) {
+        const double years = yearsTop * i / yearSteps;
         const QPointF x = at(years, 0);
         painter.drawText(QRectF(x.x() - plot.width() / 10.0, x.y() + pen * 2, plot.width() / 5.0,
                                 metrics.height()),
                          Qt::AlignHCenter | Qt::AlignTop, Number(years));
+    }
+    const int secondSteps = std::max(1, secondsScale.ticks - 1);
+    for (int i = 0; i <= secondSteps; ++i) {
+        const double seconds = secondsTop * i / secondSteps;
         const QPointF y = at(0, seconds);
         painter.drawText(QRectF(area.left(), y.y() - metrics.height() / 2.0,
                                 plot.left() - area.left() - pen * 4, metrics.height()),
@@ -172,7 +162,7 @@ void PaintChart(QPainter& painter, QRect area, const ReportLife& life) {
     painter.drawText(
         QRect(plot.left(), plot.bottom() + metrics.height(), plot.width(), metrics.height()),
         Qt::AlignHCenter, Tr(QT_TRANSLATE_NOOP("Report", "使用年限 / 年")));
-    painter.drawText(QRect(plot.left(), area.top(), plot.width(), metrics.height()), Qt::AlignLeft,
+    painter.drawText(QRectF(plot.left(), area.top(), plot.width(), metrics.height()), Qt::AlignLeft,
                      Tr(QT_TRANSLATE_NOOP("Report", "备电时间 / s")));
     QPainterPath path(at(curve.front().years, curve.front().holdup));
     for (const LifePoint& p : curve) {
@@ -197,18 +187,15 @@ void PaintChart(QPainter& painter, QRect area, const ReportLife& life) {
 
 } // namespace
 
-void PaintLifePage(QPainter& painter, QSize size, const ReportLife& life) {
+std::vector<ReportSection> LifeSections(const ReportLife& life) {
+    return {ProfileSection(life), ResultSection(life)};
+}
+
+void PaintLifeChart(QPainter& painter, QRectF area, const ReportLife& life) {
+    painter.save();
     painter.setPen(Qt::black);
-    Page page(painter, size);
-    page.heading(Tr(QT_TRANSLATE_NOOP("Report", "寿命分析")), 16);
-    PaintProfile(page, life);
-    page.gap();
-    PaintResults(page, life);
-    const QRect rest = page.rest();
-    PaintChart(
-        painter,
-        QRect(rest.topLeft(), QSize(rest.width(), std::min(rest.height(), rest.width() * 3 / 4))),
-        life);
+    PaintChart(painter, area, life);
+    painter.restore();
 }
 
 } // namespace cap

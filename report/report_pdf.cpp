@@ -1,20 +1,48 @@
 #include "report/report_pdf.h"
 
+#include "report/pdf_text_map.h"
 #include "report/report_layout.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QPdfWriter>
 #include <QSaveFile>
 
 namespace cap {
 
+namespace {
+
+// The texts that come from outside the program: only they may hold a radical of their own.
+QString OutsideTexts(const ReportContent& content) {
+    QString texts = content.appTitle + content.contactText;
+    for (const auto& [name, text] : content.fields) {
+        texts += text;
+    }
+    if (content.part) {
+        texts +=
+            content.part->model + content.part->supplier + content.part->id + content.part->address;
+    }
+    return texts;
+}
+
+const std::map<char16_t, char16_t>& ReportRadicals() {
+    static const std::map<char16_t, char16_t> radicals = RadicalIdeographs(ReportFont(10));
+    return radicals;
+}
+
+} // namespace
+
 PdfOutcome WriteReportPdf(const ReportContent& content, const QString& path) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         return {false, file.errorString()};
     }
+    // Painted in memory first: the text maps are rewritten before the file gets the bytes.
+    QByteArray pdf;
     {
-        QPdfWriter writer(&file);
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
         writer.setCreator(QStringLiteral("capcalc"));
         writer.setTitle(content.appTitle);
         if (!PaintReport(writer, content)) {
@@ -22,7 +50,8 @@ PdfOutcome WriteReportPdf(const ReportContent& content, const QString& path) {
             return {false, QCoreApplication::translate("Report", "无法生成 PDF 页面")};
         }
     }
-    if (!file.commit()) {
+    const QByteArray written = WithIdeographTextMaps(pdf, OutsideTexts(content), ReportRadicals());
+    if (file.write(written) != written.size() || !file.commit()) {
         return {false, file.errorString()};
     }
     return {true, {}};

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     build-essential cmake ninja-build pkg-config git
-    qt6-base-dev qt6-webengine-dev qt6-charts-dev qt6-tools-dev qt6-l10n-tools libqt6sql6-odbc libgl-dev
+    qt6-base-dev qt6-webengine-dev qt6-charts-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libqt6sql6-odbc libgl-dev
     qtkeychain-qt6-dev
     poppler-utils
     tdsodbc unixodbc unixodbc-dev freetds-bin
@@ -19,6 +19,7 @@ packages=(
     locales
     clang clang-tidy libclang-rt-14-dev
     hyperfine
+    g++-mingw-w64-x86-64-posix wine64 googletest
 )
 
 missing=()
@@ -28,25 +29,37 @@ for p in "${packages[@]}"; do
     fi
 done
 
-if ((${#missing[@]})); then
-    if [ "$(id -u)" -eq 0 ]; then
-        export DEBIAN_FRONTEND=noninteractive
-        apt-get update -qq
-        apt-get install -y -qq "${missing[@]}"
-    else
-        echo "capcalc needs these packages; run:" >&2
-        echo "  sudo apt-get install -y ${missing[*]}" >&2
-        exit 1
-    fi
+# The number tests also run under a locale whose decimal mark is a comma.
+locale_missing=false
+if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
+    locale_missing=true
 fi
 
-# The number tests also run under a locale whose decimal mark is a comma.
-if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
-    if [ "$(id -u)" -eq 0 ]; then
-        sed -i 's/^# *\(de_DE.UTF-8 UTF-8\)/\1/' /etc/locale.gen
-        grep -q '^de_DE.UTF-8 UTF-8' /etc/locale.gen || echo 'de_DE.UTF-8 UTF-8' >>/etc/locale.gen
-        locale-gen >/dev/null
-    else
-        echo "note: no de_DE.UTF-8 locale; the comma-locale test will be skipped" >&2
+if [ "$(id -u)" -ne 0 ]; then
+    if ((${#missing[@]})) || $locale_missing; then
+        echo "capcalc's set-up needs root for these steps; as root (su -, or sudo where it is set up), run:" >&2
+        if ((${#missing[@]})); then
+            echo "  apt-get install -y ${missing[*]}" >&2
+        fi
+        if $locale_missing; then
+            echo "  sed -i 's/^# *\(de_DE.UTF-8 UTF-8\)/\1/' /etc/locale.gen && locale-gen" >&2
+            echo "(without the de_DE.UTF-8 locale the comma-locale tests fail to find it and skip)" >&2
+        fi
     fi
+    if ((${#missing[@]})); then
+        exit 1
+    fi
+    exit 0
+fi
+
+if ((${#missing[@]})); then
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq
+    apt-get install -y -qq "${missing[@]}"
+fi
+
+if $locale_missing; then
+    sed -i 's/^# *\(de_DE.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+    grep -q '^de_DE.UTF-8 UTF-8' /etc/locale.gen || echo 'de_DE.UTF-8 UTF-8' >>/etc/locale.gen
+    locale-gen >/dev/null
 fi

@@ -16,10 +16,32 @@ CAPCALC_BUILD_DIR=$build bash "$root/scripts/tidy.sh"
 echo "== engine without Qt =="
 # The engine and its tests stand alone: configured as on a machine without Qt.
 noqt=${CAPCALC_NOQT_BUILD_DIR:-$root/build-noqt}
-cmake -S "$root" -B "$noqt" -G Ninja -DCAPCALC_GUI=OFF -DCAPCALC_BENCH=OFF \
-    -DCMAKE_DISABLE_FIND_PACKAGE_Qt6=ON -DCMAKE_DISABLE_FIND_PACKAGE_Qt6Keychain=ON >/dev/null
+ConfigureWithoutQt() {
+    local log
+    log=$(cmake -S "$root" -B "$1" -G Ninja -DCAPCALC_GUI=OFF -DCAPCALC_BENCH=OFF "${@:2}" 2>&1) || {
+        echo "$log" >&2
+        return 1
+    }
+    # Without the GUI nothing may look for Qt, and CMake has nothing to warn about.
+    if grep -q '^Qt6' "$1/CMakeCache.txt" || grep -q 'CMake Warning' <<<"$log"; then
+        echo "$log" >&2
+        echo "the configure step without Qt found Qt or warned" >&2
+        return 1
+    fi
+}
+ConfigureWithoutQt "$noqt"
 cmake --build "$noqt" --parallel
 ctest --test-dir "$noqt" --output-on-failure -j2
+
+echo "== engine on Windows (MinGW-w64, run under Wine) =="
+# The same engine and its tests cross-compiled with Debian's MinGW-w64 and run on Windows's
+# C runtime under Wine, so that number texts, rounding and the formulas hold there too.
+windows=${CAPCALC_WINDOWS_BUILD_DIR:-$root/build-mingw}
+ConfigureWithoutQt "$windows" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake"
+# The Wine prefix is made before the build, whose test discovery already runs the programs.
+CAPCALC_WINEPREFIX="$windows/wineprefix" bash "$root/scripts/wine-run.sh" wineboot --init >/dev/null 2>&1
+cmake --build "$windows" --parallel
+ctest --test-dir "$windows" --output-on-failure -j4 -R '^(engine|text)\.'
 
 echo "== package =="
 CAPCALC_BUILD_DIR=$build bash "$root/scripts/check-package.sh"

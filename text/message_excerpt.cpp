@@ -72,18 +72,18 @@ std::string Shown(std::string_view sequence) {
 
 } // namespace
 
-std::string MessageExcerpt(std::string_view utf8) {
+std::string MessageExcerpt(std::string_view utf8, std::size_t characters) {
     std::string excerpt;
-    std::size_t characters = 0;
+    std::size_t shown = 0;
     while (!utf8.empty()) {
-        if (characters == kExcerptCharacters) {
+        if (shown == characters) {
             return excerpt + "…";
         }
         const std::size_t length = SequenceLength(utf8);
         excerpt += length == 0 ? HexEscape(static_cast<unsigned char>(utf8[0]))
                                : Shown(utf8.substr(0, length));
         utf8.remove_prefix(length == 0 ? 1 : length);
-        ++characters;
+        ++shown;
     }
     return excerpt;
 }

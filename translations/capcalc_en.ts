@@ -24,24 +24,12 @@
         <translation>This file cannot be read. Enter the full path of a readable CA certificate file in PEM format.</translation>
     </message>
     <message>
-        <source>含有控制字符，不是主机名或地址。</source>
-        <translation>contains control characters and is not a host name or address.</translation>
-    </message>
-    <message>
         <source>请在 [General] 段中加入一行 CatalogueFile=本地电容目录文件的路径。</source>
         <translation>Add a line CatalogueFile=&lt;path of the local catalogue file&gt; to the [General] section.</translation>
     </message>
     <message>
         <source>第 %1 行：%2</source>
         <translation>Line %1: %2</translation>
-    </message>
-    <message>
-        <source>未知的列名“%1”。</source>
-        <translation>Unknown column name “%1”.</translation>
-    </message>
-    <message>
-        <source>列名“%1”重复。</source>
-        <translation>Column name “%1” appears more than once.</translation>
     </message>
     <message>
         <source>缺少列 %1。</source>
@@ -54,18 +42,6 @@
     <message>
         <source>有 %1 个字段，标题行有 %2 个。</source>
         <translation>%1 fields, but the header line has %2.</translation>
-    </message>
-    <message>
-        <source>不是 UTF-8 文本。</source>
-        <translation>Not UTF-8 text.</translation>
-    </message>
-    <message>
-        <source>checked 须为 1 或 0，而不是“%1”。</source>
-        <translation>checked must be 1 or 0, not “%1”.</translation>
-    </message>
-    <message>
-        <source>vipclass 须为数，而不是“%1”。</source>
-        <translation>vipclass must be a number, not “%1”.</translation>
     </message>
     <message>
         <source>无法读取 %1：%2</source>
@@ -223,6 +199,70 @@
         <source>无法确认电容数据库服务器的身份：服务器的证书不是受信任的机构签发的、与服务器名称不符或已过期，连接已中止。请检查设置文件 %1 中的 CatalogueServer 是否为证书上的服务器名称；如公司使用自己的 CA，请在 CatalogueCAFile 中填写该 CA 证书文件的路径。</source>
         <translation>Cannot confirm the identity of the catalogue database server: its certificate was not issued by a trusted authority, does not match the server name, or has expired. The connection was stopped. Check that CatalogueServer in the settings file %1 is the server name on the certificate; if your company uses its own CA, enter the path of that CA certificate file in CatalogueCAFile.</translation>
     </message>
+    <message>
+        <source>含有控制字符，请改正这个设置。</source>
+        <translation>contains control characters. Correct this setting.</translation>
+    </message>
+    <message>
+        <source>在 CatalogueQueryTimeout 规定的时间内没有读完，查询已中止；文件中的 cap 或 Supplier 可能是一个不会结束的视图。</source>
+        <translation>The file could not be read within the time that CatalogueQueryTimeout allows, and the query was stopped; cap or Supplier in the file may be a view that never ends.</translation>
+    </message>
+    <message>
+        <source>电容数据库服务器不提供加密连接，为保护密码，连接已在登录之前中止。网络中可能有人截去了加密；请让数据库管理员为服务器启用 TLS。只有在可信的网络中，才可在设置文件 %1 中写 CatalogueEncrypt=off，接受不加密的连接。</source>
+        <translation>The catalogue database server offers no encrypted connection, so the connection was stopped before the login to protect the password. Someone on the network may have stripped the encryption; ask the database administrator to enable TLS on the server. Only on a trusted network may you write CatalogueEncrypt=off in the settings file %1 to accept an unencrypted connection.</translation>
+    </message>
+    <message>
+        <source>字段%1含有 NUL 字节（\x00），不是文本。</source>
+        <translation>The field %1 holds a NUL byte (\x00) and is not text.</translation>
+    </message>
+    <message>
+        <source>未知的列名%1。</source>
+        <translation>Unknown column name %1.</translation>
+    </message>
+    <message>
+        <source>列名%1重复。</source>
+        <translation>Column name %1 appears twice.</translation>
+    </message>
+    <message>
+        <source>%1 的值%2不是有限的数。</source>
+        <translation>The value %2 of %1 is not a finite number.</translation>
+    </message>
+    <message>
+        <source>checked 须为 1 或 0，而不是%1。</source>
+        <translation>checked must be 1 or 0, not %1.</translation>
+    </message>
+    <message>
+        <source>vipclass 须为数，而不是%1。</source>
+        <translation>vipclass must be a number, not %1.</translation>
+    </message>
+    <message>
+        <source>不是 UTF-8 文本：%1。</source>
+        <translation>Not UTF-8 text: %1.</translation>
+    </message>
+    <message>
+        <source>capid %1 重复，第 %2 行已用过它。</source>
+        <translation>capid %1 is given twice; line %2 has it already.</translation>
+    </message>
+    <message>
+        <source>另有 %1 处错误未列出。</source>
+        <translation>%1 more faults are not listed.</translation>
+    </message>
+    <message>
+        <source>这一行超过 %1 MiB，不是电容目录的一行。</source>
+        <translation>This line is longer than %1 MiB; it is no line of a capacitor catalogue.</translation>
+    </message>
+    <message>
+        <source>上一次写入没有完成：文件旁留下的日志文件须以可写方式打开才能恢复，而查找只读取这个文件。</source>
+        <translation>Its last write was not finished: the journal left beside the file can only be rolled back by opening the file for writing, and the lookup only reads it.</translation>
+    </message>
+    <message>
+        <source>文件处于 SQLite 的 WAL 模式，而它所在的位置不可写（只读介质，或本用户不能写入的文件夹），这种文件在那里无法打开。</source>
+        <translation>The file is in SQLite&apos;s WAL mode, and where it lies nothing can be written (a read-only medium, or a folder this user cannot write to); such a file cannot be opened there.</translation>
+    </message>
+    <message>
+        <source>无法建立导入用的临时数据库：%1</source>
+        <translation>Cannot set up the temporary database of the import: %1</translation>
+    </message>
 </context>
 <context>
     <name>Cli</name>
@@ -296,11 +336,6 @@
         <translation>Ambient temperature</translation>
     </message>
     <message>
-        <source>基本寿命</source>
-        <comment>long form</comment>
-        <translation>Base life Lo at the rated temperature</translation>
-    </message>
-    <message>
         <source>尺寸</source>
         <comment>long form</comment>
         <translation>Dimensions</translation>
@@ -344,11 +379,6 @@
         <source>年</source>
         <comment>long form</comment>
         <translation>years</translation>
-    </message>
-    <message>
-        <source>模组</source>
-        <comment>long form</comment>
-        <translation>Module: cells in series and parallel</translation>
     </message>
     <message>
         <source>查询电容规格</source>
@@ -404,20 +434,12 @@
         <translation>Amb. T</translation>
     </message>
     <message>
-        <source>基本寿命</source>
-        <translation>Life Lo</translation>
-    </message>
-    <message>
         <source>尺寸</source>
         <translation>Dim</translation>
     </message>
     <message>
         <source>出品公司</source>
         <translation>Maker</translation>
-    </message>
-    <message>
-        <source>模组组合参数</source>
-        <translation>Module composition</translation>
     </message>
     <message>
         <source>串联数量</source>
@@ -474,6 +496,46 @@
     <message>
         <source>没有合适的电容数据，请尝试使用其它规格！</source>
         <translation>No suitable capacitor found. Please try other values.</translation>
+    </message>
+    <message>
+        <source>基本寿命</source>
+        <comment>long form</comment>
+        <translation>Reference life Lo at the rated temperature</translation>
+    </message>
+    <message>
+        <source>模组</source>
+        <comment>long form</comment>
+        <translation>Pack: cells in series and parallel</translation>
+    </message>
+    <message>
+        <source>基本寿命</source>
+        <translation>Ref. life</translation>
+    </message>
+    <message>
+        <source>模组组合参数</source>
+        <translation>Pack composition</translation>
+    </message>
+    <message>
+        <source>使用寿命预估</source>
+        <comment>in hours</comment>
+        <translation>Life, hours</translation>
+    </message>
+    <message>
+        <source>使用寿命预估</source>
+        <comment>in years</comment>
+        <translation>Life, years</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>正在查询电容规格…（%1 秒）</source>
+        <translation>Looking up parts… (%1 s)</translation>
+    </message>
+    <message>
+        <source>选型报告</source>
+        <translation>selection-report</translation>
     </message>
 </context>
 <context>
@@ -583,20 +645,8 @@
         <translation>no required time</translation>
     </message>
     <message>
-        <source>未给出热阻</source>
-        <translation>no thermal resistance</translation>
-    </message>
-    <message>
-        <source>寿命末期带不动负载，无法按电容量折算</source>
-        <translation>EOL bank cannot carry the load</translation>
-    </message>
-    <message>
         <source>%1 串也不够</source>
         <translation>over %1</translation>
-    </message>
-    <message>
-        <source>%1 串</source>
-        <translation>%1 string(s)</translation>
     </message>
     <message>
         <source>（单体电压高于额定电压，未计电压系数）</source>
@@ -751,10 +801,6 @@
         <translation>Start ≤ cut-off</translation>
     </message>
     <message>
-        <source>电容组带不动负载</source>
-        <translation>Bank cannot carry the load</translation>
-    </message>
-    <message>
         <source>端电压降到截止电压</source>
         <translation>Reached cut-off</translation>
     </message>
@@ -765,6 +811,73 @@
     <message>
         <source>无法带载</source>
         <translation>Cannot carry load</translation>
+    </message>
+    <message>
+        <source>未给出热阻</source>
+        <translation>no Rth given</translation>
+    </message>
+    <message>
+        <source>%1 s，%2 V</source>
+        <translation>%1 s, %2 V</translation>
+    </message>
+    <message>
+        <source>不满足：%1</source>
+        <translation>Not met: %1</translation>
+    </message>
+    <message>
+        <source>满足</source>
+        <translation>Met</translation>
+    </message>
+    <message>
+        <source>不满足</source>
+        <translation>Not met</translation>
+    </message>
+    <message>
+        <source>%1，余量 %2</source>
+        <translation>%1, margin %2</translation>
+    </message>
+    <message>
+        <source>所需备电时间 %1 s</source>
+        <translation>Required time %1 s</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 串</source>
+        <translation>
+            <numerusform>%n string</numerusform>
+            <numerusform>%n strings</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>超出数值范围，无法计算</source>
+        <translation>Beyond number range</translation>
+    </message>
+    <message>
+        <source>变换器输入限流</source>
+        <translation>Input current lim.</translation>
+    </message>
+    <message>
+        <source>不限流</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>电容量增至 %1 倍也不够</source>
+        <translation>over %1 × C</translation>
+    </message>
+    <message>
+        <source>变换器输入限流须大于 0</source>
+        <translation>Input current limit must be above 0</translation>
+    </message>
+    <message>
+        <source>起始电流已达变换器输入限流值</source>
+        <translation>Start at current limit</translation>
+    </message>
+    <message>
+        <source>变换器输入电流达到限流值</source>
+        <translation>Reached current limit</translation>
+    </message>
+    <message>
+        <source>%1不是数字</source>
+        <translation>%1 is not a number</translation>
     </message>
 </context>
 <context>
@@ -987,19 +1100,14 @@
     </message>
 </context>
 <context>
+    <name>NumberReadMarker</name>
+    <message>
+        <source>按 %1 计算</source>
+        <translation>read as %1</translation>
+    </message>
+</context>
+<context>
     <name>Report</name>
-    <message>
-        <source>恒功率，寿命初期</source>
-        <translation>Constant power, BOL</translation>
-    </message>
-    <message>
-        <source>恒功率，寿命末期</source>
-        <translation>Constant power, EOL</translation>
-    </message>
-    <message>
-        <source>恒电流（持续放电电流）</source>
-        <translation>Constant discharge current</translation>
-    </message>
     <message>
         <source>电容量C</source>
         <translation>Capacitance C</translation>
@@ -1023,10 +1131,6 @@
     <message>
         <source>环境温度</source>
         <translation>Ambient temperature</translation>
-    </message>
-    <message>
-        <source>基本寿命</source>
-        <translation>Base life</translation>
     </message>
     <message>
         <source>尺寸</source>
@@ -1085,22 +1189,6 @@
         <translation>Cannot make the PDF pages</translation>
     </message>
     <message>
-        <source>负载功率</source>
-        <translation>Load power</translation>
-    </message>
-    <message>
-        <source>变换器效率</source>
-        <translation>Converter eff.</translation>
-    </message>
-    <message>
-        <source>起始电压</source>
-        <translation>Start voltage</translation>
-    </message>
-    <message>
-        <source>截止电压</source>
-        <translation>Cut-off voltage</translation>
-    </message>
-    <message>
         <source>寿命末期容量损失</source>
         <translation>Cap. loss at EOL</translation>
     </message>
@@ -1117,76 +1205,8 @@
         <translation>Thermal resistance</translation>
     </message>
     <message>
-        <source>串联×并联</source>
-        <translation>Series × parallel</translation>
-    </message>
-    <message>
-        <source>电容组电容量</source>
-        <translation>Bank capacitance</translation>
-    </message>
-    <message>
-        <source>电容组ESR</source>
-        <translation>Bank ESR</translation>
-    </message>
-    <message>
-        <source>储存能量</source>
-        <translation>Stored energy</translation>
-    </message>
-    <message>
-        <source>可用能量</source>
-        <translation>Usable energy</translation>
-    </message>
-    <message>
-        <source>最大功率</source>
-        <translation>Maximum power</translation>
-    </message>
-    <message>
-        <source>保持时间（寿命初期）</source>
-        <translation>Hold-up time, BOL</translation>
-    </message>
-    <message>
-        <source>保持时间（寿命末期）</source>
-        <translation>Hold-up time, EOL</translation>
-    </message>
-    <message>
-        <source>理想保持时间（仅能量）</source>
-        <translation>Ideal (energy only)</translation>
-    </message>
-    <message>
-        <source>所需电容量</source>
-        <translation>Capacitance needed</translation>
-    </message>
-    <message>
-        <source>所需并联串数</source>
-        <translation>Strings needed</translation>
-    </message>
-    <message>
-        <source>温升</source>
-        <translation>Temperature rise</translation>
-    </message>
-    <message>
-        <source>温升后寿命</source>
-        <translation>Life when heated</translation>
-    </message>
-    <message>
         <source>没有可画的放电曲线</source>
         <translation>No discharge curve to draw</translation>
-    </message>
-    <message>
-        <source>时间 t / s</source>
-        <translation>Time t / s</translation>
-    </message>
-    <message>
-        <source>端电压 U / V</source>
-        <translation>Terminal voltage U / V</translation>
-    </message>
-    <message>
-        <source>保持时间分析</source>
-        <translation>Hold-up Analysis</translation>
-    </message>
-    <message>
-        <source>输入</source>
-        <translation>Inputs</translation>
     </message>
     <message>
         <source>结果</source>
@@ -1195,10 +1215,6 @@
     <message>
         <source>单体</source>
         <translation>Single cell</translation>
-    </message>
-    <message>
-        <source>模组</source>
-        <translation>Module</translation>
     </message>
     <message>
         <source>未选择</source>
@@ -1245,16 +1261,8 @@
         <translation>Cell data</translation>
     </message>
     <message>
-        <source>模组总参数</source>
-        <translation>Module totals</translation>
-    </message>
-    <message>
         <source>工作条件</source>
         <translation>Operating conditions</translation>
-    </message>
-    <message>
-        <source>模组组合参数</source>
-        <translation>Module composition</translation>
     </message>
     <message>
         <source>计算结果</source>
@@ -1267,30 +1275,6 @@
     <message>
         <source>行</source>
         <translation>Row</translation>
-    </message>
-    <message>
-        <source>占比 %</source>
-        <translation>Share %</translation>
-    </message>
-    <message>
-        <source>环境温度 °C</source>
-        <translation>Ambient °C</translation>
-    </message>
-    <message>
-        <source>单体电压 V</source>
-        <translation>Cell voltage V</translation>
-    </message>
-    <message>
-        <source>电流有效值 A</source>
-        <translation>rms current A</translation>
-    </message>
-    <message>
-        <source>单体温度 °C</source>
-        <translation>Cell temp. °C</translation>
-    </message>
-    <message>
-        <source>寿命 h</source>
-        <translation>Life h</translation>
     </message>
     <message>
         <source>* 高于额定电压，未计电压系数</source>
@@ -1339,6 +1323,34 @@
     <message>
         <source>寿命分析</source>
         <translation>Life analysis</translation>
+    </message>
+    <message>
+        <source>基本寿命</source>
+        <translation>Reference life</translation>
+    </message>
+    <message>
+        <source>模组</source>
+        <translation>Pack</translation>
+    </message>
+    <message>
+        <source>模组总参数</source>
+        <translation>Pack totals</translation>
+    </message>
+    <message>
+        <source>模组组合参数</source>
+        <translation>Pack composition</translation>
+    </message>
+    <message>
+        <source>占比 %1 %，环境 %2 °C，单体 %3 V，%4 A</source>
+        <translation>share %1 %, ambient %2 °C, cell %3 V, %4 A</translation>
+    </message>
+    <message>
+        <source>；单体 %1 °C，寿命 %2 h</source>
+        <translation>; cell %1 °C, life %2 h</translation>
+    </message>
+    <message>
+        <source>结论</source>
+        <translation>Verdict</translation>
     </message>
 </context>
 <context>
@@ -1460,6 +1472,30 @@
         <source>它不是普通文件，而是命名管道、设备或套接字一类，不能从中读取设置。</source>
         <translation>It is not a regular file but a named pipe, a device, a socket or the like; settings cannot be read from it.</translation>
     </message>
+    <message>
+        <source>%1是一个文件夹，不是文件。%2</source>
+        <translation>%1 is a folder, not a file. %2</translation>
+    </message>
+    <message>
+        <source>%1不是普通文件，而是命名管道、设备或套接字一类。%2</source>
+        <translation>%1 is not a regular file but a named pipe, a device, a socket or the like. %2</translation>
+    </message>
+    <message>
+        <source>%1大于 %2 MiB，不是 CA 证书文件。%3</source>
+        <translation>%1 is larger than %2 MiB and is no CA certificate file. %3</translation>
+    </message>
+    <message>
+        <source>它不是文本文件，而含有二进制数据（NUL 字节），不能从中读取设置。</source>
+        <translation>It is not a text file but holds binary data (NUL bytes); settings cannot be read from it.</translation>
+    </message>
+    <message>
+        <source>保存输入</source>
+        <translation>Keep inputs</translation>
+    </message>
+    <message>
+        <source>无法把输入写入 %1，下次启动时将显示默认值。</source>
+        <translation>Cannot write the inputs to %1; the next start will show the defaults.</translation>
+    </message>
 </context>
 <context>
     <name>cap::Form1</name>
@@ -1520,10 +1556,6 @@
         <translation>PDF files (*.pdf)</translation>
     </message>
     <message>
-        <source>选型报告.pdf</source>
-        <translation>selection-report.pdf</translation>
-    </message>
-    <message>
         <source>打印报告</source>
         <translation>Print report</translation>
     </message>
@@ -1538,6 +1570,22 @@
     <message>
         <source>寿命分析…</source>
         <translation>Life analysis…</translation>
+    </message>
+    <message>
+        <source>报告已写入 %1</source>
+        <translation>Report written to %1</translation>
+    </message>
+    <message>
+        <source>恢复默认值</source>
+        <translation>Restore defaults</translation>
+    </message>
+    <message>
+        <source>编辑(&amp;E)</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>复制结果</source>
+        <translation>Copy results</translation>
     </message>
 </context>
 </TS>

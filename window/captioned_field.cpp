@@ -1,5 +1,7 @@
 #include "window/captioned_field.h"
 
+#include "window/number_read_marker.h"
+
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +13,7 @@ CaptionedField AddCaptionedField(QGridLayout& grid, QWidget* parent, const char*
     const int row = grid.rowCount();
     CaptionedField field{new QLabel(parent), new QLineEdit(text, parent), new QLabel(parent)};
     field.edit->setObjectName(QLatin1String(name));
+    NumberReadMarker::attach(field.edit);
     field.caption->setBuddy(field.edit);
     grid.addWidget(field.caption, row, 0);
     grid.addWidget(field.edit, row, 1);

@@ -4,6 +4,7 @@
 #include "catalogue/password_source.h"
 #include "engine/recalculation.h"
 #include "window/catalogue_source_note.h"
+#include "window/lookup_status.h"
 #include "window/result_lists.h"
 
 #include <QAbstractButton>
@@ -17,7 +18,9 @@ CatalogueLookup::CatalogueLookup(const CatalogueSettings& settings, const QStrin
                                  const Window& window)
     : QObject(window.form), m_settings(settings), m_appTitle(appTitle), m_window(window),
       m_passwords(new PasswordReader(this)),
-      m_sourceNote(new CatalogueSourceNote(qobject_cast<QMainWindow*>(window.form))) {
+      m_sourceNote(new CatalogueSourceNote(qobject_cast<QMainWindow*>(window.form))),
+      m_status(new LookupStatus(*qobject_cast<QMainWindow*>(window.form))) {
+    connect(m_status, &LookupStatus::cancelRequested, this, &CatalogueLookup::cancel);
     m_deadlineCheck.setInterval(100);
     connect(&m_deadlineCheck, &QTimer::timeout, this, &CatalogueLookup::checkWorker);
     m_idleClose.setSingleShot(true);
@@ -48,20 +51,38 @@ void CatalogueLookup::LookupCatalogue() {
         startWorker(query, {});
         return;
     }
-    m_passwords->read(m_settings, kKeyringTimeoutMs, [this, query](const PasswordOutcome& p) {
-        if (p.failure != LookupFailure::None) {
-            end({{{}, p.failure, {}}, {}, {}});
-        } else {
-            startWorker(query, p.password);
-        }
-    });
+    m_passwords->read(m_settings, kKeyringTimeoutMs,
+                      [this, query, number = m_lookupNumber](const PasswordOutcome& p) {
+                          if (number != m_lookupNumber) {
+                              return;
+                          }
+                          if (p.failure != LookupFailure::None) {
+                              end({{{}, p.failure, {}}, {}, {}});
+                          } else {
+                              startWorker(query, p.password);
+                          }
+                      });
 }
 
 void CatalogueLookup::begin() {
     m_running = true;
+    ++m_lookupNumber;
     m_window.Command2->setEnabled(false);
     QApplication::setOverrideCursor(Qt::BusyCursor);
     m_busyCursor = true;
+    m_status->start();
+}
+
+void CatalogueLookup::cancel() {
+    if (!m_running) {
+        return;
+    }
+    ++m_lookupNumber;
+    m_deadlineCheck.stop();
+    m_worker.reset(); // never waits for the server; the late outcome goes with it
+    stopWaiting();
+    m_sourceNote->clear();
+    finish();
 }
 
 void CatalogueLookup::startWorker(const LookupQuery& query, const QString& password) {
@@ -89,19 +110,29 @@ void CatalogueLookup::checkWorker() {
 }
 
 void CatalogueLookup::end(const SourcedOutcome& outcome) {
-    if (m_busyCursor) {
-        QApplication::restoreOverrideCursor();
-        m_busyCursor = false;
-    }
+    stopWaiting();
     if (outcome.fromFile) {
         m_sourceNote->showFileCopy(m_settings.file, *outcome.fromFile);
     } else {
         m_sourceNote->clear();
     }
+    showOutcome(outcome);
+    finish();
+}
+
+// Before a message shows: it is not the lookup that the user waits for then.
+void CatalogueLookup::stopWaiting() {
+    if (m_busyCursor) {
+        QApplication::restoreOverrideCursor();
+        m_busyCursor = false;
+    }
+    m_status->stop();
+}
+
+void CatalogueLookup::finish() {
     if (m_settings.idleSeconds > 0) {
         m_idleClose.start();
     }
-    showOutcome(outcome);
     m_window.Command2->setEnabled(true);
     m_running = false;
     emit lookupEnded();

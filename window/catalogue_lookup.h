@@ -12,6 +12,11 @@
 // (see timed_fetch.h): past it the lookup ends with the timeout message, and closing the
 // window never waits for the server.
 //
+// While it runs the status line says so with the seconds it has taken (lookup_status.h);
+// 取消 there, or Esc, gives it up at once as the deadline would, without a message: the
+// worker is left to finish on its own, its outcome dropped, and the lists stay empty as after
+// a failed lookup.
+//
 // The connection is kept for the next lookup (kept_connection.h) and closed on a thread of
 // its own once CatalogueIdleSeconds pass without a lookup, and when the window goes.
 
@@ -31,6 +36,7 @@ class QWidget;
 namespace cap {
 
 class CatalogueSourceNote;
+class LookupStatus;
 class PasswordReader;
 class ResultLists;
 class Calculator;
@@ -59,6 +65,8 @@ public:
     ~CatalogueLookup() override;
 
     void LookupCatalogue();
+    // Gives up the lookup under way, if any, without waiting for the server.
+    void cancel();
 
 signals:
     // The lookup is over: the parts are shown or the message was answered.
@@ -66,6 +74,8 @@ signals:
 
 private:
     void begin();
+    void stopWaiting();
+    void finish();
     void startWorker(const LookupQuery& query, const QString& password);
     void checkWorker();
     void end(const SourcedOutcome& outcome);
@@ -79,11 +89,13 @@ private:
     Window m_window;
     PasswordReader* m_passwords;
     CatalogueSourceNote* m_sourceNote; // parts from the local file, and the copy's date
+    LookupStatus* m_status;            // the lookup under way, with 取消
     std::unique_ptr<SourcedFetch> m_worker;
     QTimer m_deadlineCheck; // the worker's deadline passes without a word from it
     std::shared_ptr<KeptConnection> m_connection = std::make_shared<KeptConnection>();
     QTimer m_idleClose;
     bool m_running = false;
+    unsigned m_lookupNumber = 0; // a password read by a lookup given up finds a newer one
     bool m_busyCursor = false;
 };
 

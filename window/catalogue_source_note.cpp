@@ -1,10 +1,10 @@
 #include "window/catalogue_source_note.h"
 
+#include "window/status_line.h"
+
 #include <QEvent>
 #include <QLabel>
-#include <QLayout>
 #include <QMainWindow>
-#include <QStatusBar>
 
 namespace cap {
 
@@ -12,10 +12,7 @@ CatalogueSourceNote::CatalogueSourceNote(QMainWindow* window)
     : QObject(window), m_window(window), m_text(new QLabel(window)) {
     m_text->setObjectName(QStringLiteral("catalogueSourceNote"));
     m_text->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    QStatusBar* bar = m_window->statusBar();
-    bar->setSizeGripEnabled(false);
-    bar->addWidget(m_text, 1);
-    bar->hide();
+    AddToStatusLine(*m_window, m_text, 1);
     m_text->installEventFilter(this);
 }
 
@@ -40,20 +37,8 @@ bool CatalogueSourceNote::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void CatalogueSourceNote::setShown(bool shown) {
-    QStatusBar* bar = m_window->statusBar();
-    if (bar->isVisibleTo(m_window) == shown) {
-        return;
-    }
-    QWidget* client = m_window->centralWidget();
-    const int clientHeight = client ? client->height() : 0;
-    bar->setVisible(shown);
-    if (!client || m_window->isMaximized() || m_window->isFullScreen()) {
-        return;
-    }
-    // The central widget keeps its size: the window takes what the line takes, or gives
-    // it back.
-    m_window->layout()->activate();
-    m_window->resize(m_window->width(), m_window->height() + clientHeight - client->height());
+    m_text->setVisible(shown);
+    FitStatusLine(*m_window);
 }
 
 } // namespace cap

@@ -1,8 +1,7 @@
 #pragma once
-// The status line below the web panel that says the parts in the lists came from the
-// local catalogue file, with the date of that copy. It is the main window's status bar:
-// the form's controls sit in the central widget, and the window grows by the line's
-// height while it shows, so that none of them moves or shrinks.
+// The note below the web panel that says the parts in the lists came from the
+// local catalogue file, with the date of that copy; a part of the main window's status
+// line (status_line.h).
 
 #include "catalogue/local_catalogue.h"
 

@@ -1,13 +1,14 @@
 #pragma once
-// The round scales of the windows' charts, shared by the hold-up and the life chart.
+// Setting a chart axis to a round scale, shared by the hold-up and the life chart.
+
+#include "report/holdup_chart_style.h"
 
 class QValueAxis;
 
 namespace cap {
 
-// Sets the axis from 0 up to a round top at or above the value, in steps of 1, 2 or 5 times
-// a power of ten, with at most six steps. Only a scale that differs is set: each change of
-// an axis lays the whole chart out again, which costs more than all the rest of a plot.
-void SetRoundScale(QValueAxis* axis, double value);
+// Each change of an axis lays the whole chart out again, which costs more than all the
+// rest of a plot: only a scale that differs is set.
+void SetAxisScale(QValueAxis* axis, const AxisScale& scale);
 
 } // namespace cap

@@ -3,6 +3,7 @@
 #include "catalogue/catalogue_record.h"
 #include "webpanel/web_panel.h"
 #include "window/catalogue_lookup.h"
+#include "window/table_copy.h"
 #include "window/twips.h"
 
 #include <QComboBox>
@@ -35,6 +36,7 @@ Form1::Form1(const QString& appTitle, const QString& contactText, const QString&
     setObjectName(QStringLiteral("Form1"));
     setCentralWidget(m_client);
     createMenus();
+    LetTablesCopyTheirRows();
     // The design size is the client area's; the menu bar comes on top of it.
     resize(TwipsToPixels(8115), TwipsToPixels(9360) + menuBar()->sizeHint().height());
     layout()->activate();

@@ -35,18 +35,22 @@
 //                           hold-up analysis (form_holdup.cpp), which follows recalculated()
 //   form1_language.cpp      every text set again when the language changes
 //   form1_report.cpp        the report of the window's values: PDF export and printing
+//                           (report_file_name.cpp: the save dialog's folder and name)
+//   form1_kept_inputs.cpp   the inputs kept for the next run, and the defaults put back
 //   form1_startup.cpp       Load, Resize, the title timer, centring and the web panel's
 //                           start after the first paint
 //   web_panel_sizing.cpp    the web panel's sizing rule
 //   widget_field_store.cpp  the engine's access to the field texts and the mode
 //   result_lists.cpp        the ten result lists and the row rule that keeps them together
 //   catalogue_lookup.cpp    Command2: the lookup's window side (the database work is the
-//                           catalogue library's)
+//                           catalogue library's), with lookup_status.cpp in the status line
+//   status_line.cpp         the status line below the form, shown while it has a word to say
 
 #include "catalogue/catalogue_settings.h"
 #include "engine/recalculation.h"
 #include "report/report_content.h"
 #include "window/form1_controls.h"
+#include "window/kept_inputs.h"
 #include "window/result_lists.h"
 #include "window/widget_field_store.h"
 
@@ -67,6 +71,8 @@ class QPushButton;
 class QLabel;
 
 namespace cap {
+
+class PassingNote;
 
 class Form1 : public QMainWindow {
     Q_OBJECT
@@ -99,6 +105,16 @@ public:
     // Checks the language's entry in 视图 → 语言 ("zh" or "en"), without choosing it.
     void showLanguage(const QString& code);
 
+    // What the user gave, in both windows, as it is kept for the next run.
+    KeptInputs keptInputs() const;
+    // Puts kept inputs back, each field, the unit and the mode that has none at its default;
+    // the hold-up analysis's get into its window, now or once it is made.
+    void restoreInputs(const KeptInputs& inputs);
+    // 文件 → 恢复默认值: the inputs, unit, mode and results as the window first starts.
+    void restoreDefaults();
+    // The analysis's kept inputs, for its window when it is made.
+    const KeptInputs& holdupInputsToRestore() const { return m_keptHoldup; }
+
 signals:
     // After every recalculation pass.
     void recalculated();
@@ -106,11 +122,14 @@ signals:
     void webPanelStarted();
     // The user chose a language in 视图 → 语言: "zh" or "en".
     void languageChosen(const QString& code);
+    // The window is being closed, the program's exit: the inputs are still there to keep.
+    void closing();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     // Sets every text again when the program's language has changed.
     void changeEvent(QEvent* event) override;
@@ -146,6 +165,7 @@ private:
     void showAbout();
     void exportReport();
     void printReport();
+    void copyResults();
 
     // Start-up, resize and title.
     void Form_Load();
@@ -173,6 +193,9 @@ private:
     bool m_centredFramed = false; // centred again by the frame the window manager added
     std::vector<std::pair<QAction*, const char*>> m_menuTexts; // with their original texts
     QActionGroup* m_languages = nullptr;
+    QString m_reportFolder;              // of the last report written, for the next one
+    PassingNote* m_reportNote = nullptr; // where it was written, once one has been
+    KeptInputs m_keptHoldup; // for the analysis window, until it is made
 };
 
 } // namespace cap

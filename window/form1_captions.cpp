@@ -45,6 +45,30 @@ constexpr std::array<LongFormEntry, 18> kLongForms = {{
     QT_TRANSLATE_NOOP3("Form1", "查询电容规格", "long form"),
 }};
 
+// A caption that stands twice with two meanings: the estimated life beside its hours and
+// beside its years. The translation tells the two apart by the comment.
+struct TwiceShownCaption {
+    std::size_t label; // of Label1
+    LongFormEntry text;
+};
+
+constexpr std::array<TwiceShownCaption, 2> kTwiceShown = {{
+    {21, QT_TRANSLATE_NOOP3("Form1", "使用寿命预估", "in hours")},
+    {34, QT_TRANSLATE_NOOP3("Form1", "使用寿命预估", "in years")},
+}};
+
+// The caption in the language in effect; one without a comment of its own where there is no
+// translation that tells it apart.
+QString Translated(const Form1Controls& c, const QWidget* control, const QString& source) {
+    const QByteArray utf8 = source.toUtf8();
+    for (const TwiceShownCaption& twice : kTwiceShown) {
+        if (control == c.Label1[twice.label] && utf8 == twice.text.source) {
+            return QCoreApplication::translate(kContext, twice.text.source, twice.text.comment);
+        }
+    }
+    return QCoreApplication::translate(kContext, utf8.constData());
+}
+
 QString LongForm(const QString& source) {
     const QByteArray utf8 = source.toUtf8();
     const bool listed =
@@ -99,7 +123,7 @@ void RememberCaptions(Form1Controls& c) {
 void TranslateCaptions(const Form1Controls& c) {
     for (const auto& [control, source] : c.captions) {
         if (!source.isEmpty()) {
-            SetText(control, QCoreApplication::translate(kContext, source.toUtf8().constData()));
+            SetText(control, Translated(c, control, source));
             control->setToolTip(LongForm(source));
         }
     }

@@ -330,6 +330,11 @@ std::array<QLineEdit*, 22> Form1Controls::textFields() const {
             txtfdt,  txtLx,  txtYear, txtSerQ, txtParQ, txtMEsr};
 }
 
+std::array<QLineEdit*, 13> Form1Controls::inputFields() const {
+    return {txt_C, txtV_c, txtEsr, txtIo,  txtIx, txtTo, txtTx,
+            txtLo, txtI_c, txtFdv, txtFdi, txtMc, txtMv};
+}
+
 void SetCaption(QLabel* label, const QString& caption) {
     label->setText(caption);
     label->adjustSize();

@@ -95,6 +95,8 @@ struct Form1Controls {
 
     // Every text field, for the name table of the field store.
     std::array<QLineEdit*, 22> textFields() const;
+    // The thirteen number fields the user types, each of which runs a pass when it changes.
+    std::array<QLineEdit*, 13> inputFields() const;
 };
 
 // Creates every control of the window as a child of form, in its design state: lists

@@ -5,6 +5,7 @@
 
 #include "report/report_content.h"
 #include "window/form1_accessibility.h"
+#include "window/number_read_marker.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -18,11 +19,9 @@ namespace cap {
 void Form1::connectInputChain() {
     // The thirteen input fields share one change handling: a pass. textChanged fires for
     // the program's writes as well as for the user's edits.
-    const std::array<QLineEdit*, 13> inputFields = {
-        m_c.txt_C, m_c.txtV_c, m_c.txtEsr, m_c.txtIo,  m_c.txtIx, m_c.txtTo, m_c.txtTx,
-        m_c.txtLo, m_c.txtI_c, m_c.txtFdv, m_c.txtFdi, m_c.txtMc, m_c.txtMv};
-    for (QLineEdit* field : inputFields) {
+    for (QLineEdit* field : m_c.inputFields()) {
         connect(field, &QLineEdit::textChanged, this, &Form1::inputField_Change);
+        NumberReadMarker::attach(field);
     }
     connect(m_c.txtCt, &QLineEdit::textChanged, this, &Form1::txtCt_Change);
     connect(m_c.txtfdt, &QLineEdit::textChanged, this, &Form1::txtfdt_Change);

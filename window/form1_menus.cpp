@@ -1,11 +1,12 @@
-// The menu bar above the form: 文件 (File), 视图 (View), 工具 (Tools), 帮助 (Help). It sits
-// outside the client area, so the form's controls, their Tab order and the pass are
-// untouched by it.
+// The menu bar above the form: 文件 (File), 编辑 (Edit), 视图 (View), 工具 (Tools),
+// 帮助 (Help). It sits outside the client area, so the form's controls, their Tab order and
+// the pass are untouched by it.
 
 #include "window/form1.h"
 
 #include "window/form_holdup.h"
 #include "window/form_life.h"
+#include "window/menu_shortcut_keys.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -45,6 +46,8 @@ QAction* Form1::addAction(QMenu* menu, const char* source, const char* objectNam
     QAction* action = menu->addAction(QString());
     action->setObjectName(QLatin1String(objectName));
     action->setShortcut(shortcut);
+    // Every window of the program answers the menu's keys, not only the main window.
+    action->setShortcutContext(Qt::ApplicationShortcut);
     m_menuTexts.emplace_back(action, source);
     return action;
 }
@@ -58,8 +61,16 @@ void Form1::createMenus() {
     connect(addAction(file, QT_TR_NOOP("打印…"), "actionPrint", QKeySequence(Qt::CTRL | Qt::Key_P)),
             &QAction::triggered, this, &Form1::printReport);
     file->addSeparator();
+    connect(addAction(file, QT_TR_NOOP("恢复默认值"), "actionRestoreDefaults", {}),
+            &QAction::triggered, this, &Form1::restoreDefaults);
+    file->addSeparator();
     connect(addAction(file, QT_TR_NOOP("退出"), "actionExit", QKeySequence(Qt::CTRL | Qt::Key_Q)),
             &QAction::triggered, this, &Form1::close);
+
+    QMenu* edit = addMenu(menuBar(), QT_TR_NOOP("编辑(&E)"), "menuEdit");
+    connect(addAction(edit, QT_TR_NOOP("复制结果"), "actionCopyResults",
+                      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)),
+            &QAction::triggered, this, &Form1::copyResults);
 
     createLanguageMenu(addMenu(menuBar(), QT_TR_NOOP("视图(&V)"), "menuView"));
 
@@ -75,6 +86,7 @@ void Form1::createMenus() {
     connect(addAction(help, QT_TR_NOOP("关于"), "actionAbout", {}), &QAction::triggered, this,
             &Form1::showAbout);
     translateMenus();
+    LetMenuShortcutsPassFields();
 }
 
 void Form1::createLanguageMenu(QMenu* view) {

@@ -6,7 +6,9 @@
 
 #include "catalogue/catalogue_record.h"
 #include "webpanel/web_panel.h"
+#include "window/number_read_marker.h"
 #include "window/overlay_list.h"
+#include "window/text_from_start.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -42,11 +44,22 @@ void Form1::createPickLists() {
         if (column.field == nullptr) {
             continue;
         }
-        auto* overlay = new OverlayList(findChild<QLineEdit*>(QLatin1String(column.field)),
-                                        findChild<QComboBox*>(QLatin1String(column.list)),
-                                        BehaviourOf(column.list), this);
+        auto* field = findChild<QLineEdit*>(QLatin1String(column.field));
+        auto* list = findChild<QComboBox*>(QLatin1String(column.list));
+        const OverlayList::Behaviour behaviour = BehaviourOf(column.list);
+        auto* overlay = new OverlayList(field, list, behaviour, this);
+        if (behaviour.copyForm == Copy::Number) {
+            // The list's edit box covers the field while it is open, so it carries the mark.
+            NumberReadMarker::attach(list->lineEdit());
+        } else {
+            // A catalogue's size or supplier can be a whole sentence. What the list writes into
+            // the field, typed or picked, shows from its start once the list has closed; the
+            // list's edit box follows the typing in the field it covers.
+            ShowTextFromStart(field);
+            ShowTextFromStart(list->lineEdit(), field);
+        }
         connect(overlay, &OverlayList::rowChosen, this,
-                [this](QComboBox* list, int row) { m_resultLists.SelectRow(list, row); });
+                [this](QComboBox* chosen, int row) { m_resultLists.SelectRow(chosen, row); });
         overlays.append(overlay);
     }
     m_resultLists.setOverlays(overlays);

@@ -1,17 +1,24 @@
-// The report of the window's values: exported as a PDF file or printed, the same pages.
+// The report of the window's values: exported as a PDF file or printed, the same pages, or
+// copied as plain text.
 
 #include "window/form1.h"
 
 #include "window/form_holdup.h"
 #include "window/form_life.h"
+#include "window/report_file_name.h"
+#include "window/status_line.h"
 
 #include "report/report_layout.h"
 #include "report/report_pdf.h"
+#include "report/report_text.h"
 #include "webpanel/web_addresses.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -32,6 +39,9 @@ ReportMode ModeOf(const Form1Controls& c) {
     }
     return ReportMode::None;
 }
+
+// Long enough to read a long path, short of staying for good.
+constexpr int kReportNoteMs = 15000;
 
 } // namespace
 
@@ -63,8 +73,17 @@ bool Form1::exportReportTo(const QString& path) {
         QMessageBox::warning(
             this, tr("导出报告"),
             tr("无法写入报告 %1：%2").arg(QDir::toNativeSeparators(path), outcome.reason));
+        return false;
     }
-    return outcome.written;
+    const QString written = QFileInfo(path).absoluteFilePath();
+    m_reportFolder = QFileInfo(written).absolutePath();
+    if (!m_reportNote) {
+        m_reportNote = new PassingNote(*this, "reportWrittenNote");
+    }
+    m_reportNote->showFor(
+        [written] { return tr("报告已写入 %1").arg(QDir::toNativeSeparators(written)); },
+        kReportNoteMs);
+    return true;
 }
 
 void Form1::exportReport() {
@@ -72,11 +91,18 @@ void Form1::exportReport() {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter(tr("PDF 文件 (*.pdf)"));
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    dialog.selectFile(tr("选型报告.pdf"));
+    dialog.setDirectory(ReportStartFolder(m_reportFolder));
+    const QString model = m_c.cmbType->currentIndex() >= 0 ? m_c.cmbType->currentText() : QString();
+    dialog.selectFile(ReportFileName(model, QDate::currentDate()));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return;
     }
     exportReportTo(dialog.selectedFiles().constFirst());
+}
+
+// The report's content, hold-up page included while its window is shown, as plain text.
+void Form1::copyResults() {
+    QGuiApplication::clipboard()->setText(ReportPlainText(reportContent(ShownHoldup(*this))));
 }
 
 void Form1::printReport() {

@@ -5,10 +5,14 @@
 #include "window/holdup_chart.h"
 #include "window/holdup_inputs.h"
 #include "window/holdup_results.h"
+#include "window/holdup_verdict.h"
+#include "window/holdup_window_fit.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGridLayout>
+
+#include <initializer_list>
 
 namespace cap {
 namespace {
@@ -21,16 +25,33 @@ QString WindowTitle() {
 
 FormHoldup::FormHoldup(Form1& mainWindow)
     : QWidget(&mainWindow, Qt::Window), m_main(mainWindow), m_inputs(new HoldupInputPane(this)),
-      m_results(new HoldupResultPane(this)), m_chart(new HoldupChart(this)) {
+      m_results(new HoldupResultPane(this)), m_chart(new HoldupChart(this)),
+      m_verdict(new HoldupVerdict(this)) {
     setObjectName(QStringLiteral("FormHoldup"));
     auto* grid = new QGridLayout(this);
     grid->addWidget(m_inputs, 0, 0);
     grid->addWidget(m_chart, 0, 1);
     grid->addWidget(m_results, 1, 0, 1, 2);
+    grid->addWidget(m_verdict, 2, 0, 1, 2);
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(0, 1);
     connect(m_inputs, &HoldupInputPane::edited, this, &FormHoldup::analyse);
+    m_inputs->restore(mainWindow.holdupInputsToRestore());
     setWindowTitle(WindowTitle());
+    for (QWidget* panel : std::initializer_list<QWidget*>{m_inputs, m_results, m_verdict}) {
+        KeepWidths(*panel);
+    }
+}
+
+KeptInputs FormHoldup::keptInputs() const {
+    return m_inputs->keptInputs();
+}
+
+void FormHoldup::restoreInputs(const KeptInputs& inputs) {
+    m_inputs->restore(inputs);
+    if (isVisible()) {
+        analyse();
+    }
 }
 
 void FormHoldup::changeEvent(QEvent* event) {
@@ -46,7 +67,16 @@ void FormHoldup::retranslate() {
     setWindowTitle(WindowTitle());
     m_inputs->retranslate();
     m_results->retranslate();
+    sayInputProblem();
     m_chart->retranslate();
+    m_verdict->retranslate();
+}
+
+// An input that holds no number is named as such rather than by the value it was read as.
+void FormHoldup::sayInputProblem() {
+    if (const std::optional<QString> words = m_inputs->notANumberWords(m_lastResult.problem)) {
+        m_results->sayProblem(*words);
+    }
 }
 
 void FormHoldup::analyse() {
@@ -57,7 +87,9 @@ void FormHoldup::analyse() {
     m_lastInputs = {values, m_inputs->options()};
     m_lastResult = AnalyseHoldup(m_lastInputs);
     m_results->showResult(m_lastResult);
-    m_chart->plot(m_lastResult, values.dischargeCurrent);
+    sayInputProblem();
+    m_chart->plot(m_lastResult, values.dischargeCurrent, m_lastInputs.options.requiredTime);
+    m_verdict->showVerdict(m_lastResult, m_lastInputs.options.requiredTime);
 }
 
 ReportHoldup FormHoldup::reportPart() const {
@@ -69,8 +101,12 @@ ReportHoldup FormHoldup::reportPart() const {
     return part;
 }
 
+FormHoldup* HoldupWindowOf(const Form1& mainWindow) {
+    return mainWindow.findChild<FormHoldup*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
 std::optional<ReportHoldup> ShownHoldup(const Form1& mainWindow) {
-    const auto* form = mainWindow.findChild<FormHoldup*>(QString(), Qt::FindDirectChildrenOnly);
+    const FormHoldup* form = HoldupWindowOf(mainWindow);
     if (form == nullptr || !form->isVisible()) {
         return std::nullopt;
     }
@@ -96,9 +132,13 @@ void FormHoldup::hideEvent(QHideEvent* event) {
 }
 
 FormHoldup& HoldupWindow(Form1& mainWindow) {
-    auto* form = mainWindow.findChild<FormHoldup*>(QString(), Qt::FindDirectChildrenOnly);
+    FormHoldup* form = HoldupWindowOf(mainWindow);
     if (form == nullptr) {
         form = new FormHoldup(mainWindow);
+        // Its own size, where the screen has room for it; Qt's default would take at most
+        // two thirds of the screen.
+        form->resize(form->sizeHint());
+        PlaceBeside(*form, mainWindow);
     }
     return *form;
 }

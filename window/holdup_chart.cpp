@@ -1,27 +1,21 @@
 #include "window/holdup_chart.h"
 
+#include "engine/significant_text.h"
+#include "report/holdup_chart_style.h"
 #include "window/chart_scale.h"
 
 #include <QChart>
 #include <QCoreApplication>
 #include <QLineSeries>
+#include <QMouseEvent>
 #include <QScatterSeries>
+#include <QToolTip>
 #include <QValueAxis>
-
-#include <algorithm>
 
 namespace cap {
 namespace {
 
-constexpr double kHeadroom = 1.05;
-
-double LastTime(const std::vector<CurvePoint>& curve) {
-    return curve.empty() ? 0 : curve.back().time;
-}
-
-double FirstVoltage(const std::vector<CurvePoint>& curve) {
-    return curve.empty() ? 0 : curve.front().voltage;
-}
+constexpr int kReadingDigits = 4;
 
 } // namespace
 
@@ -29,7 +23,7 @@ HoldupChart::HoldupChart(QWidget* parent)
     : QChartView(parent), m_time(new QValueAxis), m_voltage(new QValueAxis) {
     setObjectName(QStringLiteral("holdupChart"));
     setRenderHint(QPainter::Antialiasing);
-    setMinimumSize(560, 360);
+    setMinimumSize(360, 240);
     QChart* c = chart();
     c->legend()->setAlignment(Qt::AlignBottom);
     m_time->setLabelFormat(QStringLiteral("%.4g"));
@@ -37,18 +31,22 @@ HoldupChart::HoldupChart(QWidget* parent)
     c->addAxis(m_time, Qt::AlignBottom);
     c->addAxis(m_voltage, Qt::AlignLeft);
 
-    m_beginOfLife = addLine("cp_bol", QColor(0x1f, 0x77, 0xb4));
-    m_endOfLife = addLine("cp_eol", QColor(0xd6, 0x27, 0x28));
-    m_constantCurrent = addLine("cc", QColor(0x2c, 0xa0, 0x2c));
-    m_cutoff = addLine("cutoff", QColor(0x7f, 0x7f, 0x7f));
-    QPen dashed = m_cutoff->pen();
-    dashed.setStyle(Qt::DashLine);
-    m_cutoff->setPen(dashed);
+    m_beginOfLife = addLine(kChartCurves[0]);
+    m_endOfLife = addLine(kChartCurves[1]);
+    m_constantCurrent = addLine(kChartCurves[2]);
+    m_cutoff = addLine(kChartCutoff);
+    m_required = addLine(kChartRequired);
+    for (QLineSeries* line : {m_cutoff, m_required}) {
+        QPen dashed = line->pen();
+        dashed.setStyle(Qt::DashLine);
+        line->setPen(dashed);
+    }
+    viewport()->setMouseTracking(true);
 
     m_ends = new QScatterSeries;
-    m_ends->setObjectName(QStringLiteral("ends"));
+    m_ends->setObjectName(QLatin1String(kChartEnds.objectName));
     m_ends->setMarkerSize(9);
-    m_ends->setColor(Qt::black);
+    m_ends->setColor(kChartEnds.colour);
     c->addSeries(m_ends);
     m_ends->attachAxis(m_time);
     m_ends->attachAxis(m_voltage);
@@ -56,21 +54,21 @@ HoldupChart::HoldupChart(QWidget* parent)
 }
 
 void HoldupChart::retranslate() {
-    chart()->setTitle(
-        QCoreApplication::translate("FormHoldup", "端电压：恒功率（寿命初期、末期）与恒流放电"));
-    m_time->setTitleText(QCoreApplication::translate("FormHoldup", "时间 (s)"));
-    m_voltage->setTitleText(QCoreApplication::translate("FormHoldup", "端电压 (V)"));
-    m_beginOfLife->setName(QCoreApplication::translate("FormHoldup", "寿命初期"));
-    m_endOfLife->setName(QCoreApplication::translate("FormHoldup", "寿命末期"));
-    m_constantCurrent->setName(QCoreApplication::translate("FormHoldup", "恒流放电"));
-    m_cutoff->setName(QCoreApplication::translate("FormHoldup", "截止电压"));
-    m_ends->setName(QCoreApplication::translate("FormHoldup", "结束点"));
+    chart()->setTitle(ChartTitle());
+    m_time->setTitleText(ChartTimeTitle());
+    m_voltage->setTitleText(ChartVoltageTitle());
+    m_beginOfLife->setName(ChartLineName(kChartCurves[0]));
+    m_endOfLife->setName(ChartLineName(kChartCurves[1]));
+    m_constantCurrent->setName(ChartLineName(kChartCurves[2]));
+    m_cutoff->setName(ChartLineName(kChartCutoff));
+    m_required->setName(ChartLineName(kChartRequired));
+    m_ends->setName(ChartLineName(kChartEnds));
 }
 
-QLineSeries* HoldupChart::addLine(const char* name, const QColor& colour) {
+QLineSeries* HoldupChart::addLine(const ChartLine& line) {
     auto* series = new QLineSeries;
-    series->setObjectName(QLatin1String(name));
-    QPen pen(colour);
+    series->setObjectName(QLatin1String(line.objectName));
+    QPen pen(line.colour);
     pen.setWidthF(2);
     series->setPen(pen);
     chart()->addSeries(series);
@@ -87,7 +85,8 @@ void HoldupChart::replacePoints(QLineSeries* series, const std::vector<CurvePoin
     series->replace(m_points);
 }
 
-void HoldupChart::plot(const HoldupResult& result, double dischargeCurrent) {
+void HoldupChart::plot(const HoldupResult& result, double dischargeCurrent,
+                       std::optional<double> requiredTime) {
     if (result.problem == HoldupProblem::None) {
         SampleHoldupCurves(result, dischargeCurrent, kDefaultCurvePoints, m_curves);
     } else {
@@ -98,7 +97,11 @@ void HoldupChart::plot(const HoldupResult& result, double dischargeCurrent) {
     replacePoints(m_beginOfLife, m_curves.beginOfLife);
     replacePoints(m_endOfLife, m_curves.endOfLife);
     replacePoints(m_constantCurrent, m_curves.constantCurrent);
-    setRanges(result);
+    if (result.problem != HoldupProblem::None) {
+        requiredTime.reset();
+    }
+    setRanges(result, requiredTime);
+    markRequiredTime(requiredTime);
 
     m_points.clear();
     if (result.problem == HoldupProblem::None) {
@@ -115,15 +118,42 @@ void HoldupChart::plot(const HoldupResult& result, double dischargeCurrent) {
     m_ends->replace(m_points);
 }
 
-// From 0 to a little beyond the longest discharge and the highest voltage, on round ticks.
-void HoldupChart::setRanges(const HoldupResult& result) {
-    const double longest = std::max({LastTime(m_curves.beginOfLife), LastTime(m_curves.endOfLife),
-                                     LastTime(m_curves.constantCurrent)});
-    const double highest =
-        std::max({FirstVoltage(m_curves.beginOfLife), FirstVoltage(m_curves.constantCurrent),
-                  result.cutoffVoltage, result.startVoltage});
-    SetRoundScale(m_time, longest * kHeadroom);
-    SetRoundScale(m_voltage, highest * kHeadroom);
+void HoldupChart::setRanges(const HoldupResult& result, std::optional<double> requiredTime) {
+    const ChartScales scales = ChartScalesOf(result, m_curves, requiredTime);
+    SetAxisScale(m_time, scales.time);
+    SetAxisScale(m_voltage, scales.voltage);
+}
+
+// From the time axis to the top of the voltage axis; none without a time above 0.
+void HoldupChart::markRequiredTime(std::optional<double> requiredTime) {
+    m_points.clear();
+    if (requiredTime && *requiredTime > 0) {
+        m_points = {{*requiredTime, 0}, {*requiredTime, m_voltage->max()}};
+    }
+    m_required->replace(m_points);
+}
+
+QString HoldupChart::readingAt(const QPoint& viewportPoint) const {
+    const QPointF scene = mapToScene(viewportPoint);
+    QChart* c = chart(); // its mapping functions are not const
+    const QPointF inChart = c->mapFromScene(scene);
+    if (!c->plotArea().contains(inChart)) {
+        return {};
+    }
+    const QPointF value = c->mapToValue(inChart, m_beginOfLife);
+    auto text = [](double v) { return QString::fromStdString(SignificantText(v, kReadingDigits)); };
+    return QCoreApplication::translate("FormHoldup", "%1 s，%2 V")
+        .arg(text(value.x()), text(value.y()));
+}
+
+void HoldupChart::mouseMoveEvent(QMouseEvent* event) {
+    const QString reading = readingAt(event->position().toPoint());
+    if (reading.isEmpty()) {
+        QToolTip::hideText();
+    } else {
+        QToolTip::showText(event->globalPosition().toPoint(), reading, viewport());
+    }
+    QChartView::mouseMoveEvent(event);
 }
 
 } // namespace cap

@@ -1,8 +1,9 @@
 #pragma once
 // The chart of terminal voltage against time: the constant-power discharge at begin and end
 // of life, the constant-current discharge at the main window's current, the cut-off as a
-// horizontal line and the end of each discharge marked. The series are made once; each
-// plot replaces their points, so that redrawing on every keystroke stays cheap.
+// horizontal line, the required hold-up time as a vertical one and the end of each discharge
+// marked. The series are made once; each plot replaces their points, so that redrawing on
+// every keystroke stays cheap. The pointer over the plot area shows its time and voltage.
 
 #include "engine/holdup_curve.h"
 
@@ -10,11 +11,15 @@
 #include <QList>
 #include <QPointF>
 
+#include <optional>
+
 class QLineSeries;
 class QScatterSeries;
 class QValueAxis;
 
 namespace cap {
+
+struct ChartLine;
 
 class HoldupChart : public QChartView {
     Q_OBJECT
@@ -22,15 +27,27 @@ class HoldupChart : public QChartView {
 public:
     explicit HoldupChart(QWidget* parent = nullptr);
 
-    // No curves where the result has a problem.
-    void plot(const HoldupResult& result, double dischargeCurrent);
+    // The size it opens at where the screen has room; it can shrink to a small screen's.
+    QSize sizeHint() const override { return {560, 360}; }
+
+    // No curves where the result has a problem; the time axis reaches the required time.
+    void plot(const HoldupResult& result, double dischargeCurrent,
+              std::optional<double> requiredTime = std::nullopt);
     // Title, axis titles and legend names in the language in use.
     void retranslate();
 
+    // The time and voltage under a point of the viewport, as the pointer's tooltip says them;
+    // empty outside the plot area.
+    QString readingAt(const QPoint& viewportPoint) const;
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+
 private:
-    QLineSeries* addLine(const char* name, const QColor& colour);
+    QLineSeries* addLine(const ChartLine& line);
     void replacePoints(QLineSeries* series, const std::vector<CurvePoint>& curve);
-    void setRanges(const HoldupResult& result);
+    void setRanges(const HoldupResult& result, std::optional<double> requiredTime);
+    void markRequiredTime(std::optional<double> requiredTime);
 
     HoldupCurves m_curves;
     QList<QPointF> m_points; // reused for every series
@@ -40,6 +57,7 @@ private:
     QLineSeries* m_endOfLife;
     QLineSeries* m_constantCurrent;
     QLineSeries* m_cutoff;
+    QLineSeries* m_required;
     QScatterSeries* m_ends;
 };
 

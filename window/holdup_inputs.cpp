@@ -37,6 +37,8 @@ HoldupInputPane::HoldupInputPane(QWidget* parent) : QGroupBox(parent) {
     m_power = addField("in_power", QT_TRANSLATE_NOOP("FormHoldup", "负载功率"), "W", "10");
     m_efficiency =
         addField("in_efficiency", QT_TRANSLATE_NOOP("FormHoldup", "变换器效率"), "%", "100");
+    m_currentLimit =
+        addField("in_current_limit", QT_TRANSLATE_NOOP("FormHoldup", "变换器输入限流"), "A", "");
     addFollowingField(m_start, "in_from", "in_start_reset",
                       QT_TRANSLATE_NOOP("FormHoldup", "起始电压（内部）"));
     addFollowingField(m_cutoff, "in_to", "in_cutoff_reset",
@@ -51,8 +53,8 @@ HoldupInputPane::HoldupInputPane(QWidget* parent) : QGroupBox(parent) {
     m_voltageFactor = addField("in_volt_factor", QT_TRANSLATE_NOOP("FormHoldup", "降压寿命系数"),
                                QT_TRANSLATE_NOOP("FormHoldup", "每 0.1 V"), "1.3");
     // textEdited, not textChanged: the user's edits only, not the following writes.
-    for (QLineEdit* edit : {m_power, m_efficiency, m_time, m_capacitanceLoss, m_esrFactor,
-                            m_thermalResistance, m_voltageFactor}) {
+    for (QLineEdit* edit : {m_power, m_efficiency, m_currentLimit, m_time, m_capacitanceLoss,
+                            m_esrFactor, m_thermalResistance, m_voltageFactor}) {
         connect(edit, &QLineEdit::textEdited, this, &HoldupInputPane::edited);
     }
     retranslate();
@@ -63,6 +65,7 @@ void HoldupInputPane::retranslate() {
     for (const ShownText& shown : m_texts) {
         shown.label->setText(QCoreApplication::translate("FormHoldup", shown.source));
     }
+    m_currentLimit->setPlaceholderText(QCoreApplication::translate("FormHoldup", "不限流"));
     m_time->setPlaceholderText(QCoreApplication::translate("FormHoldup", "不要求"));
     m_thermalResistance->setPlaceholderText(
         QCoreApplication::translate("FormHoldup", "不计自发热"));
@@ -78,6 +81,7 @@ QLineEdit* HoldupInputPane::addField(const char* name, const char* caption, cons
                                                    QString::fromUtf8(text));
     m_texts.push_back({field.caption, caption});
     m_texts.push_back({field.unit, unit});
+    m_own.push_back({field.edit, text});
     return field.edit;
 }
 
@@ -117,11 +121,64 @@ HoldupOptions HoldupInputPane::options() const {
     options.esrFactor = ValueOf(m_esrFactor);
     options.thermalResistance = OptionalValue(m_thermalResistance);
     options.voltageLifeFactor = ValueOf(m_voltageFactor);
+    options.currentLimit = OptionalValue(m_currentLimit);
     return options;
+}
+
+KeptInputs HoldupInputPane::keptInputs() const {
+    KeptInputs inputs;
+    for (const OwnField& own : m_own) {
+        const bool followed = (own.edit == m_start.edit && m_start.follows) ||
+                              (own.edit == m_cutoff.edit && m_cutoff.follows);
+        if (!followed) {
+            inputs.insert(own.edit->objectName(), own.edit->text());
+        }
+    }
+    return inputs;
+}
+
+void HoldupInputPane::restore(const KeptInputs& inputs) {
+    for (const OwnField& own : m_own) {
+        own.edit->setText(inputs.value(own.edit->objectName(), QString::fromUtf8(own.defaultText)));
+    }
+    setFollows(m_start, !inputs.contains(m_start.edit->objectName()));
+    setFollows(m_cutoff, !inputs.contains(m_cutoff.edit->objectName()));
 }
 
 std::optional<double> HoldupInputPane::givenValue(const FollowingField& field) {
     return field.follows ? std::nullopt : OptionalValue(field.edit);
+}
+
+// Only the problems that an input read as 0 can cause.
+QLineEdit* HoldupInputPane::inputOf(HoldupProblem problem) const {
+    switch (problem) {
+    case HoldupProblem::PowerNotPositive:
+        return m_power;
+    case HoldupProblem::EfficiencyOutOfRange:
+        return m_efficiency;
+    case HoldupProblem::CapacitanceLossOutOfRange:
+        return m_capacitanceLoss;
+    case HoldupProblem::EsrFactorBelowOne:
+        return m_esrFactor;
+    case HoldupProblem::VoltageFactorBelowOne:
+        return m_voltageFactor;
+    default:
+        return nullptr;
+    }
+}
+
+std::optional<QString> HoldupInputPane::notANumberWords(HoldupProblem problem) const {
+    const QLineEdit* input = inputOf(problem);
+    if (input == nullptr || input->text().trimmed().isEmpty() ||
+        ReadingOf(input->text().toStdString()) != NumberReading::None) {
+        return std::nullopt;
+    }
+    for (const ShownText& shown : m_texts) {
+        if (shown.label->buddy() == input) {
+            return QCoreApplication::translate("FormHoldup", "%1不是数字").arg(shown.label->text());
+        }
+    }
+    return std::nullopt;
 }
 
 void HoldupInputPane::follow(double startVoltage, double cutoffVoltage) {

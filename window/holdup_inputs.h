@@ -1,11 +1,12 @@
 #pragma once
-// The hold-up analysis's own inputs: load, converter, voltages, requirement, end-of-life
-// criteria and the cell's thermal data. The start and cut-off voltages show the main
-// window's values until the user types their own; a reset button beside each returns it
-// to following. Captions, units and hints are set again in the language in use by
-// retranslate.
+// The hold-up analysis's own inputs: load, converter (efficiency, input current limit),
+// voltages, requirement, end-of-life criteria and the cell's thermal data. The start and
+// cut-off voltages show the main window's values until the user types their own; a reset
+// button beside each returns it to following. Captions, units and hints are set again in
+// the language in use by retranslate.
 
 #include "engine/holdup_analysis.h"
+#include "window/kept_inputs.h"
 
 #include <QGroupBox>
 
@@ -29,6 +30,16 @@ public:
     // Writes the main window's start and cut-off voltages into the fields that follow it.
     void follow(double startVoltage, double cutoffVoltage);
     void retranslate();
+    // What to say instead of the problem's own words when the input it is about holds no
+    // number at all ("abc" is read as 0, and 0 is no load power): nothing otherwise.
+    std::optional<QString> notANumberWords(HoldupProblem problem) const;
+
+    // The own inputs by field name: each field's text, the start and cut-off voltages only
+    // while they hold the user's own.
+    KeptInputs keptInputs() const;
+    // Each field from inputs, else its default; a voltage not among them follows the main
+    // window. Nothing is emitted: the caller analyses.
+    void restore(const KeptInputs& inputs);
 
 signals:
     // The user changed an input or returned a voltage to following.
@@ -49,15 +60,24 @@ private:
         const char* source;
     };
 
+    // A field of the user's own, with the text it starts with.
+    struct OwnField {
+        QLineEdit* edit;
+        const char* defaultText;
+    };
+
     QLineEdit* addField(const char* name, const char* caption, const char* unit, const char* text);
     void addFollowingField(FollowingField& field, const char* name, const char* resetName,
                            const char* caption);
     void setFollows(FollowingField& field, bool follows);
     static std::optional<double> givenValue(const FollowingField& field);
+    QLineEdit* inputOf(HoldupProblem problem) const;
 
     std::vector<ShownText> m_texts;
+    std::vector<OwnField> m_own;
     QLineEdit* m_power;
     QLineEdit* m_efficiency;
+    QLineEdit* m_currentLimit;
     FollowingField m_start;
     FollowingField m_cutoff;
     QLineEdit* m_time;

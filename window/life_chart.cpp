@@ -85,8 +85,8 @@ void LifeChart::plot(const LifeResult& result, const HoldupOptions& options) {
     if (required) {
         highest = std::max(highest, *options.requiredTime);
     }
-    SetRoundScale(m_years, m_curve.empty() ? 0 : m_curve.back().years);
-    SetRoundScale(m_seconds, highest * kHeadroom);
+    SetAxisScale(m_years, NiceScale(m_curve.empty() ? 0 : m_curve.back().years));
+    SetAxisScale(m_seconds, NiceScale(highest * kHeadroom));
 
     m_points.clear();
     if (required) {

@@ -50,12 +50,18 @@ void LifeInputPane::addSharedField(HoldupInputPane& partner, const char* name, c
     QLineEdit* edit = field.edit;
     m_texts.push_back({field.caption, caption});
     m_texts.push_back({field.unit, unit});
-    // textEdited, not textChanged: each side writes the other without echo.
+    // The partner's field follows typing here; this one follows the partner's whatever sets
+    // it (typing there, or inputs put back), and only where it differs, so that typing here
+    // keeps its cursor.
     connect(edit, &QLineEdit::textEdited, other, [this, other](const QString& text) {
         other->setText(text);
         emit edited();
     });
-    connect(other, &QLineEdit::textEdited, edit, &QLineEdit::setText);
+    connect(other, &QLineEdit::textChanged, edit, [edit](const QString& text) {
+        if (edit->text() != text) {
+            edit->setText(text);
+        }
+    });
 }
 
 } // namespace cap

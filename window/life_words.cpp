@@ -1,7 +1,7 @@
 #include "window/life_words.h"
 
 #include "engine/significant_text.h"
-#include "window/holdup_words.h"
+#include "report/holdup_words.h"
 
 #include <QCoreApplication>
 
@@ -41,7 +41,8 @@ QString RowProblemWords(ProfileProblem problem) {
 bool IsLoadProblem(HoldupProblem problem) {
     return problem == HoldupProblem::PowerNotPositive ||
            problem == HoldupProblem::EfficiencyOutOfRange ||
-           problem == HoldupProblem::NegativeVoltage || problem == HoldupProblem::NegativeTime;
+           problem == HoldupProblem::NegativeVoltage || problem == HoldupProblem::NegativeTime ||
+           problem == HoldupProblem::CurrentLimitNotPositive;
 }
 
 QString LifeProblemWords(const LifeResult& result) {

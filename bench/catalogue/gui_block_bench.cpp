@@ -111,6 +111,8 @@ AppSettings WriteSettings(const CatalogueTestServer& server, int idleSeconds, co
         if (tls.on) {
             ini.setValue(QStringLiteral("CatalogueEncrypt"), QStringLiteral("require"));
             ini.setValue(QStringLiteral("CatalogueCAFile"), tls.certificates.caFile);
+        } else {
+            ini.setValue(QStringLiteral("CatalogueEncrypt"), c.encrypt);
         }
         ini.setValue(QStringLiteral("AppTitle"), QStringLiteral("capcalc"));
         ini.setValue(QStringLiteral("CatalogueServer"), c.server);

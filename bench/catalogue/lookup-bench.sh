@@ -45,6 +45,7 @@ CatalogueServer=127.0.0.1
 CataloguePort=$port
 CatalogueUser=$user
 CataloguePassword="$password"
+CatalogueEncrypt=off
 INI
 chmod 600 "$work/config/capcalc/capcalc.ini"
 

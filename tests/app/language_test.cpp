@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -33,6 +34,7 @@ private slots:
     void preferencesThatAreNoFileGiveTheDefault();
     void rememberedChoiceIsReadBack();
     void choiceThatCannotBeWrittenIsSaidSo();
+    void linkedPreferencesAreReplacedNotWrittenThrough();
 
 private:
     QTemporaryDir m_dir;
@@ -109,6 +111,28 @@ void LanguageTest::choiceThatCannotBeWrittenIsSaidSo() {
     const QString underAFile = settings() + QStringLiteral("/preferences.ini");
     QVERIFY(WriteIni(settings(), "x"));
     QVERIFY(!RememberLanguage(Language::English, underAFile));
+}
+
+// A preferences.ini that links to the settings file: the link gives way to a file of the
+// program's own, and the file it led to keeps every byte.
+void LanguageTest::linkedPreferencesAreReplacedNotWrittenThrough() {
+    const QTemporaryDir dir;
+    const QString settings = dir.filePath("capcalc.ini");
+    const QString preferences = PreferencesPathBeside(settings);
+    const QByteArray administrators = "[General]\nAppTitle=x\nCataloguePassword=secret\n";
+    QVERIFY(WriteIni(settings, administrators.constData()));
+    QVERIFY(QFile::link(settings, preferences));
+
+    QVERIFY(RememberLanguage(Language::English, preferences));
+    QFile kept(settings);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), administrators);
+    QVERIFY(!QFileInfo(preferences).isSymLink());
+    QFile written(preferences);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QByteArray content = written.readAll();
+    QVERIFY2(content.contains("Language=en"), content.constData());
+    QVERIFY2(!content.contains("secret"), content.constData());
 }
 
 QTEST_GUILESS_MAIN(LanguageTest)

@@ -6,7 +6,7 @@
 
 namespace cap::test {
 
-bool CatalogueTestServer::start(const QStringList& extraArguments) {
+bool CatalogueTestServer::start(const QStringList& extraArguments, const QString& password) {
     if (!m_folder.isValid()) {
         m_error = QStringLiteral("no temporary folder");
         return false;
@@ -14,6 +14,9 @@ bool CatalogueTestServer::start(const QStringList& extraArguments) {
     cap::test::TdsServerOptions options;
     options.catalogueFile = m_folder.filePath(QStringLiteral("catalogue.db"));
     options.extraArguments = extraArguments;
+    if (!password.isEmpty()) {
+        options.password = password;
+    }
     options.extraArguments << QStringLiteral("--stats-file") << statsFile();
     if (!cap::test::CreateSeededCatalogue(options.catalogueFile, &m_error)) {
         return false;
@@ -32,6 +35,8 @@ CatalogueSettings CatalogueTestServer::settings() const {
     s.port = m_server.port();
     s.database = m_server.options().database;
     s.user = m_server.options().user;
+    // The server offers no TLS unless a test starts it with it.
+    s.encrypt = QStringLiteral("off");
     s.loginTimeoutSeconds = 5;
     s.queryTimeoutSeconds = 5;
     return s;
@@ -53,6 +58,11 @@ QList<QStringList> CatalogueTestServer::requestsBySession() const {
         }
     }
     return sessions.values();
+}
+
+QList<QStringList> TricklingPhases() {
+    return {{"--trickle-ms", "200", "--trickle", "login"},
+            {"--trickle-ms", "50", "--trickle", "rows"}};
 }
 
 quint16 ClosedPort() {

@@ -13,12 +13,13 @@ namespace cap::test {
 class CatalogueTestServer {
 public:
     // Seeds a fresh catalogue in its own folder and starts a server on it; extra
-    // arguments are the server's fault switches.
-    bool start(const QStringList& extraArguments = {});
+    // arguments are the server's fault switches. Without a password, the test default's.
+    bool start(const QStringList& extraArguments = {}, const QString& password = {});
     // The server goes away, as a machine that was switched off.
     void stop() { m_server.stop(); }
 
-    // Settings that reach this server with FreeTDS and short time limits.
+    // Settings that reach this server with FreeTDS and short time limits, with
+    // CatalogueEncrypt=off as the server offers no TLS.
     CatalogueSettings settings() const;
     QString password() const { return m_server.options().password; }
     QString errorString() const { return m_error; }
@@ -35,6 +36,10 @@ private:
     cap::test::TdsTestServer m_server;
     QString m_error;
 };
+
+// The server's switches for a server that never falls silent for long: one that trickles
+// its login, one that trickles the rows, each for minutes.
+QList<QStringList> TricklingPhases();
 
 // A port on 127.0.0.1 that nothing listens on.
 quint16 ClosedPort();

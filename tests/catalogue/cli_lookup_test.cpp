@@ -45,6 +45,7 @@ public:
             ini.setValue(QStringLiteral("CatalogueServer"), c.server);
             ini.setValue(QStringLiteral("CataloguePort"), c.port);
             ini.setValue(QStringLiteral("CatalogueUser"), c.user);
+            ini.setValue(QStringLiteral("CatalogueEncrypt"), c.encrypt);
             if (!password.isEmpty()) {
                 ini.setValue(QStringLiteral("CataloguePassword"), password);
             }
@@ -53,9 +54,15 @@ public:
     }
     QString path() const { return m_config.filePath(QStringLiteral("capcalc/capcalc.ini")); }
     QString configHome() const { return m_config.path(); }
+    // The run's TMPDIR, so that a test can see what the program leaves there.
+    QString temporaryFolder() const { return m_temporary.path(); }
+    QStringList leftInTemporaryFolder() const {
+        return QDir(m_temporary.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    }
 
 private:
     QTemporaryDir m_config;
+    QTemporaryDir m_temporary;
 };
 
 // Without a session bus the keyring is absent, unless a test runs under with-keyring.sh.
@@ -63,6 +70,7 @@ CliRun RunCli(const QStringList& args, const SettingsFolder& settings, bool keyr
               const QByteArray& input = {}, const QString& outputFile = {}) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), settings.configHome());
+    env.insert(QStringLiteral("TMPDIR"), settings.temporaryFolder());
     if (!keyring) {
         env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
         env.remove(QStringLiteral("DISPLAY"));
@@ -144,6 +152,17 @@ TEST(CliLookupTexts, ColumnsInListOrderWithTabsEscaped) {
     EXPECT_EQ(run.lines[2], QStringLiteral("3000\t2.7\tEDLC3000-2R7-02\tN\tN\tN\t1019\tN\tN\t65"));
     // 1005's size is a single tab.
     EXPECT_EQ(run.lines[4].split(u'\t').value(5), QStringLiteral("\\t"));
+}
+
+// Any password the server accepts serves, braces and all.
+TEST(CliLookupTexts, PasswordWithBracesServesTheLookup) {
+    const QString password = QStringLiteral("a};UID=sa;Ž乽}");
+    CatalogueTestServer server;
+    ASSERT_TRUE(server.start({}, password)) << server.errorString().toStdString();
+    const SettingsFolder settings(server.settings(), password);
+    const CliRun run = RunCli({"lookup", "--unit", "F", "txt_C=3000", "txtV_c=2.7"}, settings);
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(run.lines.size(), 21);
 }
 
 TEST(CliLookupFailures, LoginRefusedIsTheWindowsMessageOnStderr) {
@@ -237,7 +256,8 @@ TEST(CliLookupFailures, MessagesFollowTheChosenLanguage) {
 }
 
 // A value that would end its braces early is refused, naming the setting, before the
-// driver manager could load the library it names.
+// driver manager could load the library it names; the login name and password, which go
+// outside any string, reach the server as a login it refuses, and load nothing either.
 TEST(CliLookupFailures, ValueTheDriverCannotCarryIsRefusedByName) {
     const char* const keys[] = {"CatalogueServer", "CatalogueUser", "CatalogueDatabase",
                                 "CatalogueDriver", "CataloguePassword"};
@@ -257,8 +277,12 @@ TEST(CliLookupFailures, ValueTheDriverCannotCarryIsRefusedByName) {
             EXPECT_TRUE(run.lines.isEmpty());
             EXPECT_FALSE(marker.libraryWasLoaded());
             const bool password = qstrcmp(key, "CataloguePassword") == 0;
-            const QString named = password ? QStringLiteral("密码") : QLatin1String(key);
-            EXPECT_TRUE(run.err.contains(named)) << run.err.toStdString();
+            if (password || qstrcmp(key, "CatalogueUser") == 0) {
+                EXPECT_EQ(run.err,
+                          QStringLiteral("电容数据库服务器拒绝登录，请检查登录名和密码。\n"));
+            } else {
+                EXPECT_TRUE(run.err.contains(QLatin1String(key))) << run.err.toStdString();
+            }
             EXPECT_FALSE(run.err.contains(g_server->password()));
             if (password && value.size() > 1) {
                 EXPECT_FALSE(run.err.contains(value)) << run.err.toStdString();
@@ -267,11 +291,10 @@ TEST(CliLookupFailures, ValueTheDriverCannotCarryIsRefusedByName) {
     }
 }
 
-// The server never falls silent for long, so only a deadline on the clock ends the lookup.
+// The server never falls silent for long, so only a deadline on the clock ends the lookup;
+// the program ends under a thread still at the server and leaves no private folder behind.
 TEST(CliLookupFailures, TricklingServerEndsInTheTimeoutMessage) {
-    const QStringList phases[] = {{"--trickle-ms", "200", "--trickle", "login"},
-                                  {"--trickle-ms", "50", "--trickle", "rows"}};
-    for (const QStringList& phase : phases) {
+    for (const QStringList& phase : TricklingPhases()) {
         SCOPED_TRACE(phase.join(u' ').toStdString());
         CatalogueTestServer trickling;
         ASSERT_TRUE(trickling.start(phase)) << trickling.errorString().toStdString();
@@ -290,6 +313,7 @@ TEST(CliLookupFailures, TricklingServerEndsInTheTimeoutMessage) {
         EXPECT_EQ(run.status, 1);
         EXPECT_TRUE(run.lines.isEmpty());
         EXPECT_EQ(run.err, QStringLiteral("电容数据库服务器响应超时，请稍后再试。\n"));
+        EXPECT_EQ(settings.leftInTemporaryFolder().join(u' ').toStdString(), "");
     }
 }
 
@@ -376,7 +400,7 @@ TEST(CliLookupFailures, UncarriableValueIsNamedWithWhatIsWrong) {
         {"CataloguePassword", QStringLiteral("Pass") + QChar(u'\0') + QStringLiteral("word"),
          "NUL"},
         {"CatalogueServer", QStringLiteral("h};DATABASE={master"), "“}”"},
-        {"CataloguePassword", QStringLiteral("x};DRIVER={/nonexistent/lib.so"), "“}”"},
+        {"CatalogueDatabase", QStringLiteral("x};DRIVER={/nonexistent/lib.so"), "“}”"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);

@@ -66,15 +66,21 @@ void TestCarriableValues::firstUncarriableValue_data() {
     QTest::newRow("FreeTDS: }; in the database name") << freeTds << "CatalogueDatabase"
                                                       << "d};UID={sa"
                                                       << "CatalogueDatabase" << end;
-    QTest::newRow("FreeTDS: }; in the login name") << freeTds << "CatalogueUser"
-                                                   << "u};PWD={x"
-                                                   << "CatalogueUser" << end;
-    QTest::newRow("FreeTDS: }; in the password") << freeTds << "CataloguePassword"
-                                                 << "x};DRIVER={/tmp/lib.so" << password << end;
-    QTest::newRow("FreeTDS named by its library: }; in the password")
+    // The login name and password go to SQLConnect outside any string.
+    QTest::newRow("FreeTDS: }; in the login name is carried") << freeTds << "CatalogueUser"
+                                                              << "u};PWD={x"
+                                                              << ""
+                                                              << "";
+    QTest::newRow("FreeTDS: }; in the password is carried") << freeTds << "CataloguePassword"
+                                                            << "x};DRIVER={/tmp/lib.so"
+                                                            << ""
+                                                            << "";
+    QTest::newRow("FreeTDS named by its library: }; in the password is carried")
         << "/usr/lib/x86_64-linux-gnu/odbc/libtdsodbc.so"
         << "CataloguePassword"
-        << "x};y" << password << end;
+        << "x};y"
+        << ""
+        << "";
     QTest::newRow("FreeTDS: ; and = alone are carried") << freeTds << "CataloguePassword"
                                                         << "a;UID=sa;b=c"
                                                         << ""
@@ -83,13 +89,24 @@ void TestCarriableValues::firstUncarriableValue_data() {
                                                                 << "a};UID=sa"
                                                                 << ""
                                                                 << "";
-    QTest::newRow("FreeTDS: a lone } in the password") << freeTds << "CataloguePassword"
-                                                       << "a}b" << password << end;
+    QTest::newRow("FreeTDS: a lone } in the password is carried") << freeTds << "CataloguePassword"
+                                                                  << "a}b"
+                                                                  << ""
+                                                                  << "";
+    QTest::newRow("Microsoft's driver: a character the driver manager reads as } in the password")
+        << microsoft << "CataloguePassword" << QStringLiteral("aŽ;DRIVER={x") << password
+        << braceByte;
     QTest::newRow("Microsoft's driver: a character the driver manager reads as }")
         << microsoft << "CatalogueServer" << QStringLiteral("hŽDRIVER={x") << "CatalogueServer"
         << braceByte;
-    QTest::newRow("FreeTDS: a CJK character the driver manager reads as }")
-        << freeTds << "CatalogueUser" << QStringLiteral("乽") << "CatalogueUser" << braceByte;
+    QTest::newRow("FreeTDS: a CJK character the driver manager reads as } in the login name")
+        << freeTds << "CatalogueUser" << QStringLiteral("乽") << ""
+        << "";
+    QTest::newRow("Microsoft's driver: a CJK character the driver manager reads as }")
+        << microsoft << "CatalogueUser" << QStringLiteral("乽") << "CatalogueUser" << braceByte;
+    QTest::newRow("FreeTDS: a CJK character the driver manager reads as } in the database")
+        << freeTds << "CatalogueDatabase" << QStringLiteral("乽") << "CatalogueDatabase"
+        << braceByte;
     QTest::newRow("Microsoft's driver: NUL in the database name")
         << microsoft << "CatalogueDatabase" << kNul << "CatalogueDatabase" << nul;
     QTest::newRow("FreeTDS: }; in the driver name") << freeTds << "CatalogueDriver"
@@ -138,7 +155,7 @@ void TestCarriableValues::messageInTheLanguageShown_data() {
 
     QTest::newRow("the password is named by its translated words")
         << "CataloguePassword"
-        << "<<电容数据库的登录密码><含有“}”";
+        << "<<电容数据库的登录密码><含有会被 ODBC";
     QTest::newRow("a setting is named by its key")
         << "CatalogueServer"
         << "<设置文件 /cfg/capcalc.ini 中的 CatalogueServer 无效：<含有“}”";
@@ -156,7 +173,9 @@ void TestCarriableValues::messageInTheLanguageShown() {
     const QString hostile = QStringLiteral("x};DRIVER={/tmp/lib.so");
     QString password = QStringLiteral("pw");
     if (key == QLatin1String("CataloguePassword")) {
-        password = hostile;
+        // FreeTDS carries any password; Microsoft's driver gets it in its string.
+        settings.driver = QStringLiteral("ODBC Driver 18 for SQL Server");
+        password = QStringLiteral("xŽDRIVER={/tmp/lib.so");
     } else {
         settings.server = hostile;
     }
@@ -172,7 +191,7 @@ void TestCarriableValues::messageInTheLanguageShown() {
              key == QLatin1String("CataloguePassword") ? kPasswordSettingWords : key);
     QVERIFY2(message.startsWith(start), qPrintable(message));
     QVERIFY2(!HasChinese(OutsideBrackets(message)), qPrintable(message));
-    QVERIFY2(!message.contains(hostile), qPrintable(message));
+    QVERIFY2(!message.contains(hostile) && !message.contains(password), qPrintable(message));
 }
 
 QTEST_GUILESS_MAIN(TestCarriableValues)

@@ -47,13 +47,15 @@ private slots:
     void longChineseTextArrivesWhole();
     void capacitanceMatchesOnlyInItsOwnUnit_data();
     void capacitanceMatchesOnlyInItsOwnUnit();
-    void encryptionOffOrWhereOffered_data();
-    void encryptionOffOrWhereOffered();
+    void serverWithoutEncryption_data();
+    void serverWithoutEncryption();
     void noConnectionOutlivesALookup();
     void lookupsOnTwoThreadsAtOnce();
     void faults_data();
     void faults();
     void markerLibraryLeavesItsMark();
+    void passwordOfAnyCharacters_data();
+    void passwordOfAnyCharacters();
     void valueTheDriverCannotCarryIsRefused_data();
     void valueTheDriverCannotCarryIsRefused();
     void deadlineOnTheClock_data();
@@ -162,18 +164,54 @@ void TestCatalogueFetch::capacitanceMatchesOnlyInItsOwnUnit() {
     QCOMPARE(found, expected);
 }
 
-// The test server offers no TLS: "request" goes on without it, "off" never asks.
-void TestCatalogueFetch::encryptionOffOrWhereOffered_data() {
+// A server that offers no TLS, as a man in the middle would strip it: the login, with the
+// password in it, is sent only where the settings accept a connection in the clear.
+void TestCatalogueFetch::serverWithoutEncryption_data() {
     QTest::addColumn<QString>("encrypt");
-    QTest::newRow("off") << "off";
-    QTest::newRow("request") << "request";
+    QTest::addColumn<bool>("trustAny"); // CatalogueTrustServerCertificate=true
+    QTest::addColumn<bool>("caFile");   // CatalogueCAFile names the test CA
+    QTest::addColumn<bool>("accepted");
+
+    QTest::newRow("request, certificate checked (the defaults)")
+        << "request" << false << false << false;
+    QTest::newRow("request, certificate checked, CA file") << "request" << false << true << false;
+    QTest::newRow("request, any certificate, CA file") << "request" << true << true << false;
+    QTest::newRow("request, any certificate") << "request" << true << false << true;
+    QTest::newRow("require, any certificate") << "require" << true << false << false;
+    QTest::newRow("require, certificate checked") << "require" << false << false << false;
+    QTest::newRow("off, certificate checked") << "off" << false << false << true;
+    QTest::newRow("off, certificate checked, CA file") << "off" << false << true << true;
 }
 
-void TestCatalogueFetch::encryptionOffOrWhereOffered() {
+void TestCatalogueFetch::serverWithoutEncryption() {
     QFETCH(QString, encrypt);
-    CatalogueSettings settings = m_server.settings();
+    QFETCH(bool, trustAny);
+    QFETCH(bool, caFile);
+    QFETCH(bool, accepted);
+    CatalogueTestServer plain;
+    QVERIFY2(plain.start(), qPrintable(plain.errorString()));
+    CatalogueSettings settings = plain.settings();
     settings.encrypt = encrypt;
-    QCOMPARE(LookUp(settings, m_server.password(), k3000F).records.size(), 20);
+    settings.trustServerCertificate = trustAny;
+    settings.caFile = caFile ? m_certificates.caFile : QString();
+
+    const FetchOutcome outcome = LookUp(settings, plain.password(), k3000F);
+    QTRY_VERIFY(!plain.requestsBySession().isEmpty());
+    const QStringList first = plain.requestsBySession().first();
+    if (accepted) {
+        QCOMPARE(int(outcome.failure), int(LookupFailure::None));
+        QCOMPARE(outcome.records.size(), 20);
+        QVERIFY2(first.contains("login"), qPrintable(first.join(u' ')));
+        return;
+    }
+    QCOMPARE(int(outcome.failure), int(LookupFailure::ServerWithoutEncryption));
+    QVERIFY(outcome.records.isEmpty());
+    // The lookup's own connection ended before its login.
+    QVERIFY2(!first.contains("login") && !first.contains("login-tls"),
+             qPrintable(first.join(u' ')));
+    const QString message = FailureMessage(outcome.failure, FailureContextOf(settings));
+    QVERIFY2(message.contains(QLatin1String("CatalogueEncrypt")), qPrintable(message));
+    QVERIFY2(!message.contains(QStringLiteral("请检查网络")), qPrintable(message));
 }
 
 // Each lookup waits for as many answers as tsql does (pre-login, login, one query) and
@@ -211,37 +249,39 @@ void TestCatalogueFetch::faults_data() {
     QTest::addColumn<int>("failure");
 
     const QStringList none;
-    const QString request = QStringLiteral("request");
+    // The server offers no TLS, which only an explicit off accepts.
+    const QString off = QStringLiteral("off");
     QTest::newRow("server refuses every login")
         << QStringList{"--refuse-login"} << "filedown"
-        << "" << false << 5 << 5 << request << int(LookupFailure::LoginRefused);
+        << "" << false << 5 << 5 << off << int(LookupFailure::LoginRefused);
     QTest::newRow("wrong password")
         << none << "filedown"
-        << "wrong" << false << 5 << 5 << request << int(LookupFailure::LoginRefused);
+        << "wrong" << false << 5 << 5 << off << int(LookupFailure::LoginRefused);
     QTest::newRow("unknown database")
         << none << "nosuchdb"
-        << "" << false << 5 << 5 << request << int(LookupFailure::UnknownDatabase);
+        << "" << false << 5 << 5 << off << int(LookupFailure::UnknownDatabase);
     QTest::newRow("nothing listens on the port")
         << none << "filedown"
-        << "" << true << 5 << 5 << request << int(LookupFailure::Unreachable);
+        << "" << true << 5 << 5 << off << int(LookupFailure::Unreachable);
     QTest::newRow("TLS required of a server without it")
         << none << "filedown"
-        << "" << false << 5 << 5 << QStringLiteral("require") << int(LookupFailure::Unreachable);
+        << "" << false << 5 << 5 << QStringLiteral("require")
+        << int(LookupFailure::ServerWithoutEncryption);
     QTest::newRow("login outlasts its time limit")
         << QStringList{"--delay-ms", "1500"} << "filedown"
-        << "" << false << 1 << 5 << request << int(LookupFailure::TimedOut);
+        << "" << false << 1 << 5 << off << int(LookupFailure::TimedOut);
     QTest::newRow("query outlasts its time limit")
         << QStringList{"--delay-ms", "1200"} << "filedown"
-        << "" << false << 3 << 1 << request << int(LookupFailure::TimedOut);
+        << "" << false << 3 << 1 << off << int(LookupFailure::TimedOut);
     QTest::newRow("connection lost in the middle of the rows")
         << QStringList{"--drop-after-rows", "3"} << "filedown"
-        << "" << false << 5 << 5 << request << int(LookupFailure::ConnectionLost);
+        << "" << false << 5 << 5 << off << int(LookupFailure::ConnectionLost);
     QTest::newRow("connection lost before the first row")
         << QStringList{"--drop-after-rows", "0"} << "filedown"
-        << "" << false << 5 << 5 << request << int(LookupFailure::ConnectionLost);
-    QTest::newRow("password FreeTDS cannot carry")
+        << "" << false << 5 << 5 << off << int(LookupFailure::ConnectionLost);
+    QTest::newRow("password with }; is a wrong password, not more keywords")
         << none << "filedown"
-        << "x};UID=sa" << false << 5 << 5 << request << int(LookupFailure::UncarriableValue);
+        << "x};UID=sa" << false << 5 << 5 << off << int(LookupFailure::LoginRefused);
 }
 
 void TestCatalogueFetch::faults() {
@@ -279,9 +319,36 @@ void TestCatalogueFetch::markerLibraryLeavesItsMark() {
     QVERIFY(marker.libraryWasLoaded());
 }
 
+void TestCatalogueFetch::passwordOfAnyCharacters_data() {
+    QTest::addColumn<QString>("password");
+    QTest::newRow("a closing brace") << QStringLiteral("Pass}word");
+    QTest::newRow("braces, semicolons and keywords") << QStringLiteral("a};UID=sa;DRIVER={x}");
+    QTest::newRow("characters the driver manager would read as a brace")
+        << QStringLiteral("乽Ž}密码");
+    QTest::newRow("only braces") << QStringLiteral("{}}");
+}
+
+// Whatever the server accepts serves the lookup: the password travels outside any
+// connection string, so no character of it can end a value there.
+void TestCatalogueFetch::passwordOfAnyCharacters() {
+    QFETCH(QString, password);
+    CatalogueTestServer server;
+    QVERIFY2(server.start({}, password), qPrintable(server.errorString()));
+    QCOMPARE(server.password(), password);
+    const FetchOutcome outcome = LookUp(server.settings(), password, k3000F);
+    QCOMPARE(int(outcome.failure), int(LookupFailure::None));
+    QCOMPARE(outcome.records.size(), 20);
+    // The server's check counts: another password with the same brace is refused.
+    QCOMPARE(int(LookUp(server.settings(), password + u'}', k3000F).failure),
+             int(LookupFailure::LoginRefused));
+}
+
 void TestCatalogueFetch::valueTheDriverCannotCarryIsRefused_data() {
     QTest::addColumn<QString>("setting"); // as the message names it
     QTest::addColumn<QString>("value");
+    // The login name and password go to the server outside any string: there they are a
+    // login the server refuses, and nothing more.
+    QTest::addColumn<bool>("carried");
     const QStringList settings = {"CatalogueServer", "CatalogueUser", "CatalogueDatabase",
                                   "CatalogueDriver", kPasswordSettingWords};
     for (const QString& setting : settings) {
@@ -291,16 +358,18 @@ void TestCatalogueFetch::valueTheDriverCannotCarryIsRefused_data() {
                 setting == QLatin1String("CatalogueDriver") ? "FreeTDS" + value : value;
             const QString shown = QString(value).replace(CAPCALC_TEST_MARKER_LIBRARY, "LIB");
             QTest::addRow("%s holds %s", qPrintable(setting), qPrintable(shown))
-                << setting << given;
+                << setting << given
+                << (setting == QLatin1String("CatalogueUser") || setting == kPasswordSettingWords);
         }
     }
 }
 
 // Refused before any library is loaded, with a message that names the setting and never
-// shows the password.
+// shows the password; or, for the login, carried to the server as it is.
 void TestCatalogueFetch::valueTheDriverCannotCarryIsRefused() {
     QFETCH(QString, setting);
     QFETCH(QString, value);
+    QFETCH(bool, carried);
     const MarkerFile marker;
     CatalogueSettings settings = m_server.settings();
     QString password = m_server.password();
@@ -318,6 +387,10 @@ void TestCatalogueFetch::valueTheDriverCannotCarryIsRefused() {
 
     const FetchOutcome outcome = LookUp(settings, password, k3000F);
     QVERIFY(!marker.libraryWasLoaded());
+    if (carried) {
+        QCOMPARE(int(outcome.failure), int(LookupFailure::LoginRefused));
+        return;
+    }
     QCOMPARE(int(outcome.failure), int(LookupFailure::UncarriableValue));
     QVERIFY(outcome.uncarriable);
     QCOMPARE(outcome.uncarriable->setting, setting);
@@ -445,9 +518,9 @@ void TestCatalogueFetch::loginTravelsEncrypted_data() {
         QTest::addRow("server encrypts everything, CatalogueEncrypt=%s", encrypt)
             << "all" << encrypt << "login-tls";
     }
-    QTest::newRow("server without TLS, CatalogueEncrypt=request") << "off"
-                                                                  << "request"
-                                                                  << "login";
+    QTest::newRow("server without TLS, CatalogueEncrypt=off") << "off"
+                                                              << "off"
+                                                              << "login";
 }
 
 // Wherever the server has TLS the login, with the password in it, travels encrypted, even
@@ -510,6 +583,7 @@ void TestCatalogueFetch::serverCertificateChecked() {
                            m_certificates.serverKey}),
              qPrintable(server.errorString()));
     CatalogueSettings settings = server.settings();
+    settings.encrypt = QStringLiteral("request");
     settings.caFile = caFileGiven ? m_certificates.caFile : QString();
     if (failure == int(LookupFailure::BadSetting)) {
         settings.caFile = m_server.folder().filePath(QStringLiteral("no-such-ca.pem"));

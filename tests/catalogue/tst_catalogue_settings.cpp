@@ -119,6 +119,8 @@ private slots:
     void reasonQuotesTheValueShortly();
     void reasonInTheLanguageShown_data();
     void reasonInTheLanguageShown();
+    void caFileMustBeASmallRegularFile_data();
+    void caFileMustBeASmallRegularFile();
 };
 
 void TestCatalogueSettings::values_data() {
@@ -259,6 +261,11 @@ void TestCatalogueSettings::fileShapes_data() {
     QTest::newRow("link to a file") << Shape::LinkToFile << kByteOrderMark + good << "" << title;
     QTest::newRow("directory") << Shape::Directory << QByteArray() << "文件夹"
                                << "";
+    // Lines of binary bytes that happen to hold "=" pass Qt's INI reader without a fault.
+    QTest::newRow("binary bytes with a key line inside")
+        << Shape::File << QByteArray("\x01\x02=\x03\0\x04\nCataloguePort=1433\n", 24)
+        << "不是文本文件"
+        << "";
     QTest::newRow("dangling link") << Shape::DanglingLink << QByteArray() << "不存在"
                                    << "";
     QTest::newRow("link loop") << Shape::LinkLoop << QByteArray() << "循环"
@@ -370,6 +377,52 @@ void TestCatalogueSettings::reasonInTheLanguageShown() {
     const QString& reason = c.problems[0].reason;
     QVERIFY2(reason.startsWith(QLatin1Char('<')), qPrintable(reason));
     QVERIFY2(!HasChinese(OutsideBrackets(reason)), qPrintable(reason));
+}
+
+void TestCatalogueSettings::caFileMustBeASmallRegularFile_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason"); // in the problem under CatalogueCAFile; empty: none
+    QTest::newRow("a PEM file") << "pem"
+                                << "";
+    QTest::newRow("a device that never ends") << "device"
+                                              << "不是普通文件";
+    QTest::newRow("a FIFO that would block the reader") << "fifo"
+                                                        << "不是普通文件";
+    QTest::newRow("a folder") << "folder"
+                              << "文件夹";
+    QTest::newRow("a file above 1 MiB") << "big"
+                                        << "1 MiB";
+}
+
+// Checked as the settings file is, without opening it: a device would be read without end
+// and a FIFO would hold the lookup in open().
+void TestCatalogueSettings::caFileMustBeASmallRegularFile() {
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    QString ca = dir.filePath(QStringLiteral("ca.pem"));
+    if (kind == QLatin1String("device")) {
+        ca = QStringLiteral("/dev/zero");
+    } else if (kind == QLatin1String("fifo")) {
+        QVERIFY(MakeShape(Shape::Fifo, ca, {}));
+    } else if (kind == QLatin1String("folder")) {
+        QVERIFY(MakeShape(Shape::Directory, ca, {}));
+    } else {
+        QVERIFY(WriteFile(ca, QByteArray(kind == QLatin1String("big") ? (1 << 20) + 1 : 100, 'A')));
+    }
+    const QString path = dir.filePath(QStringLiteral("capcalc.ini"));
+    QVERIFY(WriteFile(path, "[General]\nCatalogueCAFile=" + QFile::encodeName(ca) + "\n"));
+    const std::optional<AppSettings> loaded = LoadWithin(path, std::chrono::seconds(10));
+    QVERIFY(loaded);
+    const QList<SettingProblem>& problems = loaded->catalogue.problems;
+    if (reason.isEmpty()) {
+        QVERIFY(problems.isEmpty());
+        QCOMPARE(loaded->catalogue.caFile, ca);
+        return;
+    }
+    QCOMPARE(problems.size(), 1);
+    QCOMPARE(problems[0].setting, QStringLiteral("CatalogueCAFile"));
+    QVERIFY2(problems[0].reason.contains(reason), qPrintable(problems[0].reason));
 }
 
 QTEST_GUILESS_MAIN(TestCatalogueSettings)

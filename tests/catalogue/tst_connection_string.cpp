@@ -1,5 +1,6 @@
-// The connection string per driver, and the quoting that keeps a value from adding
-// keywords of its own.
+// What a connection is opened with, per driver: the connection string and the quoting that
+// keeps a value from adding keywords of its own, or the process's own data source with the
+// login beside it.
 
 #include "catalogue/connection_string.h"
 #include "catalogue/freetds_conf.h"
@@ -41,22 +42,23 @@ void TestConnectionString::connectionString_data() {
     QTest::addColumn<QString>("password");
     QTest::addColumn<QString>("expected"); // empty: the driver cannot be given this safely
 
-    // Server, port and encryption are in the configuration file's section.
-    const QString section = "SERVERNAME={" + FreeTdsSectionName(FreeTds()) + "};";
-    const QString freeTdsHead = "DRIVER={FreeTDS};" + section + "DATABASE={filedown};UID={reader};";
-    const QString freeTdsTail = QStringLiteral("ClientCharset={UTF-8};Timeout={15};");
+    // The driver, server, port, database, encryption and timeout are in the process's own
+    // data source and its section; the login goes to SQLConnect beside it.
+    const auto freeTdsLogin = [](const CatalogueSettings& settings, const QString& user,
+                                 const QString& password) {
+        return QStringLiteral("SQLConnect(%1, %2, %3)")
+            .arg(FreeTdsSectionName(settings), user, password);
+    };
     QTest::newRow("FreeTDS with the built-in values")
-        << FreeTds() << QStringLiteral("pw") << freeTdsHead + "PWD={pw};" + freeTdsTail;
-    QTest::newRow("FreeTDS: ; and = in the password stay in the value")
+        << FreeTds() << QStringLiteral("pw") << freeTdsLogin(FreeTds(), "reader", "pw");
+    QTest::newRow("FreeTDS: ; and = in the password are carried as they are")
         << FreeTds() << QStringLiteral("a;UID=sa;b=c")
-        << freeTdsHead + "PWD={a;UID=sa;b=c};" + freeTdsTail;
-    // FreeTDS knows no doubling, and unixODBC ends the value at any "}".
-    QTest::newRow("FreeTDS: a closing brace anywhere in the password cannot be carried")
-        << FreeTds() << QStringLiteral("x}y") << QString();
-    QTest::newRow("FreeTDS: opening brace in the password is kept")
-        << FreeTds() << QStringLiteral("{pw") << freeTdsHead + "PWD={{pw};" + freeTdsTail;
-    QTest::newRow("FreeTDS: a password holding }; cannot be carried")
-        << FreeTds() << QStringLiteral("a};UID=sa") << QString();
+        << freeTdsLogin(FreeTds(), "reader", "a;UID=sa;b=c");
+    QTest::newRow("FreeTDS: a closing brace in the password is carried as it is")
+        << FreeTds() << QStringLiteral("x}y") << freeTdsLogin(FreeTds(), "reader", "x}y");
+    QTest::newRow("FreeTDS: a password holding }; is carried as it is")
+        << FreeTds() << QStringLiteral("a};UID=sa")
+        << freeTdsLogin(FreeTds(), "reader", "a};UID=sa");
 
     CatalogueSettings hostileServer = FreeTds();
     hostileServer.server = QStringLiteral("h};DATABASE={master");
@@ -64,40 +66,40 @@ void TestConnectionString::connectionString_data() {
         << hostileServer << QStringLiteral("pw") << QString();
 
     CatalogueSettings oddUser = FreeTds();
-    oddUser.user = QStringLiteral("u;PWD=x");
-    QTest::newRow("FreeTDS: ; and = in the login name stay in the value")
-        << oddUser << QStringLiteral("pw")
-        << "DRIVER={FreeTDS};" + section + "DATABASE={filedown};UID={u;PWD=x};PWD={pw};" +
-               freeTdsTail;
+    oddUser.user = QStringLiteral("u};PWD=x");
+    QTest::newRow("FreeTDS: }; and = in the login name are carried as they are")
+        << oddUser << QStringLiteral("pw") << freeTdsLogin(oddUser, "u};PWD=x", "pw");
 
     CatalogueSettings tuned = FreeTds();
     tuned.port = 1433;
     tuned.database = QStringLiteral("parts");
     tuned.encrypt = QStringLiteral("require");
     tuned.queryTimeoutSeconds = 3;
-    QTest::newRow("FreeTDS with port, database, encryption and timeout set")
-        << tuned << QStringLiteral("pw")
-        << "DRIVER={FreeTDS};SERVERNAME={" + FreeTdsSectionName(tuned) +
-               "};DATABASE={parts};UID={reader};PWD={pw};ClientCharset={UTF-8};Timeout={3};";
+    QTest::newRow("FreeTDS: each setting of the data source names a data source of its own")
+        << tuned << QStringLiteral("pw") << freeTdsLogin(tuned, "reader", "pw");
+    QVERIFY(FreeTdsSectionName(tuned) != FreeTdsSectionName(FreeTds()));
+    QTest::newRow("FreeTDS: a NUL in the password cannot be carried")
+        << FreeTds() << QStringLiteral("p") + QChar(u'\0') << QString();
 
-    CatalogueSettings libraryPath = FreeTds();
-    libraryPath.driver = QStringLiteral("/usr/lib/x86_64-linux-gnu/odbc/libtdsodbc.so");
-    QTest::newRow("FreeTDS named by its library file")
-        << libraryPath << QStringLiteral("pw")
-        << "DRIVER={/usr/lib/x86_64-linux-gnu/odbc/libtdsodbc.so};" + section +
-               "DATABASE={filedown};UID={reader};PWD={pw};" + freeTdsTail;
-
-    QTest::newRow("Microsoft's driver: TLS where offered, } doubled")
+    // Checking the certificate, the default, refuses a server that offers no TLS.
+    QTest::newRow("Microsoft's driver: the defaults demand TLS, } doubled")
         << Microsoft() << QStringLiteral("p;w}")
         << QStringLiteral("DRIVER={ODBC Driver 18 for SQL Server};"
                           "SERVER={tcp:db.example.com,9999};DATABASE={filedown};"
-                          "UID={reader};PWD={p;w}}};Encrypt={no};TrustServerCertificate={no};");
+                          "UID={reader};PWD={p;w}}};Encrypt={yes};TrustServerCertificate={no};");
     QTest::newRow("Microsoft's driver: }; in the password is carried doubled")
         << Microsoft() << QStringLiteral("a};UID=sa")
         << QStringLiteral(
                "DRIVER={ODBC Driver 18 for SQL Server};"
                "SERVER={tcp:db.example.com,9999};DATABASE={filedown};"
-               "UID={reader};PWD={a}};UID=sa};Encrypt={no};TrustServerCertificate={no};");
+               "UID={reader};PWD={a}};UID=sa};Encrypt={yes};TrustServerCertificate={no};");
+    CatalogueSettings anyCertificate = Microsoft();
+    anyCertificate.trustServerCertificate = true;
+    QTest::newRow("Microsoft's driver: TLS where offered, any certificate")
+        << anyCertificate << QStringLiteral("pw")
+        << QStringLiteral("DRIVER={ODBC Driver 18 for SQL Server};"
+                          "SERVER={tcp:db.example.com,9999};DATABASE={filedown};"
+                          "UID={reader};PWD={pw};Encrypt={no};TrustServerCertificate={yes};");
 
     CatalogueSettings required = Microsoft();
     required.encrypt = QStringLiteral("require");
@@ -116,8 +118,16 @@ void TestConnectionString::connectionString() {
     QFETCH(CatalogueSettings, settings);
     QFETCH(QString, password);
     QFETCH(QString, expected);
-    const std::optional<QString> actual = CatalogueConnectionString(settings, password);
-    QCOMPARE(actual.value_or(QString()), expected);
+    const std::optional<ConnectTarget> target = CatalogueConnectTarget(settings, password);
+    QString actual;
+    if (target && target->dataSource.isEmpty()) {
+        actual = target->connectionString;
+    } else if (target) {
+        QVERIFY(target->connectionString.isEmpty());
+        actual = QStringLiteral("SQLConnect(%1, %2, %3)")
+                     .arg(target->dataSource, target->user, target->password);
+    }
+    QCOMPARE(actual, expected);
 }
 
 QTEST_APPLESS_MAIN(TestConnectionString)

@@ -8,6 +8,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <optional>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace cap;
 
 namespace {
@@ -34,6 +40,7 @@ private slots:
     void missingColumnsTakeTheirDefaults();
     void badRowsAreNamedByLineAndNothingIsWritten_data();
     void badRowsAreNamedByLineAndNothingIsWritten();
+    void replacedFileKeepsItsModeAndGroup();
 };
 
 void TestCsvImport::quotedFieldsArriveWhole_data() {
@@ -149,7 +156,49 @@ void TestCsvImport::badRowsAreNamedByLineAndNothingIsWritten_data() {
         << QStringList{"第 3 行：引号没有闭合"};
     QTest::newRow("not UTF-8") << QByteArray(
                                       "cap,RatedVoltage,danwei,Supplier\n3000,2.7,F,\xC0\xAF\n")
-                               << QStringList{"第 2 行：不是 UTF-8 文本"};
+                               << QStringList{"第 2 行：不是 UTF-8 文本：“\\xc0\\xaf”"};
+    QTest::newRow("numbers that are not finite, in every number column")
+        << QByteArray("cap,RatedVoltage,danwei,Supplier,vipclass,io,to,lo\n"
+                      "3000,2.7,F,M,nan,1,1,1\n"
+                      "3000,2.7,F,M,1,inf,1,1\n"
+                      "3000,2.7,F,M,1,1,-inf,1\n"
+                      "3000,2.7,F,M,1,1,1,1e999\n"
+                      "3000,2.7,F,M,-1e999,1,1,1\n")
+        << QStringList{"第 2 行：vipclass 的值“nan”不是有限的数",
+                       "第 3 行：io 的值“inf”不是有限的数", "第 4 行：to 的值“-inf”不是有限的数",
+                       "第 5 行：lo 的值“1e999”不是有限的数",
+                       "第 6 行：vipclass 的值“-1e999”不是有限的数"};
+    QTest::newRow("a NUL byte in a text")
+        << QByteArray("cap,RatedVoltage,danwei,Supplier\n3000,2.7,F,M") + '\0' + "x\n"
+        << QStringList{"第 2 行：字段“M\\x00x”含有 NUL 字节"};
+    QTest::newRow("lines that end in a lone CR")
+        << QByteArray("cap,RatedVoltage,danwei,Supplier\r3000,2.7,F,M\r3000,2.7,F\r")
+        << QStringList{"第 3 行：有 3 个字段"};
+    QTest::newRow("a capid twice")
+        << QByteArray("capid,cap,RatedVoltage,danwei,Supplier\n7,3000,2.7,F,M\n8,3000,2.7,F,M\n"
+                      "7,3000,2.7,F,N\n")
+        << QStringList{"第 4 行：capid “7” 重复，第 2 行已用过它"};
+    QTest::newRow("control bytes and escapes from the file are shown escaped")
+        << QByteArray("cap,RatedVoltage,danwei,Supplier,\"x\x1b[2J\n第 9 行：forged\"\n")
+        << QStringList{"第 1 行：未知的列名“x\\x1b[2J\\x0a第 9 行：forged”"};
+    QTest::newRow("a very long value is quoted by its first 40 characters")
+        << QByteArray("cap,RatedVoltage,danwei,Supplier,checked\n3000,2.7,F,M,") +
+               QByteArray(500'000, '7') + "\n"
+        << QStringList{"第 2 行：checked 须为 1 或 0，而不是“" + QString(40, u'7') + "…”。"};
+    QTest::newRow("a line above 1 MiB")
+        << QByteArray("cap,RatedVoltage,danwei,Supplier\n3000,2.7,F,M\n3000,2.7,F,") +
+               QByteArray(2'000'000, 'M') + "\n"
+        << QStringList{"第 3 行：这一行超过 1 MiB"};
+    QByteArray manyBad = "cap,RatedVoltage,danwei,Supplier\n";
+    for (int i = 0; i < 150; ++i) {
+        manyBad += "3000,2.7,F\n";
+    }
+    QStringList first100;
+    for (int line = 2; line < 102; ++line) {
+        first100.append(QStringLiteral("第 %1 行：有 3 个字段").arg(line));
+    }
+    QTest::newRow("the first 100 faults, then how many more")
+        << manyBad << first100 + QStringList{"另有 50 处错误未列出"};
 }
 
 void TestCsvImport::badRowsAreNamedByLineAndNothingIsWritten() {
@@ -165,6 +214,51 @@ void TestCsvImport::badRowsAreNamedByLineAndNothingIsWritten() {
     }
     QVERIFY(!QFile::exists(target));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"parts.csv"});
+}
+
+namespace {
+
+// A group of this user's other than the one new files get, which an owner may give a file.
+std::optional<gid_t> AnotherGroup() {
+    if (geteuid() == 0) {
+        return getegid() + 1;
+    }
+    std::vector<gid_t> groups(std::size_t(getgroups(0, nullptr)));
+    groups.resize(std::size_t(getgroups(int(groups.size()), groups.data())));
+    for (const gid_t group : groups) {
+        if (group != getegid()) {
+            return group;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+// A shared catalogue stays shared: the new file takes the old one's mode and group.
+void TestCsvImport::replacedFileKeepsItsModeAndGroup() {
+    const QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("local.sqlite"));
+    const QByteArray name = QFile::encodeName(target);
+    {
+        QFile old(target);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+    }
+    QCOMPARE(chmod(name.constData(), 0640), 0);
+    const std::optional<gid_t> group = AnotherGroup();
+    if (group) {
+        QCOMPARE(chown(name.constData(), static_cast<uid_t>(-1), *group), 0);
+    }
+    const ImportOutcome outcome =
+        ImportCatalogueCsv(WriteCsv(dir, "cap,RatedVoltage,danwei,Supplier\n1,2,F,M\n"), target);
+    QVERIFY2(outcome.errors.isEmpty(), qPrintable(outcome.errors.join(u'\n')));
+    struct stat status {};
+    QCOMPARE(stat(name.constData(), &status), 0);
+    QCOMPARE(status.st_mode & 07777, mode_t(0640));
+    if (!group) {
+        QSKIP("this user has no second group to give the file");
+    }
+    QCOMPARE(status.st_gid, *group);
 }
 
 QTEST_GUILESS_MAIN(TestCsvImport)

@@ -9,11 +9,13 @@
 #include "catalogue/catalogue_sync.h"
 #include "catalogue/local_catalogue.h"
 #include "catalogue/sourced_fetch.h"
+#include "catalogue_files.h"
 #include "catalogue_test_server.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -49,22 +51,8 @@ QByteArray Digest(const QString& file) {
                : QByteArray();
 }
 
-// Runs statements on a SQLite file of the test's own making.
 bool Build(const QString& file, const QStringList& statements) {
-    const QString name = QStringLiteral("build-") + file;
-    bool ok = true;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(file);
-        ok = db.open();
-        QSqlQuery query(db);
-        for (const QString& s : statements) {
-            ok = ok && query.exec(s);
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(name);
-    return ok;
+    return BuildSqliteFile(file, statements);
 }
 
 const QString kSupplierTable = QStringLiteral("CREATE TABLE Supplier (id INTEGER, Supplier TEXT)");
@@ -88,6 +76,9 @@ private slots:
     void badFileEndsWithOneMessageNamingIt_data();
     void badFileEndsWithOneMessageNamingIt();
     void copyCutOffHalfWayLeavesTheOldFile();
+    void endlessFileStopsAtTheDeadline_data();
+    void endlessFileStopsAtTheDeadline();
+    void checkFindsADamagedIndex();
 
 private:
     CatalogueTestServer m_server;
@@ -287,6 +278,11 @@ void TestLocalCatalogue::badFileEndsWithOneMessageNamingIt_data() {
                                       << "表 cap 缺少列 danwei";
     QTest::newRow("capacitance stored as a number") << "realCap"
                                                     << "列 cap 须为文本类型";
+    QTest::newRow("capacitance declared \"INT TEXT\", which SQLite reads as integer")
+        << "intTextCap"
+        << "列 cap 须为文本类型";
+    QTest::newRow("a write that was cut off left its journal beside it") << "hotJournal"
+                                                                         << "上一次写入没有完成";
     QTest::newRow("locked by a writer") << "locked"
                                         << "正被其他程序锁定";
 }
@@ -338,6 +334,31 @@ void TestLocalCatalogue::badFileEndsWithOneMessageNamingIt() {
         QString numeric = good;
         QVERIFY(Build(file, {kSupplierTable, numeric.replace(QStringLiteral("cap TEXT"),
                                                              QStringLiteral("cap REAL"))}));
+    } else if (kind == QLatin1String("intTextCap")) {
+        QString integer = good;
+        QVERIFY(Build(file, {kSupplierTable, integer.replace(QStringLiteral("cap TEXT"),
+                                                             QStringLiteral("cap INT TEXT"))}));
+    } else if (kind == QLatin1String("hotJournal")) {
+        // The file and its journal as they stand half-way through a write: copied while a
+        // transaction that has already spilled pages into the file is open.
+        const QString writing = dir.filePath(QStringLiteral("writing.sqlite"));
+        QVERIFY(QFile::copy(m_copy, writing));
+        QVERIFY(QFile::setPermissions(writing, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "spill");
+            db.setDatabaseName(writing);
+            QVERIFY(db.open());
+            QSqlQuery query(db);
+            QVERIFY(query.exec(QStringLiteral("PRAGMA cache_size = 10")));
+            QVERIFY(query.exec(QStringLiteral("BEGIN")));
+            QVERIFY(query.exec(QStringLiteral("UPDATE cap SET esr = randomblob(20000)")));
+            QVERIFY(QFile::copy(writing, file));
+            QVERIFY(QFile::copy(writing + QStringLiteral("-journal"),
+                                file + QStringLiteral("-journal")));
+            QVERIFY(query.exec(QStringLiteral("ROLLBACK")));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase("spill");
     } else if (kind == QLatin1String("locked")) {
         QVERIFY(QFile::copy(m_copy, file));
         holder = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
@@ -384,6 +405,82 @@ void TestLocalCatalogue::copyCutOffHalfWayLeavesTheOldFile() {
     QCOMPARE(lastProgress, qint64(-1)); // the end was never reached
     QCOMPARE(Digest(target), before);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"catalogue.sqlite"});
+}
+
+void TestLocalCatalogue::endlessFileStopsAtTheDeadline_data() {
+    QTest::addColumn<QString>("work");
+    QTest::newRow("lookup") << "lookup";
+    QTest::newRow("check") << "check";
+    QTest::newRow("lookup from the chosen source") << "sourced";
+}
+
+// The query timeout counts the clock for the file as for the server: the statement under
+// way is interrupted, and the message says what ran out.
+void TestLocalCatalogue::endlessFileStopsAtTheDeadline() {
+    QFETCH(QString, work);
+    const QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("endless.sqlite"));
+    QVERIFY(MakeEndlessCatalogue(file));
+    const LookupQuery query = {"3000", "2.7", "F"};
+
+    QElapsedTimer clock;
+    clock.start();
+    QString fault;
+    if (work == QLatin1String("lookup")) {
+        fault = FetchLocalCatalogue(file, query, LocalDeadlineIn(1)).fault;
+    } else if (work == QLatin1String("check")) {
+        fault = CheckLocalCatalogue(file, LocalDeadlineIn(1)).fault;
+    } else {
+        CatalogueSettings settings;
+        settings.file = file;
+        settings.source = QStringLiteral("file");
+        settings.queryTimeoutSeconds = 1;
+        const SourcedOutcome outcome = SourcedFetch({settings, {}, query}).wait();
+        QCOMPARE(int(outcome.fetch.failure), int(LookupFailure::CatalogueFileUnusable));
+        fault = outcome.fileFault;
+    }
+    const qint64 elapsed = clock.elapsed();
+    QVERIFY2(fault.contains(QStringLiteral("CatalogueQueryTimeout")), qPrintable(fault));
+    // The second of the time limit, with room for a loaded machine; the query never ends.
+    QVERIFY2(elapsed < 1000 + 2000, qPrintable(QString::number(elapsed)));
+}
+
+// An index whose entries no longer match the rows reads without an error, so only an
+// integrity check finds it; the lookup would then miss parts or call the file damaged.
+void TestLocalCatalogue::checkFindsADamagedIndex() {
+    const QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("damaged.sqlite"));
+    QVERIFY(QFile::copy(m_copy, file));
+    QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    QCOMPARE(CheckLocalCatalogue(file).fault, QString());
+    int rootPage = 0;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "damage");
+        db.setDatabaseName(file);
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        QVERIFY(query.exec(
+            QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = 'cap_lookup'")));
+        QVERIFY(query.next());
+        rootPage = query.value(0).toInt();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("damage");
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    const QByteArray header = f.read(100);
+    const int pageSize = (quint8(header[16]) << 8) | quint8(header[17]);
+    QVERIFY(f.seek(qint64(rootPage - 1) * pageSize));
+    QByteArray page = f.read(pageSize);
+    const qsizetype at = page.indexOf("3000");
+    QVERIFY(at > 0);
+    page[at + 3] = '9'; // 3000 becomes 3009 in the index only
+    QVERIFY(f.seek(qint64(rootPage - 1) * pageSize));
+    QCOMPARE(f.write(page), qint64(pageSize));
+    f.close();
+
+    const LocalCheck check = CheckLocalCatalogue(file);
+    QVERIFY2(check.fault.contains(QStringLiteral("文件已损坏")), qPrintable(check.fault));
 }
 
 QTEST_GUILESS_MAIN(TestLocalCatalogue)

@@ -2,6 +2,7 @@
 // talking to the TDS test server, the answer in the lists, the fields, the web panel and
 // the message boxes.
 
+#include "catalogue_files.h"
 #include "catalogue_test_server.h"
 #include "message_box_answer.h"
 #include "test_certificates.h"
@@ -13,11 +14,13 @@
 
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 
 #include <functional>
 #include <optional>
@@ -47,16 +50,21 @@ struct CatalogueKeys {
 // file, the file readable by its owner alone.
 AppSettings WriteSettings(const QString& siteHost, const CatalogueKeys& keys) {
     const CatalogueSettings& c = keys.settings;
-    const QString path =
-        WriteSettingsFile(kAppTitle, kContactText, siteHost,
-                          {{QStringLiteral("CatalogueServer"), c.server},
+    QVariantMap written = {{QStringLiteral("CatalogueServer"), c.server},
                            {QStringLiteral("CataloguePort"), c.port},
                            {QStringLiteral("CatalogueDatabase"), c.database},
                            {QStringLiteral("CatalogueUser"), c.user},
+                           {QStringLiteral("CatalogueEncrypt"), c.encrypt},
                            {QStringLiteral("CataloguePassword"), keys.passwordInFile},
                            {QStringLiteral("CatalogueLoginTimeout"), c.loginTimeoutSeconds},
                            {QStringLiteral("CatalogueQueryTimeout"), c.queryTimeoutSeconds},
-                           {QStringLiteral("CatalogueIdleSeconds"), c.idleSeconds}});
+                           {QStringLiteral("CatalogueIdleSeconds"), c.idleSeconds}};
+    // Only what a test sets: an empty value is a bad setting.
+    if (!c.file.isEmpty()) {
+        written.insert(QStringLiteral("CatalogueFile"), c.file);
+        written.insert(QStringLiteral("CatalogueSource"), c.source);
+    }
+    const QString path = WriteSettingsFile(kAppTitle, kContactText, siteHost, written);
     QFile::setPermissions(path, keys.filePermissions);
     return LoadSettings(path);
 }
@@ -79,8 +87,11 @@ private slots:
     void faultsTellWhatFailedAndChangeNothing_data();
     void faultsTellWhatFailedAndChangeNothing();
     void closingTheWindowDuringALookup();
+    void givingALookupUp_data();
+    void givingALookupUp();
     void repeatedLookupOnTheKeptConnection_data();
     void repeatedLookupOnTheKeptConnection();
+    void closingTheWindowEndsTheProcessPromptly_data();
     void closingTheWindowEndsTheProcessPromptly();
 
 private:
@@ -104,6 +115,9 @@ private:
         return m_window->findChild<QComboBox*>(QLatin1String(name));
     }
     QPushButton* command2() const { return m_window->lookupButton(); }
+    QWidget* lookupStatus() const {
+        return m_window->findChild<QWidget*>(QStringLiteral("lookupStatus"));
+    }
     HttpRecorder& site() { return *m_recorder; }
 
     QTemporaryDir m_certificateFolder; // certificates of a server no trusted CA signed
@@ -290,6 +304,61 @@ void TestLookupWindow::repeatedLookupOnTheKeptConnection() {
     QTRY_COMPARE(m_server->requestsBySession(), QList<QStringList>{requests});
 }
 
+void TestLookupWindow::givingALookupUp_data() {
+    QTest::addColumn<bool>("escape"); // else the 取消 button
+    QTest::newRow("取消 beside the status") << false;
+    QTest::newRow("Esc in a field") << true;
+}
+
+// The server holds its answers back far longer than the time limits; the status line counts
+// the seconds, and giving the lookup up ends it at once: no message, the lists empty as
+// after a failed lookup, the window ready for the next one.
+void TestLookupWindow::givingALookupUp() {
+    QFETCH(bool, escape);
+    CatalogueTestServer stuck;
+    QVERIFY2(stuck.start({"--delay-ms", "20000"}), qPrintable(stuck.errorString()));
+    CatalogueKeys keys = keysFor(stuck);
+    keys.settings.loginTimeoutSeconds = 15;
+    keys.settings.queryTimeoutSeconds = 15;
+    QVERIFY(openWindow(keys));
+    enterPart("opC_0", "3000", "2.7");
+    const auto before = cellTexts();
+    auto* lookup = m_window->findChild<CatalogueLookup*>();
+    QSignalSpy ended(lookup, &CatalogueLookup::lookupEnded);
+    QTest::mouseClick(command2(), Qt::LeftButton);
+
+    auto* status = m_window->findChild<QLabel*>(QStringLiteral("lookupStatusText"));
+    QVERIFY(status && !status->isVisible()); // a quick answer would need no line
+    QTRY_VERIFY(status->isVisible() && m_window->statusBar()->isVisible());
+    QCOMPARE(status->text(), QStringLiteral("正在查询电容规格…（0 秒）"));
+    QTRY_COMPARE_WITH_TIMEOUT(status->text(), QStringLiteral("正在查询电容规格…（1 秒）"), 5000);
+    auto* cancel = m_window->findChild<QPushButton*>(QStringLiteral("lookupCancel"));
+    QVERIFY(cancel && cancel->isVisible());
+    QCOMPARE(cancel->text(), QStringLiteral("取消"));
+
+    if (escape) {
+        field("txtIx")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(field("txtIx"), Qt::Key_Escape);
+    } else {
+        QTest::mouseClick(cancel, Qt::LeftButton);
+    }
+    QCOMPARE(ended.count(), 1); // at once, not at the server's answer
+    QVERIFY(command2()->isEnabled());
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+    QVERIFY(!lookupStatus()->isVisible());
+    QVERIFY(!m_window->statusBar()->isVisible());
+    for (const QComboBox* l : m_window->resultLists().lists()) {
+        QCOMPARE(l->count(), 0);
+    }
+    QCOMPARE(cellTexts(), before);
+    QTest::qWait(300);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QCOMPARE(ended.count(), 1);
+    // Once given up, Esc is the field's again and starts nothing.
+    QTest::keyClick(field("txtIx"), Qt::Key_Escape);
+    QCOMPARE(ended.count(), 1);
+}
+
 // The server holds every answer back; meanwhile the window is busy but answers.
 void TestLookupWindow::windowStaysUsableWhileTheServerThinks() {
     CatalogueTestServer slow;
@@ -303,13 +372,16 @@ void TestLookupWindow::windowStaysUsableWhileTheServerThinks() {
     QVERIFY(!command2()->isEnabled());
     QVERIFY(QApplication::overrideCursor());
     QCOMPARE(QApplication::overrideCursor()->shape(), Qt::BusyCursor);
-    typeInto("txtI_c", "12"); // the fields take keys while the lookup waits
+    QTRY_VERIFY(lookupStatus()->isVisible()); // once the lookup has taken a moment
+    typeInto("txtI_c", "12");                 // the fields take keys while the lookup waits
     QCOMPARE(field("txtI_c")->text(), QStringLiteral("12"));
     QCOMPARE(ended.count(), 0);
 
     QVERIFY(ended.wait(kLookupTimeoutMs));
     QVERIFY(command2()->isEnabled());
     QCOMPARE(QApplication::overrideCursor(), nullptr);
+    QVERIFY(!lookupStatus()->isVisible());
+    QVERIFY(!m_window->statusBar()->isVisible());
     QCOMPARE(list("cmbID")->count(), 20);
     QVERIFY(requestsSettled(1));
 }
@@ -419,11 +491,10 @@ void TestLookupWindow::faultsTellWhatFailedAndChangeNothing_data() {
         << none << "NUL in the password"
         << "电容数据库的登录密码含有 NUL 字符（\\0），数据库驱动无法接收含有它的值。" +
                otherPassword;
-    QTest::newRow("password that would end its value for FreeTDS")
+    // Carried outside any string, it is only a password the server does not know.
+    QTest::newRow("password with }; is carried to the server as it is")
         << none << "}; in the password"
-        << "电容数据库的登录密码含有“}”：FreeTDS 驱动会在那里结束这个值，把其后的文字当作另外的"
-           "连接设置，因此不能使用。" +
-               otherPassword;
+        << QStringLiteral("电容数据库服务器拒绝登录，请检查登录名和密码。");
 }
 
 // The lists lose their presets to the lookup's first step and get nothing in their place;
@@ -509,15 +580,27 @@ void TestLookupWindow::closingTheWindowDuringALookup() {
     QCOMPARE(QApplication::overrideCursor(), nullptr);
 }
 
-// The server trickles the login for far longer than its 20 s time limit; the closed
-// window's process must not wait for it.
+void TestLookupWindow::closingTheWindowEndsTheProcessPromptly_data() {
+    QTest::addColumn<bool>("fromFile");
+    QTest::newRow("the server trickles its login") << false;
+    QTest::newRow("the local file's query never ends") << true;
+}
+
+// The server trickles the login, or the file's query runs, for far longer than the 20 s
+// time limits; the closed window's process must not wait for either.
 void TestLookupWindow::closingTheWindowEndsTheProcessPromptly() {
+    QFETCH(bool, fromFile);
     CatalogueTestServer trickling;
     QVERIFY2(trickling.start({"--trickle-ms", "200", "--trickle", "login"}),
              qPrintable(trickling.errorString()));
     CatalogueKeys keys = keysFor(trickling);
     keys.settings.loginTimeoutSeconds = 20;
     keys.settings.queryTimeoutSeconds = 20;
+    if (fromFile) {
+        keys.settings.file = trickling.folder().filePath(QStringLiteral("endless.sqlite"));
+        keys.settings.source = QStringLiteral("file");
+        QVERIFY(MakeEndlessCatalogue(keys.settings.file));
+    }
     WriteSettings(site().hostAndPort(), keys);
 
     QProcess child;

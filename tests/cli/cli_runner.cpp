@@ -60,10 +60,18 @@ std::filesystem::path UniqueTempPath(const char* suffix) {
            ("capcalc-cli-test-" + std::to_string(run) + "-" + std::to_string(counter++) + suffix);
 }
 
+// Read as text: on Windows the program's text-mode output ends its lines with CR LF, which
+// the comparisons take as the one line end they know.
+#ifdef _WIN32
+constexpr std::ios::openmode kTextRead = std::ios::in;
+#else
+constexpr std::ios::openmode kTextRead = std::ios::in | std::ios::binary;
+#endif
+
 std::string ReadAndRemove(const std::filesystem::path& path) {
     std::ostringstream text;
     {
-        std::ifstream file(path, std::ios::binary);
+        std::ifstream file(path, kTextRead);
         text << file.rdbuf();
     }
     std::error_code ignored;

@@ -286,7 +286,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"--power", "20", "--to", "1"},
                    {{"holdup_s", 0.61642}},
                    1e-5,
-                   {{"end", "voltage"}, {"end_eol", "none"}, {"holdup_eol_s", "0"}}},
+                   {{"end", "voltage"}, {"end_eol", "none"}, {"holdup_eol_s", "none"}}},
         HoldupCase{"small_cell_below_max_power_point",
                    kSmallCell,
                    {"--power", "16", "--efficiency", "80", "--to", "0.5"},
@@ -298,13 +298,20 @@ INSTANTIATE_TEST_SUITE_P(
                    {"--power", "40"},
                    {},
                    0,
-                   {{"holdup_s", "0"}, {"end", "none"}, {"max_power_W", "36.45"}}},
+                   {{"holdup_s", "none"}, {"end", "none"}, {"max_power_W", "36.45"}}},
+        // 1000 W at 500 A is a terminal 2 V, above the 1.35 V cut-off.
+        HoldupCase{"large_cell_to_the_current_limit",
+                   kLargeCell,
+                   {"--power", "1000", "--current-limit", "500"},
+                   {{"holdup_s", 3.82195}, {"holdup_eol_s", 2.19874}},
+                   1e-5,
+                   {{"end", "current"}, {"end_eol", "current"}}},
         HoldupCase{"zero_esr",
                    kLargeCell,
                    {"txtEsr=0", "--power", "1000"},
                    {{"holdup_s", 8.20125}, {"holdup_eol_s", 0.8 * 8.20125}},
                    1e-12,
-                   {{"max_power_W", "inf"}, {"end", "voltage"}}},
+                   {{"max_power_W", "none"}, {"end", "voltage"}}},
         HoldupCase{"end_of_life_options",
                    kLargeCell,
                    {"--power", "1000", "--cap-loss", "0", "--esr-factor", "1"},
@@ -335,7 +342,42 @@ INSTANTIATE_TEST_SUITE_P(
                    {"--power", "1e6", "--time", "1e6"},
                    {},
                    0,
-                   {{"strings_needed", "0"}}}),
+                   {{"strings_needed", "none"}}},
+        // Values that overflow print none, never 0 or inf: squares of 1e160 V, a heating of
+        // 1e200 A², a power over an efficiency of 1e-300 %.
+        HoldupCase{"start_beyond_the_range_of_numbers",
+                   kLargeCell,
+                   {"--power", "1000", "--from", "1e160"},
+                   {{"capacitance_F", 3000}},
+                   0,
+                   {{"start_V", "1e+160"},
+                    {"stored_J", "none"},
+                    {"usable_J", "none"},
+                    {"max_power_W", "none"},
+                    {"holdup_s", "none"},
+                    {"end", "none"},
+                    {"holdup_ideal_s", "none"}}},
+        HoldupCase{"self_heating_beyond_the_range_of_numbers",
+                   kLargeCell,
+                   {"--power", "1000", "--rth", "1", "txtIx=1e200"},
+                   {},
+                   0,
+                   {{"self_heating_K", "none"}, {"life_heated_h", "none"}}},
+        HoldupCase{"input_power_beyond_the_range_of_numbers",
+                   kLargeCell,
+                   {"--power", "1e308", "--efficiency", "1e-300"},
+                   {},
+                   0,
+                   {{"input_power_W", "none"}, {"holdup_s", "none"}}},
+        HoldupCase{"start_not_above_the_cutoff_with_a_requirement",
+                   kLargeCell,
+                   {"--power", "1000", "--to", "3", "--time", "1"},
+                   {},
+                   0,
+                   {{"usable_J", "none"},
+                    {"holdup_s", "none"},
+                    {"capacitance_needed_F", "none"},
+                    {"strings_needed", "none"}}}),
     CaseName<HoldupCase>);
 
 std::vector<std::string> Keys(const std::string& out) {
@@ -430,6 +472,10 @@ INSTANTIATE_TEST_SUITE_P(Curves, CliCurveTest,
                                          CurveCase{"end_of_life_cannot_carry_the_load",
                                                    {"--power", "20", "--points=3"},
                                                    {{"cp_bol", 3}, {"cc", 3}}},
+                                         // 15 W at 1 A is a terminal 15 V.
+                                         CurveCase{"current_limit_from_the_start",
+                                                   {"--power", "15", "--current-limit", "1"},
+                                                   {{"cc", 200}}},
                                          CurveCase{"no_discharge_current",
                                                    {"--power", "15", "txtFdi=0"},
                                                    {{"cp_bol", 200}, {"cp_eol", 200}}}),
@@ -492,6 +538,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "--volt-factor"},
         ErrorCase{"negative_rth", {"holdup", "--power", "1", "--rth", "-1"}, "--rth"},
         ErrorCase{"negative_time", {"holdup", "--power", "1", "--time", "-1"}, "--time"},
+        ErrorCase{"current_limit_zero",
+                  {"curve", "--power", "1", "--current-limit", "0"},
+                  "--current-limit must be above 0"},
         ErrorCase{"points_for_holdup",
                   {"holdup", "--power", "1", "--points", "5"},
                   "unknown option \"--points\""},
@@ -510,7 +559,14 @@ INSTANTIATE_TEST_SUITE_P(
                   "no bank: the capacitance"},
         ErrorCase{"negative_esr",
                   {"holdup", "--mode", "cell", "txtEsr=-1", "--power", "1"},
-                  "no bank: the ESR is negative"}),
+                  "no bank: the ESR is negative"},
+        // Curves without a single point are an error, not a bare header.
+        ErrorCase{"curve_with_the_cutoff_above_the_start",
+                  {"curve", "--power", "1", "--to", "1e6"},
+                  "no curve: the start voltage is not above the cut-off"},
+        ErrorCase{"curve_of_a_load_above_the_maximum_power",
+                  {"curve", "--power", "1e9", "txtFdi=0"},
+                  "no curve: the load power is above the bank's maximum power"}),
     CaseName<ErrorCase>);
 
 // The large cell rated 3000 h at 85 °C, for the life over a profile.
@@ -621,6 +677,30 @@ TEST(CliLife, MetUntilACrossingWithinTheLife) {
     EXPECT_EQ(texts.at("requirement_met_through_life"), "no");
 }
 
+// The converter's current limit ends every discharge of the ageing bank, the crossing's too:
+// a time between the limited bank's new and end-of-life hold-up is met for part of the life,
+// and for less of it than without the limit.
+TEST(CliLife, CurrentLimitBringsTheCrossingForward) {
+    const Args limit{"--current-limit", "600"};
+    const RunResult holdup = Cli(Joined("holdup", kLargeCell, Args{"--power", "1000"} + limit));
+    ASSERT_EQ(holdup.status, 0) << holdup.err;
+    const Texts analysis = FieldTexts(holdup.out);
+    const double required =
+        (std::stod(analysis.at("holdup_s")) + std::stod(analysis.at("holdup_eol_s"))) / 2;
+    const Args load{"--power", "1000", "--time", std::to_string(required)};
+    const RunResult limited = Cli(LargeCellLife(load + limit));
+    const RunResult free = Cli(LargeCellLife(load));
+    ASSERT_EQ(limited.status, 0) << limited.err;
+    ASSERT_EQ(free.status, 0) << free.err;
+    const Texts texts = FieldTexts(limited.out);
+    EXPECT_EQ(texts.at("holdup_new_s"), analysis.at("holdup_s"));
+    EXPECT_EQ(texts.at("holdup_end_s"), analysis.at("holdup_eol_s"));
+    const double until = std::stod(texts.at("requirement_met_until_h"));
+    EXPECT_GT(until, 0);
+    EXPECT_LT(until, std::stod(texts.at("life_h")));
+    EXPECT_LT(until, std::stod(FieldTexts(free.out).at("requirement_met_until_h")));
+}
+
 std::vector<std::pair<double, double>> LifeCurve(const std::string& out) {
     std::istringstream lines(out);
     std::string line;
@@ -680,6 +760,12 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"no_base_life", {"life", "txtLo=0"}, "no life"},
         ErrorCase{"time_without_power", {"life", "--time", "5"}, "\"--time\" needs \"--power\""},
         ErrorCase{"curve_without_power", {"life", "--curve"}, "\"--curve\" needs \"--power\""},
+        ErrorCase{"current_limit_without_power",
+                  {"life", "--current-limit", "100"},
+                  "\"--current-limit\" needs \"--power\""},
+        ErrorCase{"current_limit_zero",
+                  {"life", "--power", "1", "--current-limit", "0"},
+                  "--current-limit must be above 0"},
         ErrorCase{"points_without_curve",
                   {"life", "--power", "1", "--points", "5"},
                   "\"--points\" goes with \"--curve\""},

@@ -2,12 +2,13 @@
 #include "engine/table_field_store.h"
 
 #include "case_name.h"
-#include "large_cell.h"
+#include "holdup_cells.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
+#include <optional>
 
 using namespace cap;
 using namespace cap::test;
@@ -19,10 +20,7 @@ using cap::HoldupProblem;
 
 // The large worked cell: 3000 F, 0.29 mΩ, 2.7 V, in farads, at 1000 W and 100 %.
 cap::HoldupInputs LargeCell() {
-    cap::HoldupInputs inputs;
-    inputs.window = LargeCellWindow();
-    inputs.options.loadPower = 1000;
-    return inputs;
+    return SingleCell(3000, 2.7, 0.29e-3, 1.35, 1000);
 }
 
 TEST(HoldupAnalysis, WorkedLargeCell) {
@@ -200,7 +198,9 @@ INSTANTIATE_TEST_SUITE_P(
                     [](auto& in) { in.options.thermalResistance = -1; },
                     HoldupProblem::NegativeThermalResistance},
         ProblemCase{"negative_required_time", [](auto& in) { in.options.requiredTime = -1; },
-                    HoldupProblem::NegativeTime}),
+                    HoldupProblem::NegativeTime},
+        ProblemCase{"zero_current_limit", [](auto& in) { in.options.currentLimit = 0; },
+                    HoldupProblem::CurrentLimitNotPositive}),
     CaseName<ProblemCase>);
 
 // The requirement over the large cell: 20 % loss and double ESR at end of life.
@@ -254,19 +254,41 @@ TEST(HoldupRequirement, EdgesOfTheStringSearch) {
     EXPECT_EQ(cap::AnalyseHoldup(inputs).stringsNeeded, 0);
 }
 
-TEST(HoldupRequirement, CapacitanceScalesWithTheEndOfLifeHoldup) {
-    cap::HoldupInputs inputs = LargeCell();
-    inputs.options.requiredTime = 20;
-    const cap::HoldupResult result = cap::AnalyseHoldup(inputs);
-    ASSERT_GT(result.endOfLife.time, 0);
-    EXPECT_DOUBLE_EQ(*result.capacitanceNeeded, 3000 * 20 / result.endOfLife.time);
-    // A bank with that capacitance at the same ESR holds up for the time at end of life.
-    const cap::Discharge check = cap::ConstantPowerDischarge(
-        *result.capacitanceNeeded * 0.8, result.endOfLifeBank.esr, 1000, 2.7, 1.35);
-    EXPECT_NEAR(check.time, 20, 20 * 1e-12);
+// x times the bank's capacitance with 1/x its ESR: the end-of-life hold-up of the scaled bank.
+double ScaledHoldup(const cap::HoldupResult& result, double scale,
+                    std::optional<double> currentLimit = std::nullopt) {
+    const cap::Discharge discharge = cap::ConstantPowerDischarge(
+        result.endOfLifeBank.capacitance * scale, result.endOfLifeBank.esr / scale,
+        result.inputPower, result.startVoltage, result.cutoffVoltage, currentLimit);
+    return discharge.end == HoldupEnd::None ? 0.0 : discharge.time;
 }
 
-TEST(HoldupRequirement, NoCapacitanceWhenEndOfLifeCannotCarryTheLoad) {
+// The capacitance is the smallest scale of the bank that holds, found to 1e-9, and so lies
+// between the counts of strings: more than n − 1 strings' worth, at most n.
+TEST_P(HoldupRequirementTest, CapacitanceIsTheSmallestScaledBankThatHolds) {
+    cap::HoldupInputs inputs = LargeCell();
+    inputs.options.requiredTime = GetParam().requiredTime;
+    inputs.options.loadPower = GetParam().loadPower;
+    const cap::HoldupResult result = cap::AnalyseHoldup(inputs);
+    ASSERT_TRUE(result.capacitanceNeeded.has_value());
+    const double scale = *result.capacitanceNeeded / result.bank.capacitance;
+    const double time = GetParam().requiredTime;
+    if (*result.stringsNeeded == 0) {
+        EXPECT_EQ(scale, 0);
+        EXPECT_LT(ScaledHoldup(result, cap::kMaxCapacitanceScale), time);
+        return;
+    }
+    EXPECT_GE(ScaledHoldup(result, scale), time);
+    if (time > 0) {
+        EXPECT_LT(ScaledHoldup(result, scale * (1 - 2e-9)), time);
+    }
+    EXPECT_LE(scale, static_cast<double>(*result.stringsNeeded));
+    EXPECT_GT(scale, static_cast<double>(*result.stringsNeeded - 1));
+}
+
+// The bank carries the load at begin of life but not at end of life: more cells in parallel
+// lower the ESR, so a larger capacitance still holds.
+TEST(HoldupRequirement, CapacitanceWhenEndOfLifeCannotCarryTheLoad) {
     cap::HoldupInputs inputs = LargeCell();
     inputs.options.requiredTime = 1;
     // 2.7²/(4·0.29 mΩ) = 6284 W at begin of life, 2.7²/(4·1.16 mΩ) = 1571 W at end of life.
@@ -275,8 +297,39 @@ TEST(HoldupRequirement, NoCapacitanceWhenEndOfLifeCannotCarryTheLoad) {
     const cap::HoldupResult result = cap::AnalyseHoldup(inputs);
     EXPECT_NE(result.beginOfLife.end, HoldupEnd::None);
     EXPECT_EQ(result.endOfLife.failure, cap::HoldupFailure::PowerAboveMaximum);
-    EXPECT_EQ(result.capacitanceNeeded, 0.0);
-    EXPECT_GT(*result.stringsNeeded, 1);
+    EXPECT_EQ(*result.stringsNeeded, 3);
+    const double scale = *result.capacitanceNeeded / 3000;
+    EXPECT_GT(scale, 2);
+    EXPECT_LE(scale, 3);
+    EXPECT_GE(ScaledHoldup(result, scale), 1);
+}
+
+// Scaling the capacitance alone at a fixed ESR would ask for C·T/t, more than is needed:
+// the added cells in parallel also lower the ESR that the load loses its energy in.
+TEST(HoldupRequirement, CapacitanceBelowTheFixedEsrEstimate) {
+    cap::HoldupInputs inputs = SingleCell(2, 5.4, 0.08, 2, 25);
+    inputs.options.requiredTime = 1;
+    const cap::HoldupResult result = cap::AnalyseHoldup(inputs);
+    const double fixedEsrEstimate = 2 * 1 / result.endOfLife.time;
+    EXPECT_NEAR(fixedEsrEstimate, 6.337, 5e-4);
+    EXPECT_NEAR(*result.capacitanceNeeded, 3.726, 5e-4);
+    EXPECT_EQ(*result.stringsNeeded, 2);
+}
+
+// With a current limit the requirement is found against the same end as the discharge.
+TEST(HoldupRequirement, CurrentLimitRaisesTheNeed) {
+    cap::HoldupInputs inputs = LargeCell();
+    inputs.options.requiredTime = 10;
+    const cap::HoldupResult free = cap::AnalyseHoldup(inputs);
+    inputs.options.currentLimit = 500; // ends at a terminal 2 V instead of 1.35 V
+    const cap::HoldupResult limited = cap::AnalyseHoldup(inputs);
+    EXPECT_EQ(limited.beginOfLife.end, HoldupEnd::Current);
+    EXPECT_EQ(limited.endOfLife.end, HoldupEnd::Current);
+    EXPECT_LT(limited.endOfLife.time, free.endOfLife.time);
+    EXPECT_GT(*limited.stringsNeeded, *free.stringsNeeded);
+    const double scale = *limited.capacitanceNeeded / 3000;
+    EXPECT_GE(ScaledHoldup(limited, scale, 500), 10);
+    EXPECT_LT(ScaledHoldup(limited, scale * (1 - 2e-9), 500), 10);
 }
 
 struct HeatingCase {

@@ -1,6 +1,7 @@
 #include "engine/holdup_curve.h"
 
 #include "case_name.h"
+#include "holdup_cells.h"
 
 #include <gtest/gtest.h>
 
@@ -14,15 +15,8 @@ namespace {
 
 // 10 F, 50 mΩ, 20 W from 2.7 V: the worked small cell, discharged at 2 A beside it.
 cap::HoldupInputs SmallCell(double cutoff) {
-    cap::HoldupInputs inputs;
-    inputs.window.singleCell = true;
-    inputs.window.unitFactor = 1;
-    inputs.window.cellCapacitance = 10;
-    inputs.window.cellVoltage = 2.7;
-    inputs.window.cellEsr = 0.05;
-    inputs.window.cutoffVoltage = cutoff;
+    cap::HoldupInputs inputs = SingleCell(10, 2.7, 0.05, cutoff, 20);
     inputs.window.dischargeCurrent = 2;
-    inputs.options.loadPower = 20;
     return inputs;
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 using namespace cap;
 using namespace cap::test;
@@ -76,14 +77,15 @@ struct DischargeCase {
     HoldupFailure failure;
     double endVoltage; // internal
     double time;       // to 5 significant digits; 0 for none
+    std::optional<double> currentLimit = std::nullopt;
 };
 
 class ConstantPowerDischargeTest : public testing::TestWithParam<DischargeCase> {};
 
 TEST_P(ConstantPowerDischargeTest, EndsForItsReason) {
     const DischargeCase& c = GetParam();
-    const cap::Discharge discharge =
-        cap::ConstantPowerDischarge(c.capacitance, c.esr, c.inputPower, c.start, c.cutoff);
+    const cap::Discharge discharge = cap::ConstantPowerDischarge(c.capacitance, c.esr, c.inputPower,
+                                                                 c.start, c.cutoff, c.currentLimit);
     EXPECT_EQ(discharge.end, c.end);
     EXPECT_EQ(discharge.failure, c.failure);
     EXPECT_DOUBLE_EQ(discharge.endVoltage, c.endVoltage);
@@ -99,30 +101,88 @@ const double kLargeCellCutoff = (1.35 + std::sqrt(1.35 * 1.35 - 4 * 0.29e-3 * 10
 
 INSTANTIATE_TEST_SUITE_P(
     EndReasons, ConstantPowerDischargeTest,
-    testing::Values(DischargeCase{"large_cell_to_cutoff", 3000, 0.29e-3, 1000, 2.7,
-                                  kLargeCellCutoff, HoldupEnd::Voltage, HoldupFailure::None, 1.35,
-                                  7.5315},
-                    DischargeCase{"cutoff_above_max_power_point", 10, 0.05, 20, 2.7, 1.1,
-                                  HoldupEnd::Voltage, HoldupFailure::None, 1.1 + 1 / 1.1, 0.61157},
-                    DischargeCase{"cutoff_exactly_at_max_power_point", 10, 0.05, 20, 2.7, 1.0,
-                                  HoldupEnd::Voltage, HoldupFailure::None, 2.0, 0.61642},
-                    DischargeCase{"cutoff_below_max_power_point", 10, 0.05, 20, 2.7, 0.9,
-                                  HoldupEnd::Power, HoldupFailure::None, 2.0, 0.61642},
-                    DischargeCase{"cutoff_zero_ends_at_max_power_point", 10, 0.05, 20, 2.7, 0,
-                                  HoldupEnd::Power, HoldupFailure::None, 2.0, 0.61642},
-                    DischargeCase{"zero_esr_to_cutoff", 3000, 0, 1000, 2.7, 1.35,
-                                  HoldupEnd::Voltage, HoldupFailure::None, 1.35, 8.20125},
-                    DischargeCase{"zero_esr_to_zero", 3000, 0, 1000, 2.7, 0, HoldupEnd::Voltage,
-                                  HoldupFailure::None, 0, 10.935},
-                    DischargeCase{"start_at_max_power_point", 10, 0.05, 20, 2.0, 0.5,
-                                  HoldupEnd::Power, HoldupFailure::None, 2.0, 0},
-                    DischargeCase{"power_above_maximum", 10, 0.05, 40, 2.7, 0.5, HoldupEnd::None,
-                                  HoldupFailure::PowerAboveMaximum, 0, 0},
-                    DischargeCase{"start_terminal_at_cutoff", 10, 0, 20, 2.7, 2.7, HoldupEnd::None,
-                                  HoldupFailure::StartNotAboveCutoff, 0, 0},
-                    DischargeCase{"start_terminal_below_cutoff", 10, 0.05, 20, 2.7, 2.5,
-                                  HoldupEnd::None, HoldupFailure::StartNotAboveCutoff, 0, 0}),
+    testing::Values(
+        DischargeCase{"large_cell_to_cutoff", 3000, 0.29e-3, 1000, 2.7, kLargeCellCutoff,
+                      HoldupEnd::Voltage, HoldupFailure::None, 1.35, 7.5315},
+        DischargeCase{"cutoff_above_max_power_point", 10, 0.05, 20, 2.7, 1.1, HoldupEnd::Voltage,
+                      HoldupFailure::None, 1.1 + 1 / 1.1, 0.61157},
+        DischargeCase{"cutoff_exactly_at_max_power_point", 10, 0.05, 20, 2.7, 1.0,
+                      HoldupEnd::Voltage, HoldupFailure::None, 2.0, 0.61642},
+        DischargeCase{"cutoff_below_max_power_point", 10, 0.05, 20, 2.7, 0.9, HoldupEnd::Power,
+                      HoldupFailure::None, 2.0, 0.61642},
+        DischargeCase{"cutoff_zero_ends_at_max_power_point", 10, 0.05, 20, 2.7, 0, HoldupEnd::Power,
+                      HoldupFailure::None, 2.0, 0.61642},
+        DischargeCase{"zero_esr_to_cutoff", 3000, 0, 1000, 2.7, 1.35, HoldupEnd::Voltage,
+                      HoldupFailure::None, 1.35, 8.20125},
+        DischargeCase{"zero_esr_to_zero", 3000, 0, 1000, 2.7, 0, HoldupEnd::Voltage,
+                      HoldupFailure::None, 0, 10.935},
+        DischargeCase{"start_at_max_power_point", 10, 0.05, 20, 2.0, 0.5, HoldupEnd::Power,
+                      HoldupFailure::None, 2.0, 0},
+        DischargeCase{"power_above_maximum", 10, 0.05, 40, 2.7, 0.5, HoldupEnd::None,
+                      HoldupFailure::PowerAboveMaximum, 0, 0},
+        DischargeCase{"start_terminal_at_cutoff", 10, 0, 20, 2.7, 2.7, HoldupEnd::None,
+                      HoldupFailure::StartNotAboveCutoff, 0, 0},
+        DischargeCase{"start_terminal_below_cutoff", 10, 0.05, 20, 2.7, 2.5, HoldupEnd::None,
+                      HoldupFailure::StartNotAboveCutoff, 0, 0},
+        // The limit's terminal voltage 20 W / 10 A = 2 V, internal 2 + 0.05·10.
+        DischargeCase{"current_limit_above_cutoff", 10, 0.05, 20, 2.7, 0.9, HoldupEnd::Current,
+                      HoldupFailure::None, 2.5, 0.212993, 10},
+        DischargeCase{"current_limit_below_cutoff", 10, 0.05, 20, 2.7, 1.1, HoldupEnd::Voltage,
+                      HoldupFailure::None, 1.1 + 1 / 1.1, 0.61157, 40},
+        DischargeCase{"current_limit_close_to_max_power_point", 10, 0.05, 20, 2.7, 0.9,
+                      HoldupEnd::Current, HoldupFailure::None, 20.0 / 12 + 0.6, 0.427388, 12},
+        // 25 A is beyond the 20 A at the maximum-power point, which comes first
+        // although Pin/Ilim + R·Ilim = 2.05 V lies above it.
+        DischargeCase{"current_limit_beyond_max_power_point", 10, 0.05, 20, 2.7, 0.5,
+                      HoldupEnd::Power, HoldupFailure::None, 2.0, 0.61642, 25},
+        DischargeCase{"start_current_above_limit", 10, 0.05, 20, 2.7, 0.9, HoldupEnd::None,
+                      HoldupFailure::CurrentAtLimit, 0, 0, 8},
+        DischargeCase{"zero_esr_to_current_limit", 3000, 0, 1000, 2.7, 1.35, HoldupEnd::Current,
+                      HoldupFailure::None, 2.0, 4.935, 500}),
     CaseName<DischargeCase>);
+
+struct CurrentCase {
+    const char* name;
+    double esr;
+    double current;
+    double start;
+    double cutoff; // terminal
+    std::optional<double> currentLimit;
+    HoldupEnd end;
+    HoldupFailure failure;
+    double time; // s
+};
+
+class ConstantCurrentDischargeTest : public testing::TestWithParam<CurrentCase> {};
+
+// 10 F: t = C·(V1 − I·R − Vcut)/I, on values that binary fractions hold exactly.
+TEST_P(ConstantCurrentDischargeTest, FallsLinearlyToTheCutoff) {
+    const CurrentCase& c = GetParam();
+    const cap::Discharge discharge =
+        cap::ConstantCurrentDischarge(10, c.esr, c.current, c.start, c.cutoff, c.currentLimit);
+    EXPECT_EQ(discharge.end, c.end);
+    EXPECT_EQ(discharge.failure, c.failure);
+    EXPECT_DOUBLE_EQ(discharge.time, c.time);
+    if (c.end != HoldupEnd::None) {
+        EXPECT_DOUBLE_EQ(discharge.endVoltage, c.cutoff + c.current * c.esr);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, ConstantCurrentDischargeTest,
+    testing::Values(CurrentCase{"to_cutoff", 0.25, 2, 3, 1, std::nullopt, HoldupEnd::Voltage,
+                                HoldupFailure::None, 7.5},
+                    CurrentCase{"no_esr", 0, 2, 3, 1, std::nullopt, HoldupEnd::Voltage,
+                                HoldupFailure::None, 10},
+                    CurrentCase{"current_at_the_limit", 0.25, 2, 3, 1, 2, HoldupEnd::Voltage,
+                                HoldupFailure::None, 7.5},
+                    CurrentCase{"current_above_the_limit", 0.25, 2, 3, 1, 1.5, HoldupEnd::None,
+                                HoldupFailure::CurrentAtLimit, 0},
+                    CurrentCase{"first_terminal_at_cutoff", 0.25, 2, 3, 2.5, std::nullopt,
+                                HoldupEnd::None, HoldupFailure::StartNotAboveCutoff, 0},
+                    CurrentCase{"first_terminal_below_cutoff", 0.25, 2, 3, 2.75, std::nullopt,
+                                HoldupEnd::None, HoldupFailure::StartNotAboveCutoff, 0}),
+    CaseName<CurrentCase>);
 
 TEST(TerminalVoltage, IsTheInternalVoltageLessTheEsrDrop) {
     const double vc = 2.7;

@@ -1,7 +1,7 @@
 #include "engine/holdup_life.h"
 
 #include "case_name.h"
-#include "large_cell.h"
+#include "holdup_cells.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ using cap::ProfileProblem;
 // The large cell rated 3000 h at 85 °C, at 65 °C with 130 A rms.
 cap::LifeInputs LargeCell() {
     cap::LifeInputs inputs;
-    inputs.window = LargeCellWindow();
+    inputs.window = SingleCell(3000, 2.7, 0.29e-3, 1.35, 0).window;
     inputs.window.rmsCurrent = 130;
     inputs.window.baseLife = 3000;
     inputs.window.ratedTemperature = 85;

@@ -59,4 +59,43 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"subnormal", "1e-310", 1e-310}),
     CaseName<ParseCase>);
 
+// Whether the number read is all the text says: what the window marks as not read whole.
+struct ReadingCase {
+    const char* name;
+    std::string text;
+    NumberReading expected;
+};
+
+using ReadingTest = RequestedLocaleTableTest<ReadingCase>;
+
+TEST_P(ReadingTest, SaysHowMuchOfTheTextIsRead) {
+    EXPECT_EQ(cap::ReadingOf(GetParam().text), GetParam().expected) << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ReadingTest,
+    testing::Values(ReadingCase{"whole", "400", NumberReading::Whole},
+                    ReadingCase{"point_last", "5.", NumberReading::Whole},
+                    ReadingCase{"signed_exponent", "-2.5E-3", NumberReading::Whole},
+                    ReadingCase{"blanks_anywhere", " - 1 000 \t", NumberReading::Whole},
+                    ReadingCase{"subnormal", "1e-310", NumberReading::Whole},
+                    ReadingCase{"letter_after", "1o", NumberReading::Partly},
+                    ReadingCase{"letter_after_blank", "1 o", NumberReading::Partly},
+                    ReadingCase{"unit_after", "0.1A", NumberReading::Partly},
+                    ReadingCase{"comma", "1,5", NumberReading::Partly},
+                    ReadingCase{"exponent_without_digits", "1e", NumberReading::Partly},
+                    ReadingCase{"second_point", "1.2.3", NumberReading::Partly},
+                    ReadingCase{"beyond_range", "1e999", NumberReading::Partly},
+                    ReadingCase{"too_small", "1e-400", NumberReading::Partly},
+                    ReadingCase{"long_digits_then_letter", kHundredDigits + "x",
+                                NumberReading::Partly},
+                    ReadingCase{"letters", "abc", NumberReading::None},
+                    ReadingCase{"point_alone", ".", NumberReading::None},
+                    ReadingCase{"sign_alone", "-", NumberReading::None},
+                    ReadingCase{"two_signs", "--1", NumberReading::None},
+                    ReadingCase{"empty_marker", "N", NumberReading::None},
+                    ReadingCase{"empty", "", NumberReading::None},
+                    ReadingCase{"blanks_only", " \t\n", NumberReading::None}),
+    CaseName<ReadingCase>);
+
 } // namespace

@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using namespace cap::test;
 
 namespace {
@@ -37,9 +39,11 @@ private slots:
     void holdupPage();
     void failures_data();
     void failures();
+    void qtKeepsItsWarningsToItself_data();
+    void qtKeepsItsWarningsToItself();
 
 private:
-    Run cli(const QStringList& args);
+    Run cli(const QStringList& args, const QString& runtimeDir = {});
     QMap<QString, QString> passTexts(const QStringList& args);
 
     std::unique_ptr<QTemporaryDir> m_home;
@@ -51,7 +55,8 @@ void ReportCliTest::init() {
     QVERIFY(QDir(m_home->path()).mkpath(QStringLiteral("config/capcalc")));
 }
 
-Run ReportCliTest::cli(const QStringList& args) {
+// runtimeDir: XDG_RUNTIME_DIR; empty gives the temporary home, "-" leaves it unset.
+Run ReportCliTest::cli(const QStringList& args, const QString& runtimeDir) {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     // The command sets the offscreen platform itself where none is set.
@@ -60,7 +65,12 @@ Run ReportCliTest::cli(const QStringList& args) {
     environment.insert(QStringLiteral("HOME"), m_home->path());
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
                        m_home->filePath(QStringLiteral("config")));
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_home->path());
+    if (runtimeDir == QLatin1String("-")) {
+        environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    } else {
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"),
+                           runtimeDir.isEmpty() ? m_home->path() : runtimeDir);
+    }
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(CAPCALC_CLI_PATH), args);
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {
@@ -91,7 +101,7 @@ void ReportCliTest::valuesAsPassPrintsThem_data() {
         << QStringList{"--mode=none", "txtFdi=0.05"} << "未选择" << false;
     QTest::newRow("English, cell") << QStringList{} << "Single cell" << true;
     QTest::newRow("English, module")
-        << QStringList{"--mode", "module", "txtMc=30"} << "Module" << true;
+        << QStringList{"--mode", "module", "txtMc=30"} << "Pack" << true;
 }
 
 void ReportCliTest::valuesAsPassPrintsThem() {
@@ -154,11 +164,12 @@ void ReportCliTest::holdupPage() {
              QStringLiteral("txtEsr=0.00029"), QStringLiteral("txtFdv=1.35"),
              QStringLiteral("--power"), QStringLiteral("1000")});
     QCOMPARE(run.status, 0);
-    QCOMPARE(PdfPageCount(path), 2);
+    QCOMPARE(PdfPageCount(path), 3);
     const QString text = PdfText(path);
     QVERIFY(text.contains(QStringLiteral("负载功率 1000 W")));
-    // holdup prints 6.746254722610294 for these values.
-    QVERIFY2(text.contains(QStringLiteral("保持时间（寿命初期） 6.74625 s")), qPrintable(text));
+    // As the window shows them: holdup prints 6.746254722610294 and 10935.000000000002.
+    QVERIFY2(text.contains(QStringLiteral("寿命初期备电时间 6.746 s")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("储能 10940 J")), qPrintable(text));
 }
 
 void ReportCliTest::failures_data() {
@@ -171,15 +182,22 @@ void ReportCliTest::failures_data() {
         << QStringList{"report", "--out", "@/x.pdf", "--power", "-1"} << 2;
     QTest::newRow("parent is a regular file")
         << QStringList{"report", "--out", "@/plain/x.pdf"} << 1;
+    QTest::newRow("--out names a FIFO") << QStringList{"report", "--out", "@/pipe"} << 2;
+    QTest::newRow("--out names a folder") << QStringList{"report", "--out", "@/folder"} << 2;
 }
 
-// "@" stands for the temporary home, which holds a regular file "plain".
+// "@" stands for the temporary home, which holds a regular file "plain", a FIFO "pipe" and
+// an empty folder "folder"; the last two are left as they were.
 void ReportCliTest::failures() {
     QFETCH(QStringList, args);
     QFETCH(int, status);
     QFile plain(m_home->filePath(QStringLiteral("plain")));
     QVERIFY(plain.open(QIODevice::WriteOnly));
     plain.close();
+    const QString pipe = m_home->filePath(QStringLiteral("pipe"));
+    QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString folder = m_home->filePath(QStringLiteral("folder"));
+    QVERIFY(QDir().mkpath(folder));
     for (QString& arg : args) {
         arg.replace(QLatin1Char('@'), m_home->path());
     }
@@ -189,6 +207,34 @@ void ReportCliTest::failures() {
     QCOMPARE(run.err.count(QLatin1Char('\n')), 1);
     QVERIFY(run.err.startsWith(QStringLiteral("capcalc-cli")));
     QCOMPARE(QDir(m_home->path()).entryList(QDir::Files), before);
+    struct stat pipeStatus {};
+    QCOMPARE(stat(QFile::encodeName(pipe).constData(), &pipeStatus), 0);
+    QVERIFY(S_ISFIFO(pipeStatus.st_mode));
+    QVERIFY(QDir(folder).isEmpty());
+}
+
+// The runtime folder is no concern of a report: whatever the session lacks, a run that
+// writes its file says nothing on stderr.
+void ReportCliTest::qtKeepsItsWarningsToItself_data() {
+    QTest::addColumn<QString>("runtimeDir");
+    QTest::newRow("XDG_RUNTIME_DIR not set") << "-";
+    QTest::newRow("XDG_RUNTIME_DIR open to others") << "open";
+}
+
+void ReportCliTest::qtKeepsItsWarningsToItself() {
+    QFETCH(QString, runtimeDir);
+    if (runtimeDir == QLatin1String("open")) {
+        runtimeDir = m_home->filePath(QStringLiteral("open"));
+        QVERIFY(QDir().mkpath(runtimeDir));
+        QVERIFY(QFile::setPermissions(
+            runtimeDir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                            QFileDevice::ReadOther | QFileDevice::ExeOther));
+    }
+    const QString path = m_home->filePath(QStringLiteral("q.pdf"));
+    const Run run = cli({QStringLiteral("report"), QStringLiteral("--out"), path}, runtimeDir);
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.err, QString());
+    QVERIFY(QFile::exists(path));
 }
 
 QTEST_GUILESS_MAIN(ReportCliTest)

@@ -1,12 +1,16 @@
 // The report as a PDF file, read back as a user's tools read it: every caption with its value
-// and unit on one line, the heading, the chosen part, the hold-up page, the embedded fonts, and
-// a write that fails.
+// and unit on one line, the heading, the chosen part, the hold-up pages, every text of both
+// languages as drawn, long texts that flow onto further pages, the embedded fonts, and a write
+// that fails.
 
 #include "pdf_reader.h"
 
 #include "engine/recalculation.h"
 #include "engine/table_field_store.h"
+#include "report/holdup_chart_style.h"
+#include "report/holdup_words.h"
 #include "report/report_pdf.h"
+#include "report/report_rows.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +18,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 using namespace cap;
 using namespace cap::test;
@@ -39,14 +44,22 @@ ReportContent ContentFor(ReportMode mode, const QList<std::pair<const char*, con
     return content;
 }
 
-ReportHoldup HoldupFor(const ReportContent& content) {
+HoldupOptions FiftyWatts() {
+    HoldupOptions options;
+    options.loadPower = 50;
+    return options;
+}
+
+// The analysis of the content's bank at 50 W unless other options are given.
+ReportHoldup HoldupFor(const ReportContent& content, const HoldupOptions& options = FiftyWatts()) {
     TableFieldStore fields;
     for (const auto& [name, text] : content.fields) {
         fields.setText(name.toStdString(), text.toStdString());
     }
+    fields.setSingleCellSelected(content.mode == ReportMode::Cell);
     ReportHoldup holdup;
     holdup.inputs.window = ReadMainWindowValues(fields, CapUnits()[kMicrofarad].UnitFactor);
-    holdup.inputs.options.loadPower = 50;
+    holdup.inputs.options = options;
     holdup.result = AnalyseHoldup(holdup.inputs);
     SampleHoldupCurves(holdup.result, holdup.inputs.window.dischargeCurrent, 50, holdup.curves);
     return holdup;
@@ -64,6 +77,44 @@ bool HasLine(const QString& text, const QStringList& words) {
     return line.match(text).hasMatch();
 }
 
+// The text without any blank or line break: what stays of a text that wrapped.
+QString Compact(QString text) {
+    static const QRegularExpression space(QStringLiteral("\\s+"));
+    return text.remove(space);
+}
+
+// Long enough to wrap over several lines in any column, with and without blanks.
+const QString kLongSize = QStringLiteral(
+    "圆柱形，直径六十毫米，长度一百三十八毫米，带有螺栓端子和防爆阀，适用于工业环境以及各种"
+    "车辆的启停系统 (cylindrical, 60 mm across and 138 mm long, with bolt terminals)");
+const QString kLongSupplier =
+    QStringLiteral("某某超级电容科技股份有限公司华南分公司第二事业部 Supercapacitor Works Ltd.");
+const QString kLongModel =
+    QStringLiteral("BCAP3000-P270-K05-WITH-A-VERY-LONG-SUFFIX-WITHOUT-ANY-BLANKS-0123456789");
+
+// The texts that a report with every section shows: the sections' rows, the heading's lines
+// and the chart's words, in the language in use.
+QStringList EveryText(const ReportContent& content) {
+    QStringList texts = {content.appTitle,
+                         content.contactText,
+                         QCoreApplication::translate("Report", "超级电容选型报告"),
+                         ChartTitle(),
+                         ChartTimeTitle(),
+                         ChartVoltageTitle()};
+    for (const ChartLine& line : kChartCurves) {
+        texts.append(ChartLineName(line));
+    }
+    texts.append({ChartLineName(kChartCutoff), ChartLineName(kChartEnds)});
+    for (const ReportSection& section : ReportSections(content)) {
+        texts.append({section.pageTitle, section.heading});
+        for (const ReportRow& row : section.rows) {
+            texts.append({row.caption, row.value, row.unit, row.note});
+        }
+    }
+    texts.removeAll(QString());
+    return texts;
+}
+
 } // namespace
 
 class ReportPdfTest : public QObject {
@@ -77,7 +128,14 @@ private slots:
     void moduleSectionsOnlyInModuleMode();
     void headingAndPart();
     void fontsEmbedded();
+    void holdupPage_data();
     void holdupPage();
+    void everyTextAsDrawn_data();
+    void everyTextAsDrawn();
+    void radicalsAsDrawn_data();
+    void radicalsAsDrawn();
+    void longTextFlowsOntoPages_data();
+    void longTextFlowsOntoPages();
     void failedWriteLeavesNothing_data();
     void failedWriteLeavesNothing();
     void replacesAnOldFile();
@@ -219,7 +277,8 @@ void ReportPdfTest::headingAndPart() {
     ReportContent content = ContentFor(ReportMode::Cell, {});
     content.part = ReportPart{QStringLiteral("SC-2R7 & 3000F"), QStringLiteral("某某电子"),
                               QStringLiteral("4711"),
-                              QStringLiteral("http://cat.example/cap/viewcap.asp?id=4711")};
+                              QStringLiteral("http://cat.example/cap/viewcap.asp?id=4711&type="
+                                             "%E8%B6%85%E7%BA%A7%20C")};
     const QString text = written(content);
     QVERIFY(HasLine(text, {content.appTitle}));
     QVERIFY(HasLine(text, {QStringLiteral("联系电话"), QStringLiteral("0755-12345678")}));
@@ -229,7 +288,11 @@ void ReportPdfTest::headingAndPart() {
                            QStringLiteral("3000F")}));
     QVERIFY(HasLine(text, {QStringLiteral("出品公司"), QStringLiteral("某某电子")}));
     QVERIFY(HasLine(text, {QStringLiteral("编号"), QStringLiteral("4711")}));
-    QVERIFY2(HasLine(text, {QStringLiteral("网页地址"), content.part->address}), qPrintable(text));
+    // Its escapes read as the text they stand for, but a blank, which would end the address.
+    QVERIFY2(
+        HasLine(text, {QStringLiteral("网页地址"),
+                       QStringLiteral("http://cat.example/cap/viewcap.asp?id=4711&type=超级%20C")}),
+        qPrintable(text));
 }
 
 void ReportPdfTest::fontsEmbedded() {
@@ -246,23 +309,135 @@ void ReportPdfTest::fontsEmbedded() {
     QVERIFY(cjk);
 }
 
+void ReportPdfTest::holdupPage_data() {
+    QTest::addColumn<double>("start");  // V; 0 follows the cell
+    QTest::addColumn<double>("cutoff"); // V; 0 follows the cell
+    QTest::addColumn<QString>("words"); // on the page beside the numbers; empty for none
+    QTest::newRow("worked") << 0.0 << 0.0 << QString();
+    QTest::newRow("cut-off above the start") << 0.0 << 1000.0 << "起始电压不高于截止电压";
+    QTest::newRow("start beyond the range of numbers") << 1e160 << 0.0 << "超出数值范围";
+}
+
+// The analysis follows on pages of its own under the window's title, each result as the
+// window shows it (four significant digits, or the row's reason in words), its chart after.
 void ReportPdfTest::holdupPage() {
+    QFETCH(double, start);
+    QFETCH(double, cutoff);
+    QFETCH(QString, words);
     ReportContent content = ContentFor(ReportMode::Cell, {{"txt_C", "3000000"}});
     const QString path = m_dir->filePath(QStringLiteral("holdup.pdf"));
     QVERIFY(WriteReportPdf(content, path).written);
     QCOMPARE(PdfPageCount(path), 1);
 
-    content.holdup = HoldupFor(content);
+    HoldupOptions options = FiftyWatts();
+    if (start > 0) {
+        options.startVoltage = start;
+    }
+    if (cutoff > 0) {
+        options.cutoffVoltage = cutoff;
+    }
+    content.holdup = HoldupFor(content, options);
     QCOMPARE(content.holdup->result.problem, HoldupProblem::None);
     QVERIFY(WriteReportPdf(content, path).written);
-    QCOMPARE(PdfPageCount(path), 2);
-    const QString text = PdfText(path);
-    QVERIFY(text.contains(QStringLiteral("保持时间分析")));
-    QVERIFY2(text.contains(QStringLiteral("保持时间（寿命初期） ") +
-                           QString::number(content.holdup->result.beginOfLife.time, 'g', 6) +
-                           QStringLiteral(" s")),
-             qPrintable(text));
-    QVERIFY(text.contains(QStringLiteral("负载功率 50 W")));
+    QCOMPARE(PdfPageCount(path), 3);
+    const QString page = PdfPageText(path, 2);
+    QVERIFY2(page.startsWith(QStringLiteral("备电分析\n")), qPrintable(page));
+    QVERIFY(HasLine(page, {QStringLiteral("负载功率"), QStringLiteral("50"), QStringLiteral("W")}));
+    QVERIFY(HasLine(page, {QStringLiteral("所需备电时间"), QStringLiteral("不要求")}));
+    for (const HoldupResultRow& row : HoldupResultRows()) {
+        const HoldupShown shown =
+            HoldupShownValue(row, HoldupRowValue(row, content.holdup->result));
+        QStringList line = {HoldupText(row.caption), shown.value, shown.unit};
+        line.removeAll(QString());
+        QVERIFY2(HasLine(page, line), qPrintable(line.join(QLatin1Char(' ')) + "\n" + page));
+    }
+    QVERIFY(page.contains(words));
+    QVERIFY(!page.contains(QStringLiteral("inf")));
+    QVERIFY(PdfPageText(path, 3).contains(QStringLiteral("端电压：恒功率")));
+}
+
+void ReportPdfTest::everyTextAsDrawn_data() {
+    QTest::addColumn<QString>("translation"); // empty for the source texts
+    QTest::newRow("Chinese") << QString();
+    QTest::newRow("English") << QStringLiteral(":/i18n/capcalc_en.qm");
+}
+
+// Every caption and value of a report with every section, long texts and a part included,
+// reads back from the file as it was drawn: no text cut off, no ideograph named by the
+// radical that shares its glyph (⽤ for 用).
+void ReportPdfTest::everyTextAsDrawn() {
+    QFETCH(QString, translation);
+    QTranslator translator;
+    if (!translation.isEmpty()) {
+        QVERIFY2(translator.load(translation), qPrintable(translation));
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+    }
+    ReportContent content = ContentFor(ReportMode::Module, {{"txtSize", qPrintable(kLongSize)},
+                                                            {"txtSup", qPrintable(kLongSupplier)}});
+    content.part =
+        ReportPart{kLongModel, kLongSupplier, QStringLiteral("4711"),
+                   QStringLiteral("http://cat.example/cap/viewcap.asp?id=4711&type=") + kLongModel};
+    HoldupOptions options = FiftyWatts();
+    options.requiredTime = 10;
+    options.thermalResistance = 3.2;
+    content.holdup = HoldupFor(content, options);
+    const QString text = written(content);
+    const QString compact = Compact(text);
+    QVERIFY(!compact.isEmpty());
+    const QStringList expected = EveryText(content);
+    QCoreApplication::removeTranslator(&translator);
+    for (const QString& shown : expected) {
+        QVERIFY2(compact.contains(Compact(shown)), qPrintable(shown + "\n" + text));
+    }
+}
+
+void ReportPdfTest::radicalsAsDrawn_data() {
+    QTest::addColumn<QString>("size");
+    // 飞 and its radical ⻜ share one glyph; the texts of the report hold neither.
+    QTest::newRow("ideograph") << QStringLiteral("飞机");
+    QTest::newRow("radical typed as such") << QStringLiteral("⻜机");
+}
+
+void ReportPdfTest::radicalsAsDrawn() {
+    QFETCH(QString, size);
+    const QString text = written(ContentFor(ReportMode::Cell, {{"txtSize", qPrintable(size)}}));
+    QVERIFY2(HasLine(text, {QStringLiteral("尺寸"), size}), qPrintable(text));
+}
+
+void ReportPdfTest::longTextFlowsOntoPages_data() {
+    QTest::addColumn<int>("sentences");        // of the size text
+    QTest::addColumn<QStringList>("pageTops"); // the heading at the top of page 2 onwards
+    // Taller than the rest of the first page: the row moves to the next, and the sections
+    // after it follow onto a third.
+    QTest::newRow("size of most of a page") << 60 << QStringList{"单体参数", "工作条件"};
+    // Taller than a page: the row is split between lines, its heading above each piece.
+    QTest::newRow("size of two pages") << 150 << QStringList{"单体参数", "单体参数"};
+}
+
+// No line of a long size is lost, each page that a section continues on starts with its
+// heading, and the sections after it follow.
+void ReportPdfTest::longTextFlowsOntoPages() {
+    QFETCH(int, sentences);
+    QFETCH(QStringList, pageTops);
+    QString size;
+    for (int i = 1; i <= sentences; ++i) {
+        size += QStringLiteral("第%1句：直径六十毫米，长度一百三十八毫米。").arg(i);
+    }
+    const ReportContent content = ContentFor(ReportMode::Cell, {{"txtSize", qPrintable(size)}});
+    const QString path = m_dir->filePath(QStringLiteral("long.pdf"));
+    QVERIFY(WriteReportPdf(content, path).written);
+    QCOMPARE(PdfPageCount(path), pageTops.size() + 1);
+    QString pages = PdfPageText(path, 1);
+    for (int page = 2; page <= pageTops.size() + 1; ++page) {
+        const QString text = PdfPageText(path, page);
+        const QString top = pageTops[page - 2] + QLatin1Char('\n');
+        QVERIFY2(text.startsWith(top), qPrintable(text));
+        pages += text.mid(top.size());
+    }
+    QVERIFY2(Compact(pages).contains(Compact(size)), qPrintable(pages));
+    for (const char* later : {"出品公司", "充电电流I", "持续放电电流I", "使用寿命预估"}) {
+        QVERIFY2(pages.contains(QString::fromUtf8(later)), later);
+    }
 }
 
 void ReportPdfTest::failedWriteLeavesNothing_data() {

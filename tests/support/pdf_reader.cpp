@@ -3,9 +3,6 @@
 #include <QProcess>
 #include <QRegularExpression>
 
-#include <array>
-#include <utility>
-
 namespace cap::test {
 
 namespace {
@@ -23,44 +20,23 @@ QString ToolOutput(const QString& tool, const QStringList& args) {
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-// The simplified radicals that have no compatibility decomposition, with their ideographs.
-constexpr std::array<std::pair<char16_t, char16_t>, 12> kSimplifiedRadicals = {{
-    {u'\u2EC4', u'\u897F'},
-    {u'\u2EC5', u'\u89C1'},
-    {u'\u2EC6', u'\u89D2'},
-    {u'\u2EC8', u'\u8BA0'},
-    {u'\u2ECB', u'\u8F66'},
-    {u'\u2ED3', u'\u957F'},
-    {u'\u2ED4', u'\u95E8'},
-    {u'\u2EDA', u'\u9875'},
-    {u'\u2EDB', u'\u98CE'},
-    {u'\u2EDC', u'\u98DE'},
-    {u'\u2EE2', u'\u9A6C'},
-    {u'\u2EE9', u'\u9EC4'},
-}};
-
-QString FoldedRadicals(QString text) {
-    for (QChar& c : text) {
-        if (c.unicode() >= 0x2F00 && c.unicode() <= 0x2FDF) {
-            c = QString(c).normalized(QString::NormalizationForm_KC).at(0);
-        }
-        for (const auto& [radical, ideograph] : kSimplifiedRadicals) {
-            if (c.unicode() == radical) {
-                c = QChar(ideograph);
-            }
-        }
-    }
-    return text;
+QString LayoutText(QStringList args) {
+    args.prepend(QStringLiteral("-layout"));
+    args.append(QStringLiteral("-"));
+    QString text = ToolOutput(QStringLiteral("pdftotext"), args);
+    static const QRegularExpression blanks(QStringLiteral("[ \\t]+"));
+    return text.replace(blanks, QStringLiteral(" "));
 }
 
 } // namespace
 
 QString PdfText(const QString& path) {
-    QString text = ToolOutput(QStringLiteral("pdftotext"),
-                              {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    text = FoldedRadicals(text);
-    static const QRegularExpression blanks(QStringLiteral("[ \\t]+"));
-    return text.replace(blanks, QStringLiteral(" "));
+    return LayoutText({path});
+}
+
+QString PdfPageText(const QString& path, int page) {
+    const QString number = QString::number(page);
+    return LayoutText({QStringLiteral("-f"), number, QStringLiteral("-l"), number, path});
 }
 
 QList<PdfFont> PdfFonts(const QString& path) {

@@ -8,10 +8,11 @@
 
 namespace cap::test {
 
-// The text of the pages, each line with its runs of blanks made one blank. The PDF's text map
-// names some ideographs by the look-alike radicals that share their glyph (⽇ for 日); those
-// radicals are folded back to the ideographs, as a search in a viewer does.
+// The text of the pages as a copy from a viewer gives it, each line with its runs of blanks
+// made one blank; nothing else is changed.
 QString PdfText(const QString& path);
+// The same of one page, counted from 1.
+QString PdfPageText(const QString& path, int page);
 
 struct PdfFont {
     QString name;

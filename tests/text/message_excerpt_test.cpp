@@ -55,4 +55,12 @@ INSTANTIATE_TEST_SUITE_P(
         ExcerptCase{"latin1_byte", "caf\xe9", "caf\\xe9"}),
     CaseName<ExcerptCase>);
 
+// A path keeps its escapes but is cut only at kPathExcerptCharacters.
+TEST(PathExcerpt, IsCutLaterThanAValue) {
+    const std::string path = "/home/" + std::string(300, 'p') + "\n";
+    const std::string shown = MessageExcerpt(path, kPathExcerptCharacters);
+    EXPECT_EQ(shown, path.substr(0, kPathExcerptCharacters) + "…");
+    EXPECT_EQ(MessageExcerpt("/a\nb", kPathExcerptCharacters), "/a\\x0ab");
+}
+
 } // namespace

@@ -9,17 +9,21 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTimer>
 
 using namespace cap;
 using namespace cap::test;
@@ -110,6 +114,8 @@ private slots:
     void valuesAndResultsStayAsTheyAre();
     void choiceIsRememberedBesideTheSettings();
     void windowMadeInEnglishMatchesTheSwitchedOne();
+    void qtDialogsSpeakTheWindowsLanguage_data();
+    void qtDialogsSpeakTheWindowsLanguage();
 
 private:
     void choose(const char* actionName);
@@ -122,6 +128,7 @@ private:
 void Form1LanguageTest::init() {
     QFile::remove(preferencesPath());
     m_translation = std::make_unique<Translation>();
+    QVERIFY(m_translation->apply(Language::Chinese)); // as the program starts in Chinese
     m_w = std::make_unique<StartedWindow>();
     QVERIFY(m_w->showActive());
     FollowLanguageChoice(m_w->window(), *m_translation, preferencesPath());
@@ -169,6 +176,10 @@ void Form1LanguageTest::everyTextSwitchesToEnglishAndBack() {
         {"actionHoldup", "Hold-up analysis…"},
         {"menuLanguage", "&Language"},
         {"Option1_1", "Pack"},
+        {"F3", "Pack composition"}, // the mode's word, as in the report
+        {"Label1_21", "Life, hours"},
+        {"Label1_34", "Life, years"}, // the same Chinese caption beside the years
+        {"Label1_26", "Ref. life"},
     };
     for (const auto& [name, text] : samples) {
         QCOMPARE(english[QLatin1String(name)].text, QString::fromUtf8(text));
@@ -244,6 +255,60 @@ void Form1LanguageTest::windowMadeInEnglishMatchesTheSwitchedOne() {
             QCOMPARE(fresh[it.key()].place, it->place);
         }
     }
+}
+
+void Form1LanguageTest::qtDialogsSpeakTheWindowsLanguage_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QStringList>("boxButtons"); // Yes, No, OK, Save
+    QTest::addColumn<QString>("saveButton");
+    QTest::addColumn<QString>("lookIn");
+    QTest::newRow("switched to English")
+        << "actionLanguageEnglish" << QStringList{"&Yes", "&No", "OK", "Save"} << "&Save"
+        << "Look in:";
+    QTest::newRow("back to Chinese")
+        << "actionLanguageChinese" << QStringList{"是(&Y)", "否(&N)", "确定", "保存"} << "保存(&S)"
+        << "查找范围：";
+}
+
+// Qt's own message box buttons and the report's save dialog, after a switch of the language
+// in the window's menu.
+void Form1LanguageTest::qtDialogsSpeakTheWindowsLanguage() {
+    QFETCH(QString, action);
+    QFETCH(QStringList, boxButtons);
+    QFETCH(QString, saveButton);
+    QFETCH(QString, lookIn);
+    if (action == QLatin1String("actionLanguageChinese")) {
+        choose("actionLanguageEnglish"); // so that Chinese is a switch, not the start
+    }
+    choose(qPrintable(action));
+
+    QMessageBox box(QMessageBox::Question, QString(), QString(),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Ok | QMessageBox::Save,
+                    &m_w->window());
+    const QStringList shown{
+        box.button(QMessageBox::Yes)->text(), box.button(QMessageBox::No)->text(),
+        box.button(QMessageBox::Ok)->text(), box.button(QMessageBox::Save)->text()};
+    QCOMPARE(shown, boxButtons);
+
+    QString seenSave;
+    QString seenLookIn;
+    QTimer::singleShot(0, this, [&] {
+        QTRY_VERIFY(qobject_cast<QFileDialog*>(QApplication::activeModalWidget()));
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        const auto* buttons = dialog->findChild<QDialogButtonBox*>();
+        for (QAbstractButton* button : buttons->buttons()) {
+            if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole) {
+                seenSave = button->text();
+            }
+        }
+        if (const auto* label = dialog->findChild<QLabel*>(QStringLiteral("lookInLabel"))) {
+            seenLookIn = label->text();
+        }
+        dialog->reject();
+    });
+    m_w->window().findChild<QAction*>(QStringLiteral("actionExportReport"))->trigger();
+    QCOMPARE(seenSave, saveButton);
+    QCOMPARE(seenLookIn, lookIn);
 }
 
 CAPCALC_WINDOW_TEST_MAIN(Form1LanguageTest)

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 using namespace cap;
@@ -45,6 +46,8 @@ public:
     bool seen = false;
     QString defaultSuffix;
     bool confirmsOverwrite = false;
+    QString folder;      // where it started
+    QString offeredName; // the name it offered
 
 private:
     void poll() {
@@ -56,6 +59,10 @@ private:
         seen = true;
         defaultSuffix = dialog->defaultSuffix();
         confirmsOverwrite = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
+        folder = QFileInfo(dialog->directory().absolutePath()).canonicalFilePath();
+        offeredName = dialog->selectedFiles().isEmpty()
+                          ? QString()
+                          : QFileInfo(dialog->selectedFiles().constFirst()).fileName();
         dialog->selectFile(m_fileName);
         static_cast<QDialog*>(dialog)->accept(); // what its Save button does
     }
@@ -73,6 +80,7 @@ private slots:
     void cleanup() { m_w.reset(); }
 
     void exportFromMenuAddsSuffix();
+    void saveDialogOffersFolderAndName();
     void fieldsAsShown_data();
     void fieldsAsShown();
     void chosenPart();
@@ -114,6 +122,35 @@ void Form1ReportTest::exportFromMenuAddsSuffix() {
     const QAction* print = m_w->window().findChild<QAction*>(QStringLiteral("actionPrint"));
     QVERIFY(print);
     QCOMPARE(print->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+}
+
+// The first save dialog starts in the documents folder and offers the chosen part's model
+// with the date; the status line then says where the report went, and the next dialog
+// starts there.
+void Form1ReportTest::saveDialogOffersFolderAndName() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QVERIFY(QDir().mkpath(documents));
+    m_w->window().resultLists().fill({ChosenPart()});
+    m_w->window().resultLists().chooseFirstRow();
+    const QString today = QDate::currentDate().toString(Qt::ISODate);
+
+    SaveDialogAnswer first(m_dir->filePath(QStringLiteral("first")));
+    QTest::keyClick(&m_w->window(), Qt::Key_E, Qt::ControlModifier);
+    QVERIFY(first.seen);
+    QCOMPARE(first.folder, QFileInfo(documents).canonicalFilePath());
+    QCOMPARE(first.offeredName, QStringLiteral("BCAP3000 P270_") + today + QStringLiteral(".pdf"));
+    const auto* note = m_w->window().findChild<QLabel*>(QStringLiteral("reportWrittenNote"));
+    QVERIFY(note && note->isVisible());
+    QCOMPARE(note->text(), QStringLiteral("报告已写入 ") + QDir::toNativeSeparators(m_dir->filePath(
+                                                               QStringLiteral("first.pdf"))));
+
+    m_w->window().activateWindow(); // the keys go to it again once the dialog is gone
+    QVERIFY(QTest::qWaitForWindowActive(&m_w->window()));
+    SaveDialogAnswer second(m_dir->filePath(QStringLiteral("second")));
+    QTest::keyClick(&m_w->window(), Qt::Key_E, Qt::ControlModifier);
+    QVERIFY(second.seen);
+    QCOMPARE(second.folder, QFileInfo(m_dir->path()).canonicalFilePath());
+    QVERIFY(QFileInfo::exists(m_dir->filePath(QStringLiteral("second.pdf"))));
 }
 
 void Form1ReportTest::fieldsAsShown_data() {
@@ -185,7 +222,8 @@ void Form1ReportTest::failedWriteSaysWhy() {
              QStringList({"plain"}));
 }
 
-// The analysis window shown adds its page with its load power; closed, the report is one page.
+// The analysis window shown adds its pages with its load power (its text, then its chart);
+// closed, the report is one page.
 void Form1ReportTest::holdupPageWhileTheAnalysisIsShown() {
     QTest::keyClick(&m_w->window(), Qt::Key_H, Qt::ControlModifier);
     auto* analysis = m_w->window().findChild<QWidget*>(QStringLiteral("FormHoldup"));
@@ -195,7 +233,7 @@ void Form1ReportTest::holdupPageWhileTheAnalysisIsShown() {
     QTest::keyClicks(power, QStringLiteral("123"));
     const QString shown = m_dir->filePath(QStringLiteral("with-holdup.pdf"));
     QVERIFY(m_w->window().exportReportTo(shown));
-    QCOMPARE(PdfPageCount(shown), 2);
+    QCOMPARE(PdfPageCount(shown), 3);
     QVERIFY(PdfText(shown).contains(QStringLiteral("123 W")));
 
     analysis->close();
@@ -227,12 +265,12 @@ void Form1ReportTest::lifePageWhileItsWindowIsShown() {
     QTest::keyClick(&m_w->window(), Qt::Key_H, Qt::ControlModifier);
     const QString both = m_dir->filePath(QStringLiteral("with-both.pdf"));
     QVERIFY(m_w->window().exportReportTo(both));
-    QCOMPARE(PdfPageCount(both), 3);
+    QCOMPARE(PdfPageCount(both), 4); // the hold-up analysis takes two pages, its chart one
 
     life->close();
     const QString holdupOnly = m_dir->filePath(QStringLiteral("with-holdup-only.pdf"));
     QVERIFY(m_w->window().exportReportTo(holdupOnly));
-    QCOMPARE(PdfPageCount(holdupOnly), 2);
+    QCOMPARE(PdfPageCount(holdupOnly), 3);
     QVERIFY(!PdfText(holdupOnly).contains(QStringLiteral("任务剖面")));
 }
 

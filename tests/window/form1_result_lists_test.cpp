@@ -72,6 +72,10 @@ private slots:
     void afterLookupThatFoundNothing();
     void typingModelSendsRequestPerKeystroke();
     void modelTextIsEncoded();
+    void partTextsShowTheirStart_data();
+    void partTextsShowTheirStart();
+    void typingALongTextFollowsTheCursor();
+    void pickFromTheOpenListShowsTheStartInTheField();
 
 private:
     // Waits for the start page, so that later requests can be counted from zero.
@@ -88,6 +92,75 @@ void ResultListsTest::init() {
     QVERIFY(m_w->showActive());
     QVERIFY(drainStartPage());
     m_w->takePasses();
+}
+
+void ResultListsTest::partTextsShowTheirStart_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<bool>("longText");
+    QTest::newRow("long_size") << "txtSize"
+                               << "cmbSize" << true;
+    QTest::newRow("long_supplier") << "txtSup"
+                                   << "cmbSup" << true;
+    QTest::newRow("short_size") << "txtSize"
+                                << "cmbSize" << false;
+    QTest::newRow("short_supplier") << "txtSup"
+                                    << "cmbSup" << false;
+}
+
+// A catalogue can hold a whole sentence as a part's size or supplier.
+void ResultListsTest::partTextsShowTheirStart() {
+    QFETCH(QString, field);
+    QFETCH(QString, list);
+    QFETCH(bool, longText);
+    CatalogueRecord part = Part(QStringLiteral("7"));
+    const QString text = longText ? QStringLiteral("直径 22 mm，高 45 mm，引脚间距 10 mm，"
+                                                   "带防爆阀与套管，适用于车载与工业备电")
+                                  : QStringLiteral("22x45");
+    part.size = text;
+    part.Supplier = text;
+    m_w->window().resultLists().clear();
+    m_w->window().resultLists().fill({part});
+    m_w->window().resultLists().chooseFirstRow();
+    const QLineEdit* edit = m_w->field(field.toLatin1().constData());
+    QCOMPARE(edit->text(), text);
+    QCOMPARE(edit->cursorPosition(), 0);
+    QCOMPARE(edit->toolTip(), longText ? text : QString());
+    // Its pick-list, opened over the field, shows the start too.
+    const QLineEdit* listEdit = m_w->list(list.toLatin1().constData())->lineEdit();
+    QCOMPARE(listEdit->text(), text);
+    QCOMPARE(listEdit->cursorPosition(), 0);
+    QCOMPARE(listEdit->toolTip(), longText ? text : QString());
+}
+
+// Typing is the user's: the cursor stays after what was typed, in the field and in the
+// pick-list that shows it.
+void ResultListsTest::typingALongTextFollowsTheCursor() {
+    const QString text = QStringLiteral("A long supplier name, typed by hand into the field");
+    QLineEdit* edit = m_w->field("txtSup");
+    TypeInto(edit, text);
+    QCOMPARE(edit->text(), text);
+    QCOMPARE(edit->cursorPosition(), text.size());
+    QCOMPARE(m_w->list("cmbSup")->lineEdit()->cursorPosition(), text.size());
+    QCOMPARE(edit->toolTip(), text);
+}
+
+// cmbSup stays open after a pick, with the keyboard: the field it covers shows the start.
+void ResultListsTest::pickFromTheOpenListShowsTheStartInTheField() {
+    CatalogueRecord part = Part(QStringLiteral("3"));
+    part.Supplier = QStringLiteral("A supplier whose name is a whole sentence, far too long");
+    ResultLists& lists = m_w->window().resultLists();
+    lists.clear();
+    lists.fill({Part(QStringLiteral("2")), part});
+    QComboBox* list = m_w->list("cmbSup");
+    m_w->field("txtSup")->setFocus(Qt::TabFocusReason);
+    QVERIFY(list->isVisible());
+    list->setFocus(Qt::MouseFocusReason);
+    list->setCurrentIndex(1);
+    QVERIFY(list->hasFocus());
+    const QLineEdit* field = m_w->field("txtSup");
+    QCOMPARE(field->text(), part.Supplier);
+    QCOMPARE(field->cursorPosition(), 0);
 }
 
 bool ResultListsTest::drainStartPage() {

@@ -59,16 +59,24 @@ void HoldupLanguageTest::everyTextTranslatedAndBack_data() {
         << Texts{{"out_strings_needed", "串"}, {"out_end", "截止电压"}};
     QTest::newRow("requirement beyond the strings")
         << Texts{} << Texts{{"in_power", "1000"}, {"in_to", "1.35"}, {"in_time", "1e12"}}
-        << Texts{{"out_strings_needed", "串也不够"}, {"out_life_heated_h", "热阻"}};
+        << Texts{{"out_strings_needed", "串也不够"},
+                 {"out_capacitance_needed_F", "倍也不够"},
+                 {"out_life_heated_h", "热阻"}};
     QTest::newRow("start below the cut-off")
         << Texts{} << Texts{{"in_to", "3"}}
-        << Texts{{"out_usable_J", "不高于"}, {"out_holdup_s", "不高于"}, {"out_end", "无法"}};
+        << Texts{{"out_usable_J", "不高于"}, {"out_holdup_s", "不高于"}, {"out_end", "不高于"}};
     QTest::newRow("load above the maximum power")
         << Texts{} << Texts{{"in_power", "100000"}, {"in_to", "1"}, {"in_time", "1"}}
-        << Texts{{"out_holdup_s", "最大输出功率"}, {"out_capacitance_needed_F", "带不动"}};
+        << Texts{{"out_holdup_s", "最大输出功率"}};
     QTest::newRow("ends at the maximum-power point")
         << Texts{} << Texts{{"in_power", "3000"}, {"in_to", "0.1"}}
         << Texts{{"out_end", "最大功率点"}, {"out_capacitance_needed_F", "未给出"}};
+    QTest::newRow("ends at the current limit")
+        << Texts{} << Texts{{"in_power", "1000"}, {"in_to", "1.35"}, {"in_current_limit", "500"}}
+        << Texts{{"out_end", "限流值"}};
+    QTest::newRow("start beyond the range of numbers")
+        << Texts{} << Texts{{"in_from", "1e160"}}
+        << Texts{{"out_stored_J", "超出数值范围"}, {"out_holdup_s", "超出数值范围"}};
     QTest::newRow("over the rated voltage")
         << Texts{} << Texts{{"in_from", "3"}, {"in_to", "1"}, {"in_rth", "1"}}
         << Texts{{"out_life_heated_h", "额定电压"}};

@@ -100,21 +100,57 @@ void HoldupResultsTest::resultTexts_data() {
         << Texts{{"input_power_W", "1250 W"}, {"holdup_ideal_s", "6.561 s"}};
     QTest::newRow("required 10 s")
         << false << Texts{} << Texts{{"in_time", "10"}}
-        << Texts{{"capacitance_needed_F", "7035 F"}, {"strings_needed", "2 串"}};
+        << Texts{{"capacitance_needed_F", "5636 F"}, {"strings_needed", "2 串"}};
     QTest::newRow("power above the maximum")
         << false << Texts{} << Texts{{"in_power", "100000"}, {"in_time", "10"}}
         << Texts{{"holdup_s", "负载功率超过电容组的最大输出功率"},
-                 {"end", "无法带载"},
+                 {"end", "负载功率超过电容组的最大输出功率"},
                  {"holdup_eol_s", "负载功率超过电容组的最大输出功率"},
-                 {"capacitance_needed_F", "寿命末期带不动负载，无法按电容量折算"},
+                 {"capacitance_needed_F", "563600 F"},
                  {"strings_needed", "188 串"}};
+    QTest::newRow("required beyond a million times the capacitance")
+        << false << Texts{} << Texts{{"in_time", "1e12"}}
+        << Texts{{"capacitance_needed_F", "电容量增至 1000000 倍也不够"},
+                 {"strings_needed", "1000000 串也不够"}};
+    // 1000 W at 500 A is a terminal 2 V, above the 1.35 V cut-off.
+    QTest::newRow("current limit above the cut-off")
+        << false << Texts{} << Texts{{"in_current_limit", "500"}}
+        << Texts{{"holdup_s", "3.822 s"},
+                 {"end", "变换器输入电流达到限流值"},
+                 {"holdup_eol_s", "2.199 s"},
+                 {"end_eol", "变换器输入电流达到限流值"}};
+    QTest::newRow("current limit below the cut-off")
+        << false << Texts{} << Texts{{"in_current_limit", "2000"}}
+        << Texts{{"holdup_s", "6.746 s"}, {"end", "端电压降到截止电压"}};
+    QTest::newRow("current at the limit from the start")
+        << false << Texts{} << Texts{{"in_current_limit", "100"}}
+        << Texts{{"holdup_s", "起始电流已达变换器输入限流值"}, {"end", "起始电流已达变换器输入限流值"}};
+    // Every row the cut-off leaves without an answer names it, the requirement's too: no
+    // count of strings lifts the start above it.
     QTest::newRow("start not above the cut-off")
-        << false << Texts{} << Texts{{"in_to", "2.7"}}
+        << false << Texts{} << Texts{{"in_to", "2.7"}, {"in_time", "10"}}
         << Texts{{"holdup_s", "起始电压不高于截止电压"},
-                 {"end", "无法带载"},
+                 {"end", "起始电压不高于截止电压"},
+                 {"holdup_eol_s", "起始电压不高于截止电压"},
+                 {"end_eol", "起始电压不高于截止电压"},
                  {"usable_J", "起始电压不高于截止电压"},
                  {"usable_Wh", "起始电压不高于截止电压"},
-                 {"holdup_ideal_s", "起始电压不高于截止电压"}};
+                 {"holdup_ideal_s", "起始电压不高于截止电压"},
+                 {"capacitance_needed_F", "起始电压不高于截止电压"},
+                 {"strings_needed", "起始电压不高于截止电压"}};
+    QTest::newRow("required time beyond a million strings")
+        << false << Texts{} << Texts{{"in_time", "1e7"}}
+        << Texts{{"capacitance_needed_F", "电容量增至 1000000 倍也不够"},
+                 {"strings_needed", "1000000 串也不够"}};
+    // Squares of 1e160 V and a heating of 1e200 A² overflow: words, never a 0 or "inf".
+    QTest::newRow("values beyond the range of numbers")
+        << false << Texts{{"txtIx", "1e200"}} << Texts{{"in_from", "1e160"}, {"in_rth", "1"}}
+        << Texts{{"stored_J", "超出数值范围，无法计算"},
+                 {"max_power_W", "超出数值范围，无法计算"},
+                 {"holdup_s", "超出数值范围，无法计算"},
+                 {"end", "超出数值范围，无法计算"},
+                 {"self_heating_K", "超出数值范围，无法计算"},
+                 {"life_heated_h", "超出数值范围，无法计算"}};
     // 130 A rms through 0.29 mΩ at 3.2 °C/W: 15.68 K; 3000 h at 105 °C, 70 °C around.
     QTest::newRow("self-heating at the rated voltage")
         << false << Texts{{"txtIx", "130"}} << Texts{{"in_rth", "3.2"}}
@@ -171,7 +207,16 @@ void HoldupResultsTest::problems_data() {
                                  << "并联数为 0，无法组成电容组";
     QTest::newRow("power 0") << false << Texts{} << Texts{{"in_power", "0"}} << "负载功率须大于 0";
     QTest::newRow("power not a number")
-        << false << Texts{} << Texts{{"in_power", "abc"}} << "负载功率须大于 0";
+        << false << Texts{} << Texts{{"in_power", "abc"}} << "负载功率不是数字";
+    QTest::newRow("power left empty")
+        << false << Texts{} << Texts{{"in_power", ""}} << "负载功率须大于 0";
+    QTest::newRow("efficiency not a number")
+        << false << Texts{} << Texts{{"in_efficiency", "n/a"}} << "变换器效率不是数字";
+    QTest::newRow("efficiency with a unit, above 100")
+        << false << Texts{} << Texts{{"in_efficiency", "150%"}}
+        << "变换器效率须大于 0 且不超过 100 %";
+    QTest::newRow("ESR factor not a number")
+        << false << Texts{} << Texts{{"in_esr_factor", "two"}} << "寿命末期 ESR 倍数不是数字";
     QTest::newRow("efficiency above 100") << false << Texts{} << Texts{{"in_efficiency", "101"}}
                                           << "变换器效率须大于 0 且不超过 100 %";
     QTest::newRow("efficiency empty")
@@ -190,6 +235,8 @@ void HoldupResultsTest::problems_data() {
         << false << Texts{} << Texts{{"in_rth", "-1"}} << "热阻不能为负";
     QTest::newRow("negative time")
         << false << Texts{} << Texts{{"in_time", "-1"}} << "所需备电时间不能为负";
+    QTest::newRow("current limit 0")
+        << false << Texts{} << Texts{{"in_current_limit", "0"}} << "变换器输入限流须大于 0";
 }
 
 void HoldupResultsTest::problems() {

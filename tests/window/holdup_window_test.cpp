@@ -5,16 +5,25 @@
 #include "holdup_test_support.h"
 
 #include "catalogue/catalogue_record.h"
+#include "window/holdup_window_fit.h"
 #include "window/result_lists.h"
 
 #include <QAction>
 #include <QChart>
 #include <QChartView>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QScatterSeries>
+#include <QScreen>
 #include <QToolButton>
+#include <QToolTip>
+#include <QValueAxis>
+#include <QWindow>
+
+#include <cmath>
 
 using namespace cap;
 using namespace cap::test;
@@ -42,6 +51,11 @@ private slots:
     void closingStopsFollowing();
     void chartFollows();
     void catalogueRowFollowed();
+    void pointerShowsTimeAndVoltage();
+    void panelsKeepTheirWidths();
+    void opensWhollyOnTheScreen();
+    void placedBesideTheMainWindow_data();
+    void placedBesideTheMainWindow();
 
 private:
     std::unique_ptr<HoldupWindows> m_w;
@@ -57,7 +71,7 @@ void HoldupWindowTest::menuAndShortcutOpenOneWindow() {
     for (const QAction* menu : m_w->main().window().menuBar()->actions()) {
         menus.append(menu->text());
     }
-    QCOMPARE(menus, QStringList({"文件(&F)", "视图(&V)", "工具(&T)", "帮助(&H)"}));
+    QCOMPARE(menus, QStringList({"文件(&F)", "编辑(&E)", "视图(&V)", "工具(&T)", "帮助(&H)"}));
     cap::FormHoldup* form = m_w->form();
     QVERIFY(form->isVisible());
     QCOMPARE(form->windowTitle(), QStringLiteral("备电分析"));
@@ -241,6 +255,118 @@ void HoldupWindowTest::catalogueRowFollowed() {
     QCOMPARE(m_w->out("esr_ohm"), QStringLiteral("0.0002900 Ω"));
     QCOMPARE(m_w->out("start_V"), QStringLiteral("2.700 V"));
     QCOMPARE(m_w->input("in_from")->text(), QStringLiteral("2.7"));
+}
+
+// The pointer moved over the plot area, as the mouse moves it; outside it the tooltip goes.
+void HoldupWindowTest::pointerShowsTimeAndVoltage() {
+    ChooseWorkedCell(*m_w);
+    m_w->typeOwn({{"in_power", "1000"}, {"in_to", "1.35"}});
+    auto* view = m_w->form()->findChild<QChartView*>();
+    QChart* chart = view->chart();
+    const auto* time = qobject_cast<QValueAxis*>(chart->axes(Qt::Horizontal).constFirst());
+    const auto* voltage = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).constFirst());
+    const QPointF at(time->max() * 0.4, voltage->max() * 0.6);
+    const QPoint point = view->mapFromScene(
+        chart->mapToScene(chart->mapToPosition(at, Series(m_w->form(), "cp_bol"))));
+    // Through the window, as the system delivers the pointer's moves.
+    QWindow* window = m_w->form()->windowHandle();
+    QTest::mouseMove(window, view->viewport()->mapTo(m_w->form(), point));
+    static const QRegularExpression reading(QStringLiteral("^([0-9.]+) s，([0-9.]+) V$"));
+    const QRegularExpressionMatch shown = reading.match(QToolTip::text());
+    QVERIFY2(shown.hasMatch(), qPrintable(QToolTip::text()));
+    // Within a pixel or two of the point.
+    const double perPixelTime = time->max() / chart->plotArea().width();
+    const double perPixelVoltage = voltage->max() / chart->plotArea().height();
+    QVERIFY(std::abs(shown.captured(1).toDouble() - at.x()) <= 2 * perPixelTime);
+    QVERIFY(std::abs(shown.captured(2).toDouble() - at.y()) <= 2 * perPixelVoltage);
+
+    QTest::mouseMove(window, view->viewport()->mapTo(m_w->form(), QPoint(1, 1))); // by the title
+    QTRY_VERIFY(QToolTip::text().isEmpty());
+}
+
+// Long reasons in words and short numbers, one after the other: once a panel or a box in it
+// has been as wide as a text needed, it stays so, and the chart beside stands still.
+void HoldupWindowTest::panelsKeepTheirWidths() {
+    ChooseWorkedCell(*m_w);
+    auto widths = [this] {
+        QList<int> seen;
+        for (const QWidget* w : m_w->form()->findChildren<QWidget*>()) {
+            if (qobject_cast<const QGroupBox*>(w) || qobject_cast<const QChartView*>(w)) {
+                seen.append(w->width());
+                seen.append(w->x());
+            }
+        }
+        return seen;
+    };
+    m_w->typeOwn({{"in_power", "7000"}, {"in_time", "5"}}); // the reasons in words
+    QCoreApplication::processEvents();
+    const QList<int> withReasons = widths();
+    for (const char* power : {"1000", "7000", "1", "6000"}) {
+        m_w->typeOwn({{"in_power", power}});
+        QCoreApplication::processEvents();
+        QCOMPARE(widths(), withReasons);
+    }
+}
+
+// On the available area of the main window's screen, whatever the sizes of the two.
+void HoldupWindowTest::opensWhollyOnTheScreen() {
+    m_w->form()->close();
+    delete m_w->form();
+    Form1& main = m_w->main().window();
+    const QRect area = main.screen()->availableGeometry();
+    for (const QPoint& place :
+         {area.topLeft(), area.topRight() - QPoint(100, 0), area.bottomLeft() - QPoint(0, 100)}) {
+        main.move(place);
+        QTest::keyClick(&main, Qt::Key_H, Qt::ControlModifier);
+        auto* form = main.findChild<cap::FormHoldup*>(QStringLiteral("FormHoldup"));
+        QVERIFY(form && form->isVisible());
+        QVERIFY2(area.contains(form->frameGeometry()),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4 in %5x%6")
+                                .arg(form->frameGeometry().x())
+                                .arg(form->frameGeometry().y())
+                                .arg(form->frameGeometry().width())
+                                .arg(form->frameGeometry().height())
+                                .arg(area.width())
+                                .arg(area.height())));
+        delete form;
+        main.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+    }
+}
+
+void HoldupWindowTest::placedBesideTheMainWindow_data() {
+    QTest::addColumn<QRect>("main"); // relative to the available area's top left
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<QPoint>("expected");
+    QTest::newRow("room on the right")
+        << QRect(0, 0, 300, 300) << QSize(200, 200) << QPoint(300, 0);
+    QTest::newRow("room on the left only")
+        << QRect(500, 40, 300, 300) << QSize(200, 200) << QPoint(300, 40);
+    QTest::newRow("no room beside, main on the right")
+        << QRect(250, 0, 400, 300) << QSize(300, 200) << QPoint(0, 0);
+    QTest::newRow("no room beside, main on the left")
+        << QRect(100, 0, 400, 300) << QSize(350, 200) << QPoint(-1, 0); // against the right edge
+    QTest::newRow("main low on the screen")
+        << QRect(0, 700, 300, 300) << QSize(200, 300) << QPoint(300, -1); // against the bottom
+    QTest::newRow("larger than the screen: shrunk to it")
+        << QRect(0, 0, 300, 300) << QSize(5000, 4000) << QPoint(0, 0);
+}
+
+// The placement alone, on plain windows of the given sizes.
+void HoldupWindowTest::placedBesideTheMainWindow() {
+    QFETCH(QRect, main);
+    QFETCH(QSize, window);
+    QFETCH(QPoint, expected);
+    const QRect area = m_w->main().window().screen()->availableGeometry();
+    QWidget beside;
+    beside.setGeometry(main.translated(area.topLeft()));
+    QWidget placed;
+    placed.resize(window);
+    PlaceBeside(placed, beside);
+    const QPoint at = placed.pos() - area.topLeft();
+    QCOMPARE(at.x(), expected.x() >= 0 ? expected.x() : area.width() - window.width());
+    QCOMPARE(at.y(), expected.y() >= 0 ? expected.y() : area.height() - window.height());
+    QVERIFY(area.contains(placed.geometry()));
 }
 
 CAPCALC_WINDOW_TEST_MAIN(HoldupWindowTest)

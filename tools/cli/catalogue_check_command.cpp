@@ -2,6 +2,8 @@
 #include "tools/cli/catalogue_commands.h"
 #include "tools/cli/catalogue_session.h"
 
+#include "app/settings.h"
+#include "catalogue/excerpt.h"
 #include "catalogue/local_catalogue.h"
 #include "catalogue/lookup_failure.h"
 
@@ -12,14 +14,15 @@
 namespace cap::cli {
 
 // Exit status 0 and the count of approved parts for a usable file; else the lookup's
-// message and 1.
+// message and 1. The lookup's CatalogueQueryTimeout bounds it on the clock.
 int RunCatalogueCheck(CommandArgs args, std::ostream& out) {
     if (args.size() != 1) {
         throw BadInput("expected FILE");
     }
     const QString file = QString::fromStdString(args[0]);
     const CatalogueSession session;
-    const LocalCheck check = CheckLocalCatalogue(file);
+    const LocalCheck check =
+        CheckLocalCatalogue(file, LocalDeadlineIn(LoadSettings().catalogue.queryTimeoutSeconds));
     if (!check.fault.isEmpty()) {
         FailureContext context;
         context.catalogueFile = file;
@@ -34,7 +37,7 @@ int RunCatalogueCheck(CommandArgs args, std::ostream& out) {
         << '\n';
     if (check.copy.copiedAt.isValid()) {
         out << QCoreApplication::translate("Cli", "复制自 %1 / %2，%3")
-                   .arg(check.copy.server, check.copy.database,
+                   .arg(Excerpt(check.copy.server), PathExcerpt(check.copy.database),
                         check.copy.copiedAt.toUTC().toString(Qt::ISODate))
                    .toStdString()
             << '\n';

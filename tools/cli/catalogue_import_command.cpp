@@ -1,5 +1,8 @@
 #include "tools/cli/catalogue_commands.h"
 #include "tools/cli/catalogue_session.h"
+#include "tools/cli/out_target.h"
+
+#include "catalogue/interrupt_cleanup.h"
 
 #include "catalogue/csv_import.h"
 
@@ -11,9 +14,12 @@ int RunCatalogueImport(CommandArgs args, std::ostream& out) {
     if (args.empty()) {
         throw BadInput("expected FILE.csv --out FILE");
     }
+    const std::string outPath = OutPath(args, 1);
+    CheckOutTarget(outPath, args[0]);
     const QString csv = QString::fromStdString(args[0]);
-    const QString target = QString::fromStdString(OutPath(args, 1));
+    const QString target = QString::fromStdString(outPath);
     const CatalogueSession session;
+    RemoveTemporaryFilesOnInterrupt();
     const ImportOutcome outcome = ImportCatalogueCsv(csv, target);
     for (const QString& error : outcome.errors) {
         std::cerr << error.toStdString() << '\n';

@@ -2,30 +2,19 @@
 
 #include "catalogue/freetds_conf.h"
 #include "tools/cli/cli_language.h"
+#include "tools/cli/qt_messages.h"
 
 #include <QEventLoop>
 
-#include <iostream>
 #include <optional>
 
 namespace cap::cli {
-namespace {
-
-// Qt SQL and the ODBC driver warn on stderr about every failed statement; the command
-// line shows the lookup's own message instead.
-void QuietQtWarnings(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (type == QtCriticalMsg || type == QtFatalMsg) {
-        std::cerr << message.toStdString() << '\n';
-    }
-}
-
-} // namespace
 
 // The FreeTDS configuration changes the environment, so it comes before any thread.
 CatalogueSession::CatalogueSession() {
     PrepareFreeTdsConfiguration();
     m_app = std::make_unique<QCoreApplication>(m_argc, m_argv);
-    qInstallMessageHandler(QuietQtWarnings);
+    KeepQtWarningsOffStderr();
     SpeakChosenLanguage();
 }
 

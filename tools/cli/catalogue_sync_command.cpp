@@ -1,8 +1,12 @@
 #include "tools/cli/catalogue_commands.h"
 #include "tools/cli/catalogue_session.h"
+#include "tools/cli/out_target.h"
+
+#include "catalogue/interrupt_cleanup.h"
 
 #include "app/settings.h"
 #include "catalogue/catalogue_sync.h"
+#include "catalogue/timed_fetch.h"
 
 #include <QCoreApplication>
 
@@ -12,8 +16,11 @@ namespace cap::cli {
 
 // The server's settings and password as the lookup takes them, whatever CatalogueSource says.
 int RunCatalogueSync(CommandArgs args, std::ostream& out) {
-    const QString target = QString::fromStdString(OutPath(args, 0));
+    const std::string outPath = OutPath(args, 0);
+    CheckOutTarget(outPath);
+    const QString target = QString::fromStdString(outPath);
     const CatalogueSession session;
+    RemoveTemporaryFilesOnInterrupt();
     const CatalogueSettings settings = LoadSettings().catalogue;
     const auto fail = [&](LookupFailure failure, const std::optional<SettingProblem>& problem) {
         std::cerr << FailureMessage(failure, FailureContextOf(settings, problem)).toStdString()
@@ -35,7 +42,10 @@ int RunCatalogueSync(CommandArgs args, std::ostream& out) {
                 << std::flush;
         });
     if (outcome.failure != LookupFailure::None) {
-        return fail(outcome.failure, outcome.uncarriable);
+        fail(outcome.failure, outcome.uncarriable);
+        // A copy given up at its deadline leaves its thread at the server.
+        ExitNowIfFetchThreadsBusy(1);
+        return 1;
     }
     if (!outcome.writeFault.isEmpty()) {
         std::cerr << outcome.writeFault.toStdString() << '\n';

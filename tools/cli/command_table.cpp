@@ -13,12 +13,14 @@ namespace cap::cli {
 
 constexpr std::string_view kHoldupSynopsis =
     "[--unit U] [--mode M] [NAME=TEXT ...] --power W [--efficiency PCT] [--from V] [--to V] "
-    "[--time S] [--cap-loss PCT] [--esr-factor K] [--rth K_PER_W] [--volt-factor K]";
+    "[--time S] [--cap-loss PCT] [--esr-factor K] [--rth K_PER_W] [--volt-factor K] "
+    "[--current-limit A]";
 constexpr std::string_view kCurveSynopsis = "(the options of holdup) [--points N]";
 constexpr std::string_view kLifeSynopsis =
     "[--unit U] [--mode M] [NAME=TEXT ...] [--row SHARE,AMBIENT,CELL_V,RMS_A ...] "
     "[--rth K_PER_W] [--volt-factor K] [--cap-loss PCT] [--esr-factor K] "
-    "[--power W [--efficiency PCT] [--from V] [--to V] [--time S]] [--curve [--points N]]";
+    "[--power W [--efficiency PCT] [--from V] [--to V] [--time S] [--current-limit A]] "
+    "[--curve [--points N]]";
 
 // The dispatch table. A subcommand that needs Qt adds its row under the #ifdef that its
 // CMake block defines, so that a build without Qt keeps the rows above it.

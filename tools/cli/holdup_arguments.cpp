@@ -37,10 +37,13 @@ constexpr std::array kAnalysisOptions{
                    [](HoldupRequest& r, double v) { r.inputs.options.thermalResistance = v; }},
     AnalysisOption{"--volt-factor",
                    [](HoldupRequest& r, double v) { r.inputs.options.voltageLifeFactor = v; }},
+    AnalysisOption{"--current-limit",
+                   [](HoldupRequest& r, double v) { r.inputs.options.currentLimit = v; }},
 };
 
 // The options that only act on a load.
-constexpr std::array<std::string_view, 3> kLoadOptions{"--efficiency", "--to", "--time"};
+constexpr std::array<std::string_view, 4> kLoadOptions{"--efficiency", "--to", "--time",
+                                                       "--current-limit"};
 
 int PointCount(const std::string& text) {
     const double value = ReadValue(text);
@@ -132,6 +135,8 @@ std::string ProblemMessage(cap::HoldupProblem problem) {
         return "--rth must not be negative";
     case cap::HoldupProblem::NegativeTime:
         return "--time must not be negative";
+    case cap::HoldupProblem::CurrentLimitNotPositive:
+        return "--current-limit must be above 0";
     }
     return "the analysis failed";
 }

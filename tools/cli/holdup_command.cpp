@@ -2,36 +2,29 @@
 #include "tools/cli/holdup_arguments.h"
 #include "tools/cli/holdup_commands.h"
 
+#include "engine/holdup_results.h"
+
 #include <iostream>
 #include <string_view>
 
 namespace cap::cli {
 namespace {
 
-std::string_view EndName(cap::HoldupEnd end) {
-    switch (end) {
-    case cap::HoldupEnd::Voltage:
-        return "voltage";
-    case cap::HoldupEnd::Power:
-        return "power";
-    case cap::HoldupEnd::None:
+// The rows of an option not given are left out, as the option's keys are; every other row
+// without an answer prints "none".
+bool Printed(cap::HoldupReason reason) {
+    return reason != cap::HoldupReason::NoRequiredTime &&
+           reason != cap::HoldupReason::NoThermalResistance;
+}
+
+std::string ValueText(const cap::HoldupResultRow& row, const cap::HoldupValue& value) {
+    if (value.reason != cap::HoldupReason::None) {
         return "none";
     }
-    return "none";
-}
-
-void PrintValue(std::ostream& out, std::string_view key, double value) {
-    out << key << '=' << ShortestText(value) << '\n';
-}
-
-void PrintEnergy(std::ostream& out, std::string_view key, double joules) {
-    out << key << "_J=" << ShortestText(joules) << '\n';
-    out << key << "_Wh=" << ShortestText(joules / cap::kJoulesPerWattHour) << '\n';
-}
-
-void PrintDischarge(std::ostream& out, std::string_view suffix, const cap::Discharge& discharge) {
-    out << "holdup" << suffix << "_s=" << ShortestText(discharge.time) << '\n';
-    out << "end" << suffix << '=' << EndName(discharge.end) << '\n';
+    if (row.kind == cap::HoldupValueKind::End) {
+        return std::string(cap::HoldupEndName(value.end));
+    }
+    return ShortestText(value.number);
 }
 
 // The output has no key for it, so the warning goes to stderr and the run still succeeds.
@@ -47,29 +40,14 @@ void WarnOverRatedVoltage(const cap::HoldupResult& result) {
 int RunHoldup(CommandArgs args, std::ostream& out) {
     const HoldupRequest request = ReadHoldupArguments(args, PointsOption::Refused);
     const cap::HoldupResult result = AnalyseOrThrow(request.inputs);
-    PrintValue(out, "series", result.bank.series);
-    PrintValue(out, "parallel", result.bank.parallel);
-    PrintValue(out, "capacitance_F", result.bank.capacitance);
-    PrintValue(out, "esr_ohm", result.bank.esr);
-    PrintValue(out, "start_V", result.startVoltage);
-    PrintValue(out, "cutoff_V", result.cutoffVoltage);
-    PrintValue(out, "input_power_W", result.inputPower);
-    PrintEnergy(out, "stored", result.storedEnergy);
-    PrintEnergy(out, "usable", result.usableEnergy);
-    PrintValue(out, "max_power_W", result.maxPower);
-    PrintDischarge(out, "", result.beginOfLife);
-    PrintDischarge(out, "_eol", result.endOfLife);
-    PrintValue(out, "holdup_ideal_s", result.idealTime);
-    if (result.capacitanceNeeded && result.stringsNeeded) {
-        PrintValue(out, "capacitance_needed_F", *result.capacitanceNeeded);
-        out << "strings_needed=" << *result.stringsNeeded << '\n';
-    }
-    if (result.selfHeating) {
-        PrintValue(out, "self_heating_K", result.selfHeating->temperatureRise);
-        PrintValue(out, "life_heated_h", result.selfHeating->life);
-        if (result.selfHeating->overRatedVoltage) {
-            WarnOverRatedVoltage(result);
+    for (const cap::HoldupResultRow& row : cap::HoldupResultRows()) {
+        const cap::HoldupValue value = cap::HoldupRowValue(row, result);
+        if (Printed(value.reason)) {
+            out << row.key << '=' << ValueText(row, value) << '\n';
         }
+    }
+    if (result.selfHeating && result.selfHeating->overRatedVoltage) {
+        WarnOverRatedVoltage(result);
     }
     return 0;
 }

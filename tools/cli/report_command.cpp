@@ -2,6 +2,8 @@
 #include "tools/cli/cli_language.h"
 #include "tools/cli/field_arguments.h"
 #include "tools/cli/holdup_arguments.h"
+#include "tools/cli/out_target.h"
+#include "tools/cli/qt_messages.h"
 #include "tools/cli/report_module.h"
 
 #include "app/settings.h"
@@ -86,6 +88,7 @@ std::optional<ReportHoldup> HoldupOf(const HoldupRequest& request) {
 
 int RunReport(CommandArgs args, std::ostream& out) {
     const OutTaken taken = TakeOut(args);
+    CheckOutTarget(taken.path);
     cap::TableFieldStore fields;
     FieldSetup setup;
     std::optional<ReportHoldup> holdup;
@@ -101,6 +104,7 @@ int RunReport(CommandArgs args, std::ostream& out) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    KeepQtWarningsOffStderr();
     int argc = 1;
     char program[] = "capcalc-cli";
     char* argv[] = {program, nullptr};

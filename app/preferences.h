@@ -1,0 +1,21 @@
+#pragma once
+// preferences.ini, the program's own small file beside the settings file: what the user
+// chose in the window (the language) and what was typed at the last exit. The settings file
+// is the administrator's and never written; this one is written through here alone.
+
+#include <QString>
+
+#include <functional>
+
+class QSettings;
+
+namespace cap {
+
+// Runs write on the file (its folder made when missing) and stores the outcome whole.
+// False when it could not be written; a path that is not a regular file is left alone.
+bool WritePreferences(const QString& path, const std::function<void(QSettings&)>& write);
+
+// Runs read on the file when there is a regular file to read; false when there is none.
+bool ReadPreferences(const QString& path, const std::function<void(const QSettings&)>& read);
+
+} // namespace cap

@@ -1,0 +1,103 @@
+// The selection over a catalogue of 100,000 parts for a typical requirement: 500 W for 10 s
+// from a 16 V bus down to a converter's 8 V, at end of life. Beside it in the same run, the
+// same ranking on the calling thread alone, and the reading of the parts' texts that is done
+// once when the parts are read.
+
+#include "engine/selection.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+using namespace cap;
+
+namespace {
+
+constexpr std::size_t kParts = 100'000;
+
+// A catalogue of many makers' cells, from 1 F to 3000 F, from a fixed sequence of
+// pseudo-random numbers: the ESR falls with the capacitance, as in the makers' ranges.
+std::vector<cap::CataloguePart> Catalogue() {
+    std::uint64_t state = 2024;
+    const auto next = [&state](std::uint64_t range) {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return (state >> 33) % range;
+    };
+    std::vector<cap::CataloguePart> parts(kParts);
+    for (std::size_t i = 0; i < kParts; ++i) {
+        cap::CataloguePart& part = parts[i];
+        const double farads = 1 + static_cast<double>(next(3000));
+        part.capid = std::to_string(i + 1);
+        part.model = "SC" + std::to_string(next(100000));
+        part.supplier = "Maker " + std::to_string(next(40));
+        const bool micro = next(10) == 0;
+        part.cap = std::to_string(micro ? farads * 1e6 : farads);
+        part.unit = micro ? "uF" : "F";
+        part.ratedVoltage = next(2) == 0 ? "2.7" : "3.0";
+        part.esr = std::to_string((0.5 + static_cast<double>(next(100)) / 100) / farads);
+        part.lo = "1000";
+        part.to = "65";
+        part.vipclass = next(5) == 0 ? "" : std::to_string(next(4));
+        part.size = std::to_string(8 + next(53)) + "x" + std::to_string(20 + next(120));
+        part.approved = next(20) != 0;
+    }
+    return parts;
+}
+
+cap::SelectionRequirement Requirement() {
+    cap::SelectionRequirement requirement;
+    requirement.power = 500;
+    requirement.efficiencyPercent = 92;
+    requirement.requiredTime = 10;
+    requirement.busVoltage = 16;
+    requirement.cutoffVoltage = 8;
+    requirement.deratingPercent = 90;
+    return requirement;
+}
+
+// Arg: threads, 0 for as many as the machine has.
+void BM_ReadPartTexts(benchmark::State& state) {
+    const std::vector<cap::CataloguePart> parts = Catalogue();
+    const auto threads = static_cast<unsigned>(state.range(0));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(cap::PrepareParts(parts, threads));
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kParts));
+}
+BENCHMARK(BM_ReadPartTexts)
+    ->ArgName("threads")
+    ->Arg(1)
+    ->Arg(0)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+// Args: threads as above; rows, the limit of the result: 0 for every part that is listed.
+void BM_SelectParts(benchmark::State& state) {
+    const std::vector<cap::CataloguePart> parts = Catalogue();
+    const cap::PreparedParts prepared = cap::PrepareParts(parts);
+    cap::SelectionRequirement requirement = Requirement();
+    const auto threads = static_cast<unsigned>(state.range(0));
+    if (state.range(1) == 0) {
+        requirement.limit = kParts;
+    }
+    std::size_t listed = 0;
+    for (auto _ : state) {
+        const cap::SelectionResult result = cap::SelectParts(prepared, requirement, threads);
+        listed = result.listed;
+        benchmark::DoNotOptimize(result.rows.data());
+    }
+    state.counters["listed"] = static_cast<double>(listed);
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kParts));
+}
+BENCHMARK(BM_SelectParts)
+    ->ArgNames({"threads", "rows"})
+    ->Args({1, 20})
+    ->Args({0, 20})
+    ->Args({1, 0})
+    ->Args({0, 0})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,153 @@
+#pragma once
+// The selection: every part of a catalogue sized for a hold-up requirement at end of life,
+// with its series and parallel counts, the parts that meet the requirement ranked.
+//
+//   parts as read -> PrepareParts (once) -> SelectParts (per requirement) -> SelectionResult
+
+#include "engine/holdup_discharge.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace cap {
+
+// One part as the catalogue stores it: every value as its text, a null as an empty text.
+struct CataloguePart {
+    std::string capid;
+    std::string model;        // TYPE
+    std::string supplier;     // the supplier's name
+    std::string cap;          // the capacitance in `unit`
+    std::string unit;         // danwei: F, uF, nF or pF
+    std::string ratedVoltage; // RatedVoltage, V
+    std::string esr;          // ohm
+    std::string lo;           // h, the life at the rated temperature
+    std::string to;           // °C, the rated temperature
+    std::string vipclass;     // the supplier's class
+    std::string size;         // "D x L" in mm
+    bool approved = false;    // checked = 1 and a supplier, as the lookup takes them
+};
+
+enum class SelectionLoad {
+    Power,   // a constant power at a converter's output
+    Current, // a constant current drawn from the bank
+};
+
+enum class SelectionSort {
+    Cells,  // fewest cells, then smallest volume
+    Volume, // smallest volume, then fewest cells
+};
+
+struct SelectionRequirement {
+    SelectionLoad load = SelectionLoad::Power;
+    double power = 0; // W, at the converter's output
+    double efficiencyPercent = 100;
+    double current = 0;                 // A, with a current load
+    double requiredTime = 0;            // s
+    double busVoltage = 0;              // V1, the bank's internal voltage when the supply fails
+    double cutoffVoltage = 0;           // V, terminal: the converter's lowest input voltage
+    double deratingPercent = 100;       // of the cell's rated voltage
+    std::optional<double> currentLimit; // A, the converter's input current limit
+    double capacitanceLossPercent = 20; // at end of life
+    double esrFactor = 2;               // at end of life
+    std::optional<double> ambientTemperature; // °C; together with requiredLife
+    std::optional<double> requiredLife;       // h
+    double voltageLifeFactor = 1.3;           // per 0.1 V below the rated cell voltage
+    SelectionSort sort = SelectionSort::Cells;
+    std::size_t limit = 20; // rows of the rank in the result
+};
+
+// Why a requirement selects nothing. NaN fails every range test, as a non-number must.
+enum class SelectionProblem {
+    None,
+    PowerNotPositive,
+    EfficiencyOutOfRange, // outside (0, 100]
+    CurrentNotPositive,
+    TimeNotPositive,
+    BusNotPositive,
+    CutoffNotPositive,
+    CutoffNotBelowBus,
+    DeratingOutOfRange, // outside (0, 100]
+    CurrentLimitNotPositive,
+    CapacitanceLossOutOfRange, // outside [0, 100)
+    EsrFactorBelowOne,
+    AmbientWithoutLife,
+    LifeWithoutAmbient,
+    LifeNotPositive,
+    AmbientNotFinite,
+    VoltageFactorBelowOne,
+};
+
+SelectionProblem CheckRequirement(const SelectionRequirement& requirement);
+
+inline constexpr std::int64_t kMaxSelectionStrings = 100'000;
+
+// One listed part: its bank of `series` cells in series, `parallel` such strings.
+struct SelectionRow {
+    std::size_t part = 0;        // its index in the parts given to PrepareParts
+    double cellCapacitance = 0;  // F
+    double cellEsr = 0;          // ohm
+    double cellRatedVoltage = 0; // V
+    std::int64_t series = 0;
+    std::int64_t parallel = 0;
+    std::int64_t cells = 0;
+    double capacitance = 0;     // F, the bank's at begin of life
+    double esr = 0;             // ohm, the bank's at begin of life
+    double holdup = 0;          // s, at begin of life
+    double holdupEndOfLife = 0; // s
+    HoldupEnd endEndOfLife = HoldupEnd::None;
+    double marginPercent = 0;     // (holdupEndOfLife / T − 1)·100
+    double storedEnergy = 0;      // J, ½·C·V1² of the bank at begin of life
+    std::optional<double> volume; // L, the bank's; unknown without a "D x L" size
+    std::optional<double> life;   // h; with an ambient temperature
+};
+
+struct SelectionResult {
+    SelectionProblem problem = SelectionProblem::None; // the rest is all 0 unless None
+    std::size_t read = 0;                              // parts given
+    std::size_t skipped = 0;                           // parts whose values cannot be sized
+    std::size_t listed = 0; // parts that meet the requirement; rows holds the first `limit`
+    std::vector<SelectionRow> rows;
+};
+
+// A part's values as numbers, worked out once for every requirement.
+struct PreparedPart {
+    std::size_t part = 0;
+    double capacitance = 0;                 // F
+    double esr = 0;                         // ohm
+    double ratedVoltage = 0;                // V
+    std::optional<double> baseLife;         // lo, h
+    std::optional<double> ratedTemperature; // to, °C
+    std::optional<double> cellVolume;       // L
+    std::optional<double> vipclass;         // when the class is a number
+    std::optional<double> capidNumber;      // when the capid is a number
+};
+
+struct PreparedParts {
+    std::span<const CataloguePart> parts; // the parts as given; they must outlive this
+    std::vector<PreparedPart> valid;      // in the parts' order
+    std::size_t skipped = 0;              // not approved, or a value that cannot be sized
+};
+
+// threads: 0 for as many as the machine has, 1 for the calling thread alone.
+PreparedParts PrepareParts(std::span<const CataloguePart> parts, unsigned threads = 0);
+
+// Sizes every part for the requirement and ranks those that meet it; the rows are the first
+// `limit` of the rank. A requirement that CheckRequirement refuses gives only its problem.
+// The rows' `part` indexes the parts given to PrepareParts.
+SelectionResult SelectParts(const PreparedParts& prepared, const SelectionRequirement& requirement,
+                            unsigned threads = 0);
+SelectionResult SelectParts(std::span<const CataloguePart> parts,
+                            const SelectionRequirement& requirement, unsigned threads = 0);
+
+// A text that is wholly a number in decimal or E notation, blanks around it allowed.
+std::optional<double> WhollyNumber(std::string_view text);
+
+// π/4·D²·L of a "D x L" size in mm (x, X, × or *, blanks allowed), in litres.
+std::optional<double> CellVolume(std::string_view size);
+
+} // namespace cap

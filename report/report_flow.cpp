@@ -1,0 +1,247 @@
+#include "report/report_flow.h"
+
+#include "report/report_layout.h"
+
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <vector>
+
+namespace cap {
+
+namespace {
+
+constexpr int kTextPoints = 10;
+constexpr int kHeadingPoints = 12;
+
+// A cell's text laid out in lines at its column's width, from y = 0.
+class Cell {
+public:
+    Cell(const QString& text, const QFont& font, QPaintDevice* device, double left, double width,
+         Qt::Alignment alignment)
+        : m_layout(text, font, device), m_left(left) {
+        QTextOption option(alignment);
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        m_layout.setTextOption(option);
+        m_layout.beginLayout();
+        double y = 0;
+        for (QTextLine line = m_layout.createLine(); line.isValid(); line = m_layout.createLine()) {
+            line.setLineWidth(width);
+            line.setPosition(QPointF(0, y));
+            y += line.height();
+        }
+        m_layout.endLayout();
+        m_height = y;
+    }
+
+    double height() const { return m_height; }
+    double firstAscent() const {
+        return m_layout.lineCount() > 0 ? m_layout.lineAt(0).ascent() : 0;
+    }
+    // Moves the lines down, so that the first lines of a row share one baseline.
+    void lower(double by) { m_lower = by; }
+    double bottom() const { return m_lower + m_height; }
+
+    // The top of the first line from `from` on that does not end by `to` (row coordinates),
+    // or infinity where all do.
+    double cut(double from, double to) const {
+        for (int i = 0; i < m_layout.lineCount(); ++i) {
+            const QTextLine line = m_layout.lineAt(i);
+            const double lineTop = m_lower + line.y();
+            if (lineTop >= from && lineTop + line.height() > to) {
+                return lineTop;
+            }
+        }
+        return std::numeric_limits<double>::infinity();
+    }
+
+    // Draws the lines whose tops lie in [from, to) with the row's `from` at pageY.
+    void draw(QPainter& painter, double pageY, double from, double to) const {
+        for (int i = 0; i < m_layout.lineCount(); ++i) {
+            const QTextLine line = m_layout.lineAt(i);
+            const double lineTop = m_lower + line.y();
+            if (lineTop >= from && lineTop < to) {
+                line.draw(&painter, QPointF(m_left, pageY - from + m_lower));
+            }
+        }
+    }
+
+private:
+    QTextLayout m_layout;
+    double m_left;
+    double m_height = 0;
+    double m_lower = 0;
+};
+
+struct Column {
+    double left;  // of the page's width
+    double width; // of the page's width
+    Qt::Alignment alignment;
+};
+
+// Caption, value, unit and note; a value without unit or note takes the room of all three.
+constexpr std::array kColumns{
+    Column{0.0, 0.38, Qt::AlignLeft},
+    Column{0.40, 0.25, Qt::AlignRight},
+    Column{0.67, 0.10, Qt::AlignLeft},
+    Column{0.79, 0.21, Qt::AlignLeft},
+};
+constexpr Column kWideValue{0.40, 0.60, Qt::AlignLeft};
+
+// Where every row is a text without unit (the chosen part) and one of them would wrap, the
+// values start after the widest caption and take the rest of the line, so that an address
+// stays on one line.
+Column WideValueColumn(const ReportSection& section, const QFont& font, QPaintDevice& device,
+                       double pageWidth) {
+    const QFontMetricsF metrics(font, &device);
+    double widestCaption = 0;
+    double widestValue = 0;
+    for (const ReportRow& row : section.rows) {
+        if (!row.unit.isEmpty() || !row.note.isEmpty()) {
+            return kWideValue;
+        }
+        widestCaption = std::max(widestCaption, metrics.horizontalAdvance(row.caption));
+        widestValue = std::max(widestValue, metrics.horizontalAdvance(row.value));
+    }
+    if (widestValue <= kWideValue.width * pageWidth) {
+        return kWideValue;
+    }
+    const double left =
+        std::min(kWideValue.left, (widestCaption + 2 * metrics.height()) / pageWidth);
+    return {left, 1 - left, Qt::AlignLeft};
+}
+
+QFont Bold(int points) {
+    QFont font = ReportFont(points);
+    font.setBold(true);
+    return font;
+}
+
+} // namespace
+
+PageFlow::PageFlow(QPainter& painter, QPagedPaintDevice& device)
+    : m_painter(painter), m_device(device) {
+    const QRectF page = device.pageLayout().paintRectPixels(device.logicalDpiX());
+    m_pageWidth = page.width();
+    m_pageHeight = page.height();
+}
+
+double PageFlow::roomLeft() const {
+    return m_pageHeight - m_y;
+}
+
+double PageFlow::top() const {
+    return m_y;
+}
+
+double PageFlow::pageWidth() const {
+    return m_pageWidth;
+}
+
+void PageFlow::newPage() {
+    m_device.newPage();
+    m_y = 0;
+}
+
+void PageFlow::startPage() {
+    if (m_y > 0) {
+        newPage();
+    }
+}
+
+double PageFlow::take(double height) {
+    if (height > roomLeft() && m_y > 0) {
+        newPage();
+    }
+    const double at = m_y;
+    m_y += height;
+    return at;
+}
+
+void PageFlow::text(const QString& text, const QFont& font, double spaceBefore) {
+    const Cell cell(text, font, &m_device, 0, m_pageWidth, Qt::AlignLeft);
+    const double space = spaceBefore * m_device.logicalDpiY() / 72;
+    const double at = take(space + cell.height()) + space;
+    cell.draw(m_painter, at, 0, cell.height());
+}
+
+void PageFlow::heading(const QString& heading) {
+    if (!heading.isEmpty()) {
+        text(heading, Bold(kHeadingPoints), kHeadingPoints / 2.0);
+    }
+}
+
+void PageFlow::section(const ReportSection& section) {
+    if (!section.pageTitle.isEmpty()) {
+        text(section.pageTitle, Bold(16));
+    }
+    const double padding = 3.0 * m_device.logicalDpiY() / 72;
+    // The heading stays with the first row.
+    bool headingShown = false;
+    const QFont font = ReportFont(kTextPoints);
+    const Column wideValue = WideValueColumn(section, font, m_device, m_pageWidth);
+    for (const ReportRow& row : section.rows) {
+        const bool wide = row.unit.isEmpty() && row.note.isEmpty();
+        std::vector<std::unique_ptr<Cell>> cells;
+        const auto add = [&](const QString& text, const Column& column) {
+            cells.push_back(std::make_unique<Cell>(text, font, &m_device, column.left * m_pageWidth,
+                                                   column.width * m_pageWidth, column.alignment));
+        };
+        add(row.caption, kColumns[0]);
+        if (wide) {
+            add(row.value, wideValue);
+        } else {
+            add(row.value, kColumns[1]);
+            add(row.unit, kColumns[2]);
+            add(row.note, kColumns[3]);
+        }
+        double ascent = 0;
+        for (const auto& cell : cells) {
+            ascent = std::max(ascent, cell->firstAscent());
+        }
+        double height = 0;
+        for (const auto& cell : cells) {
+            cell->lower(ascent - cell->firstAscent());
+            height = std::max(height, cell->bottom());
+        }
+        const QFontMetricsF headingMetrics(Bold(kHeadingPoints), &m_device);
+        const double headingHeight = section.heading.isEmpty() ? 0 : headingMetrics.height() * 1.5;
+        const double needed = height + padding + (headingShown ? 0 : headingHeight);
+        if (needed > roomLeft() && m_y > 0 && height + headingHeight < m_pageHeight) {
+            newPage();
+            headingShown = false;
+        }
+        if (!headingShown) {
+            heading(section.heading);
+            headingShown = true;
+        }
+        // Drawn in pieces where the row is taller than the room on a page.
+        double from = 0;
+        while (true) {
+            double cut = std::numeric_limits<double>::infinity();
+            for (const auto& cell : cells) {
+                cut = std::min(cut, cell->cut(from, from + roomLeft()));
+            }
+            for (const auto& cell : cells) {
+                cell->draw(m_painter, m_y, from, cut);
+            }
+            if (!std::isfinite(cut)) {
+                m_y += height - from + padding;
+                break;
+            }
+            newPage();
+            heading(section.heading);
+            from = cut;
+        }
+    }
+}
+
+} // namespace cap

@@ -1,0 +1,16 @@
+#pragma once
+// The inputs a user gave, by key, as they are kept from one run to the next: the main
+// window's input fields by control name, its unit ("Unit", the index of opC) and mode
+// ("Mode", cell or module), and the hold-up analysis's own inputs as "Holdup/<field>". A
+// key that is missing, or a value that names no unit or mode, leaves the default.
+
+#include <QMap>
+#include <QString>
+
+namespace cap {
+
+using KeptInputs = QMap<QString, QString>;
+
+inline const QString kHoldupKeyPrefix = QStringLiteral("Holdup/");
+
+} // namespace cap
