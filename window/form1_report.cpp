@@ -100,7 +100,8 @@ void Form1::exportReport() {
     exportReportTo(dialog.selectedFiles().constFirst());
 }
 
-// The report's content, hold-up page included while its window is shown, as plain text.
+// The report's content, the analyses' pages included while their windows are shown, as plain
+// text.
 void Form1::copyResults() {
     QGuiApplication::clipboard()->setText(ReportPlainText(reportContent(ShownHoldup(*this))));
 }
