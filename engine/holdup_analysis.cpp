@@ -3,9 +3,8 @@
 #include <limits>
 
 namespace cap {
-namespace {
 
-HoldupProblem ProblemOf(BankProblem problem) {
+HoldupProblem HoldupProblemOf(BankProblem problem) {
     switch (problem) {
     case BankProblem::None:
         return HoldupProblem::None;
@@ -22,6 +21,8 @@ HoldupProblem ProblemOf(BankProblem problem) {
     }
     return HoldupProblem::NoUnit;
 }
+
+namespace {
 
 HoldupResult Failed(HoldupProblem problem) {
     HoldupResult result;
@@ -60,6 +61,22 @@ HoldupProblem CheckHoldupOptions(const HoldupOptions& options) {
     if (Negative(options.startVoltage) || Negative(options.cutoffVoltage)) {
         return HoldupProblem::NegativeVoltage;
     }
+    const HoldupProblem ageing = CheckAgeingOptions(options);
+    if (ageing != HoldupProblem::None) {
+        return ageing;
+    }
+    if (Negative(options.requiredTime)) {
+        return HoldupProblem::NegativeTime;
+    }
+    if (options.currentLimit && !(*options.currentLimit > 0)) {
+        return HoldupProblem::CurrentLimitNotPositive;
+    }
+    return HoldupProblem::None;
+}
+
+} // namespace
+
+HoldupProblem CheckAgeingOptions(const HoldupOptions& options) {
     if (!(options.capacitanceLossPercent >= 0 && options.capacitanceLossPercent < 100)) {
         return HoldupProblem::CapacitanceLossOutOfRange;
     }
@@ -72,27 +89,21 @@ HoldupProblem CheckHoldupOptions(const HoldupOptions& options) {
     if (Negative(options.thermalResistance)) {
         return HoldupProblem::NegativeThermalResistance;
     }
-    if (Negative(options.requiredTime)) {
-        return HoldupProblem::NegativeTime;
-    }
-    if (options.currentLimit && !(*options.currentLimit > 0)) {
-        return HoldupProblem::CurrentLimitNotPositive;
-    }
     return HoldupProblem::None;
 }
 
-// The end-of-life bank: capacitance times (1 − loss), ESR times the factor.
-HoldupBank EndOfLifeBank(const HoldupBank& bank, const HoldupOptions& options) {
-    HoldupBank endOfLife = bank;
+HoldupBank AgedBank(const HoldupBank& bank, const HoldupOptions& options, double used) {
+    HoldupBank aged = bank;
+    // (1 − u) + kept·u rather than 1 − loss·u: exactly 1 at u = 0 and exactly kept at u = 1.
     const double kept = 1 - options.capacitanceLossPercent / 100;
-    endOfLife.capacitance = bank.capacitance * kept;
-    endOfLife.cellCapacitance = bank.cellCapacitance * kept;
-    endOfLife.esr = bank.esr * options.esrFactor;
-    endOfLife.cellEsr = bank.cellEsr * options.esrFactor;
-    return endOfLife;
+    const double capacitanceFactor = (1 - used) + kept * used;
+    const double esrFactor = (1 - used) + options.esrFactor * used;
+    aged.capacitance = bank.capacitance * capacitanceFactor;
+    aged.cellCapacitance = bank.cellCapacitance * capacitanceFactor;
+    aged.esr = bank.esr * esrFactor;
+    aged.cellEsr = bank.cellEsr * esrFactor;
+    return aged;
 }
-
-} // namespace
 
 HoldupResult AnalyseHoldup(const HoldupInputs& inputs) {
     const HoldupOptions& options = inputs.options;
@@ -102,7 +113,7 @@ HoldupResult AnalyseHoldup(const HoldupInputs& inputs) {
     }
     const FormedBank formed = FormBank(inputs.window);
     if (formed.problem != BankProblem::None) {
-        return Failed(ProblemOf(formed.problem));
+        return Failed(HoldupProblemOf(formed.problem));
     }
     const double start = options.startVoltage.value_or(formed.bank.startVoltage);
     const double cutoff = options.cutoffVoltage.value_or(inputs.window.cutoffVoltage);
@@ -112,7 +123,7 @@ HoldupResult AnalyseHoldup(const HoldupInputs& inputs) {
     }
     HoldupResult result;
     result.bank = formed.bank;
-    result.endOfLifeBank = EndOfLifeBank(formed.bank, options);
+    result.endOfLifeBank = AgedBank(formed.bank, options, 1);
     result.startVoltage = start;
     result.cutoffVoltage = cutoff;
     const double efficiency = options.efficiencyPercent / 100;

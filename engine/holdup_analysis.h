@@ -86,6 +86,16 @@ inline constexpr double kJoulesPerWattHour = 3600;
 
 HoldupResult AnalyseHoldup(const HoldupInputs& inputs);
 
+// Why the main window's values form no bank, in the analysis's terms.
+HoldupProblem HoldupProblemOf(BankProblem problem);
+
+// The options that do not concern the load: end-of-life criteria and thermal data.
+HoldupProblem CheckAgeingOptions(const HoldupOptions& options);
+
+// The bank after the fraction `used` of its life: its capacitance falls and its ESR rises in
+// proportion, to the end-of-life criteria at used = 1.
+HoldupBank AgedBank(const HoldupBank& bank, const HoldupOptions& options, double used);
+
 // What a bank must do: carry the input power from the start voltage (internal) for the
 // required time, until the cut-off (terminal) or the current limit.
 struct HoldupDemand {
@@ -109,6 +119,19 @@ double CapacitanceScaleNeeded(const HoldupBank& bank, const HoldupDemand& demand
 // with the voltage factor for a cell share start/S of the start voltage.
 SelfHeating CellSelfHeating(const MainWindowValues& window, const HoldupBank& bank, double start,
                             double thermalResistance, double voltageLifeFactor);
+
+// What one cell works in: the air around it, the voltage across it, the current through it.
+struct CellConditions {
+    double ambientTemperature = 0; // °C
+    double cellVoltage = 0;        // V
+    double rmsCurrent = 0;         // A
+};
+
+// CellSelfHeating under given conditions: the main window gives the base life, the rated
+// temperature, and with the bank the cell's ESR and rated voltage.
+SelfHeating HeatedCellLife(const MainWindowValues& window, const HoldupBank& bank,
+                           const CellConditions& conditions, double thermalResistance,
+                           double voltageLifeFactor);
 
 // The life's factor per 0.1 V that a cell works below its rated voltage; 1 at or above it.
 double VoltageLifeFactor(double factorPerTenthVolt, double ratedVoltage, double workingVoltage);

@@ -12,6 +12,7 @@
 #include "engine/field_store.h"
 #include "engine/holdup_analysis.h"
 #include "engine/holdup_curve.h"
+#include "report/report_life.h"
 
 #include <QDateTime>
 #include <QString>
@@ -51,6 +52,7 @@ struct ReportContent {
     QString dischargeMinutes; // lbfdt
     std::optional<ReportPart> part;
     std::optional<ReportHoldup> holdup;
+    std::optional<ReportLife> life;
 
     QString field(const char* name) const;
 };

@@ -2,6 +2,7 @@
 
 #include "report/report_flow.h"
 #include "report/report_holdup_page.h"
+#include "report/report_life_page.h"
 #include "report/report_rows.h"
 
 #include <QCoreApplication>
@@ -74,6 +75,16 @@ std::vector<PageRun> PageRuns(const ReportContent& content) {
                         [&holdup](QPainter& painter, QRectF area) {
                             PaintHoldupChart(painter, area, holdup);
                         }});
+    }
+    if (content.life) {
+        const ReportLife& life = *content.life;
+        runs.push_back(
+            {[&life](PageFlow& flow) {
+                 for (const ReportSection& section : LifeSections(life)) {
+                     flow.section(section);
+                 }
+             },
+             [&life](QPainter& painter, QRectF area) { PaintLifeChart(painter, area, life); }});
     }
     return runs;
 }

@@ -103,8 +103,6 @@ ReportSection PartSection(const ReportPart& part) {
         }};
 }
 
-
-
 QString ModeName(ReportMode mode) {
     switch (mode) {
     case ReportMode::Cell:
@@ -140,6 +138,11 @@ std::vector<ReportSection> ReportSections(const ReportContent& content) {
     std::vector<ReportSection> sections = SelectionSections(content);
     if (content.holdup) {
         for (ReportSection& section : HoldupSections(*content.holdup)) {
+            sections.push_back(std::move(section));
+        }
+    }
+    if (content.life) {
+        for (ReportSection& section : LifeSections(*content.life)) {
             sections.push_back(std::move(section));
         }
     }

@@ -31,7 +31,7 @@ QString ReportTitle();
 std::vector<ReportRow> HeadingRows(const ReportContent& content);
 
 // Every section of the report, in the order of its pages: the selection's, then the
-// hold-up analysis's where there is one.
+// hold-up and the life analysis's where there are ones.
 std::vector<ReportSection> ReportSections(const ReportContent& content);
 
 // The first pages' sections: the window's values and the part chosen.
@@ -40,6 +40,10 @@ std::vector<ReportSection> SelectionSections(const ReportContent& content);
 // The hold-up analysis's sections: its inputs and the groups of its result table, each value
 // as its window shows it.
 std::vector<ReportSection> HoldupSections(const ReportHoldup& holdup);
+
+// The life analysis's sections: the mission profile with each row's cell temperature and
+// life, then the combined results and the verdict.
+std::vector<ReportSection> LifeSections(const ReportLife& life);
 
 // The part page's address as a reader reads it: escapes decoded where they stand for text
 // (a model's Chinese name), blanks kept as %20.

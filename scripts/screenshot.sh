@@ -2,8 +2,10 @@
 # Starts capcalc under Xvfb, with a window manager, and saves a picture of its window, by
 # default to docs/window.png; then opens the hold-up analysis (Ctrl+H), types a required
 # time and an efficiency into it, and saves that window, by default to docs/holdup.png;
-# then opens the selection (Ctrl+F) over a small local catalogue and saves that window, by
-# default to docs/select.png; then starts it again in English and saves that, by default to docs/window-en.png.
+# then opens the life analysis (Ctrl+L), which takes that hold-up requirement, and saves
+# it, by default to docs/life.png; then opens the selection (Ctrl+F) over a small local
+# catalogue and saves that window, by default to docs/select.png; then starts it again in
+# English and saves that, by default to docs/window-en.png.
 # It builds the program first if there is none; the program runs with a private home and
 # settings of its own, so nothing of the user's is read.
 set -euo pipefail
@@ -13,6 +15,7 @@ out=$(realpath -m "${1:-$root/docs/window.png}")
 holdup_out=$(realpath -m "${2:-$root/docs/holdup.png}")
 english_out=$(realpath -m "${3:-$root/docs/window-en.png}")
 select_out=$(realpath -m "${4:-$root/docs/select.png}")
+life_out=$(realpath -m "${5:-$root/docs/life.png}")
 
 bash "$root/scripts/install-deps.sh"
 if [ ! -x "$build/app/capcalc" ]; then
@@ -44,9 +47,9 @@ CSV
     --out "$XDG_CONFIG_HOME/capcalc/catalogue.sqlite" >/dev/null
 
 export CAPCALC_PROGRAM=$build/app/capcalc CAPCALC_SHOT=$out CAPCALC_HOLDUP_SHOT=$holdup_out \
-    CAPCALC_ENGLISH_SHOT=$english_out CAPCALC_SELECT_SHOT=$select_out
+    CAPCALC_ENGLISH_SHOT=$english_out CAPCALC_SELECT_SHOT=$select_out CAPCALC_LIFE_SHOT=$life_out
 mkdir -p "$(dirname "$out")" "$(dirname "$holdup_out")" "$(dirname "$english_out")" \
-    "$(dirname "$select_out")"
+    "$(dirname "$select_out")" "$(dirname "$life_out")"
 # A window manager draws the frame with the title and the icon.
 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     set -euo pipefail
@@ -70,6 +73,10 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     xdotool type 60
     sleep 1
     import -frame -window "$holdup" "$CAPCALC_HOLDUP_SHOT"
+    xdotool windowactivate --sync "$id" key ctrl+l
+    life=$(timeout 30 xdotool search --sync --onlyvisible --name "^寿命分析\$" | head -n 1)
+    sleep 1
+    import -frame -window "$life" "$CAPCALC_LIFE_SHOT"
     # 500 W through a 90 % converter for 10 s from a 16 V bus down to 8 V. The load power
     # has the focus; Tab passes the current, which is off for a power load.
     xdotool windowactivate --sync "$id" key ctrl+f
@@ -92,4 +99,4 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     sleep 3
     import -frame -window "$id" "$CAPCALC_ENGLISH_SHOT"
 '
-echo "saved $out, $holdup_out, $select_out and $english_out"
+echo "saved $out, $holdup_out, $life_out, $select_out and $english_out"

@@ -881,6 +881,225 @@
     </message>
 </context>
 <context>
+    <name>FormLife</name>
+    <message>
+        <source>寿命分析</source>
+        <translation>Life analysis</translation>
+    </message>
+    <message>
+        <source>备电时间随使用年限的变化</source>
+        <translation>Hold-up time over the years of service</translation>
+    </message>
+    <message>
+        <source>使用年限 (年)</source>
+        <translation>Service (years)</translation>
+    </message>
+    <message>
+        <source>备电时间 (s)</source>
+        <translation>Hold-up time (s)</translation>
+    </message>
+    <message>
+        <source>备电时间</source>
+        <translation>Hold-up time</translation>
+    </message>
+    <message>
+        <source>所需备电时间</source>
+        <translation>Required time</translation>
+    </message>
+    <message>
+        <source>满足要求的最后时刻</source>
+        <translation>Last met</translation>
+    </message>
+    <message>
+        <source>与备电分析共用</source>
+        <translation>Shared with the hold-up analysis</translation>
+    </message>
+    <message>
+        <source>占比 %</source>
+        <translation>Share %</translation>
+    </message>
+    <message>
+        <source>环境温度 °C</source>
+        <translation>Ambient °C</translation>
+    </message>
+    <message>
+        <source>单体电压 V</source>
+        <translation>Cell V</translation>
+    </message>
+    <message>
+        <source>单体电流有效值 A</source>
+        <translation>Cell rms A</translation>
+    </message>
+    <message>
+        <source>任务剖面</source>
+        <translation>Mission profile</translation>
+    </message>
+    <message>
+        <source>添加行</source>
+        <translation>Add row</translation>
+    </message>
+    <message>
+        <source>在当前行之后添加一行（Insert）</source>
+        <translation>Add a row after the current one (Insert)</translation>
+    </message>
+    <message>
+        <source>删除行</source>
+        <translation>Remove row</translation>
+    </message>
+    <message>
+        <source>删除当前行（Delete）</source>
+        <translation>Remove the current row (Delete)</translation>
+    </message>
+    <message>
+        <source>无行：按主窗口的条件（100 %）</source>
+        <translation>No rows: the main window’s conditions (100 %)</translation>
+    </message>
+    <message>
+        <source>合计 %1 %</source>
+        <translation>Total %1 %</translation>
+    </message>
+    <message>
+        <source>（应为 100 %）</source>
+        <translation> (must be 100 %)</translation>
+    </message>
+    <message>
+        <source>年</source>
+        <translation>years</translation>
+    </message>
+    <message>
+        <source>无法计算备电时间</source>
+        <translation>No hold-up time</translation>
+    </message>
+    <message>
+        <source>未给出所需备电时间</source>
+        <translation>no required time</translation>
+    </message>
+    <message>
+        <source>带不动负载</source>
+        <translation>cannot carry the load</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>行数</source>
+        <translation>Rows</translation>
+    </message>
+    <message>
+        <source>综合寿命</source>
+        <translation>Combined life</translation>
+    </message>
+    <message>
+        <source>综合寿命（年）</source>
+        <translation>Combined life (years)</translation>
+    </message>
+    <message>
+        <source>每年消耗的寿命</source>
+        <translation>Life used per year</translation>
+    </message>
+    <message>
+        <source>新电容组备电时间</source>
+        <translation>Hold-up, new</translation>
+    </message>
+    <message>
+        <source>寿命末期备电时间</source>
+        <translation>Hold-up, EOL</translation>
+    </message>
+    <message>
+        <source>满足备电要求直至</source>
+        <translation>Requirement met until</translation>
+    </message>
+    <message>
+        <source>整个寿命期内满足</source>
+        <translation>Met through life</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>高于额定电压的行</source>
+        <translation>Rows over rated V</translation>
+    </message>
+    <message>
+        <source>各行</source>
+        <translation>Rows</translation>
+    </message>
+    <message>
+        <source>行</source>
+        <translation>Row</translation>
+    </message>
+    <message>
+        <source>单体温度</source>
+        <translation>Cell temp.</translation>
+    </message>
+    <message>
+        <source>寿命</source>
+        <translation>Life</translation>
+    </message>
+    <message>
+        <source>综合</source>
+        <translation>Combined</translation>
+    </message>
+    <message>
+        <source>（高于额定电压，未计电压系数）</source>
+        <translation> (over rated V, no voltage factor)</translation>
+    </message>
+    <message>
+        <source>第 %1 行：占比须大于 0</source>
+        <translation>Row %1: the share must be above 0</translation>
+    </message>
+    <message>
+        <source>各行占比之和须为 100 %（允许相差 0.01）</source>
+        <translation>The rows’ shares must add up to 100 % (within 0.01)</translation>
+    </message>
+    <message>
+        <source>第 %1 行：单体电压不能为负</source>
+        <translation>Row %1: the cell voltage must not be negative</translation>
+    </message>
+    <message>
+        <source>第 %1 行：电流有效值不能为负</source>
+        <translation>Row %1: the rms current must not be negative</translation>
+    </message>
+    <message>
+        <source>第 %1 行算不出寿命：主窗口的基础寿命须大于 0</source>
+        <translation>Row %1 gives no life: the main window’s base life must be above 0</translation>
+    </message>
+    <message>
+        <source>无法分析</source>
+        <translation>Cannot analyse</translation>
+    </message>
+    <message>
+        <source>无法计算备电时间：%1</source>
+        <translation>No hold-up time: %1</translation>
+    </message>
+    <message>
+        <source>未给出所需备电时间（在备电分析窗口中填写）</source>
+        <translation>No required time (enter it in the hold-up analysis)</translation>
+    </message>
+    <message>
+        <source>不满足备电要求：新电容组的备电时间已不足</source>
+        <translation>Requirement not met: even the new bank holds up too briefly</translation>
+    </message>
+    <message>
+        <source>整个寿命期内均满足备电要求（%1 年）</source>
+        <translation>Requirement met through the whole life (%1 years)</translation>
+    </message>
+    <message>
+        <source>仅在投入使用之初满足备电要求</source>
+        <translation>Requirement met only when new</translation>
+    </message>
+    <message>
+        <source>满足备电要求直至第 %1 年</source>
+        <translation>Requirement met until year %1</translation>
+    </message>
+</context>
+<context>
     <name>FormSelect</name>
     <message>
         <source>正在读取电容目录…</source>
@@ -1328,6 +1547,94 @@
         <source>模组组合参数</source>
         <translation>Pack composition</translation>
     </message>
+    <message>
+        <source>寿命末期容量损失</source>
+        <translation>Cap. loss at EOL</translation>
+    </message>
+    <message>
+        <source>寿命末期ESR倍数</source>
+        <translation>ESR factor at EOL</translation>
+    </message>
+    <message>
+        <source>要求保持时间</source>
+        <translation>Required time</translation>
+    </message>
+    <message>
+        <source>单体热阻</source>
+        <translation>Thermal resistance</translation>
+    </message>
+    <message>
+        <source>结果</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>任务剖面</source>
+        <translation>Mission profile</translation>
+    </message>
+    <message>
+        <source>行</source>
+        <translation>Row</translation>
+    </message>
+    <message>
+        <source>* 高于额定电压，未计电压系数</source>
+        <translation>* over the rated voltage, no voltage factor</translation>
+    </message>
+    <message>
+        <source>不计自发热</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>降压寿命系数</source>
+        <translation>Voltage life factor</translation>
+    </message>
+    <message>
+        <source>综合寿命</source>
+        <translation>Combined life</translation>
+    </message>
+    <message>
+        <source> 年</source>
+        <translation> years</translation>
+    </message>
+    <message>
+        <source>每年消耗 </source>
+        <translation>used per year </translation>
+    </message>
+    <message>
+        <source>新电容组备电时间</source>
+        <translation>Hold-up time, new</translation>
+    </message>
+    <message>
+        <source>寿命末期备电时间</source>
+        <translation>Hold-up time, end of life</translation>
+    </message>
+    <message>
+        <source>没有可画的备电时间曲线</source>
+        <translation>No hold-up curve to draw</translation>
+    </message>
+    <message>
+        <source>使用年限 / 年</source>
+        <translation>Service / years</translation>
+    </message>
+    <message>
+        <source>备电时间 / s</source>
+        <translation>Hold-up time / s</translation>
+    </message>
+    <message>
+        <source>寿命分析</source>
+        <translation>Life analysis</translation>
+    </message>
+    <message>
+        <source>占比 %1 %，环境 %2 °C，单体 %3 V，%4 A</source>
+        <translation>share %1 %, ambient %2 °C, cell %3 V, %4 A</translation>
+    </message>
+    <message>
+        <source>；单体 %1 °C，寿命 %2 h</source>
+        <translation>; cell %1 °C, life %2 h</translation>
+    </message>
+    <message>
+        <source>结论</source>
+        <translation>Verdict</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -1562,6 +1869,10 @@
     <message>
         <source>选型…</source>
         <translation>Selection…</translation>
+    </message>
+    <message>
+        <source>寿命分析…</source>
+        <translation>Life analysis…</translation>
     </message>
 </context>
 </TS>

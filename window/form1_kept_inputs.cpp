@@ -6,6 +6,7 @@
 
 #include "engine/field_catalogue.h"
 #include "window/form_holdup.h"
+#include "window/form_life.h"
 
 #include <QCloseEvent>
 #include <QLineEdit>
@@ -81,6 +82,11 @@ void Form1::restoreInputs(const KeptInputs& inputs) {
     }
     if (FormHoldup* holdup = HoldupWindowOf(*this)) {
         holdup->restoreInputs(m_keptHoldup);
+        // The life analysis shares some of those inputs.
+        if (auto* life = findChild<FormLife*>(QString(), Qt::FindDirectChildrenOnly);
+            life != nullptr && life->isVisible()) {
+            life->analyse();
+        }
     }
 }
 

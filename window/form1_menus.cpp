@@ -5,6 +5,7 @@
 #include "window/form1.h"
 
 #include "window/form_holdup.h"
+#include "window/form_life.h"
 #include "window/menu_shortcut_keys.h"
 #include "window/form_select.h"
 
@@ -81,6 +82,9 @@ void Form1::createMenus() {
     connect(
         addAction(tools, QT_TR_NOOP("选型…"), "actionSelect", QKeySequence(Qt::CTRL | Qt::Key_F)),
         &QAction::triggered, this, [this] { cap::ShowSelectWindow(*this); });
+    connect(
+        addAction(tools, QT_TR_NOOP("寿命分析…"), "actionLife", QKeySequence(Qt::CTRL | Qt::Key_L)),
+        &QAction::triggered, this, [this] { cap::ShowLifeWindow(*this); });
 
     QMenu* help = addMenu(menuBar(), QT_TR_NOOP("帮助(&H)"), "menuHelp");
     connect(addAction(help, QT_TR_NOOP("关于"), "actionAbout", {}), &QAction::triggered, this,

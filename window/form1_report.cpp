@@ -4,6 +4,7 @@
 #include "window/form1.h"
 
 #include "window/form_holdup.h"
+#include "window/form_life.h"
 #include "window/report_file_name.h"
 #include "window/status_line.h"
 
@@ -62,6 +63,7 @@ ReportContent Form1::reportContent(std::optional<ReportHoldup> holdup) const {
                                   PartPageUrl(m_siteHost, id, model).toString(QUrl::FullyEncoded)};
     }
     content.holdup = std::move(holdup);
+    content.life = ShownLife(*this);
     return content;
 }
 
@@ -98,7 +100,8 @@ void Form1::exportReport() {
     exportReportTo(dialog.selectedFiles().constFirst());
 }
 
-// The report's content, hold-up page included while its window is shown, as plain text.
+// The report's content, the analyses' pages included while their windows are shown, as plain
+// text.
 void Form1::copyResults() {
     QGuiApplication::clipboard()->setText(ReportPlainText(reportContent(ShownHoldup(*this))));
 }

@@ -137,6 +137,10 @@ void FormHoldup::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
 }
 
+FormHoldup& HoldupWindow(Form1& mainWindow) {
+    return OwnedWindow<FormHoldup>(mainWindow);
+}
+
 FormHoldup* ShowHoldupWindow(Form1& mainWindow) {
     return ShowOwnedWindow<FormHoldup>(mainWindow);
 }

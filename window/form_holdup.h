@@ -46,6 +46,8 @@ public:
     void takeRequirement(const HoldupOptions& options);
     // The last analysis with its curves, as the report's second page shows it.
     ReportHoldup reportPart() const;
+    // The analysis's own inputs, some of which the life analysis shares.
+    HoldupInputPane& inputPane() const { return *m_inputs; }
     // The own inputs as they are kept for the next run (keys without kHoldupKeyPrefix).
     KeptInputs keptInputs() const;
     // Puts kept inputs back, the defaults where none is kept.
@@ -70,6 +72,9 @@ private:
     HoldupInputs m_lastInputs;
     HoldupResult m_lastResult;
 };
+
+// The one analysis window, made hidden where there is none yet.
+FormHoldup& HoldupWindow(Form1& mainWindow);
 
 // The menu's "备电分析…": opens the one analysis window, or raises it when it is open.
 FormHoldup* ShowHoldupWindow(Form1& mainWindow);

@@ -2,6 +2,7 @@
 
 #include "engine/significant_text.h"
 #include "report/holdup_chart_style.h"
+#include "window/chart_scale.h"
 
 #include <QChart>
 #include <QCoreApplication>
@@ -15,17 +16,6 @@ namespace cap {
 namespace {
 
 constexpr int kReadingDigits = 4;
-
-// Each change of an axis lays the whole chart out again, which costs more than all the
-// rest of a plot: only a scale that differs is set.
-void SetScale(QValueAxis* axis, const AxisScale& scale) {
-    if (axis->min() != 0 || axis->max() != scale.top) {
-        axis->setRange(0, scale.top);
-    }
-    if (axis->tickCount() != scale.ticks) {
-        axis->setTickCount(scale.ticks);
-    }
-}
 
 } // namespace
 
@@ -130,8 +120,8 @@ void HoldupChart::plot(const HoldupResult& result, double dischargeCurrent,
 
 void HoldupChart::setRanges(const HoldupResult& result, std::optional<double> requiredTime) {
     const ChartScales scales = ChartScalesOf(result, m_curves, requiredTime);
-    SetScale(m_time, scales.time);
-    SetScale(m_voltage, scales.voltage);
+    SetAxisScale(m_time, scales.time);
+    SetAxisScale(m_voltage, scales.voltage);
 }
 
 // From the time axis to the top of the voltage axis; none without a time above 0.

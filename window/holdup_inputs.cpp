@@ -1,7 +1,7 @@
 #include "window/holdup_inputs.h"
 
 #include "engine/number_text.h"
-#include "window/number_read_marker.h"
+#include "window/captioned_field.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -12,6 +12,7 @@
 namespace cap {
 namespace {
 
+// The columns of AddCaptionedField, and the reset buttons beside them.
 enum Column { kCaption, kEdit, kUnit, kReset };
 
 double ValueOf(const QLineEdit* edit) {
@@ -76,21 +77,12 @@ void HoldupInputPane::retranslate() {
 
 QLineEdit* HoldupInputPane::addField(const char* name, const char* caption, const char* unit,
                                      const char* text) {
-    auto* grid = static_cast<QGridLayout*>(layout());
-    const int row = grid->rowCount();
-    auto* edit = new QLineEdit(QString::fromUtf8(text), this);
-    edit->setObjectName(QLatin1String(name));
-    NumberReadMarker::attach(edit);
-    auto* captionLabel = new QLabel(this);
-    captionLabel->setBuddy(edit);
-    auto* unitLabel = new QLabel(this);
-    grid->addWidget(captionLabel, row, kCaption);
-    grid->addWidget(edit, row, kEdit);
-    grid->addWidget(unitLabel, row, kUnit);
-    m_texts.push_back({captionLabel, caption});
-    m_texts.push_back({unitLabel, unit});
-    m_own.push_back({edit, text});
-    return edit;
+    const CaptionedField field = AddCaptionedField(*static_cast<QGridLayout*>(layout()), this, name,
+                                                   QString::fromUtf8(text));
+    m_texts.push_back({field.caption, caption});
+    m_texts.push_back({field.unit, unit});
+    m_own.push_back({field.edit, text});
+    return field.edit;
 }
 
 void HoldupInputPane::addFollowingField(FollowingField& field, const char* name,

@@ -9,8 +9,9 @@
 
 namespace cap {
 
+// The window of that kind, made (hidden) where there is none yet.
 template <typename Window, typename Owner>
-Window* ShowOwnedWindow(Owner& owner) {
+Window& OwnedWindow(Owner& owner) {
     auto* window = owner.template findChild<Window*>(QString(), Qt::FindDirectChildrenOnly);
     if (window == nullptr) {
         window = new Window(owner);
@@ -19,6 +20,12 @@ Window* ShowOwnedWindow(Owner& owner) {
         window->resize(window->sizeHint());
         PlaceBeside(*window, owner);
     }
+    return *window;
+}
+
+template <typename Window, typename Owner>
+Window* ShowOwnedWindow(Owner& owner) {
+    Window* window = &OwnedWindow<Window>(owner);
     window->show();
     window->raise();
     window->activateWindow();

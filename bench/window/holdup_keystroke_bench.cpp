@@ -27,19 +27,6 @@ namespace {
 
 constexpr int kKeystrokes = 1000;
 
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            ++paints;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
-
 struct Run {
     Figures handled;
     Figures painted;

@@ -3,6 +3,7 @@
 #include "webpanel/webengine_setup.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QLineEdit>
 #include <QTest>
 
@@ -47,7 +48,14 @@ double Micros(Clock::duration d) {
 
 Figures Summarise(std::vector<double> us) {
     std::sort(us.begin(), us.end());
-    return {us[us.size() / 2], us[us.size() * 9 / 10], us.back()};
+    return {us[us.size() / 2], us[us.size() * 9 / 10], us.back(), us[us.size() * 99 / 100]};
+}
+
+bool PaintCounter::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Paint) {
+        ++paints;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 std::vector<double> TimeKeystrokes(QLineEdit* field, int keystrokes, Painting painting) {

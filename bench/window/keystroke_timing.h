@@ -2,6 +2,8 @@
 // Shared by the window's keystroke benchmarks: timing keys typed into a field, and the
 // figures printed of them.
 
+#include <QObject>
+
 #include <chrono>
 #include <vector>
 
@@ -25,6 +27,7 @@ struct Figures {
     double median;
     double p90;
     double max;
+    double p99 = 0;
 };
 
 Figures Summarise(std::vector<double> us);
@@ -32,6 +35,15 @@ Figures Summarise(std::vector<double> us);
 enum class Painting {
     Between,  // painting runs between keys, outside the measurement
     Included, // each measurement runs until the window's painting is done
+};
+
+// Counts the paint events of the widgets it is installed on as an event filter.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 // Alternates typing "1" and Backspace into the focused field, so that every key changes

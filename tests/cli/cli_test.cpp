@@ -223,6 +223,11 @@ Args Joined(const char* subcommand, const Args& cell, const Args& more) {
     return args;
 }
 
+Args operator+(Args first, const Args& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
 struct HoldupCase {
     const char* name;
     const Args& cell;
@@ -562,6 +567,213 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"curve_of_a_load_above_the_maximum_power",
                   {"curve", "--power", "1e9", "txtFdi=0"},
                   "no curve: the load power is above the bank's maximum power"}),
+    CaseName<ErrorCase>);
+
+// The large cell rated 3000 h at 85 °C, for the life over a profile.
+Args LargeCellLife(const Args& more) {
+    return Joined("life", kLargeCell, Args{"txtLo=3000", "txtTo=85"}) + more;
+}
+
+const std::vector<std::string> kLifeKeys{"rows",   "row1_cell_temp_C", "row1_life_h",
+                                         "life_h", "life_years",       "used_per_year"};
+
+class CliLifeKeysTest : public testing::TestWithParam<KeysCase> {};
+
+TEST_P(CliLifeKeysTest, PrintsTheKeysInOrder) {
+    const RunResult result = Cli(LargeCellLife(GetParam().options));
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    std::vector<std::string> expected = kLifeKeys;
+    expected.insert(expected.end(), GetParam().extraKeys.begin(), GetParam().extraKeys.end());
+    EXPECT_EQ(Keys(result.out), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OptionalKeys, CliLifeKeysTest,
+    testing::Values(KeysCase{"main_window_row", {}, {}},
+                    KeysCase{"with_power", {"--power", "1000"}, {"holdup_new_s", "holdup_end_s"}},
+                    KeysCase{"with_power_and_time",
+                             {"--power", "1000", "--time", "5"},
+                             {"holdup_new_s", "holdup_end_s", "requirement_met_until_h",
+                              "requirement_met_until_years", "requirement_met_through_life"}},
+                    KeysCase{
+                        "main_window_row_over_its_rating", {"--from", "2.8"}, {"over_rated_rows"}}),
+    CaseName<KeysCase>);
+
+// 75 % of the hours at 65 °C (12000 h) and 25 % at 85 °C (3000 h) at the rated voltage:
+// 1/(0.75/12000 + 0.25/3000) = 48000/7 h; 100 A through 0.29 mΩ and 5 °C/W heat by 14.5 K.
+TEST(CliLife, CombinesTheRowsByTheirShares) {
+    const RunResult mixed =
+        Cli(LargeCellLife({"--row", "75,65,2.7,0", "--row=25,70.5,2.7,100", "--rth", "5"}));
+    ASSERT_EQ(mixed.status, 0) << mixed.err;
+    const Texts texts = FieldTexts(mixed.out);
+    EXPECT_EQ(texts.at("rows"), "2");
+    EXPECT_EQ(texts.at("row1_cell_temp_C"), "65");
+    EXPECT_NEAR(std::stod(texts.at("row2_cell_temp_C")), 85, 1e-12);
+    EXPECT_NEAR(std::stod(texts.at("row1_life_h")), 12000, 12000 * 1e-12);
+    EXPECT_NEAR(std::stod(texts.at("row2_life_h")), 3000, 3000 * 1e-12);
+    const double life = 48000.0 / 7;
+    EXPECT_NEAR(std::stod(texts.at("life_h")), life, life * 1e-12);
+    EXPECT_NEAR(std::stod(texts.at("life_years")), life / 8760, life / 8760 * 1e-12);
+    EXPECT_NEAR(std::stod(texts.at("used_per_year")), 8760 / life, 8760 / life * 1e-12);
+    EXPECT_FALSE(texts.contains("over_rated_rows"));
+}
+
+TEST(CliLife, ListsTheRowsOverTheRatedVoltage) {
+    const RunResult result = Cli(
+        LargeCellLife({"--row", "20,40,2.8,0", "--row", "30,40,2.7,0", "--row", "50,40,2.9,0"}));
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(FieldTexts(result.out).at("over_rated_rows"), "1,3");
+}
+
+struct LifeHoldupCase {
+    const char* name;
+    Args time;
+    Texts expected;
+};
+
+class CliLifeHoldupTest : public testing::TestWithParam<LifeHoldupCase> {};
+
+// The new and the end-of-life bank are the hold-up analysis's, to the last digit.
+TEST_P(CliLifeHoldupTest, AgesTheHoldupAnalysisBank) {
+    const Args load{"--power", "1000", "--efficiency", "95"};
+    const RunResult holdup = Cli(Joined("holdup", kLargeCell, load));
+    ASSERT_EQ(holdup.status, 0) << holdup.err;
+    const RunResult life = Cli(LargeCellLife(load) + GetParam().time);
+    ASSERT_EQ(life.status, 0) << life.err;
+    const Texts analysis = FieldTexts(holdup.out);
+    const Texts texts = FieldTexts(life.out);
+    EXPECT_EQ(texts.at("holdup_new_s"), analysis.at("holdup_s"));
+    EXPECT_EQ(texts.at("holdup_end_s"), analysis.at("holdup_eol_s"));
+    for (const auto& [key, text] : GetParam().expected) {
+        EXPECT_EQ(texts.at(key), text) << key;
+    }
+    if (texts.at("requirement_met_through_life") == "yes") {
+        EXPECT_EQ(texts.at("requirement_met_until_h"), texts.at("life_h"));
+        EXPECT_EQ(texts.at("requirement_met_until_years"), texts.at("life_years"));
+    }
+}
+
+// New, the cell holds 950 W for 6.34 s; at its end of life for 3.94 s.
+INSTANTIATE_TEST_SUITE_P(Requirements, CliLifeHoldupTest,
+                         testing::Values(LifeHoldupCase{"met_throughout",
+                                                        {"--time", "3.9"},
+                                                        {{"requirement_met_through_life", "yes"}}},
+                                         LifeHoldupCase{"never_met",
+                                                        {"--time", "7"},
+                                                        {{"requirement_met_through_life", "no"},
+                                                         {"requirement_met_until_h", "0"},
+                                                         {"requirement_met_until_years", "0"}}}),
+                         CaseName<LifeHoldupCase>);
+
+TEST(CliLife, MetUntilACrossingWithinTheLife) {
+    const RunResult result = Cli(LargeCellLife({"--power", "1000", "--time", "5.5"}));
+    ASSERT_EQ(result.status, 0) << result.err;
+    const Texts texts = FieldTexts(result.out);
+    const double until = std::stod(texts.at("requirement_met_until_h"));
+    EXPECT_GT(until, 0);
+    EXPECT_LT(until, std::stod(texts.at("life_h")));
+    EXPECT_NEAR(std::stod(texts.at("requirement_met_until_years")), until / 8760, until * 1e-15);
+    EXPECT_EQ(texts.at("requirement_met_through_life"), "no");
+}
+
+// The converter's current limit ends every discharge of the ageing bank, the crossing's too:
+// a time between the limited bank's new and end-of-life hold-up is met for part of the life,
+// and for less of it than without the limit.
+TEST(CliLife, CurrentLimitBringsTheCrossingForward) {
+    const Args limit{"--current-limit", "600"};
+    const RunResult holdup = Cli(Joined("holdup", kLargeCell, Args{"--power", "1000"} + limit));
+    ASSERT_EQ(holdup.status, 0) << holdup.err;
+    const Texts analysis = FieldTexts(holdup.out);
+    const double required =
+        (std::stod(analysis.at("holdup_s")) + std::stod(analysis.at("holdup_eol_s"))) / 2;
+    const Args load{"--power", "1000", "--time", std::to_string(required)};
+    const RunResult limited = Cli(LargeCellLife(load + limit));
+    const RunResult free = Cli(LargeCellLife(load));
+    ASSERT_EQ(limited.status, 0) << limited.err;
+    ASSERT_EQ(free.status, 0) << free.err;
+    const Texts texts = FieldTexts(limited.out);
+    EXPECT_EQ(texts.at("holdup_new_s"), analysis.at("holdup_s"));
+    EXPECT_EQ(texts.at("holdup_end_s"), analysis.at("holdup_eol_s"));
+    const double until = std::stod(texts.at("requirement_met_until_h"));
+    EXPECT_GT(until, 0);
+    EXPECT_LT(until, std::stod(texts.at("life_h")));
+    EXPECT_LT(until, std::stod(FieldTexts(free.out).at("requirement_met_until_h")));
+}
+
+std::vector<std::pair<double, double>> LifeCurve(const std::string& out) {
+    std::istringstream lines(out);
+    std::string line;
+    std::getline(lines, line);
+    EXPECT_EQ(line, "t_years,holdup_s");
+    std::vector<std::pair<double, double>> points;
+    while (std::getline(lines, line)) {
+        const auto comma = line.find(',');
+        points.emplace_back(std::stod(line.substr(0, comma)), std::stod(line.substr(comma + 1)));
+    }
+    return points;
+}
+
+struct LifeCurveCase {
+    const char* name;
+    Args points;
+    std::size_t count;
+};
+
+class CliLifeCurveTest : public testing::TestWithParam<LifeCurveCase> {};
+
+TEST_P(CliLifeCurveTest, RunsFromNewToTheEndOfLife) {
+    const Args load{"--power", "1000", "--row", "50,45,2.5,0", "--row", "50,65,2.5,0"};
+    const Texts texts = FieldTexts(Cli(LargeCellLife(load)).out);
+    const RunResult result = Cli(LargeCellLife(load + Args{"--curve"} + GetParam().points));
+    ASSERT_EQ(result.status, 0) << result.err;
+    const auto curve = LifeCurve(result.out);
+    ASSERT_EQ(curve.size(), GetParam().count);
+    EXPECT_EQ(curve.front().first, 0);
+    EXPECT_DOUBLE_EQ(curve.front().second, std::stod(texts.at("holdup_new_s")));
+    EXPECT_DOUBLE_EQ(curve.back().first, std::stod(texts.at("life_years")));
+    EXPECT_DOUBLE_EQ(curve.back().second, std::stod(texts.at("holdup_end_s")));
+    const double step = curve.back().first / static_cast<double>(curve.size() - 1);
+    EXPECT_NEAR(curve[1].first, step, step * 1e-12);
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, CliLifeCurveTest,
+                         testing::Values(LifeCurveCase{"default_points", {}, 100},
+                                         LifeCurveCase{"given_points", {"--points", "7"}, 7}),
+                         CaseName<LifeCurveCase>);
+
+INSTANTIATE_TEST_SUITE_P(
+    LifeBadInput, CliErrorTest,
+    testing::Values(
+        ErrorCase{"row_of_three_numbers", {"life", "--row", "100,40,2.5"}, "not four numbers"},
+        ErrorCase{"row_of_five_numbers", {"life", "--row", "100,40,2.5,1,1"}, "not four numbers"},
+        ErrorCase{"row_without_value", {"life", "--row"}, "needs a value"},
+        ErrorCase{"row_with_a_word", {"life", "--row", "100,warm,2.5,1"}, "\"warm\""},
+        ErrorCase{"shares_below_100",
+                  {"life", "--row", "70,40,2.5,1", "--row", "29.9,60,2.5,1"},
+                  "add up to 100"},
+        ErrorCase{"share_of_zero",
+                  {"life", "--row", "100,40,2.5,1", "--row", "0,60,2.5,1"},
+                  "row 2: the share"},
+        ErrorCase{"negative_cell_voltage", {"life", "--row", "100,40,-2.5,1"}, "cell voltage"},
+        ErrorCase{"negative_current", {"life", "--row", "100,40,2.5,-1"}, "rms current"},
+        ErrorCase{"no_base_life", {"life", "txtLo=0"}, "no life"},
+        ErrorCase{"time_without_power", {"life", "--time", "5"}, "\"--time\" needs \"--power\""},
+        ErrorCase{"curve_without_power", {"life", "--curve"}, "\"--curve\" needs \"--power\""},
+        ErrorCase{"current_limit_without_power",
+                  {"life", "--current-limit", "100"},
+                  "\"--current-limit\" needs \"--power\""},
+        ErrorCase{"current_limit_zero",
+                  {"life", "--power", "1", "--current-limit", "0"},
+                  "--current-limit must be above 0"},
+        ErrorCase{"points_without_curve",
+                  {"life", "--power", "1", "--points", "5"},
+                  "\"--points\" goes with \"--curve\""},
+        ErrorCase{"one_point", {"life", "--power", "1", "--curve", "--points", "1"}, "--points"},
+        ErrorCase{"loss_of_100", {"life", "--cap-loss", "100"}, "--cap-loss"},
+        ErrorCase{"negative_rth", {"life", "--rth", "-1"}, "--rth"},
+        ErrorCase{"power_zero", {"life", "--power", "0"}, "--power must be above 0"},
+        ErrorCase{"no_unit", {"life", "--unit", "none"}, "no bank"}),
     CaseName<ErrorCase>);
 
 // However bad the value, the message stays short enough to read.

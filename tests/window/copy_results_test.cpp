@@ -4,6 +4,8 @@
 
 #include "holdup_test_support.h"
 
+#include "window/form_life.h"
+
 #include <QAction>
 #include <QClipboard>
 #include <QHeaderView>
@@ -55,20 +57,30 @@ void CopyResultsTest::init() {
 void CopyResultsTest::copiesTheReportsRows_data() {
     QTest::addColumn<bool>("module");
     QTest::addColumn<bool>("holdup");
-    QTest::newRow("cell") << false << false;
-    QTest::newRow("module") << true << false;
-    QTest::newRow("cell_with_holdup_analysis") << false << true;
+    QTest::addColumn<bool>("life");
+    QTest::newRow("cell") << false << false << false;
+    QTest::newRow("module") << true << false << false;
+    QTest::newRow("cell_with_holdup_analysis") << false << true << false;
+    QTest::newRow("cell_with_life_analysis") << false << false << true;
 }
 
 void CopyResultsTest::copiesTheReportsRows() {
     QFETCH(bool, module);
     QFETCH(bool, holdup);
+    QFETCH(bool, life);
     if (module) {
         m_w->click("Option1_1");
     }
     if (holdup) {
         QVERIFY(m_w->open() != nullptr);
         m_w->typeOwn({{"in_power", "25"}});
+        m_w->main().window().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&m_w->main().window()));
+    }
+    if (life) {
+        QWidget* form = m_w->openLife();
+        QVERIFY(form != nullptr);
+        TypeInto(form->findChild<QLineEdit*>(QStringLiteral("in_rth")), QStringLiteral("4.5"));
         m_w->main().window().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&m_w->main().window()));
     }
@@ -90,6 +102,8 @@ void CopyResultsTest::copiesTheReportsRows() {
     QCOMPARE(lines.contains(QStringLiteral("串联数量\t%1\t").arg(w.text("txtSerQ"))), module);
     QCOMPARE(lines.contains(QStringLiteral("备电分析")), holdup);
     QCOMPARE(lines.contains(QStringLiteral("负载功率\t25\tW")), holdup);
+    QCOMPARE(lines.contains(QStringLiteral("寿命分析")), life);
+    QCOMPARE(lines.contains(QStringLiteral("单体热阻\t4.5\t℃/W")), life);
     // Each line a title or heading alone, or a row of caption, value, unit (and minutes).
     for (const QString& line : lines) {
         const qsizetype fields = line.count(QLatin1Char('\t')) + 1;

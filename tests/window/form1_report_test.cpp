@@ -86,6 +86,7 @@ private slots:
     void chosenPart();
     void failedWriteSaysWhy();
     void holdupPageWhileTheAnalysisIsShown();
+    void lifePageWhileItsWindowIsShown();
 
 private:
     QString exported();
@@ -239,6 +240,38 @@ void Form1ReportTest::holdupPageWhileTheAnalysisIsShown() {
     const QString closed = m_dir->filePath(QStringLiteral("without-holdup.pdf"));
     QVERIFY(m_w->window().exportReportTo(closed));
     QCOMPARE(PdfPageCount(closed), 1);
+}
+
+// The life window shown adds its page, after the hold-up analysis's where that is shown too.
+void Form1ReportTest::lifePageWhileItsWindowIsShown() {
+    QTest::keyClick(&m_w->window(), Qt::Key_L, Qt::ControlModifier);
+    auto* life = m_w->window().findChild<QWidget*>(QStringLiteral("FormLife"));
+    QVERIFY(life && life->isVisible());
+    auto* rth = life->findChild<QLineEdit*>(QStringLiteral("in_rth"));
+    rth->selectAll();
+    QTest::keyClicks(rth, QStringLiteral("4.5"));
+    const QString verdict = life->findChild<QLabel*>(QStringLiteral("life_verdict"))->text();
+    QVERIFY(!verdict.isEmpty());
+    const QString alone = m_dir->filePath(QStringLiteral("with-life.pdf"));
+    QVERIFY(m_w->window().exportReportTo(alone));
+    QCOMPARE(PdfPageCount(alone), 2);
+    const QString text = PdfText(alone);
+    for (const QString& expected : {QStringLiteral("寿命分析"), QStringLiteral("任务剖面"),
+                                    QStringLiteral("4.5 ℃/W"), verdict}) {
+        QVERIFY2(text.contains(expected), qPrintable(expected));
+    }
+
+    m_w->window().activateWindow();
+    QTest::keyClick(&m_w->window(), Qt::Key_H, Qt::ControlModifier);
+    const QString both = m_dir->filePath(QStringLiteral("with-both.pdf"));
+    QVERIFY(m_w->window().exportReportTo(both));
+    QCOMPARE(PdfPageCount(both), 4); // the hold-up analysis takes two pages, its chart one
+
+    life->close();
+    const QString holdupOnly = m_dir->filePath(QStringLiteral("with-holdup-only.pdf"));
+    QVERIFY(m_w->window().exportReportTo(holdupOnly));
+    QCOMPARE(PdfPageCount(holdupOnly), 3);
+    QVERIFY(!PdfText(holdupOnly).contains(QStringLiteral("任务剖面")));
 }
 
 CAPCALC_WINDOW_TEST_MAIN(Form1ReportTest)

@@ -17,6 +17,16 @@ cap::FormHoldup* HoldupWindows::open() {
     return m_form;
 }
 
+cap::FormLife* HoldupWindows::openLife() {
+    Form1& main = m_main.window();
+    main.activateWindow();
+    if (!QTest::qWaitForWindowActive(&main)) {
+        return nullptr;
+    }
+    QTest::keyClick(&main, Qt::Key_L, Qt::ControlModifier);
+    return main.findChild<cap::FormLife*>(QStringLiteral("FormLife"));
+}
+
 QLineEdit* HoldupWindows::input(const char* name) const {
     return m_form->findChild<QLineEdit*>(QLatin1String(name));
 }

@@ -1,10 +1,12 @@
 #pragma once
-// Shared by the hold-up analysis tests: the main window as the program starts it, with the
-// analysis window opened by its shortcut, and both windows' fields and results by name.
+// Shared by the hold-up and life analysis tests: the main window as the program starts it,
+// with the analysis windows opened by their shortcuts, and the windows' fields and results by
+// name.
 
 #include "window_test_support.h"
 
 #include "window/form_holdup.h"
+#include "window/form_life.h"
 
 #include <QPointer>
 
@@ -18,6 +20,8 @@ public:
     // Activates the main window and presses Ctrl+H there; null if that opened nothing.
     cap::FormHoldup* open();
     cap::FormHoldup* form() const { return m_form; }
+    // Activates the main window and presses Ctrl+L there; null if that opened nothing.
+    cap::FormLife* openLife();
 
     QLineEdit* input(const char* name) const;
     QString out(const char* key) const;

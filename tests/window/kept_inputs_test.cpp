@@ -1,14 +1,19 @@
 // The inputs across two starts of the window, as the program makes it: what was typed, the
-// unit, the mode and the hold-up analysis's own inputs come back; a first start and
+// unit, the mode and the hold-up analysis's own inputs (some typed in the life analysis)
+// come back; a first start and
 // 文件 → 恢复默认值 show the window as it first starts.
 
 #include "holdup_test_support.h"
+
+#include "window/form_holdup.h"
+#include "window/form_life.h"
 
 #include "app/kept_inputs.h"
 #include "app/language.h"
 
 #include <QAction>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QToolButton>
@@ -56,6 +61,7 @@ private slots:
     void analysisInputsKeptThroughARunThatDidNotOpenIt();
     void firstStartAndRestoreDefaultsShowTheStartingWindow();
     void unusableKeptValuesGiveTheDefaults();
+    void lifeWindowsSharedInputsAreKeptAndRestored();
 
 private:
     static QString preferencesPath() { return PreferencesPathBeside(DefaultSettingsPath()); }
@@ -156,6 +162,41 @@ void KeptInputsTest::unusableKeptValuesGiveTheDefaults() {
                             preferencesPath()));
     start();
     QCOMPARE(Shown(m_w->main()), first);
+}
+
+// The values the life analysis shares with the hold-up analysis are the hold-up analysis's
+// inputs: typed in the life window they are kept, and put back they show in both windows.
+void KeptInputsTest::lifeWindowsSharedInputsAreKeptAndRestored() {
+    const auto shared = [this](const char* name) {
+        const QString key = QLatin1String(name);
+        FormLife* life = m_w->main().window().findChild<FormLife*>();
+        FormHoldup* holdup = HoldupWindowOf(m_w->main().window());
+        const QLineEdit* inLife = life ? life->findChild<QLineEdit*>(key) : nullptr;
+        const QLineEdit* inHoldup = holdup ? holdup->findChild<QLineEdit*>(key) : nullptr;
+        return inLife && inHoldup && inLife->text() == inHoldup->text() ? inLife->text()
+                                                                        : QStringLiteral("?");
+    };
+    FormLife* life = m_w->openLife();
+    QVERIFY(life != nullptr);
+    const QString firstRth = shared("in_rth");
+    const QString firstLoss = shared("in_cap_loss");
+    const QString firstVerdict = life->findChild<QLabel*>(QStringLiteral("life_verdict"))->text();
+    TypeInto(life->findChild<QLineEdit*>(QStringLiteral("in_rth")), QStringLiteral("4.5"));
+    TypeInto(life->findChild<QLineEdit*>(QStringLiteral("in_cap_loss")), QStringLiteral("25"));
+    const QString typedVerdict = life->findChild<QLabel*>(QStringLiteral("life_verdict"))->text();
+    exit();
+
+    start();
+    life = m_w->openLife();
+    QVERIFY(life != nullptr);
+    QCOMPARE(shared("in_rth"), QStringLiteral("4.5"));
+    QCOMPARE(shared("in_cap_loss"), QStringLiteral("25"));
+    QCOMPARE(life->findChild<QLabel*>(QStringLiteral("life_verdict"))->text(), typedVerdict);
+
+    m_w->main().window().findChild<QAction*>(QStringLiteral("actionRestoreDefaults"))->trigger();
+    QCOMPARE(shared("in_rth"), firstRth);
+    QCOMPARE(shared("in_cap_loss"), firstLoss);
+    QCOMPARE(life->findChild<QLabel*>(QStringLiteral("life_verdict"))->text(), firstVerdict);
 }
 
 CAPCALC_WINDOW_TEST_MAIN(KeptInputsTest)

@@ -1,8 +1,10 @@
 // A number field whose text is not read whole shows a corner mark and says in its tooltip
-// what the program uses, in the main window and in the hold-up analysis; the results are
+// what the program uses, in the main window and in the analysis windows; the results are
 // those of the number used.
 
 #include "holdup_test_support.h"
+
+#include "window/form_life.h"
 
 #include "app/language.h"
 
@@ -49,6 +51,9 @@ void NumberMarkerTest::init() {
 
 QLineEdit* NumberMarkerTest::field(const QString& window, const QString& name) const {
     const QByteArray latin = name.toLatin1();
+    if (window == QLatin1String("life")) {
+        return m_w->openLife()->findChild<QLineEdit*>(name);
+    }
     return window == QLatin1String("main") ? m_w->main().field(latin.constData())
                                            : m_w->input(latin.constData());
 }
@@ -103,6 +108,14 @@ void NumberMarkerTest::marksWhatIsNotReadWhole_data() {
                                                   << "in_time"
                                                   << ""
                                                   << "";
+    QTest::newRow("life_letters") << "life"
+                                  << "in_volt_factor"
+                                  << "x2"
+                                  << "按 0 计算";
+    QTest::newRow("life_optional_left_empty") << "life"
+                                              << "in_rth"
+                                              << ""
+                                              << "";
 }
 
 void NumberMarkerTest::marksWhatIsNotReadWhole() {

@@ -4,6 +4,8 @@
 
 #include "holdup_test_support.h"
 
+#include "window/form_life.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -110,8 +112,12 @@ void ShortcutsTest::init() {
 }
 
 QLineEdit* ShortcutsTest::focusedField(const QString& window, const QString& name) {
-    QWidget* top = window == QLatin1String("main") ? static_cast<QWidget*>(&m_w->main().window())
-                                                   : m_w->form();
+    QWidget* top = m_w->form();
+    if (window == QLatin1String("main")) {
+        top = &m_w->main().window();
+    } else if (window == QLatin1String("life")) {
+        top = m_w->openLife();
+    }
     if (!Activate(top)) {
         return nullptr;
     }
@@ -138,6 +144,8 @@ void ShortcutsTest::menuKeysReachTheirActionFromAField_data() {
                                             << "cmbType";
     QTest::newRow("holdup_window_field") << "holdup"
                                          << "in_power";
+    QTest::newRow("life_window_field") << "life"
+                                       << "in_rth";
 }
 
 void ShortcutsTest::menuKeysReachTheirActionFromAField() {

@@ -28,6 +28,22 @@ SplitArguments SplitAtDoubleDash(std::span<const std::string> args) {
     return split;
 }
 
+std::string OptionName(const std::string& arg) {
+    return arg.substr(0, arg.find('='));
+}
+
+std::string TakeOptionValue(std::span<const std::string> args, std::size_t& i) {
+    const std::string& arg = args[i];
+    const auto equals = arg.find('=');
+    if (equals != std::string::npos) {
+        return arg.substr(equals + 1);
+    }
+    if (i + 1 < args.size()) {
+        return args[++i];
+    }
+    throw BadInput("option " + Quoted(OptionName(arg)) + " needs a value");
+}
+
 double ReadValue(const std::string& text) {
     std::string_view rest = text;
     bool negative = false;

@@ -19,6 +19,12 @@ struct SplitArguments {
 
 SplitArguments SplitAtDoubleDash(std::span<const std::string> args);
 
+// The name of an option given as "--name VALUE" or "--name=VALUE".
+std::string OptionName(const std::string& arg);
+// The value of the option at args[i]: after its "=", or the next argument, which i then
+// moves to. Throws BadInput where there is none.
+std::string TakeOptionValue(std::span<const std::string> args, std::size_t& i);
+
 // A C floating literal (decimal, or hexadecimal with "0x"), the whole text, read without
 // the locale. Throws BadInput for anything else, and for infinities, NaNs and values
 // outside the double range: the conversions are only ever given finite numbers.

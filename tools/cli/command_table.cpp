@@ -20,6 +20,11 @@ constexpr std::string_view kSelectSynopsis =
     "[--current-limit A] [--cap-loss PCT] [--esr-factor K] [--ambient C --life H] "
     "[--volt-factor K] [--sort cells|volume] [--limit N]";
 constexpr std::string_view kCurveSynopsis = "(the options of holdup) [--points N]";
+constexpr std::string_view kLifeSynopsis =
+    "[--unit U] [--mode M] [NAME=TEXT ...] [--row SHARE,AMBIENT,CELL_V,RMS_A ...] "
+    "[--rth K_PER_W] [--volt-factor K] [--cap-loss PCT] [--esr-factor K] "
+    "[--power W [--efficiency PCT] [--from V] [--to V] [--time S] [--current-limit A]] "
+    "[--curve [--points N]]";
 
 // The dispatch table. A subcommand that needs Qt adds its row under the #ifdef that its
 // CMake block defines, so that a build without Qt keeps the rows above it.
@@ -32,6 +37,7 @@ std::span<const Command> Commands() {
         Command{"fixed", "PATTERN VALUE...", RunFixed},
         Command{"holdup", kHoldupSynopsis, RunHoldup},
         Command{"curve", kCurveSynopsis, RunCurve},
+        Command{"life", kLifeSynopsis, RunLife},
 #ifdef CAPCALC_CLI_CATALOGUE
         Command{"lookup", "[--unit F|uF|nF|pF] [--mode cell|module] [NAME=TEXT ...]", RunLookup},
         Command{"select", kSelectSynopsis, RunSelect},

@@ -7,6 +7,7 @@
 #include "engine/recalculation.h"
 #include "engine/table_field_store.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string_view>
@@ -40,6 +41,10 @@ constexpr std::array kAnalysisOptions{
                    [](HoldupRequest& r, double v) { r.inputs.options.currentLimit = v; }},
 };
 
+// The options that only act on a load.
+constexpr std::array<std::string_view, 4> kLoadOptions{"--efficiency", "--to", "--time",
+                                                       "--current-limit"};
+
 int PointCount(const std::string& text) {
     const double value = ReadValue(text);
     if (value != std::floor(value) || value < 2 || value > kMaxPoints) {
@@ -61,42 +66,44 @@ const AnalysisOption* FindOption(std::string_view name) {
 // Takes the analysis options out of the arguments before "--" and returns the rest, with
 // the "--" and what follows it, for the field arguments.
 std::vector<std::string> TakeAnalysisOptions(CommandArgs args, PointsOption points,
-                                             HoldupRequest& request) {
+                                             PowerOption power, HoldupRequest& request) {
     const SplitArguments split = SplitAtDoubleDash(args);
     std::vector<std::string> rest;
-    bool powerGiven = false;
+    std::string_view loadOption;
     for (std::size_t i = 0; i < split.beforeDash.size(); ++i) {
         const std::string& arg = split.beforeDash[i];
-        const auto equals = arg.find('=');
-        const std::string name = arg.substr(0, equals);
+        const std::string name = OptionName(arg);
         const AnalysisOption* option = arg.starts_with("--") ? FindOption(name) : nullptr;
         const bool isPoints = name == "--points" && points == PointsOption::Taken;
         if (option == nullptr && !isPoints) {
             rest.push_back(arg);
             continue;
         }
-        std::string value;
-        if (equals != std::string::npos) {
-            value = arg.substr(equals + 1);
-        } else if (i + 1 < split.beforeDash.size()) {
-            value = split.beforeDash[++i];
-        } else {
-            throw BadInput("option " + Quoted(name) + " needs a value");
-        }
+        const std::string value = TakeOptionValue(split.beforeDash, i);
         if (isPoints) {
             request.points = PointCount(value);
+            request.pointsGiven = true;
         } else {
             option->apply(request, ReadValue(value));
-            powerGiven = powerGiven || option->name == "--power";
+            request.powerGiven = request.powerGiven || option->name == "--power";
+            if (std::find(kLoadOptions.begin(), kLoadOptions.end(), option->name) !=
+                kLoadOptions.end()) {
+                loadOption = option->name;
+            }
         }
     }
-    if (!powerGiven) {
+    if (!request.powerGiven && power == PowerOption::Required) {
         throw BadInput("option \"--power\" (the load power in W) is required");
+    }
+    if (!request.powerGiven && !loadOption.empty()) {
+        throw BadInput("option " + Quoted(loadOption) + " needs \"--power\" (the load power in W)");
     }
     rest.push_back("--");
     rest.insert(rest.end(), split.afterDash.begin(), split.afterDash.end());
     return rest;
 }
+
+} // namespace
 
 std::string ProblemMessage(cap::HoldupProblem problem) {
     switch (problem) {
@@ -134,12 +141,11 @@ std::string ProblemMessage(cap::HoldupProblem problem) {
     return "the analysis failed";
 }
 
-} // namespace
-
 HoldupRequest ReadHoldupArguments(CommandArgs args, PointsOption points,
-                                  cap::TableFieldStore* fields, FieldSetup* setup) {
+                                  cap::TableFieldStore* fields, FieldSetup* setup,
+                                  PowerOption power) {
     HoldupRequest request;
-    const std::vector<std::string> fieldArgs = TakeAnalysisOptions(args, points, request);
+    const std::vector<std::string> fieldArgs = TakeAnalysisOptions(args, points, power, request);
     cap::TableFieldStore ownFields;
     cap::TableFieldStore& f = fields ? *fields : ownFields;
     const FieldSetup read = ReadFieldArguments(fieldArgs, f, NoneChoice::Allowed);

@@ -13,15 +13,24 @@ namespace cap::cli {
 struct HoldupRequest {
     cap::HoldupInputs inputs;              // the window's values after one pass, and the options
     int points = cap::kDefaultCurvePoints; // "--points", where the subcommand takes it
+    bool pointsGiven = false;
+    bool powerGiven = false;
 };
 
 enum class PointsOption { Taken, Refused };
+// Whether the load power must be given. Where it may be left out, the options that only
+// concern the load (--efficiency, --to, --time) are refused without it.
+enum class PowerOption { Required, Optional };
 
 // Reads every argument; throws BadInput for a bad one or a missing --power. Where fields and
 // setup are given, they receive the window's texts after the pass and the unit and mode.
 HoldupRequest ReadHoldupArguments(CommandArgs args, PointsOption points,
                                   cap::TableFieldStore* fields = nullptr,
-                                  FieldSetup* setup = nullptr);
+                                  FieldSetup* setup = nullptr,
+                                  PowerOption power = PowerOption::Required);
+
+// The one line that says why an analysis has this problem.
+std::string ProblemMessage(cap::HoldupProblem problem);
 
 // The analysis of the request; throws BadInput, with one line that says why, where the
 // window's values form no bank or an option is out of range.

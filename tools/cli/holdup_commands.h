@@ -9,5 +9,8 @@ namespace cap::cli {
 int RunHoldup(CommandArgs args, std::ostream& out);
 // The chart's curves of the same analysis as CSV: curve,t_s,v_V.
 int RunCurve(CommandArgs args, std::ostream& out);
+// The bank's life over a mission profile and its hold-up as it ages; with --curve the hold-up
+// against the years of service as CSV: t_years,holdup_s.
+int RunLife(CommandArgs args, std::ostream& out);
 
 } // namespace cap::cli

@@ -1,0 +1,135 @@
+// One keystroke in the main window with the life analysis window open beside the hold-up
+// analysis, against the same keystroke with only the hold-up analysis open, in one run: the
+// time until every window has painted, the life window's chart included. The bank is the
+// large cell at 1 kW with a required time that it meets for part of its life, over a profile
+// of 10 rows; the key goes into txtEsr, which changes the hold-up and the crossing with every
+// key. Prints the median, 90th and 99th percentiles over 1,000 keystrokes each (goal: the
+// 99th percentile with both windows under one 60 Hz frame, 16.7 ms).
+
+#include "keystroke_timing.h"
+
+#include "window/form1.h"
+#include "window/form_holdup.h"
+#include "window/form_life.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include <cstdio>
+
+using namespace cap;
+using namespace cap::test;
+
+namespace {
+
+constexpr int kKeystrokes = 1000;
+constexpr int kProfileRows = 10;
+
+QLineEdit* Field(QWidget& window, const char* name) {
+    return window.findChild<QLineEdit*>(QLatin1String(name));
+}
+
+void Type(QLineEdit* field, const char* text) {
+    field->selectAll();
+    QTest::keyClicks(field, QString::fromUtf8(text));
+}
+
+// The large cell rated 3000 h at 85 °C, the unit F chosen by its option.
+void ChooseCell(Form1& window) {
+    window.findChild<QWidget*>(QStringLiteral("opC_0"))->setFocus();
+    QTest::keyClick(window.findChild<QWidget*>(QStringLiteral("opC_0")), Qt::Key_Space);
+    for (const auto& [name, text] : {std::pair{"txt_C", "3000"},
+                                     {"txtV_c", "2.7"},
+                                     {"txtEsr", "0.0003"},
+                                     {"txtLo", "3000"},
+                                     {"txtTo", "85"},
+                                     {"txtIx", "60"}}) {
+        Type(Field(window, name), text);
+    }
+}
+
+// Ten conditions from 25 °C to 79 °C, 10 % each, below the rated voltage.
+void FillProfile(FormLife& life) {
+    auto* add = life.findChild<QPushButton*>(QStringLiteral("profile_add"));
+    for (int i = 0; i < kProfileRows; ++i) {
+        add->click();
+    }
+    auto* table = life.findChild<QTableWidget*>(QStringLiteral("profile"));
+    for (int row = 0; row < kProfileRows; ++row) {
+        table->item(row, 0)->setText(QStringLiteral("10"));
+        table->item(row, 1)->setText(QString::number(25 + 6 * row));
+        table->item(row, 2)->setText(QString::number(2.4 + 0.03 * row));
+    }
+}
+
+Figures TimePainted(Form1& window, QLineEdit* field) {
+    window.activateWindow();
+    field->setFocus();
+    field->end(false);
+    QCoreApplication::processEvents();
+    return Summarise(TimeKeystrokes(field, kKeystrokes, Painting::Included));
+}
+
+void Print(const char* what, const Figures& f) {
+    std::printf("  %-46s median %7.1f us  p90 %7.1f us  p99 %7.1f us  max %8.1f us\n", what,
+                f.median, f.p90, f.p99, f.max);
+}
+
+QString Out(const FormLife& life, const char* key) {
+    return life.findChild<QLabel*>(QStringLiteral("out_") + QLatin1String(key))->text();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    PrepareBenchProcess();
+    QApplication app(argc, argv);
+
+    Form1 window({}, {}, {}, {}); // no site host: the panel loads nothing
+    if (!ShownForBench(window)) {
+        return 1;
+    }
+    ChooseCell(window);
+    FormHoldup* holdup = ShowHoldupWindow(window);
+    if (!ShownForBench(*holdup)) {
+        return 1;
+    }
+    Type(Field(*holdup, "in_power"), "1000");
+    Type(Field(*holdup, "in_time"), "6");
+    Type(Field(*holdup, "in_rth"), "3.2");
+    QLineEdit* esr = Field(window, "txtEsr");
+    const Figures holdupOnly = TimePainted(window, esr);
+
+    FormLife* life = ShowLifeWindow(window);
+    if (!ShownForBench(*life)) {
+        return 1;
+    }
+    FillProfile(*life);
+    PaintCounter chartPaints;
+    life->findChild<QAbstractScrollArea*>(QStringLiteral("lifeChart"))
+        ->viewport()
+        ->installEventFilter(&chartPaints);
+    const Figures both = TimePainted(window, esr);
+
+    std::printf("keystroke in txtEsr, %d keystrokes a row, until every window has painted\n",
+                kKeystrokes);
+    Print("hold-up analysis open (baseline)", holdupOnly);
+    Print("and the life analysis, 10 rows, 100-point chart", both);
+    std::printf(" the life window's part: median %.1f us, p99 %.1f us\n",
+                both.median - holdupOnly.median, both.p99 - holdupOnly.p99);
+    std::printf(" p99 with both windows: %.2f ms  (goal: < 16.7 ms)\n", both.p99 / 1000);
+    std::printf(" life chart repaints: %.2f per keystroke\n",
+                static_cast<double>(chartPaints.paints) / kKeystrokes);
+    // After an even number of keys txtEsr holds 0.0003 again: the crossing is inside the life.
+    const QString verdict = life->findChild<QLabel*>(QStringLiteral("life_verdict"))->text();
+    const bool ok = Out(*life, "rows") == QStringLiteral("10") &&
+                    verdict.startsWith(QStringLiteral("满足备电要求直至第"));
+    std::printf(" life analysis after the run: %s (%s)\n", ok ? "up to date" : "WRONG",
+                qPrintable(verdict));
+    return ok ? 0 : 1;
+}

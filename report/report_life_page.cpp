@@ -1,0 +1,201 @@
+#include "report/report_life_page.h"
+
+#include "report/holdup_chart_style.h"
+#include "report/report_layout.h"
+
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace cap {
+namespace {
+
+// The Chinese texts come marked with QT_TRANSLATE_NOOP("Report", …); units stay as they are.
+QString Tr(const char* text) {
+    return QCoreApplication::translate("Report", text);
+}
+
+QString Number(double value) {
+    return QString::number(value, 'g', 6);
+}
+
+QString Unit(const char* unit) {
+    return QString::fromUtf8(unit);
+}
+
+ReportSection ProfileSection(const ReportLife& life) {
+    ReportSection section{Tr(QT_TRANSLATE_NOOP("Report", "寿命分析")),
+                          Tr(QT_TRANSLATE_NOOP("Report", "任务剖面")),
+                          {}};
+    const LifeResult& r = life.result;
+    for (std::size_t i = 0; i < r.profile.size(); ++i) {
+        const ProfileRow& row = r.profile[i];
+        QString value = Tr(QT_TRANSLATE_NOOP("Report", "占比 %1 %，环境 %2 °C，单体 %3 V，%4 A"))
+                            .arg(Number(row.sharePercent), Number(row.ambientTemperature),
+                                 Number(row.cellVoltage), Number(row.rmsCurrent));
+        if (i < r.rows.size()) {
+            value += Tr(QT_TRANSLATE_NOOP("Report", "；单体 %1 °C，寿命 %2 h"))
+                         .arg(Number(r.rows[i].cellTemperature), Number(r.rows[i].life));
+            if (r.rows[i].overRatedVoltage) {
+                value += QStringLiteral(" *");
+            }
+        }
+        section.rows.push_back(
+            {Tr(QT_TRANSLATE_NOOP("Report", "行")) + QLatin1Char(' ') + QString::number(i + 1),
+             value,
+             {},
+             {}});
+    }
+    if (r.overRatedVoltage()) {
+        section.rows.push_back({QStringLiteral("*"),
+                                Tr(QT_TRANSLATE_NOOP("Report", "* 高于额定电压，未计电压系数")),
+                                {},
+                                {}});
+    }
+    return section;
+}
+
+ReportSection ResultSection(const ReportLife& life) {
+    const LifeResult& r = life.result;
+    const HoldupOptions& o = life.inputs.options;
+    ReportSection section{{}, Tr(QT_TRANSLATE_NOOP("Report", "结果")), {}};
+    auto& rows = section.rows;
+    if (o.thermalResistance) {
+        rows.push_back({Tr(QT_TRANSLATE_NOOP("Report", "单体热阻")),
+                        Number(*o.thermalResistance),
+                        Unit("℃/W"),
+                        {}});
+    } else {
+        rows.push_back({Tr(QT_TRANSLATE_NOOP("Report", "单体热阻")),
+                        Tr(QT_TRANSLATE_NOOP("Report", "不计自发热")),
+                        {},
+                        {}});
+    }
+    rows.push_back({Tr(QT_TRANSLATE_NOOP("Report", "降压寿命系数")),
+                    Number(o.voltageLifeFactor),
+                    Unit("×"),
+                    {}});
+    rows.push_back({Tr(QT_TRANSLATE_NOOP("Report", "寿命末期容量损失")),
+                    Number(o.capacitanceLossPercent),
+                    Unit("%"),
+                    {}});
+    rows.push_back(
+        {Tr(QT_TRANSLATE_NOOP("Report", "寿命末期ESR倍数")), Number(o.esrFactor), Unit("×"), {}});
+    if (r.ok()) {
+        rows.push_back({Tr(QT_TRANSLATE_NOOP("Report", "综合寿命")), Number(r.life), Unit("h"),
+                        Number(r.years()) + Tr(QT_TRANSLATE_NOOP("Report", " 年"))});
+        rows.push_back({Tr(QT_TRANSLATE_NOOP("Report", "每年消耗 ")).trimmed(),
+                        Number(r.usedPerYear * 100),
+                        Unit("%"),
+                        {}});
+        if (r.holdup) {
+            rows.push_back({Tr(QT_TRANSLATE_NOOP("Report", "新电容组备电时间")),
+                            Number(r.holdup->beginOfLife.time),
+                            Unit("s"),
+                            {}});
+            rows.push_back({Tr(QT_TRANSLATE_NOOP("Report", "寿命末期备电时间")),
+                            Number(r.holdup->endOfLife.time),
+                            Unit("s"),
+                            {}});
+            if (o.requiredTime) {
+                rows.push_back({Tr(QT_TRANSLATE_NOOP("Report", "要求保持时间")),
+                                Number(*o.requiredTime),
+                                Unit("s"),
+                                {}});
+            }
+        }
+    }
+    rows.push_back({Tr(QT_TRANSLATE_NOOP("Report", "结论")), life.verdict, {}, {}});
+    return section;
+}
+
+void PaintChart(QPainter& painter, QRectF area, const ReportLife& life) {
+    const std::vector<LifePoint>& curve = life.curve;
+    if (curve.size() < 2) {
+        painter.drawText(area, Qt::AlignCenter,
+                         Tr(QT_TRANSLATE_NOOP("Report", "没有可画的备电时间曲线")));
+        return;
+    }
+    const bool withRequirement = life.result.requirement && life.inputs.options.requiredTime;
+    const double required = withRequirement ? *life.inputs.options.requiredTime : 0;
+    double highest = required;
+    for (const LifePoint& p : curve) {
+        highest = std::max(highest, p.holdup);
+    }
+    const AxisScale yearsScale = NiceScale(curve.back().years);
+    const AxisScale secondsScale = NiceScale(highest);
+    const double yearsTop = yearsScale.top;
+    const double secondsTop = secondsScale.top;
+    painter.setFont(ReportFont(8));
+    const QFontMetrics metrics(painter.font(), painter.device());
+    const QRect plot =
+        area.toRect().adjusted(metrics.horizontalAdvance(QStringLiteral("0000.00")),
+                               metrics.height(), -metrics.height(), -3 * metrics.height());
+    const auto at = [&](double years, double seconds) {
+        return QPointF(plot.left() + years / yearsTop * plot.width(),
+                       plot.bottom() - seconds / secondsTop * plot.height());
+    };
+    const int pen = std::max(1, plot.width() / 600);
+    painter.setPen(QPen(Qt::black, pen));
+    painter.drawRect(plot);
+    const int yearSteps = std::max(1, yearsScale.ticks - 1);
+    for (int i = 0; i <= yearSteps; ++i) {
+        const double years = yearsTop * i / yearSteps;
+        const QPointF x = at(years, 0);
+        painter.drawText(QRectF(x.x() - plot.width() / 10.0, x.y() + pen * 2, plot.width() / 5.0,
+                                metrics.height()),
+                         Qt::AlignHCenter | Qt::AlignTop, Number(years));
+    }
+    const int secondSteps = std::max(1, secondsScale.ticks - 1);
+    for (int i = 0; i <= secondSteps; ++i) {
+        const double seconds = secondsTop * i / secondSteps;
+        const QPointF y = at(0, seconds);
+        painter.drawText(QRectF(area.left(), y.y() - metrics.height() / 2.0,
+                                plot.left() - area.left() - pen * 4, metrics.height()),
+                         Qt::AlignRight | Qt::AlignVCenter, Number(seconds));
+    }
+    painter.drawText(
+        QRect(plot.left(), plot.bottom() + metrics.height(), plot.width(), metrics.height()),
+        Qt::AlignHCenter, Tr(QT_TRANSLATE_NOOP("Report", "使用年限 / 年")));
+    painter.drawText(QRectF(plot.left(), area.top(), plot.width(), metrics.height()), Qt::AlignLeft,
+                     Tr(QT_TRANSLATE_NOOP("Report", "备电时间 / s")));
+    QPainterPath path(at(curve.front().years, curve.front().holdup));
+    for (const LifePoint& p : curve) {
+        path.lineTo(at(p.years, p.holdup));
+    }
+    painter.setPen(QPen(QColor(0, 90, 200), pen * 2));
+    painter.drawPath(path);
+    if (!withRequirement) {
+        return;
+    }
+    painter.setPen(QPen(QColor(120, 120, 120), pen * 2, Qt::DashLine));
+    painter.drawLine(at(0, required), at(yearsTop, required));
+    const LifeRequirement& met = *life.result.requirement;
+    if (met.metAtStart && !met.metThroughLife) {
+        painter.setPen(QPen(QColor(200, 40, 40), pen * 2));
+        painter.setBrush(QColor(200, 40, 40));
+        const double radius = metrics.height() / 4.0;
+        painter.drawEllipse(at(met.metUntil / kHoursPerYear, required), radius, radius);
+        painter.setBrush(Qt::NoBrush);
+    }
+}
+
+} // namespace
+
+std::vector<ReportSection> LifeSections(const ReportLife& life) {
+    return {ProfileSection(life), ResultSection(life)};
+}
+
+void PaintLifeChart(QPainter& painter, QRectF area, const ReportLife& life) {
+    painter.save();
+    painter.setPen(Qt::black);
+    PaintChart(painter, area, life);
+    painter.restore();
+}
+
+} // namespace cap

@@ -1,0 +1,107 @@
+#include "tools/cli/life_arguments.h"
+
+#include "tools/cli/arguments.h"
+#include "tools/cli/holdup_arguments.h"
+
+#include <string_view>
+
+namespace cap::cli {
+namespace {
+
+constexpr std::string_view kRowForm = "SHARE,AMBIENT,CELL_V,RMS_A";
+
+cap::ProfileRow ReadRow(const std::string& text) {
+    std::vector<std::string> parts;
+    std::size_t begin = 0;
+    for (std::size_t comma = text.find(','); comma != std::string::npos;
+         comma = text.find(',', begin)) {
+        parts.push_back(text.substr(begin, comma - begin));
+        begin = comma + 1;
+    }
+    parts.push_back(text.substr(begin));
+    if (parts.size() != 4) {
+        throw BadInput("--row " + Quoted(text) + " is not four numbers " + std::string(kRowForm));
+    }
+    const std::vector<double> values = ReadValues(parts);
+    return {values[0], values[1], values[2], values[3]};
+}
+
+// Takes the rows and "--curve" out of the arguments before "--" and returns the rest, with
+// the "--" and what follows it, for the arguments of holdup.
+std::vector<std::string> TakeLifeOptions(CommandArgs args, LifeRequest& request) {
+    const SplitArguments split = SplitAtDoubleDash(args);
+    std::vector<std::string> rest;
+    for (std::size_t i = 0; i < split.beforeDash.size(); ++i) {
+        const std::string& arg = split.beforeDash[i];
+        if (arg == "--curve") {
+            request.curve = true;
+        } else if (OptionName(arg) == "--row") {
+            request.inputs.profile.push_back(ReadRow(TakeOptionValue(split.beforeDash, i)));
+        } else {
+            rest.push_back(arg);
+        }
+    }
+    rest.push_back("--");
+    rest.insert(rest.end(), split.afterDash.begin(), split.afterDash.end());
+    return rest;
+}
+
+std::string RowName(int row) {
+    return "row " + std::to_string(row);
+}
+
+std::string ProfileMessage(const cap::LifeResult& result) {
+    const std::string row = RowName(result.problemRow);
+    switch (result.profileProblem) {
+    case cap::ProfileProblem::None:
+        return "";
+    case cap::ProfileProblem::ShareNotPositive:
+        return row + ": the share must be above 0";
+    case cap::ProfileProblem::SharesNotHundred:
+        return "the rows' shares must add up to 100 (within 0.01)";
+    case cap::ProfileProblem::NegativeVoltage:
+        return row + ": the cell voltage must not be negative";
+    case cap::ProfileProblem::NegativeCurrent:
+        return row + ": the rms current must not be negative";
+    case cap::ProfileProblem::NoLife:
+        return result.problemRow > 0 ? row + ": no life that can be computed (is the base life "
+                                             "txtLo above 0, and the cell's rating sensible?)"
+                                     : "the rows give no life that can be computed";
+    }
+    return "the analysis failed";
+}
+
+} // namespace
+
+LifeRequest ReadLifeArguments(CommandArgs args) {
+    LifeRequest request;
+    const std::vector<std::string> rest = TakeLifeOptions(args, request);
+    const HoldupRequest holdup =
+        ReadHoldupArguments(rest, PointsOption::Taken, nullptr, nullptr, PowerOption::Optional);
+    if (holdup.pointsGiven && !request.curve) {
+        throw BadInput("option \"--points\" goes with \"--curve\"");
+    }
+    if (request.curve && !holdup.powerGiven) {
+        throw BadInput("option \"--curve\" needs \"--power\" (the load power in W)");
+    }
+    request.inputs.window = holdup.inputs.window;
+    request.inputs.options = holdup.inputs.options;
+    request.inputs.withHoldup = holdup.powerGiven;
+    if (holdup.pointsGiven) {
+        request.points = holdup.points;
+    }
+    return request;
+}
+
+cap::LifeResult AnalyseLifeOrThrow(const cap::LifeInputs& inputs) {
+    cap::LifeResult result = cap::AnalyseLife(inputs);
+    if (result.holdupProblem != cap::HoldupProblem::None) {
+        throw BadInput(ProblemMessage(result.holdupProblem));
+    }
+    if (result.profileProblem != cap::ProfileProblem::None) {
+        throw BadInput(ProfileMessage(result));
+    }
+    return result;
+}
+
+} // namespace cap::cli

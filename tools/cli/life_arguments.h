@@ -1,0 +1,25 @@
+#pragma once
+// The arguments of life: those of holdup, with the load power optional, and the profile's
+// rows ("--row SHARE,AMBIENT,CELL_V,RMS_A", as often as there are rows) and "--curve".
+
+#include "tools/cli/command.h"
+
+#include "engine/holdup_life.h"
+
+namespace cap::cli {
+
+struct LifeRequest {
+    cap::LifeInputs inputs;
+    bool curve = false;
+    int points = cap::kDefaultLifePoints; // of the curve
+};
+
+// Throws BadInput for a bad argument, "--points" without "--curve" and "--curve" without
+// "--power".
+LifeRequest ReadLifeArguments(CommandArgs args);
+
+// The life analysis of the request; throws BadInput, with one line that says why, where the
+// window's values form no bank or an option or a row is out of range.
+cap::LifeResult AnalyseLifeOrThrow(const cap::LifeInputs& inputs);
+
+} // namespace cap::cli

@@ -1,0 +1,155 @@
+#include "window/form_life.h"
+
+#include "window/form1.h"
+#include "window/form_holdup.h"
+#include "window/holdup_inputs.h"
+#include "window/life_chart.h"
+#include "window/life_inputs.h"
+#include "window/life_profile.h"
+#include "window/life_results.h"
+#include "window/life_words.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace cap {
+namespace {
+
+QString WindowTitle() {
+    return QCoreApplication::translate("FormLife", "寿命分析");
+}
+
+} // namespace
+
+FormLife::FormLife(Form1& mainWindow, FormHoldup& holdup)
+    : QWidget(&mainWindow, Qt::Window), m_main(mainWindow), m_holdup(&holdup),
+      m_profile(new LifeProfileEditor(this)), m_inputs(new LifeInputPane(holdup.inputPane(), this)),
+      m_results(new LifeResultPane(this)), m_verdict(new QLabel(this)),
+      m_chart(new LifeChart(this)) {
+    setObjectName(QStringLiteral("FormLife"));
+    m_verdict->setObjectName(QStringLiteral("life_verdict"));
+    m_verdict->setWordWrap(true);
+    QFont bold = m_verdict->font();
+    bold.setBold(true);
+    m_verdict->setFont(bold);
+    auto* left = new QVBoxLayout;
+    left->addWidget(m_profile);
+    left->addWidget(m_inputs);
+    left->addWidget(m_results, 1);
+    // The words stand right above the chart they sum up.
+    auto* right = new QVBoxLayout;
+    right->addWidget(m_verdict);
+    right->addWidget(m_chart, 1);
+    auto* columns = new QHBoxLayout(this);
+    columns->addLayout(left);
+    columns->addLayout(right, 1);
+    connect(m_profile, &LifeProfileEditor::edited, this, &FormLife::analyse);
+    // A shared value typed here changes the hold-up analysis too, which recalculates only
+    // while it is shown, as on its own edits.
+    connect(m_inputs, &LifeInputPane::edited, this, [this] {
+        analyse();
+        if (m_holdup && m_holdup->isVisible()) {
+            m_holdup->analyse();
+        }
+    });
+    setWindowTitle(WindowTitle());
+}
+
+void FormLife::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+    }
+    QWidget::changeEvent(event);
+}
+
+void FormLife::retranslate() {
+    setWindowTitle(WindowTitle());
+    m_profile->retranslate();
+    m_inputs->retranslate();
+    m_results->retranslate();
+    m_chart->retranslate();
+    m_verdict->setText(VerdictWords(m_lastResult, m_loadProblem));
+}
+
+void FormLife::analyse() {
+    if (!m_holdup) {
+        return;
+    }
+    LifeInputs inputs;
+    inputs.window = ReadMainWindowValues(m_main.fieldStore(), m_main.calcInputs().UnitFactor);
+    inputs.profile = m_profile->rows();
+    inputs.options = m_holdup->inputPane().options();
+    inputs.withHoldup = true;
+    LifeResult result = AnalyseLife(inputs);
+    // A load out of range leaves the life to be shown without the hold-up.
+    m_loadProblem = HoldupProblem::None;
+    if (IsLoadProblem(result.holdupProblem)) {
+        m_loadProblem = result.holdupProblem;
+        inputs.withHoldup = false;
+        result = AnalyseLife(inputs);
+    }
+    m_lastInputs = std::move(inputs);
+    m_lastResult = std::move(result);
+    if (m_lastResult.ok() && m_lastInputs.profile.empty()) {
+        m_profile->setFirstRow(m_lastResult.profile.front());
+    }
+    m_results->showResult(m_lastResult);
+    m_chart->plot(m_lastResult, m_lastInputs.options);
+    m_verdict->setText(VerdictWords(m_lastResult, m_loadProblem));
+}
+
+ReportLife FormLife::reportPart() const {
+    return {m_lastInputs, m_lastResult, m_chart->curve(), m_verdict->text()};
+}
+
+void FormLife::follow(bool on) {
+    disconnect(m_followingMain);
+    disconnect(m_followingHoldup);
+    m_followingMain = {};
+    m_followingHoldup = {};
+    if (on && m_holdup) {
+        m_followingMain = connect(&m_main, &Form1::recalculated, this, &FormLife::analyse);
+        m_followingHoldup =
+            connect(&m_holdup->inputPane(), &HoldupInputPane::edited, this, &FormLife::analyse);
+    }
+}
+
+void FormLife::showEvent(QShowEvent* event) {
+    if (!m_followingMain) {
+        follow(true);
+        analyse();
+    }
+    QWidget::showEvent(event);
+}
+
+void FormLife::hideEvent(QHideEvent* event) {
+    // Minimised, it goes on following, as the hold-up analysis does.
+    if (!isMinimized()) {
+        follow(false);
+    }
+    QWidget::hideEvent(event);
+}
+
+FormLife* ShowLifeWindow(Form1& mainWindow) {
+    auto* form = mainWindow.findChild<FormLife*>(QString(), Qt::FindDirectChildrenOnly);
+    if (form == nullptr) {
+        form = new FormLife(mainWindow, HoldupWindow(mainWindow));
+    }
+    form->show();
+    form->raise();
+    form->activateWindow();
+    return form;
+}
+
+std::optional<ReportLife> ShownLife(const Form1& mainWindow) {
+    const auto* form = mainWindow.findChild<FormLife*>(QString(), Qt::FindDirectChildrenOnly);
+    if (form == nullptr || !form->isVisible()) {
+        return std::nullopt;
+    }
+    return form->reportPart();
+}
+
+} // namespace cap

@@ -1,0 +1,79 @@
+#pragma once
+// FormLife, the life analysis over a mission profile beside the main window.
+//
+//   Form1 pass ─► Form1::recalculated ─────┐
+//   hold-up analysis input edited ─────────┼─► analyse: ReadMainWindowValues (Form1's fields)
+//   profile edited (LifeProfileEditor) ────┤    + profile rows + the hold-up analysis's
+//   shared value edited (LifeInputPane) ───┘    options ─► AnalyseLife ─► LifeResultPane,
+//                                               verdict words, LifeChart
+//
+// The load, the voltages and the required time are the hold-up analysis's; the thermal
+// resistance, the voltage life factor and the end-of-life criteria are shared with it, one
+// value shown in both windows. Like that window it follows only while it is shown.
+//   life_profile.cpp  the profile table
+//   life_inputs.cpp   the shared values
+//   life_results.cpp  the result texts
+//   life_words.cpp    the problems and the verdict in words
+//   life_chart.cpp    the chart of the hold-up against the years
+
+#include "engine/holdup_life.h"
+#include "report/report_life.h"
+
+#include <QMetaObject>
+#include <QPointer>
+#include <QWidget>
+
+#include <optional>
+
+class QLabel;
+
+namespace cap {
+
+class Form1;
+class FormHoldup;
+class LifeChart;
+class LifeInputPane;
+class LifeProfileEditor;
+class LifeResultPane;
+
+class FormLife : public QWidget {
+    Q_OBJECT
+
+public:
+    // A window of its own, owned by the main window, sharing values with the hold-up analysis.
+    FormLife(Form1& mainWindow, FormHoldup& holdup);
+
+    void analyse();
+    // The last analysis with its curve and verdict, as the report's page shows it.
+    ReportLife reportPart() const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void retranslate();
+    void follow(bool on);
+
+    Form1& m_main;
+    QPointer<FormHoldup> m_holdup;
+    LifeProfileEditor* m_profile;
+    LifeInputPane* m_inputs;
+    LifeResultPane* m_results;
+    QLabel* m_verdict;
+    LifeChart* m_chart;
+    QMetaObject::Connection m_followingMain;
+    QMetaObject::Connection m_followingHoldup;
+    LifeInputs m_lastInputs;
+    LifeResult m_lastResult;
+    HoldupProblem m_loadProblem = HoldupProblem::None;
+};
+
+// The menu's "寿命分析…": opens the one life window, or raises it when it is open.
+FormLife* ShowLifeWindow(Form1& mainWindow);
+
+// The analysis for the report while its window is shown; nothing while it is closed.
+std::optional<ReportLife> ShownLife(const Form1& mainWindow);
+
+} // namespace cap

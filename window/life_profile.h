@@ -1,0 +1,51 @@
+#pragma once
+// The life analysis's mission profile as an editable table: a row per condition (share of the
+// hours, ambient temperature, cell voltage, rms current), rows added and removed with the
+// buttons or with Insert and Delete on the table, and the total share below it, marked
+// while it is not 100 %. Without rows the analysis takes the main window's one condition.
+
+#include "engine/holdup_life.h"
+
+#include <QGroupBox>
+
+#include <vector>
+
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+namespace cap {
+
+class LifeProfileEditor : public QGroupBox {
+    Q_OBJECT
+
+public:
+    explicit LifeProfileEditor(QWidget* parent = nullptr);
+
+    // The rows as the cells read now.
+    std::vector<ProfileRow> rows() const;
+    // What a row added to an empty table starts from: the main window's condition.
+    void setFirstRow(const ProfileRow& row) { m_firstRow = row; }
+    // A row after the current one, with its values and the share still missing from 100 %.
+    void addRow();
+    void removeRow();
+    void retranslate();
+
+signals:
+    void edited();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void setRow(int row, const ProfileRow& values);
+    void showTotal();
+
+    QTableWidget* m_table;
+    QPushButton* m_add;
+    QPushButton* m_remove;
+    QLabel* m_total;
+    ProfileRow m_firstRow{100, 25, 0, 0};
+};
+
+} // namespace cap
