@@ -95,6 +95,13 @@ void QuietStartTest::startPrintsNothingUnlessAskedFor() {
     if (!variable.isEmpty()) {
         environment.insert(variable, value);
     }
+    // Under AddressSanitizer: the X keyboard library hands strndup a text without its NUL,
+    // which strict string checks take for an overflow in that library, not in the program.
+    if (environment.contains(QStringLiteral("ASAN_OPTIONS"))) {
+        environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                           environment.value(QStringLiteral("ASAN_OPTIONS")) +
+                               QStringLiteral(":strict_string_checks=0"));
+    }
     const QString printed = StderrOfARun(environment);
     if (quiet) {
         QCOMPARE(printed, QString());
