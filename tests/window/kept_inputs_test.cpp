@@ -5,7 +5,7 @@
 #include "holdup_test_support.h"
 
 #include "app/kept_inputs.h"
-#include "app/language.h"
+#include "settings/language.h"
 
 #include <QAction>
 #include <QFile>

@@ -4,7 +4,7 @@
 
 #include "holdup_test_support.h"
 
-#include "app/language.h"
+#include "settings/language.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
-#include "app/language.h"
+#include "settings/language.h"
 
-#include "app/preferences.h"
+#include "settings/preferences.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 // Which language the program starts in: the user's remembered choice, else the settings
 // file's default, else Chinese; and a remembered choice written whole.
 
-#include "app/language.h"
+#include "settings/language.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "app/preferences.h"
+#include "settings/preferences.h"
 
-#include "app/settings_file.h"
+#include "settings/settings_file.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
-#include "app/settings.h"
+#include "settings/settings.h"
 
-#include "app/settings_file.h"
 #include "catalogue/excerpt.h"
+#include "settings/settings_file.h"
 
 #include <QCoreApplication>
 #include <QDir>
