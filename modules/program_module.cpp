@@ -1,4 +1,4 @@
-#include "catalogue/program_module.h"
+#include "modules/program_module.h"
 
 #include <QCoreApplication>
 #include <QDir>
