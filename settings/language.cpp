@@ -15,7 +15,6 @@ namespace cap {
 namespace {
 
 const QString kLanguageKey = QStringLiteral("Language");
-const QString kEnglishTranslation = QStringLiteral(":/i18n/capcalc_en.qm");
 
 std::optional<Language> LanguageIn(const QString& path) {
     std::optional<Language> language;
@@ -25,14 +24,14 @@ std::optional<Language> LanguageIn(const QString& path) {
     return language;
 }
 
-// Qt's own texts (the buttons of its message boxes, its file dialog) in Chinese: from Qt's
-// translations folder, else from the one a deployment puts beside the program.
-bool LoadQtChinese(QTranslator& translator) {
-    const QLocale chinese(QLocale::Chinese, QLocale::China);
+// Qt's own texts (the buttons of its message boxes, its file dialog) in the locale's
+// language: from Qt's translations folder, else from the one a deployment puts beside the
+// program.
+bool LoadQtTexts(QTranslator& translator, const QLocale& locale) {
     for (const QString& folder :
          {QLibraryInfo::path(QLibraryInfo::TranslationsPath),
           QCoreApplication::applicationDirPath() + QStringLiteral("/translations")}) {
-        if (translator.load(chinese, QStringLiteral("qtbase"), QStringLiteral("_"), folder)) {
+        if (translator.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), folder)) {
             return true;
         }
     }
@@ -42,15 +41,14 @@ bool LoadQtChinese(QTranslator& translator) {
 } // namespace
 
 QString LanguageCode(Language language) {
-    return language == Language::English ? QStringLiteral("en") : QStringLiteral("zh");
+    return QLatin1String(LanguageRowOf(language).code);
 }
 
 std::optional<Language> LanguageFromCode(const QString& code) {
-    if (code.compare(QLatin1String("en"), Qt::CaseInsensitive) == 0) {
-        return Language::English;
-    }
-    if (code.compare(QLatin1String("zh"), Qt::CaseInsensitive) == 0) {
-        return Language::Chinese;
+    for (const LanguageRow& row : kLanguages) {
+        if (code.compare(QLatin1String(row.code), Qt::CaseInsensitive) == 0) {
+            return row.language;
+        }
     }
     return std::nullopt;
 }
@@ -63,7 +61,7 @@ Language ChosenLanguage(const QString& settingsPath, const QString& preferencesP
     if (const std::optional<Language> chosen = LanguageIn(preferencesPath)) {
         return *chosen;
     }
-    return LanguageIn(settingsPath).value_or(Language::Chinese);
+    return LanguageIn(settingsPath).value_or(kSourceLanguage);
 }
 
 bool RememberLanguage(Language language, const QString& preferencesPath) {
@@ -73,43 +71,67 @@ bool RememberLanguage(Language language, const QString& preferencesPath) {
 }
 
 bool ApplyForTheApplication(Language language) {
-    if (language == Language::Chinese) {
+    const char* translation = LanguageRowOf(language).translation;
+    if (!translation) {
         return true;
     }
-    auto* english = new QTranslator(QCoreApplication::instance());
-    return english->load(kEnglishTranslation) && QCoreApplication::installTranslator(english);
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    return translator->load(QString::fromUtf8(translation)) &&
+           QCoreApplication::installTranslator(translator);
 }
 
 Translation::Translation()
-    : m_english(std::make_unique<QTranslator>()), m_qtChinese(std::make_unique<QTranslator>()) {}
+    : m_program(std::make_unique<QTranslator>()), m_qt(std::make_unique<QTranslator>()) {}
 
 Translation::~Translation() {
-    QCoreApplication::removeTranslator(m_english.get());
-    QCoreApplication::removeTranslator(m_qtChinese.get());
+    QCoreApplication::removeTranslator(m_program.get());
+    QCoreApplication::removeTranslator(m_qt.get());
 }
 
 bool Translation::apply(Language language) {
     if (m_applied && language == m_language) {
         return true;
     }
-    if (language == Language::English) {
-        if (!m_english->load(kEnglishTranslation) ||
-            !QCoreApplication::installTranslator(m_english.get())) {
-            return false;
-        }
-        // English is the language of Qt's own texts.
-        QCoreApplication::removeTranslator(m_qtChinese.get());
-    } else {
-        QCoreApplication::removeTranslator(m_english.get());
-        // Without Qt's translation its dialogs speak English; the window's own texts are
-        // Chinese all the same.
-        if (!m_qtChinese->isEmpty() || LoadQtChinese(*m_qtChinese)) {
-            QCoreApplication::installTranslator(m_qtChinese.get());
-        }
+    const LanguageRow& row = LanguageRowOf(language);
+    if (!applyProgramTexts(row)) {
+        return false;
     }
+    applyQtTexts(row);
     m_language = language;
     m_applied = true;
     return true;
+}
+
+bool Translation::applyProgramTexts(const LanguageRow& row) {
+    if (!row.translation) {
+        QCoreApplication::removeTranslator(m_program.get());
+        return true;
+    }
+    // Loaded aside first, so that a translation that cannot be loaded leaves the texts as
+    // they were.
+    auto next = std::make_unique<QTranslator>();
+    if (!next->load(QString::fromUtf8(row.translation))) {
+        return false;
+    }
+    QCoreApplication::removeTranslator(m_program.get());
+    m_program = std::move(next);
+    return QCoreApplication::installTranslator(m_program.get());
+}
+
+void Translation::applyQtTexts(const LanguageRow& row) {
+    QCoreApplication::removeTranslator(m_qt.get());
+    if (!row.qtLocale) {
+        return; // Qt's own texts are in this language
+    }
+    // Without Qt's translation its dialogs speak English; the program's own texts are in
+    // the language all the same.
+    if (m_qtLocale != row.qtLocale || m_qt->isEmpty()) {
+        m_qtLocale = row.qtLocale;
+        if (!LoadQtTexts(*m_qt, QLocale(QLatin1String(row.qtLocale)))) {
+            return;
+        }
+    }
+    QCoreApplication::installTranslator(m_qt.get());
 }
 
 } // namespace cap

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 using namespace cap;
 
@@ -35,6 +36,7 @@ private slots:
     void rememberedChoiceIsReadBack();
     void choiceThatCannotBeWrittenIsSaidSo();
     void linkedPreferencesAreReplacedNotWrittenThrough();
+    void everyLanguageIsFoundByItsCodeAndSpoken();
 
 private:
     QTemporaryDir m_dir;
@@ -133,6 +135,33 @@ void LanguageTest::linkedPreferencesAreReplacedNotWrittenThrough() {
     const QByteArray content = written.readAll();
     QVERIFY2(content.contains("Language=en"), content.constData());
     QVERIFY2(!content.contains("secret"), content.constData());
+}
+
+// Each row of the language table is read back from its code in any case, and once in
+// effect its translation (if any) is the one the program's texts come from; back in the
+// source language they are the originals again.
+void LanguageTest::everyLanguageIsFoundByItsCodeAndSpoken() {
+    const QString source = QStringLiteral("语言");
+    const auto spoken = [&source] { return QCoreApplication::translate("Settings", "语言"); };
+    Translation translation;
+    for (const LanguageRow& row : kLanguages) {
+        const QString code = QLatin1String(row.code);
+        QCOMPARE(LanguageFromCode(code), std::optional(row.language));
+        QCOMPARE(LanguageFromCode(code.toUpper()), std::optional(row.language));
+        QCOMPARE(LanguageCode(row.language), code);
+
+        QVERIFY2(translation.apply(row.language), row.code);
+        QCOMPARE(translation.language(), row.language);
+        if (row.translation) {
+            QTranslator file;
+            QVERIFY2(file.load(QString::fromUtf8(row.translation)), row.translation);
+            QVERIFY2(spoken() != source, row.code);
+        } else {
+            QCOMPARE(spoken(), source);
+        }
+    }
+    QVERIFY(translation.apply(kSourceLanguage));
+    QCOMPARE(spoken(), source);
 }
 
 QTEST_GUILESS_MAIN(LanguageTest)
