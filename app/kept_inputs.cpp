@@ -1,6 +1,6 @@
 #include "app/kept_inputs.h"
 
-#include "app/preferences.h"
+#include "settings/preferences.h"
 #include "window/form1.h"
 
 #include <QCoreApplication>

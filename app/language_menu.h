@@ -2,7 +2,7 @@
 // The window's 视图 → 语言 entries, put into effect: the program speaks the chosen
 // language at once and remembers it for the next start.
 
-#include "app/language.h"
+#include "settings/language.h"
 
 namespace cap {
 

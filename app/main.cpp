@@ -2,12 +2,12 @@
 // (such as -platform) are passed through.
 
 #include "app/kept_inputs.h"
-#include "app/language.h"
 #include "app/language_menu.h"
 #include "app/quiet_start.h"
-#include "app/settings.h"
 #include "catalogue/freetds_conf.h"
 #include "catalogue/timed_fetch.h"
+#include "settings/language.h"
+#include "settings/settings.h"
 #include "webpanel/webengine_setup.h"
 #include "window/form1.h"
 

@@ -1,6 +1,6 @@
 #include "catalogue/keyring_module.h"
 
-#include "catalogue/program_module.h"
+#include "modules/program_module.h"
 
 #include <QLibrary>
 

@@ -112,7 +112,7 @@ public:
     // with the bank's voltage and capacitance.
     void takeSelectedBank(const SelectedBank& bank);
 
-    // Checks the language's entry in 视图 → 语言 ("zh" or "en"), without choosing it.
+    // Checks the language's entry in 视图 → 语言 (its code in kLanguages), without choosing it.
     void showLanguage(const QString& code);
 
     // What the user gave, in both windows, as it is kept for the next run.
@@ -130,7 +130,7 @@ signals:
     void recalculated();
     // The web panel exists and has been sent to its start page.
     void webPanelStarted();
-    // The user chose a language in 视图 → 语言: "zh" or "en".
+    // The user chose a language in 视图 → 语言: its code in kLanguages.
     void languageChosen(const QString& code);
     // The window is being closed, the program's exit: the inputs are still there to keep.
     void closing();

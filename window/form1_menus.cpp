@@ -4,10 +4,11 @@
 
 #include "window/form1.h"
 
+#include "settings/language.h"
 #include "window/form_holdup.h"
 #include "window/form_life.h"
-#include "window/menu_shortcut_keys.h"
 #include "window/form_select.h"
+#include "window/menu_shortcut_keys.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -15,25 +16,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 
-#include <array>
-
 namespace cap {
-
-namespace {
-
-// Each language is named in its own words, so that either can be found in the other.
-struct LanguageEntry {
-    const char* code;
-    const char* name;
-    const char* objectName;
-};
-
-constexpr std::array<LanguageEntry, 2> kLanguages = {{
-    {"zh", "中文", "actionLanguageChinese"},
-    {"en", "English", "actionLanguageEnglish"},
-}};
-
-} // namespace
 
 QMenu* Form1::addMenu(QMenuBar* bar, const char* source, const char* objectName) {
     QMenu* menu = bar->addMenu(QString());
@@ -98,10 +81,10 @@ void Form1::createLanguageMenu(QMenu* view) {
     language->setObjectName(QStringLiteral("menuLanguage"));
     m_menuTexts.emplace_back(language->menuAction(), QT_TR_NOOP("语言(&L)"));
     m_languages = new QActionGroup(this);
-    for (const LanguageEntry& entry : kLanguages) {
-        QAction* action = language->addAction(QString::fromUtf8(entry.name));
-        action->setObjectName(QLatin1String(entry.objectName));
-        action->setData(QLatin1String(entry.code));
+    for (const LanguageRow& row : kLanguages) {
+        QAction* action = language->addAction(QString::fromUtf8(row.nativeName));
+        action->setObjectName(QLatin1String(row.actionName));
+        action->setData(QLatin1String(row.code));
         action->setCheckable(true);
         m_languages->addAction(action);
     }

@@ -1,6 +1,6 @@
 #include "window/web_view_loader.h"
 
-#include "catalogue/program_module.h"
+#include "modules/program_module.h"
 #include "webpanel/engine_view_module.h"
 
 #include <QLibrary>

@@ -2,7 +2,7 @@
 // The window the lookup benchmarks click in: made from the settings as the program makes
 // it, shown, with 3000 F and 2.7 V entered.
 
-#include "app/settings.h"
+#include "settings/settings.h"
 #include "window/form1.h"
 
 #include <memory>

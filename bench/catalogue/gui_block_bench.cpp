@@ -16,9 +16,9 @@
 //
 // usage: lookup_gui_block_bench [lookups] [delay-ms] [tls]   (default 10 lookups, 100 ms)
 
-#include "app/settings.h"
 #include "bench_window.h"
 #include "catalogue_test_server.h"
+#include "settings/settings.h"
 #include "test_certificates.h"
 #include "webengine_test_environment.h"
 #include "window/catalogue_lookup.h"

@@ -5,10 +5,10 @@
 //
 // usage: local_lookup_bench [lookups] [parts]   (default 50 lookups, 100000 parts)
 
-#include "app/settings.h"
 #include "bench_window.h"
 #include "catalogue/local_catalogue.h"
 #include "catalogue/local_catalogue_writer.h"
+#include "settings/settings.h"
 #include "webengine_test_environment.h"
 #include "window/catalogue_lookup.h"
 #include "window/form1.h"

@@ -10,7 +10,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
 cli="$build/tools/cli/capcalc-cli"
-server="$build/tools/tdsserver/capcalc-tdsserver"
+server="$build/tests/tdsserver/server/capcalc-tdsserver"
 for program in "$cli" "$server" "$(command -v tsql)" "$(command -v hyperfine)"; do
     [ -x "$program" ] || { echo "missing: $program (build capcalc-cli and capcalc-tdsserver; run scripts/install-deps.sh)" >&2; exit 1; }
 done
@@ -23,7 +23,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-"$root/tools/tdsserver/make-catalogue.sh" "$work/catalogue.sqlite"
+"$root/tests/tdsserver/server/make-catalogue.sh" "$work/catalogue.sqlite"
 user=bench
 password='Bench;Pass=word'
 CAPCALC_TDS_PASSWORD="$password" "$server" --db "$work/catalogue.sqlite" --port 0 \

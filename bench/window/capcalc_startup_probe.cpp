@@ -6,7 +6,7 @@
 // page before the window is shown, as the window's constructor used to do; it then reports
 // the first paint only.
 
-#include "app/settings.h"
+#include "settings/settings.h"
 #include "shown_probe.h"
 #include "webpanel/web_panel.h"
 #ifdef CAPCALC_PANEL_BEFORE_SHOWING

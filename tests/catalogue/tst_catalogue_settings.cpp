@@ -3,7 +3,7 @@
 
 #include "bracketing_translator.h"
 
-#include "app/settings.h"
+#include "settings/settings.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 // Decimal values on the wire: the scaled integer that a DECIMAL column or parameter carries.
 
-#include "decimal_codec.h"
+#include "tests/tdsserver/server/decimal_codec.h"
 
 #include <QtTest>
 

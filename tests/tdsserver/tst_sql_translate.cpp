@@ -1,7 +1,7 @@
 // T-SQL to SQLite translation and statement splitting, which decide what every client
 // statement means to the server.
 
-#include "sql_translate.h"
+#include "tests/tdsserver/server/sql_translate.h"
 
 #include <QtTest>
 

@@ -4,8 +4,8 @@
 
 #include "window_test_support.h"
 
-#include "app/language.h"
 #include "app/language_menu.h"
+#include "settings/language.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -9,7 +9,7 @@
 #include "window/form_life.h"
 
 #include "app/kept_inputs.h"
-#include "app/language.h"
+#include "settings/language.h"
 
 #include <QAction>
 #include <QFile>

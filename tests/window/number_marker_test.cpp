@@ -6,7 +6,7 @@
 
 #include "window/form_life.h"
 
-#include "app/language.h"
+#include "settings/language.h"
 
 #include <QComboBox>
 #include <QLineEdit>

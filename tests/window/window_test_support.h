@@ -2,8 +2,8 @@
 // Shared by the window tests: the process set-up, a started window with a recording web
 // site behind its panel, and the window's controls by name.
 
-#include "app/settings.h"
 #include "http_recorder.h"
+#include "settings/settings.h"
 #include "webengine_test_environment.h"
 #include "window/form1.h"
 

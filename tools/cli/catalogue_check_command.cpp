@@ -2,10 +2,10 @@
 #include "tools/cli/catalogue_commands.h"
 #include "tools/cli/catalogue_session.h"
 
-#include "app/settings.h"
 #include "catalogue/excerpt.h"
 #include "catalogue/local_catalogue.h"
 #include "catalogue/lookup_failure.h"
+#include "settings/settings.h"
 
 #include <QCoreApplication>
 

@@ -4,9 +4,9 @@
 
 #include "catalogue/interrupt_cleanup.h"
 
-#include "app/settings.h"
 #include "catalogue/catalogue_sync.h"
 #include "catalogue/timed_fetch.h"
+#include "settings/settings.h"
 
 #include <QCoreApplication>
 

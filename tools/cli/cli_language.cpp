@@ -1,7 +1,7 @@
 #include "tools/cli/cli_language.h"
 
-#include "app/language.h"
-#include "app/settings.h"
+#include "settings/language.h"
+#include "settings/settings.h"
 
 namespace cap::cli {
 

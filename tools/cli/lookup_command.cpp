@@ -4,9 +4,9 @@
 #include "tools/cli/field_arguments.h"
 #include "tools/cli/output_text.h"
 
-#include "app/settings.h"
 #include "engine/recalculation.h"
 #include "engine/table_field_store.h"
+#include "settings/settings.h"
 
 #include <iostream>
 

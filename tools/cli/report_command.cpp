@@ -6,9 +6,9 @@
 #include "tools/cli/qt_messages.h"
 #include "tools/cli/report_module.h"
 
-#include "app/settings.h"
 #include "engine/cap_units.h"
 #include "report/report_pdf.h"
+#include "settings/settings.h"
 
 #include <QDateTime>
 #include <QGuiApplication>

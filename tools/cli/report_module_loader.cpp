@@ -1,7 +1,7 @@
 #include "tools/cli/report_commands.h"
 #include "tools/cli/report_module.h"
 
-#include "catalogue/program_module.h"
+#include "modules/program_module.h"
 
 #include <QCoreApplication>
 #include <QLibrary>

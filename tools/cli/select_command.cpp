@@ -4,9 +4,9 @@
 #include "tools/cli/output_text.h"
 #include "tools/cli/select_arguments.h"
 
-#include "app/settings.h"
 #include "catalogue/catalogue_source.h"
 #include "engine/selection_columns.h"
+#include "settings/settings.h"
 
 #include <iostream>
 

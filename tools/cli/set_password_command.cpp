@@ -1,8 +1,8 @@
 #include "tools/cli/catalogue_commands.h"
 #include "tools/cli/cli_language.h"
 
-#include "app/settings.h"
 #include "catalogue/password_source.h"
+#include "settings/settings.h"
 
 #include <QCoreApplication>
 

@@ -1,0 +1,71 @@
+#include "settings/preferences.h"
+
+#include "settings/settings_file.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTemporaryFile>
+
+#include <filesystem>
+#include <system_error>
+
+namespace cap {
+
+namespace {
+
+// A link may lead to the settings file, which the program never writes, or anywhere else:
+// it gives way to a file of the program's own, which holds only what this write sets.
+bool ReplaceLink(const QString& link, const std::function<void(QSettings&)>& write) {
+    QTemporaryFile next(link + QStringLiteral(".XXXXXX"));
+    if (!next.open()) {
+        return false;
+    }
+    next.close();
+    {
+        QSettings ini(next.fileName(), QSettings::IniFormat);
+        write(ini);
+        ini.sync();
+        if (ini.status() != QSettings::NoError) {
+            return false;
+        }
+    }
+    std::error_code failed;
+    // The rename replaces the link itself, not what it leads to.
+    std::filesystem::rename(std::filesystem::path(next.fileName().toStdU16String()),
+                            std::filesystem::path(link.toStdU16String()), failed);
+    if (failed) {
+        return false;
+    }
+    next.setAutoRemove(false);
+    return true;
+}
+
+} // namespace
+
+bool WritePreferences(const QString& path, const std::function<void(QSettings&)>& write) {
+    // Anything but a regular file there is left alone: the reader would not take it either.
+    if (SettingsFileProblem(path) || !QDir().mkpath(QFileInfo(path).absolutePath())) {
+        return false;
+    }
+    if (QFileInfo(path).isSymLink()) {
+        return ReplaceLink(path, write);
+    }
+    // Qt writes the file whole and renames it into place, so a failed write leaves the old
+    // values; the same reader then sees the new ones at once.
+    QSettings ini(path, QSettings::IniFormat);
+    write(ini);
+    ini.sync();
+    return ini.status() == QSettings::NoError;
+}
+
+bool ReadPreferences(const QString& path, const std::function<void(const QSettings&)>& read) {
+    if (!QFileInfo::exists(path) || SettingsFileProblem(path)) {
+        return false;
+    }
+    const QSettings ini(path, QSettings::IniFormat);
+    read(ini);
+    return true;
+}
+
+} // namespace cap
