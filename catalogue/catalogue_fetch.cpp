@@ -284,13 +284,13 @@ std::optional<LookupFailure> RefusedBeforeTheLogin(const FetchRequest& request,
     probe.trustServerCertificate = true;
     probe.caFile.clear();
     if (!s.trustServerCertificate) {
-        probe.encrypt = QStringLiteral("require");
+        probe.encrypt = CatalogueEncrypt::Require;
         if (ReachesTheLogin(probe)) {
             return LookupFailure::ServerIdentityUnconfirmed;
         }
     }
     if (DemandsEncryption(s)) {
-        probe.encrypt = QStringLiteral("off");
+        probe.encrypt = CatalogueEncrypt::Off;
         if (ReachesTheLogin(probe)) {
             return LookupFailure::ServerWithoutEncryption;
         }

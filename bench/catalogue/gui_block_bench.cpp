@@ -112,7 +112,7 @@ AppSettings WriteSettings(const CatalogueTestServer& server, int idleSeconds, co
             ini.setValue(QStringLiteral("CatalogueEncrypt"), QStringLiteral("require"));
             ini.setValue(QStringLiteral("CatalogueCAFile"), tls.certificates.caFile);
         } else {
-            ini.setValue(QStringLiteral("CatalogueEncrypt"), c.encrypt);
+            ini.setValue(QStringLiteral("CatalogueEncrypt"), WordOf(c.encrypt));
         }
         ini.setValue(QStringLiteral("AppTitle"), QStringLiteral("capcalc"));
         ini.setValue(QStringLiteral("CatalogueServer"), c.server);

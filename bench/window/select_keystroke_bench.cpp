@@ -124,7 +124,7 @@ int main(int argc, char** argv) {
 
     CatalogueSettings catalogue;
     catalogue.file = file;
-    catalogue.source = QStringLiteral("file");
+    catalogue.source = CatalogueSource::File;
     Form1 window({}, {}, {}, catalogue); // no site host: the panel loads nothing
     if (!ShownForBench(window)) {
         return 1;

@@ -129,7 +129,7 @@ QByteArray TestBadSettings::settingsText(const QStringList& changes) const {
         {"CataloguePort", QString::number(c.port)},
         {"CatalogueDatabase", c.database},
         {"CatalogueUser", c.user},
-        {"CatalogueEncrypt", c.encrypt},
+        {"CatalogueEncrypt", WordOf(c.encrypt)},
         {"CataloguePassword", QStringLiteral("\"%1\"").arg(m_server.password())}, // holds ';'
         {"CatalogueLoginTimeout", QString::number(c.loginTimeoutSeconds)},
         {"CatalogueQueryTimeout", QString::number(c.queryTimeoutSeconds)},

@@ -149,7 +149,7 @@ void TestLocalLookupWindow::fileAnswersWhileTheServerIsDownAndTheNoteSaysSo() {
     QVERIFY(openWindow({{QStringLiteral("CatalogueServer"), s.server},
                         {QStringLiteral("CataloguePort"), port},
                         {QStringLiteral("CatalogueUser"), s.user},
-                        {QStringLiteral("CatalogueEncrypt"), s.encrypt},
+                        {QStringLiteral("CatalogueEncrypt"), WordOf(s.encrypt)},
                         {QStringLiteral("CataloguePassword"), m_server->password()},
                         {QStringLiteral("CatalogueFile"), m_copy},
                         {QStringLiteral("CatalogueSource"), QStringLiteral("server-then-file")}}));

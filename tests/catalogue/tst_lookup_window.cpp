@@ -54,7 +54,7 @@ AppSettings WriteSettings(const QString& siteHost, const CatalogueKeys& keys) {
                            {QStringLiteral("CataloguePort"), c.port},
                            {QStringLiteral("CatalogueDatabase"), c.database},
                            {QStringLiteral("CatalogueUser"), c.user},
-                           {QStringLiteral("CatalogueEncrypt"), c.encrypt},
+                           {QStringLiteral("CatalogueEncrypt"), WordOf(c.encrypt)},
                            {QStringLiteral("CataloguePassword"), keys.passwordInFile},
                            {QStringLiteral("CatalogueLoginTimeout"), c.loginTimeoutSeconds},
                            {QStringLiteral("CatalogueQueryTimeout"), c.queryTimeoutSeconds},
@@ -62,7 +62,9 @@ AppSettings WriteSettings(const QString& siteHost, const CatalogueKeys& keys) {
     // Only what a test sets: an empty value is a bad setting.
     if (!c.file.isEmpty()) {
         written.insert(QStringLiteral("CatalogueFile"), c.file);
-        written.insert(QStringLiteral("CatalogueSource"), c.source);
+        if (c.source) {
+            written.insert(QStringLiteral("CatalogueSource"), WordOf(*c.source));
+        }
     }
     const QString path = WriteSettingsFile(kAppTitle, kContactText, siteHost, written);
     QFile::setPermissions(path, keys.filePermissions);
@@ -598,7 +600,7 @@ void TestLookupWindow::closingTheWindowEndsTheProcessPromptly() {
     keys.settings.queryTimeoutSeconds = 20;
     if (fromFile) {
         keys.settings.file = trickling.folder().filePath(QStringLiteral("endless.sqlite"));
-        keys.settings.source = QStringLiteral("file");
+        keys.settings.source = CatalogueSource::File;
         QVERIFY(MakeEndlessCatalogue(keys.settings.file));
     }
     WriteSettings(site().hostAndPort(), keys);
