@@ -33,24 +33,7 @@ struct HoldupInputs {
     HoldupOptions options;
 };
 
-// Why there is no analysis: the main window forms no bank, or an option is out of range.
-enum class HoldupProblem {
-    None,
-    NoUnit,
-    NoSeries,
-    NoParallel,
-    NoCapacitance,
-    NegativeEsr,
-    PowerNotPositive,
-    EfficiencyOutOfRange,      // outside (0, 100]
-    NegativeVoltage,           // the start or cut-off voltage, given or followed
-    CapacitanceLossOutOfRange, // outside [0, 100)
-    EsrFactorBelowOne,
-    VoltageFactorBelowOne,
-    NegativeThermalResistance,
-    NegativeTime,
-    CurrentLimitNotPositive,
-};
+// Why there is no analysis: HoldupProblem (holdup_bank.h), which forming the bank shares.
 
 struct SelfHeating {
     double temperatureRise = 0;    // K
