@@ -32,6 +32,10 @@ struct LocalFetchState {
 
 namespace {
 
+SourcedOutcome FromServer(const FetchOutcome& server) {
+    return SourcedOutcome{server, {}, std::nullopt};
+}
+
 // The selection's parts are many: they are handed over, not copied, so a second call
 // gives the rest of the outcome without them.
 SourcedOutcome FromFile(LocalOutcome& local) {
@@ -49,6 +53,10 @@ SourcedOutcome FromFile(LocalOutcome& local) {
 }
 
 } // namespace
+
+SourcedOutcome StoppedBeforeFetch(LookupFailure failure) {
+    return FromServer(FailedFetch(failure));
+}
 
 SourcedFetch::SourcedFetch(const FetchRequest& request, std::function<void()> onEnded,
                            std::shared_ptr<KeptConnection> kept)
@@ -109,7 +117,7 @@ std::optional<SourcedOutcome> SourcedFetch::poll() {
         startFile();
         return fileOutcome();
     }
-    return SourcedOutcome{*server, {}, std::nullopt};
+    return FromServer(*server);
 }
 
 SourcedOutcome SourcedFetch::wait() {
@@ -117,7 +125,7 @@ SourcedOutcome SourcedFetch::wait() {
         const FetchOutcome server = m_server->wait();
         if (SourceOf(m_request.settings) != CatalogueSource::ServerThenFile ||
             !FallsBackToFile(server.failure)) {
-            return SourcedOutcome{server, {}, std::nullopt};
+            return FromServer(server);
         }
         startFile();
     }

@@ -75,7 +75,7 @@ struct TimedFetchState final : FetchProgress {
         if (outcome) {
             // What a cancelled statement reports is the cancel, not the server's fault.
             if (cancelled) {
-                return FetchOutcome{{}, LookupFailure::TimedOut, {}};
+                return FailedFetch(LookupFailure::TimedOut);
             }
             // The selection's parts are many: handed over once, not copied.
             std::vector<CataloguePart> parts = std::move(outcome->parts);
@@ -95,7 +95,7 @@ struct TimedFetchState final : FetchProgress {
             }
         }
         if (now >= deadline + std::chrono::milliseconds(kCancelGraceMs)) {
-            return FetchOutcome{{}, LookupFailure::TimedOut, {}};
+            return FailedFetch(LookupFailure::TimedOut);
         }
         return std::nullopt;
     }
