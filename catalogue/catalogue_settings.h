@@ -70,7 +70,8 @@ inline QString WordOf(CatalogueSource source) {
 // calculator never depends on these settings.
 struct SettingProblem {
     QString setting; // the key, such as "CataloguePort"; empty when the file itself is at fault
-    QString reason;  // Chinese: what is wrong and how to put it right; never the password
+    QString reason;  // in the language in use: what is wrong and how to put it right; never
+                     // the password
     bool missing = false; // the file lacks a setting that has no built-in value
 };
 
