@@ -43,7 +43,7 @@ OverlayList::OverlayList(QLineEdit* field, QComboBox* list, Behaviour behaviour,
     // textEdited comes from the user's edits only; choosing a row sets the text without it.
     connect(m_list->lineEdit(), &QLineEdit::textEdited, this, &OverlayList::list_Change);
     connect(m_list, &QComboBox::currentIndexChanged, this, &OverlayList::list_Click);
-    connect(m_field, &QLineEdit::textChanged, this, &OverlayList::field_Changed);
+    connect(m_field, &QLineEdit::textChanged, this, &OverlayList::field_Change);
 
     // The list covers its field but leaves the focus there; Alt+Down and F4, the keys that
     // open a drop-down list, take the keyboard into it. A shortcut, not a key handling of the
@@ -67,29 +67,29 @@ void OverlayList::CopyListToField() {
 
 // Leaving the list and Enter copy only what the user gave the list: the field's own text,
 // shown unchanged, is not rewritten in number form.
-void OverlayList::CopyEditedText() {
+void OverlayList::copyEditedText() {
     if (!m_showsFieldText) {
         CopyListToField();
     }
 }
 
 // setEditText leaves the chosen row as it is: showing the field's text is no pick.
-void OverlayList::ShowFieldText() {
+void OverlayList::showFieldText() {
     m_list->setEditText(m_field->text());
     m_showsFieldText = true;
 }
 
 // Keys typed into the covered field, and any other change that does not come from the list,
 // keep the shown list reading the field.
-void OverlayList::field_Changed() {
+void OverlayList::field_Change() {
     if (!m_copying && m_list->isVisible()) {
-        ShowFieldText();
+        showFieldText();
     }
 }
 
 void OverlayList::listEmptied() {
     if (m_list->isVisible()) {
-        ShowFieldText();
+        showFieldText();
     }
 }
 
@@ -112,7 +112,7 @@ bool OverlayList::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void OverlayList::field_GotFocus() {
-    ShowFieldText();
+    showFieldText();
     m_list->raise();
     m_list->show();
 }
@@ -129,13 +129,13 @@ void OverlayList::list_Change() {
 }
 
 void OverlayList::list_KeyDown_Enter() {
-    CopyEditedText();
+    copyEditedText();
     m_list->hide();
 }
 
 void OverlayList::list_LostFocus() {
     if (m_behaviour.leavingCopies) {
-        CopyEditedText();
+        copyEditedText();
     }
     m_list->hide();
 }

@@ -54,9 +54,9 @@ private:
     void list_KeyDown_Enter();
     void list_LostFocus();
     void list_Click(int row);
-    void field_Changed();
-    void ShowFieldText();
-    void CopyEditedText();
+    void field_Change();
+    void showFieldText();
+    void copyEditedText();
 
     QLineEdit* m_field;
     QComboBox* m_list;
