@@ -21,7 +21,7 @@ namespace {
 
 FetchOutcome Failed(LookupPhase phase, DriverDiagnostics diagnostics, bool reachedTimeLimit) {
     diagnostics.reachedTimeLimit = reachedTimeLimit;
-    return {{}, ClassifyFailure(phase, diagnostics), {}};
+    return FailedFetch(ClassifyFailure(phase, diagnostics));
 }
 
 FetchOutcome Failed(LookupPhase phase, const OdbcHandle& handle) {
@@ -128,7 +128,7 @@ FetchOutcome ReadApprovedParts(const OdbcHandle& statement, const FetchRequest& 
     }
     const std::optional<QList<int>> wanted = ApprovedPartColumnsIn(*columns);
     if (!wanted) {
-        return {{}, LookupFailure::QueryFailed, {}};
+        return FailedFetch(LookupFailure::QueryFailed);
     }
     return ReadRows(statement, *columns, *wanted, {},
                     [&](FetchOutcome& outcome, const std::optional<QSqlRecord>& row) {
@@ -241,19 +241,18 @@ FetchOutcome SectionRefused(const CatalogueSettings& s) {
     };
     for (const auto& [key, value] : lines) {
         if (!OnOneLine(*value)) {
-            return {{},
-                    LookupFailure::BadSetting,
-                    SettingProblem{QLatin1String(key),
-                                   QCoreApplication::translate("Catalogue",
-                                                               "含有控制字符，请改正这个设置。")}};
+            return FailedFetch(LookupFailure::BadSetting,
+                               SettingProblem{QLatin1String(key),
+                                              QCoreApplication::translate(
+                                                  "Catalogue", "含有控制字符，请改正这个设置。")});
         }
     }
-    return {{},
-            LookupFailure::BadSetting,
-            SettingProblem{QStringLiteral("CatalogueCAFile"),
-                           QCoreApplication::translate(
-                               "Catalogue", "无法读取这个文件。请填写一个可读的 PEM 格式 CA "
-                                            "证书文件的完整路径。")}};
+    return FailedFetch(
+        LookupFailure::BadSetting,
+        SettingProblem{QStringLiteral("CatalogueCAFile"),
+                       QCoreApplication::translate("Catalogue",
+                                                   "无法读取这个文件。请填写一个可读的 PEM 格式 CA "
+                                                   "证书文件的完整路径。")});
 }
 
 // Whether a connection of these settings, with a login name of its own and no password,
@@ -284,13 +283,13 @@ std::optional<LookupFailure> RefusedBeforeTheLogin(const FetchRequest& request,
     probe.trustServerCertificate = true;
     probe.caFile.clear();
     if (!s.trustServerCertificate) {
-        probe.encrypt = QStringLiteral("require");
+        probe.encrypt = CatalogueEncrypt::Require;
         if (ReachesTheLogin(probe)) {
             return LookupFailure::ServerIdentityUnconfirmed;
         }
     }
     if (DemandsEncryption(s)) {
-        probe.encrypt = QStringLiteral("off");
+        probe.encrypt = CatalogueEncrypt::Off;
         if (ReachesTheLogin(probe)) {
             return LookupFailure::ServerWithoutEncryption;
         }
@@ -323,12 +322,19 @@ std::optional<FetchOutcome> ConnectCatalogue(OdbcConnection& connection,
     return std::nullopt;
 }
 
+FetchOutcome FailedFetch(LookupFailure failure, std::optional<SettingProblem> problem) {
+    FetchOutcome outcome;
+    outcome.failure = failure;
+    outcome.uncarriable = std::move(problem);
+    return outcome;
+}
+
 FetchOutcome FetchCatalogue(const FetchRequest& request, FetchProgress* progress) {
     // Refused before the driver manager is even asked: the driver string names the library
     // it loads.
     if (std::optional<SettingProblem> refused =
             FirstUncarriableValue(request.settings, request.password)) {
-        return {{}, LookupFailure::UncarriableValue, std::move(refused)};
+        return FailedFetch(LookupFailure::UncarriableValue, std::move(refused));
     }
     OdbcConnection connection;
     if (std::optional<FetchOutcome> failed = ConnectCatalogue(connection, request)) {

@@ -41,6 +41,11 @@ struct FetchOutcome {
     std::vector<std::string> ripples{};        // the parts' io, in their order
 };
 
+// A fetch that ended without records; problem says which value for UncarriableValue, and
+// which setting for BadSetting.
+FetchOutcome FailedFetch(LookupFailure failure,
+                         std::optional<SettingProblem> problem = std::nullopt);
+
 // What a watchdog of the fetch needs to know; called on the fetching thread.
 class FetchProgress {
 public:

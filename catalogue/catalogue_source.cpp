@@ -28,13 +28,10 @@ std::optional<SettingProblem> MissingFile(const CatalogueSettings& settings) {
 } // namespace
 
 CatalogueSource SourceOf(const CatalogueSettings& settings) {
-    if (settings.source == QLatin1String("file")) {
-        return CatalogueSource::File;
+    if (settings.source) {
+        return *settings.source;
     }
-    if (settings.source == QLatin1String("server-then-file")) {
-        return CatalogueSource::ServerThenFile;
-    }
-    if (settings.source.isEmpty() && settings.server.isEmpty() && !settings.file.isEmpty()) {
+    if (settings.server.isEmpty() && !settings.file.isEmpty()) {
         return CatalogueSource::File;
     }
     return CatalogueSource::Server;

@@ -1,6 +1,6 @@
 #pragma once
-// Where a lookup takes its parts from: the catalogue's server, a local catalogue file, or
-// the server and, when it cannot be reached, the file.
+// Where a lookup takes its parts from (CatalogueSource in catalogue_settings.h), and what
+// the choice means for the settings a lookup checks and for a fallback to the file.
 
 #include "catalogue/catalogue_settings.h"
 #include "catalogue/lookup_failure.h"
@@ -8,8 +8,6 @@
 #include <optional>
 
 namespace cap {
-
-enum class CatalogueSource { Server, File, ServerThenFile };
 
 // CatalogueSource as written; without it, the server when CatalogueServer is set, else
 // the file when CatalogueFile is set, else the server (whose missing name is then reported).

@@ -15,7 +15,7 @@ namespace cap {
 struct SyncOutcome {
     LookupFailure failure = LookupFailure::None; // at the server
     std::optional<SettingProblem> uncarriable;   // for UncarriableValue
-    QString writeFault;                          // Chinese: the local file could not be written
+    QString writeFault; // the local file could not be written, in the language in use
     qint64 parts = 0;
 };
 

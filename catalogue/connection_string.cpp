@@ -105,11 +105,13 @@ std::optional<QString> MicrosoftConnectionString(const CatalogueSettings& s,
 } // namespace
 
 bool DemandsEncryption(const CatalogueSettings& settings) {
-    if (settings.encrypt == QLatin1String("require")) {
+    switch (settings.encrypt) {
+    case CatalogueEncrypt::Require:
         return true;
-    }
-    if (settings.encrypt == QLatin1String("off")) {
+    case CatalogueEncrypt::Off:
         return false;
+    case CatalogueEncrypt::Request:
+        break;
     }
     return !settings.trustServerCertificate || !settings.caFile.isEmpty();
 }

@@ -12,7 +12,8 @@
 namespace cap {
 
 struct ImportOutcome {
-    QStringList errors; // Chinese, one a line, each naming its line; nothing was written
+    QStringList errors; // in the language in use, one a line, each naming its line; nothing
+                        // was written
     qint64 parts = 0;
 };
 

@@ -23,7 +23,7 @@ struct CsvRow {
 
 struct CsvError {
     qsizetype line = 0;
-    QString reason; // Chinese
+    QString reason; // in the language in use
 };
 
 // The most bytes one row may take; a longer one is refused rather than held.

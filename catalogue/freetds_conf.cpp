@@ -160,7 +160,7 @@ void RemoveFreeTdsConfiguration() {
 QString FreeTdsSectionName(const CatalogueSettings& s) {
     QCryptographicHash digest(QCryptographicHash::Sha256);
     for (const QString& part :
-         {s.driver, s.server, QString::number(s.port), s.database, s.encrypt, s.caFile,
+         {s.driver, s.server, QString::number(s.port), s.database, WordOf(s.encrypt), s.caFile,
           QString::number(s.trustServerCertificate), QString::number(s.queryTimeoutSeconds)}) {
         digest.addData(part.toUtf8());
         digest.addData(QByteArrayView("\n"));

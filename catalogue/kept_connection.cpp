@@ -33,7 +33,7 @@ bool WentStale(const FetchOutcome& outcome, const OdbcConnection& connection) {
 FetchOutcome KeptConnection::fetch(const FetchRequest& request, FetchProgress* progress) {
     if (std::optional<SettingProblem> refused =
             FirstUncarriableValue(request.settings, request.password)) {
-        return {{}, LookupFailure::UncarriableValue, std::move(refused)};
+        return FailedFetch(LookupFailure::UncarriableValue, std::move(refused));
     }
     const std::optional<ConnectTarget> text =
         CatalogueConnectTarget(request.settings, request.password);

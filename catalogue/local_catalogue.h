@@ -28,7 +28,7 @@ struct LocalCopyInfo {
 
 struct LocalOutcome {
     QList<CatalogueRecord> records;
-    QString fault; // Chinese: why the file cannot be used; empty when it could
+    QString fault; // why the file cannot be used, in the language in use; empty when it could
     LocalCopyInfo copy;
     std::vector<CataloguePart> parts{}; // for ReadLocalApprovedParts
     std::vector<std::string> ripples{}; // the parts' io, in their order
@@ -45,7 +45,7 @@ struct LocalDeadline {
 // The deadline CatalogueQueryTimeout seconds from now.
 LocalDeadline LocalDeadlineIn(int seconds, const std::atomic<bool>* givenUp = nullptr);
 
-// Chinese: the file's work ran out of its time.
+// In the language in use: the file's work ran out of its time.
 QString LocalTimeoutFault();
 
 // The online lookup's rules: approved parts only, the four conditions compared as
@@ -62,7 +62,7 @@ LocalOutcome ReadLocalApprovedParts(const QString& file,
 // lookup's connection is; deadline must outlive the connection.
 void WatchDeadline(sqlite3* db, const LocalDeadline& deadline);
 
-// Chinese: the parts came from this file, and the date of its copy.
+// In the language in use: the parts came from this file, and the date of its copy.
 QString LocalCopyNote(const QString& file, const LocalCopyInfo& copy);
 
 struct LocalCheck {

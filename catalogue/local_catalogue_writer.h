@@ -30,7 +30,7 @@ public:
     LocalCatalogueWriter(const LocalCatalogueWriter&) = delete;
     LocalCatalogueWriter& operator=(const LocalCatalogueWriter&) = delete;
 
-    // Each returns a Chinese reason when it failed, else an empty text.
+    // Each returns a reason in the language in use when it failed, else an empty text.
     QString begin();
     QString addSupplier(const QVariant& id, const QVariant& name);
     QString addPart(const LocalPartValues& values);

@@ -18,7 +18,7 @@ namespace cap {
 struct LocalPartsRead {
     std::vector<CataloguePart> parts;
     std::vector<std::string> ripples; // the parts' io, in their order
-    QString fault;                    // Chinese; empty when the read succeeded
+    QString fault;                    // in the language in use; empty when the read succeeded
 };
 
 // Opens the file read-only on a connection of its own; partsRead as in FetchRequest. Every

@@ -58,7 +58,7 @@ FailureContext FailureContextOf(const CatalogueSettings& settings,
                                 const std::optional<SettingProblem>& uncarriable = {},
                                 const QString& fileFault = {});
 
-// Chinese, for the message box and the command line; it never holds the password or
+// In the language in use, for the message box and the command line; it never holds the password or
 // the connection string.
 QString FailureMessage(LookupFailure failure, const FailureContext& context);
 

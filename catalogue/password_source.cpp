@@ -30,10 +30,10 @@ bool ReadableByOwnerOnly(const QString& path) {
 // The settings file's rule alone, for when the keyring gave nothing.
 PasswordOutcome PasswordFromSettingsFile(const CatalogueSettings& settings) {
     if (settings.password.isEmpty()) {
-        return {{}, LookupFailure::NoPassword};
+        return PasswordFailure(LookupFailure::NoPassword);
     }
     if (!ReadableByOwnerOnly(settings.settingsFile)) {
-        return {{}, LookupFailure::PasswordFileOpen};
+        return PasswordFailure(LookupFailure::PasswordFileOpen);
     }
     return {settings.password, LookupFailure::None};
 }
@@ -55,6 +55,10 @@ bool KeyringReachable() {
 }
 
 } // namespace
+
+PasswordOutcome PasswordFailure(LookupFailure failure) {
+    return {{}, failure};
+}
 
 PasswordReader::PasswordReader(QObject* parent) : QObject(parent) {}
 

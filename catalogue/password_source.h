@@ -28,6 +28,8 @@ struct PasswordOutcome {
     LookupFailure failure = LookupFailure::None;
 };
 
+PasswordOutcome PasswordFailure(LookupFailure failure);
+
 // Reads the password without blocking: the keyring answers through the event loop.
 // A keyring that does not answer within the time limit counts as absent. A password
 // that the settings' driver cannot carry is refused, with what is wrong with it.

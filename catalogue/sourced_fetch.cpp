@@ -1,36 +1,27 @@
 #include "catalogue/sourced_fetch.h"
 
 #include "catalogue/catalogue_source.h"
+#include "catalogue/thread_handoff.h"
 
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
-#include <mutex>
 
 namespace cap {
 
 // Shared by the caller and the file's thread; whichever lets go last frees it.
 struct LocalFetchState {
-    std::mutex mutex;
-    std::condition_variable ended;
+    explicit LocalFetchState(std::function<void()> onEnded) : handoff(std::move(onEnded)) {}
+
+    ThreadHandoff<LocalOutcome> handoff;
     LocalDeadline deadline;
     std::atomic<bool> givenUp{false};
-    std::optional<LocalOutcome> outcome;
-    std::function<void()> onEnded;
-
-    // Under the lock; the outcome stays here, so that its parts can be handed over rather
-    // than copied. The thread interrupts its own statement at the deadline; should it be
-    // held elsewhere, the fetch still ends a moment later.
-    LocalOutcome* check() {
-        if (!outcome && std::chrono::steady_clock::now() >=
-                            deadline.at + std::chrono::milliseconds(kCancelGraceMs)) {
-            outcome = LocalOutcome{{}, LocalTimeoutFault(), {}};
-        }
-        return outcome ? &*outcome : nullptr;
-    }
 };
 
 namespace {
+
+SourcedOutcome FromServer(const FetchOutcome& server) {
+    return SourcedOutcome{server, {}, std::nullopt};
+}
 
 // The selection's parts are many: they are handed over, not copied, so a second call
 // gives the rest of the outcome without them.
@@ -48,7 +39,26 @@ SourcedOutcome FromFile(LocalOutcome& local) {
     return outcome;
 }
 
+// The outcome stays in the handoff, so that its parts can be handed over rather than
+// copied. The thread interrupts its own statement at the deadline; should it be held
+// elsewhere, the fetch still ends a moment later.
+std::optional<SourcedOutcome> FileOutcome(const LocalDeadline& deadline,
+                                          std::optional<LocalOutcome>& outcome) {
+    if (!outcome && std::chrono::steady_clock::now() >=
+                        deadline.at + std::chrono::milliseconds(kCancelGraceMs)) {
+        outcome = LocalOutcome{{}, LocalTimeoutFault(), {}};
+    }
+    if (!outcome) {
+        return std::nullopt;
+    }
+    return FromFile(*outcome);
+}
+
 } // namespace
+
+SourcedOutcome StoppedBeforeFetch(LookupFailure failure) {
+    return FromServer(FailedFetch(failure));
+}
 
 SourcedFetch::SourcedFetch(const FetchRequest& request, std::function<void()> onEnded,
                            std::shared_ptr<KeptConnection> kept)
@@ -63,14 +73,12 @@ SourcedFetch::SourcedFetch(const FetchRequest& request, std::function<void()> on
 SourcedFetch::~SourcedFetch() {
     if (m_file) {
         m_file->givenUp = true;
-        const std::lock_guard lock(m_file->mutex);
-        m_file->onEnded = nullptr;
+        m_file->handoff.forget();
     }
 }
 
 void SourcedFetch::startFile() {
-    m_file = std::make_shared<LocalFetchState>();
-    m_file->onEnded = m_onEnded;
+    m_file = std::make_shared<LocalFetchState>(m_onEnded);
     m_file->deadline = LocalDeadlineIn(m_request.settings.queryTimeoutSeconds, &m_file->givenUp);
     // A fetch thread, so that an exit does not run static destructors under it.
     RunOnFetchThread([state = m_file, request = m_request] {
@@ -78,22 +86,15 @@ void SourcedFetch::startFile() {
             request.scope == FetchScope::ApprovedParts
                 ? ReadLocalApprovedParts(request.settings.file, request.partsRead, state->deadline)
                 : FetchLocalCatalogue(request.settings.file, request.query, state->deadline);
-        const std::lock_guard lock(state->mutex);
-        state->outcome = std::move(outcome);
-        state->ended.notify_all();
-        if (state->onEnded) {
-            state->onEnded();
-        }
+        state->handoff.hand(std::move(outcome));
     });
 }
 
 std::optional<SourcedOutcome> SourcedFetch::fileOutcome() {
-    const std::lock_guard lock(m_file->mutex);
-    LocalOutcome* outcome = m_file->check();
-    if (outcome == nullptr) {
-        return std::nullopt;
-    }
-    return FromFile(*outcome);
+    const LocalDeadline& deadline = m_file->deadline;
+    return m_file->handoff.poll([&deadline](std::optional<LocalOutcome>& outcome) {
+        return FileOutcome(deadline, outcome);
+    });
 }
 
 std::optional<SourcedOutcome> SourcedFetch::poll() {
@@ -109,7 +110,7 @@ std::optional<SourcedOutcome> SourcedFetch::poll() {
         startFile();
         return fileOutcome();
     }
-    return SourcedOutcome{*server, {}, std::nullopt};
+    return FromServer(*server);
 }
 
 SourcedOutcome SourcedFetch::wait() {
@@ -117,18 +118,16 @@ SourcedOutcome SourcedFetch::wait() {
         const FetchOutcome server = m_server->wait();
         if (SourceOf(m_request.settings) != CatalogueSource::ServerThenFile ||
             !FallsBackToFile(server.failure)) {
-            return SourcedOutcome{server, {}, std::nullopt};
+            return FromServer(server);
         }
         startFile();
     }
-    std::unique_lock lock(m_file->mutex);
-    for (;;) {
-        if (LocalOutcome* outcome = m_file->check()) {
-            return FromFile(*outcome);
-        }
-        // Wakes at once when the thread ends, else in time to give up.
-        m_file->ended.wait_for(lock, std::chrono::milliseconds(50));
-    }
+    const LocalDeadline& deadline = m_file->deadline;
+    return m_file->handoff.wait(
+        [&deadline](std::optional<LocalOutcome>& outcome) {
+            return FileOutcome(deadline, outcome);
+        },
+        kCheckPeriod);
 }
 
 } // namespace cap

@@ -19,6 +19,9 @@ struct SourcedOutcome {
     std::optional<LocalCopyInfo> fromFile; // the local file answered the lookup
 };
 
+// A lookup stopped before any source was asked: a bad setting, or no password.
+SourcedOutcome StoppedBeforeFetch(LookupFailure failure);
+
 struct LocalFetchState;
 
 class SourcedFetch {

@@ -2,13 +2,12 @@
 
 #include "catalogue/freetds_conf.h"
 #include "catalogue/odbc_handle.h"
+#include "catalogue/thread_handoff.h"
 
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
-#include <mutex>
 #include <thread>
 
 namespace cap {
@@ -21,61 +20,51 @@ std::atomic<int> g_busyThreads{0};
 
 } // namespace
 
-// Shared by the caller and the fetch thread; whichever lets go last frees it.
+// Shared by the caller and the fetch thread; whichever lets go last frees it. The deadline,
+// the statement and the cancel are kept under the handoff's lock.
 struct TimedFetchState final : FetchProgress {
-    std::mutex mutex;
-    std::condition_variable ended;
+    explicit TimedFetchState(std::function<void()> onEnded) : handoff(std::move(onEnded)) {}
+
+    ThreadHandoff<FetchOutcome> handoff;
     Clock::time_point deadline;
     std::chrono::seconds loginTime{0};
     std::chrono::seconds queryTime{0};
     SQLHANDLE statement = nullptr;
     bool cancelled = false;
-    std::optional<FetchOutcome> outcome;
-    std::function<void()> onEnded;
 
     void connecting() override {
-        const std::lock_guard lock(mutex);
-        if (!cancelled) {
-            deadline = Clock::now() + loginTime;
-        }
+        handoff.locked([this] {
+            if (!cancelled) {
+                deadline = Clock::now() + loginTime;
+            }
+        });
     }
     void loggedIn() override {
-        const std::lock_guard lock(mutex);
-        deadline = Clock::now() + queryTime;
+        handoff.locked([this] { deadline = Clock::now() + queryTime; });
     }
     // A large read that keeps delivering rows is not held to one query time for all of
     // them; a server that stops sending still meets the deadline.
     void rowsArriving() override {
-        const std::lock_guard lock(mutex);
-        if (!cancelled) {
-            deadline = Clock::now() + queryTime;
-        }
+        handoff.locked([this] {
+            if (!cancelled) {
+                deadline = Clock::now() + queryTime;
+            }
+        });
     }
     void statementReady(void* handle) override {
-        const std::lock_guard lock(mutex);
-        statement = handle;
+        handoff.locked([this, handle] { statement = handle; });
     }
     // Taken under the lock, so a cancel never meets a freed handle.
     void statementDone() override {
-        const std::lock_guard lock(mutex);
-        statement = nullptr;
-    }
-
-    void finish(FetchOutcome result) {
-        const std::lock_guard lock(mutex);
-        outcome = std::move(result);
-        ended.notify_all();
-        if (onEnded) {
-            onEnded();
-        }
+        handoff.locked([this] { statement = nullptr; });
     }
 
     // Under the lock.
-    std::optional<FetchOutcome> check() {
+    std::optional<FetchOutcome> check(std::optional<FetchOutcome>& outcome) {
         if (outcome) {
             // What a cancelled statement reports is the cancel, not the server's fault.
             if (cancelled) {
-                return FetchOutcome{{}, LookupFailure::TimedOut, {}};
+                return FailedFetch(LookupFailure::TimedOut);
             }
             // The selection's parts are many: handed over once, not copied.
             std::vector<CataloguePart> parts = std::move(outcome->parts);
@@ -95,7 +84,7 @@ struct TimedFetchState final : FetchProgress {
             }
         }
         if (now >= deadline + std::chrono::milliseconds(kCancelGraceMs)) {
-            return FetchOutcome{{}, LookupFailure::TimedOut, {}};
+            return FailedFetch(LookupFailure::TimedOut);
         }
         return std::nullopt;
     }
@@ -103,14 +92,13 @@ struct TimedFetchState final : FetchProgress {
 
 TimedFetch::TimedFetch(const FetchRequest& request, std::function<void()> onEnded,
                        std::shared_ptr<KeptConnection> kept)
-    : m_state(std::make_shared<TimedFetchState>()) {
+    : m_state(std::make_shared<TimedFetchState>(std::move(onEnded))) {
     m_state->loginTime = std::chrono::seconds(request.settings.loginTimeoutSeconds);
     m_state->deadline = Clock::now() + m_state->loginTime;
     m_state->queryTime = std::chrono::seconds(request.settings.queryTimeoutSeconds);
-    m_state->onEnded = std::move(onEnded);
     RunOnFetchThread([state = m_state, request, kept = std::move(kept)] {
-        state->finish(kept ? kept->fetch(request, state.get())
-                           : FetchCatalogue(request, state.get()));
+        state->handoff.hand(kept ? kept->fetch(request, state.get())
+                                 : FetchCatalogue(request, state.get()));
     });
 }
 
@@ -125,24 +113,20 @@ void RunOnFetchThread(std::function<void()> work) {
 }
 
 TimedFetch::~TimedFetch() {
-    const std::lock_guard lock(m_state->mutex);
-    m_state->onEnded = nullptr;
+    m_state->handoff.forget();
 }
 
 std::optional<FetchOutcome> TimedFetch::poll() {
-    const std::lock_guard lock(m_state->mutex);
-    return m_state->check();
+    TimedFetchState& state = *m_state;
+    return state.handoff.poll(
+        [&state](std::optional<FetchOutcome>& outcome) { return state.check(outcome); });
 }
 
 FetchOutcome TimedFetch::wait() {
-    std::unique_lock lock(m_state->mutex);
-    for (;;) {
-        if (std::optional<FetchOutcome> outcome = m_state->check()) {
-            return *outcome;
-        }
-        // Wakes at once when the thread ends, else in time to cancel and to give up.
-        m_state->ended.wait_for(lock, std::chrono::milliseconds(50));
-    }
+    TimedFetchState& state = *m_state;
+    return state.handoff.wait(
+        [&state](std::optional<FetchOutcome>& outcome) { return state.check(outcome); },
+        kCheckPeriod);
 }
 
 bool FetchThreadsBusy() {

@@ -9,6 +9,7 @@
 #include "catalogue/catalogue_fetch.h"
 #include "catalogue/kept_connection.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -42,6 +43,9 @@ private:
 // How long after the deadline the fetch is given up for good: the cancel's answer
 // usually comes within it.
 inline constexpr int kCancelGraceMs = 500;
+
+// How often a caller's wait() looks at the clock: in time to cancel and to give up.
+inline constexpr std::chrono::milliseconds kCheckPeriod{50};
 
 // Runs work on a detached thread of its own, counted among the fetch threads.
 void RunOnFetchThread(std::function<void()> work);

@@ -3,25 +3,6 @@
 #include <limits>
 
 namespace cap {
-
-HoldupProblem HoldupProblemOf(BankProblem problem) {
-    switch (problem) {
-    case BankProblem::None:
-        return HoldupProblem::None;
-    case BankProblem::NoUnit:
-        return HoldupProblem::NoUnit;
-    case BankProblem::NoSeries:
-        return HoldupProblem::NoSeries;
-    case BankProblem::NoParallel:
-        return HoldupProblem::NoParallel;
-    case BankProblem::NoCapacitance:
-        return HoldupProblem::NoCapacitance;
-    case BankProblem::NegativeEsr:
-        return HoldupProblem::NegativeEsr;
-    }
-    return HoldupProblem::NoUnit;
-}
-
 namespace {
 
 HoldupResult Failed(HoldupProblem problem) {
@@ -112,8 +93,8 @@ HoldupResult AnalyseHoldup(const HoldupInputs& inputs) {
         return Failed(optionProblem);
     }
     const FormedBank formed = FormBank(inputs.window);
-    if (formed.problem != BankProblem::None) {
-        return Failed(HoldupProblemOf(formed.problem));
+    if (formed.problem != HoldupProblem::None) {
+        return Failed(formed.problem);
     }
     const double start = options.startVoltage.value_or(formed.bank.startVoltage);
     const double cutoff = options.cutoffVoltage.value_or(inputs.window.cutoffVoltage);

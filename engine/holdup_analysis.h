@@ -33,24 +33,7 @@ struct HoldupInputs {
     HoldupOptions options;
 };
 
-// Why there is no analysis: the main window forms no bank, or an option is out of range.
-enum class HoldupProblem {
-    None,
-    NoUnit,
-    NoSeries,
-    NoParallel,
-    NoCapacitance,
-    NegativeEsr,
-    PowerNotPositive,
-    EfficiencyOutOfRange,      // outside (0, 100]
-    NegativeVoltage,           // the start or cut-off voltage, given or followed
-    CapacitanceLossOutOfRange, // outside [0, 100)
-    EsrFactorBelowOne,
-    VoltageFactorBelowOne,
-    NegativeThermalResistance,
-    NegativeTime,
-    CurrentLimitNotPositive,
-};
+// Why there is no analysis: HoldupProblem (holdup_bank.h), which forming the bank shares.
 
 struct SelfHeating {
     double temperatureRise = 0;    // K
@@ -85,9 +68,6 @@ inline constexpr double kCapacitanceTolerance = 1e-9; // relative
 inline constexpr double kJoulesPerWattHour = 3600;
 
 HoldupResult AnalyseHoldup(const HoldupInputs& inputs);
-
-// Why the main window's values form no bank, in the analysis's terms.
-HoldupProblem HoldupProblemOf(BankProblem problem);
 
 // The options that do not concern the load: end-of-life criteria and thermal data.
 HoldupProblem CheckAgeingOptions(const HoldupOptions& options);

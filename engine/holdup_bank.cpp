@@ -10,20 +10,20 @@ double Read(const FieldStore& fields, std::string_view name) {
     return ParseNumber(fields.text(name));
 }
 
-BankProblem CheckBank(const HoldupBank& bank) {
+HoldupProblem CheckBank(const HoldupBank& bank) {
     if (!(bank.series > 0)) {
-        return BankProblem::NoSeries;
+        return HoldupProblem::NoSeries;
     }
     if (!(bank.parallel > 0)) {
-        return BankProblem::NoParallel;
+        return HoldupProblem::NoParallel;
     }
     if (!(bank.capacitance > 0)) {
-        return BankProblem::NoCapacitance;
+        return HoldupProblem::NoCapacitance;
     }
     if (bank.esr < 0) {
-        return BankProblem::NegativeEsr;
+        return HoldupProblem::NegativeEsr;
     }
-    return BankProblem::None;
+    return HoldupProblem::None;
 }
 
 } // namespace
@@ -50,7 +50,7 @@ MainWindowValues ReadMainWindowValues(const FieldStore& fields, double unitFacto
 // computing them here gives what the window shows in txtSerQ and txtParQ.
 FormedBank FormBank(const MainWindowValues& values) {
     if (!(values.unitFactor > 0)) {
-        return {BankProblem::NoUnit, {}};
+        return {HoldupProblem::NoUnit, {}};
     }
     HoldupBank bank;
     bank.cellCapacitance = values.cellCapacitance / values.unitFactor;
@@ -69,11 +69,11 @@ FormedBank FormBank(const MainWindowValues& values) {
     bank.capacitance = bank.cellCapacitance * bank.parallel / bank.series;
     bank.esr = bank.cellEsr * bank.series / bank.parallel;
     bank.ratedVoltage = bank.series * bank.cellRatedVoltage;
-    const BankProblem problem = CheckBank(bank);
-    if (problem != BankProblem::None) {
+    const HoldupProblem problem = CheckBank(bank);
+    if (problem != HoldupProblem::None) {
         return {problem, {}};
     }
-    return {BankProblem::None, bank};
+    return {HoldupProblem::None, bank};
 }
 
 } // namespace cap

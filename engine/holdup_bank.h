@@ -26,8 +26,25 @@ struct MainWindowValues {
 // The field texts read as the pass reads them; the mode from the store.
 MainWindowValues ReadMainWindowValues(const FieldStore& fields, double unitFactor);
 
-// Why the main window's values form no bank.
-enum class BankProblem { None, NoUnit, NoSeries, NoParallel, NoCapacitance, NegativeEsr };
+// Why there is no hold-up analysis: the main window's values form no bank (the first five
+// after None), or an option of the analysis is out of range (holdup_analysis.h).
+enum class HoldupProblem {
+    None,
+    NoUnit,
+    NoSeries,
+    NoParallel,
+    NoCapacitance,
+    NegativeEsr,
+    PowerNotPositive,
+    EfficiencyOutOfRange,      // outside (0, 100]
+    NegativeVoltage,           // the start or cut-off voltage, given or followed
+    CapacitanceLossOutOfRange, // outside [0, 100)
+    EsrFactorBelowOne,
+    VoltageFactorBelowOne,
+    NegativeThermalResistance,
+    NegativeTime,
+    CurrentLimitNotPositive,
+};
 
 // S cells in series, N such strings in parallel, in SI units.
 struct HoldupBank {
@@ -43,8 +60,8 @@ struct HoldupBank {
 };
 
 struct FormedBank {
-    BankProblem problem = BankProblem::None;
-    HoldupBank bank; // all 0 unless problem is None
+    HoldupProblem problem = HoldupProblem::None; // only None or one of the bank's own
+    HoldupBank bank;                             // all 0 unless problem is None
 };
 
 // A single cell in cell mode; in module mode the counts of the main window's pass, with

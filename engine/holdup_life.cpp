@@ -127,8 +127,8 @@ LifeResult AnalyseLife(const LifeInputs& inputs) {
         return Failed(result.holdup->problem);
     }
     const FormedBank formed = FormBank(inputs.window);
-    if (formed.problem != BankProblem::None) {
-        return Failed(HoldupProblemOf(formed.problem));
+    if (formed.problem != HoldupProblem::None) {
+        return Failed(formed.problem);
     }
     result.bank = formed.bank;
     result.profile = inputs.profile;

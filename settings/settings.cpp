@@ -11,6 +11,9 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
+#include <optional>
 
 namespace cap {
 
@@ -149,6 +152,19 @@ public:
                       builtIn);
     }
 
+    // One of a setting's choices, by the words the file writes them with.
+    template <typename Choice, std::size_t N>
+    std::optional<Choice> choice(const char* key, std::optional<Choice> builtIn,
+                                 const std::array<ChoiceWord<Choice>, N>& choices,
+                                 const QString& builtInWords = {}) {
+        QStringList words;
+        for (const ChoiceWord<Choice>& c : choices) {
+            words << QLatin1String(c.word);
+        }
+        const QString builtInWord = builtIn ? WordOf(*builtIn, choices) : QString();
+        return ChoiceOf(word(key, builtInWord, words, builtInWords), choices);
+    }
+
     // A file that the lookup reads whole, on a thread of its own: only a regular file of at
     // most mostBytes, as a device would be read without end and a FIFO would hold the lookup
     // in open(). A missing one is left to the lookup, which says so when it needs the file.
@@ -265,9 +281,7 @@ CatalogueSettings ReadCatalogue(const QSettings& ini, const QString& path) {
                         QCoreApplication::translate(
                             "Settings", "请填写电容数据库的登录名，例如 CatalogueUser=capcalc。"));
     c.password = read.password("CataloguePassword");
-    c.encrypt =
-        read.word("CatalogueEncrypt", c.encrypt,
-                  {QStringLiteral("request"), QStringLiteral("require"), QStringLiteral("off")});
+    c.encrypt = *read.choice("CatalogueEncrypt", std::optional(c.encrypt), kEncryptWords);
     // A timeout of 0 would mean "wait for ever" to the driver.
     c.loginTimeoutSeconds =
         read.number("CatalogueLoginTimeout", c.loginTimeoutSeconds, 1, 600, Unit::Seconds);
@@ -279,11 +293,10 @@ CatalogueSettings ReadCatalogue(const QSettings& ini, const QString& path) {
                                                "Settings", "请填写本地电容目录文件的路径，例如 "
                                                            "CatalogueFile=catalogue.sqlite。")),
                            path);
-    c.source = read.word(
-        "CatalogueSource", {},
-        {QStringLiteral("server"), QStringLiteral("file"), QStringLiteral("server-then-file")},
-        QCoreApplication::translate("Settings",
-                                    "按 CatalogueServer 与 CatalogueFile 中设置了哪一个自动选择"));
+    c.source =
+        read.choice("CatalogueSource", std::optional<CatalogueSource>(), kSourceWords,
+                    QCoreApplication::translate(
+                        "Settings", "按 CatalogueServer 与 CatalogueFile 中设置了哪一个自动选择"));
     c.caFile = read.smallRegularFile(
         "CatalogueCAFile", kMostCaFileBytes,
         QCoreApplication::translate(

@@ -44,7 +44,7 @@ void CatalogueLookup::LookupCatalogue() {
     const LookupQuery query = QueryFor(m_window.calculator.inputs());
     begin();
     if (FirstSourceProblem(m_settings)) {
-        end({{{}, LookupFailure::BadSetting, {}}, {}, {}});
+        end(StoppedBeforeFetch(LookupFailure::BadSetting));
         return;
     }
     if (!AsksServer(SourceOf(m_settings))) {
@@ -57,7 +57,7 @@ void CatalogueLookup::LookupCatalogue() {
                               return;
                           }
                           if (p.failure != LookupFailure::None) {
-                              end({{{}, p.failure, {}}, {}, {}});
+                              end(StoppedBeforeFetch(p.failure));
                           } else {
                               startWorker(query, p.password);
                           }

@@ -70,7 +70,6 @@ class QKeySequence;
 class QLineEdit;
 class QMenu;
 class QMenuBar;
-class QPushButton;
 class QLabel;
 
 namespace cap {
@@ -90,11 +89,8 @@ public:
     Form1(const Form1&) = delete;
     Form1& operator=(const Form1&) = delete;
 
-    // Command2, the result lists and the web panel, as the catalogue lookup works on them.
-    // The panel is null until webPanelStarted.
-    QPushButton* lookupButton() const { return m_c.Command2; }
+    // The result lists, to be filled as a lookup fills them.
     ResultLists& resultLists() { return m_resultLists; }
-    WebPanel* webPanel() const { return m_c.Web1; }
     // What the last pass read: the lookup queries its Cap, Volt and UnitName.
     const cap::CalcInputs& calcInputs() const { return m_calculator.inputs(); }
     // The field texts and the mode as the pass reads them: the hold-up analysis follows them.
@@ -206,7 +202,7 @@ private:
     QActionGroup* m_languages = nullptr;
     QString m_reportFolder;              // of the last report written, for the next one
     PassingNote* m_reportNote = nullptr; // where it was written, once one has been
-    KeptInputs m_keptHoldup; // for the analysis window, until it is made
+    KeptInputs m_keptHoldup;             // for the analysis window, until it is made
 };
 
 } // namespace cap

@@ -50,7 +50,7 @@ void SelectionPartsReader::read() {
     }
     m_reading = true;
     if (FirstSourceProblem(m_settings)) {
-        end({{{}, LookupFailure::BadSetting, {}}, {}, {}});
+        end(StoppedBeforeFetch(LookupFailure::BadSetting));
         return;
     }
     if (!AsksServer(SourceOf(m_settings))) {
@@ -59,7 +59,7 @@ void SelectionPartsReader::read() {
     }
     m_passwords->read(m_settings, kKeyringTimeoutMs, [this](const PasswordOutcome& p) {
         if (p.failure != LookupFailure::None) {
-            end({{{}, p.failure, {}}, {}, {}});
+            end(StoppedBeforeFetch(p.failure));
         } else {
             startWorker(p.password);
         }

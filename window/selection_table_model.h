@@ -1,7 +1,7 @@
 #pragma once
 // The selection window's table: the listed rows under the command line's columns with
-// Chinese captions, numbers to four significant digits as in the hold-up analysis. A click
-// on a header sorts the rows shown; the order stays through new results until another click.
+// captions in the language in use, numbers to four significant digits as in the hold-up analysis. A
+// click on a header sorts the rows shown; the order stays through new results until another click.
 // A sort by column -1 is the rank's order.
 
 #include "window/selection_runner.h"

@@ -112,7 +112,7 @@ AppSettings WriteSettings(const CatalogueTestServer& server, int idleSeconds, co
             ini.setValue(QStringLiteral("CatalogueEncrypt"), QStringLiteral("require"));
             ini.setValue(QStringLiteral("CatalogueCAFile"), tls.certificates.caFile);
         } else {
-            ini.setValue(QStringLiteral("CatalogueEncrypt"), c.encrypt);
+            ini.setValue(QStringLiteral("CatalogueEncrypt"), WordOf(c.encrypt));
         }
         ini.setValue(QStringLiteral("AppTitle"), QStringLiteral("capcalc"));
         ini.setValue(QStringLiteral("CatalogueServer"), c.server);
@@ -178,6 +178,8 @@ Run LookUpInWindow(const CatalogueTestServer& server, int idleSeconds, int looku
     const std::unique_ptr<Form1> made = WindowFor3000F(settings);
     Form1& window = *made;
     auto* lookup = window.findChild<CatalogueLookup*>();
+    auto* command2 = window.findChild<QPushButton*>(QStringLiteral("Command2"));
+    const auto* cmbC = window.findChild<QComboBox*>(QStringLiteral("cmbC"));
     Idle(3000); // the start page loads
 
     Run run;
@@ -187,7 +189,7 @@ Run LookUpInWindow(const CatalogueTestServer& server, int idleSeconds, int looku
         QSignalSpy ended(lookup, &CatalogueLookup::lookupEnded);
         ticker.record();
         const Clock::time_point start = Clock::now();
-        window.lookupButton()->click();
+        command2->click();
         if (!ended.wait(60'000)) {
             std::fprintf(stderr, "lookup %d did not end\n", i + 1);
             return run;
@@ -200,7 +202,7 @@ Run LookUpInWindow(const CatalogueTestServer& server, int idleSeconds, int looku
             continue;
         }
         run.lookupMs.push_back(ms);
-        run.partsShown += window.resultLists().lists()[0]->count() == 20 ? 1 : 0;
+        run.partsShown += cmbC->count() == 20 ? 1 : 0;
 
         ticker.record();
         Idle(static_cast<int>(ms) + 300);

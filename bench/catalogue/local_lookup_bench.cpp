@@ -159,11 +159,12 @@ int main(int argc, char** argv) {
     Form1& window = *made;
     auto* lookup = window.findChild<CatalogueLookup*>();
     auto* cmbID = window.findChild<QComboBox*>(QStringLiteral("cmbID"));
+    auto* command2 = window.findChild<QPushButton*>(QStringLiteral("Command2"));
 
     int shown = 0;
     const auto click = [&] {
         QSignalSpy ended(lookup, &CatalogueLookup::lookupEnded);
-        window.lookupButton()->click();
+        command2->click();
         if (ended.count() == 0) {
             ended.wait(10'000);
         }

@@ -34,9 +34,6 @@ struct Run {
 
 Run TimeBoth(Form1& window, QLineEdit* field) {
     window.activateWindow();
-    field->setFocus();
-    field->end(false);
-    QCoreApplication::processEvents();
     return {Summarise(TimeKeystrokes(field, kKeystrokes, Painting::Between)),
             Summarise(TimeKeystrokes(field, kKeystrokes, Painting::Included))};
 }

@@ -67,10 +67,6 @@ int main(int argc, char** argv) {
         return 1;
     }
     auto* field = window.findChild<QLineEdit*>(QStringLiteral("txt_C"));
-    field->setFocus();
-    field->end(false);
-    QCoreApplication::processEvents();
-
     const Figures keys = Summarise(TimeKeystrokes(field, kKeystrokes, Painting::Between));
     const Figures engine = Summarise(TimeEnginePasses());
     std::printf("keystroke in txt_C to the end of its handling, %d keystrokes\n", kKeystrokes);

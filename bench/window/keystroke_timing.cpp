@@ -3,7 +3,9 @@
 #include "webpanel/webengine_setup.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEvent>
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QTest>
 
@@ -22,6 +24,16 @@ void Paint() {
     for (int i = 0; i < kPaintRounds; ++i) {
         QCoreApplication::processEvents();
     }
+}
+
+void FocusAtEnd(QLineEdit* field) {
+    field->setFocus();
+    field->end(false);
+    QCoreApplication::processEvents();
+}
+
+Qt::Key AlternatingKey(int i) {
+    return i % 2 == 0 ? Qt::Key_1 : Qt::Key_Backspace;
 }
 
 } // namespace
@@ -58,11 +70,21 @@ bool PaintCounter::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
+bool WaitFor(const std::function<bool()>& done, int ms) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    }
+    return done();
+}
+
 std::vector<double> TimeKeystrokes(QLineEdit* field, int keystrokes, Painting painting) {
+    FocusAtEnd(field);
     std::vector<double> us;
     us.reserve(static_cast<std::size_t>(keystrokes));
     for (int i = 0; i < keystrokes; ++i) {
-        const Qt::Key key = i % 2 == 0 ? Qt::Key_1 : Qt::Key_Backspace;
+        const Qt::Key key = AlternatingKey(i);
         const Clock::time_point start = Clock::now();
         QTest::keyPress(field, key);
         if (painting == Painting::Included) {
@@ -73,6 +95,25 @@ std::vector<double> TimeKeystrokes(QLineEdit* field, int keystrokes, Painting pa
         Paint();
     }
     return us;
+}
+
+std::optional<AnsweredKeystrokes> TimeAnsweredKeystrokes(QLineEdit* field, int keystrokes,
+                                                         const std::function<int()>& answers,
+                                                         int timeoutMs) {
+    FocusAtEnd(field);
+    AnsweredKeystrokes times;
+    for (int i = 0; i < keystrokes; ++i) {
+        const int before = answers();
+        const Clock::time_point start = Clock::now();
+        QTest::keyClick(field, AlternatingKey(i));
+        times.handling.push_back(Micros(Clock::now() - start));
+        if (!WaitFor([&] { return answers() > before; }, timeoutMs)) {
+            std::fprintf(stderr, "no answer to key %d\n", i);
+            return std::nullopt;
+        }
+        times.answered.push_back(Micros(Clock::now() - start));
+    }
+    return times;
 }
 
 } // namespace cap::test

@@ -5,6 +5,8 @@
 #include <QObject>
 
 #include <chrono>
+#include <functional>
+#include <optional>
 #include <vector>
 
 class QLineEdit;
@@ -46,8 +48,25 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
-// Alternates typing "1" and Backspace into the focused field, so that every key changes
-// the text, and returns each key's time in microseconds.
+// Processes events until done() or ms have passed; gives done().
+bool WaitFor(const std::function<bool()>& done, int ms);
+
+// Both loops focus the field with the cursor at its end, then type "1" and Backspace by
+// turns, so that every key changes the text.
+
+// Each key's time in microseconds, for a window that has answered once its handling returns.
 std::vector<double> TimeKeystrokes(QLineEdit* field, int keystrokes, Painting painting);
+
+struct AnsweredKeystrokes {
+    std::vector<double> handling; // us, the key's handling on the GUI thread
+    std::vector<double> answered; // us, from the key to its answer
+};
+
+// For a window that answers a key later, from a thread's result: after each key, waits
+// until answers() has grown, at most timeoutMs a key. Nothing (said on stderr) when an
+// answer does not come.
+std::optional<AnsweredKeystrokes> TimeAnsweredKeystrokes(QLineEdit* field, int keystrokes,
+                                                         const std::function<int()>& answers,
+                                                         int timeoutMs);
 
 } // namespace cap::test

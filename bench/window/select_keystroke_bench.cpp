@@ -18,7 +18,6 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,7 +29,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <functional>
 #include <numeric>
 #include <random>
 
@@ -87,15 +85,6 @@ private:
     Clock::time_point m_last;
 };
 
-bool WaitFor(const std::function<bool()>& done, int ms) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < ms) {
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-    }
-    return done();
-}
-
 void Print(const char* what, const Figures& f) {
     std::printf("  %-40s median %8.2f ms  p90 %8.2f ms  max %8.2f ms\n", what, f.median / 1000,
                 f.p90 / 1000, f.max / 1000);
@@ -124,7 +113,7 @@ int main(int argc, char** argv) {
 
     CatalogueSettings catalogue;
     catalogue.file = file;
-    catalogue.source = QStringLiteral("file");
+    catalogue.source = CatalogueSource::File;
     Form1 window({}, {}, {}, catalogue); // no site host: the panel loads nothing
     if (!ShownForBench(window)) {
         return 1;
@@ -155,23 +144,14 @@ int main(int argc, char** argv) {
     int resets = 0;
     QObject::connect(table->model(), &QAbstractItemModel::modelReset, [&] { ++resets; });
     QLineEdit* time = form->findChild<QLineEdit*>(QStringLiteral("in_time"));
-    time->setFocus();
-    time->end(false);
-    std::vector<double> toTable;
-    std::vector<double> handling;
     ticker.start();
-    for (int k = 0; k < keystrokes; ++k) {
-        const int before = resets;
-        const Clock::time_point start = Clock::now();
-        QTest::keyClick(time, k % 2 == 0 ? Qt::Key_1 : Qt::Key_Backspace);
-        handling.push_back(Micros(Clock::now() - start));
-        if (!WaitFor([&] { return resets > before; }, 10'000)) {
-            std::fprintf(stderr, "no new table after key %d\n", k);
-            return 1;
-        }
-        toTable.push_back(Micros(Clock::now() - start));
-    }
+    const std::optional<AnsweredKeystrokes> typed = TimeAnsweredKeystrokes(
+        time, keystrokes, [&] { return resets; }, 10'000);
     ticker.stop();
+    if (!typed) {
+        return 1;
+    }
+    const std::vector<double>& toTable = typed->answered;
     const double typingGap = ticker.longest;
     const double typingMs = std::accumulate(toTable.begin(), toTable.end(), 0.0) / 1000;
 
@@ -211,7 +191,7 @@ int main(int argc, char** argv) {
                 " GUI-thread gap after the first paint %.2f ms)\n",
                 openMs, openingGap / 1000);
     Print("keystroke to table updated", Summarise(toTable));
-    Print("the key's handling on the GUI thread", Summarise(handling));
+    Print("the key's handling on the GUI thread", Summarise(typed->handling));
     Print("baseline: the engine's ranking alone", Summarise(engine));
     std::printf("  longest GUI-thread gap: %.2f ms while typing, %.2f ms idle"
                 "  (goal: <= 16 ms)\n",

@@ -36,7 +36,7 @@ CatalogueSettings CatalogueTestServer::settings() const {
     s.database = m_server.options().database;
     s.user = m_server.options().user;
     // The server offers no TLS unless a test starts it with it.
-    s.encrypt = QStringLiteral("off");
+    s.encrypt = CatalogueEncrypt::Off;
     s.loginTimeoutSeconds = 5;
     s.queryTimeoutSeconds = 5;
     return s;

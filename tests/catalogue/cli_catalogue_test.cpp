@@ -45,7 +45,7 @@ public:
                 settings.setValue(QStringLiteral("CatalogueServer"), c.server);
                 settings.setValue(QStringLiteral("CataloguePort"), c.port);
                 settings.setValue(QStringLiteral("CatalogueUser"), c.user);
-                settings.setValue(QStringLiteral("CatalogueEncrypt"), c.encrypt);
+                settings.setValue(QStringLiteral("CatalogueEncrypt"), WordOf(c.encrypt));
                 settings.setValue(QStringLiteral("CataloguePassword"), server->password());
             }
         }

@@ -45,7 +45,7 @@ public:
             ini.setValue(QStringLiteral("CatalogueServer"), c.server);
             ini.setValue(QStringLiteral("CataloguePort"), c.port);
             ini.setValue(QStringLiteral("CatalogueUser"), c.user);
-            ini.setValue(QStringLiteral("CatalogueEncrypt"), c.encrypt);
+            ini.setValue(QStringLiteral("CatalogueEncrypt"), WordOf(c.encrypt));
             if (!password.isEmpty()) {
                 ini.setValue(QStringLiteral("CataloguePassword"), password);
             }

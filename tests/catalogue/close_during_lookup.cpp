@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
         const std::unique_ptr<Form1> window =
             WindowFor(LoadSettings(QString::fromLocal8Bit(argv[1])));
         window->show();
-        QTimer::singleShot(0, window.get(), [&window] { window->lookupButton()->click(); });
+        QTimer::singleShot(0, window.get(), [&window] { LookupButtonOf(*window)->click(); });
         QTimer::singleShot(1500, window.get(), [&window] {
             std::printf("closing %s\n", FetchThreadsBusy() ? "busy" : "idle");
             std::fflush(stdout);

@@ -129,7 +129,7 @@ QByteArray TestBadSettings::settingsText(const QStringList& changes) const {
         {"CataloguePort", QString::number(c.port)},
         {"CatalogueDatabase", c.database},
         {"CatalogueUser", c.user},
-        {"CatalogueEncrypt", c.encrypt},
+        {"CatalogueEncrypt", WordOf(c.encrypt)},
         {"CataloguePassword", QStringLiteral("\"%1\"").arg(m_server.password())}, // holds ';'
         {"CatalogueLoginTimeout", QString::number(c.loginTimeoutSeconds)},
         {"CatalogueQueryTimeout", QString::number(c.queryTimeoutSeconds)},
@@ -304,7 +304,7 @@ void TestBadSettings::oneBadPlace() {
     QSignalSpy ended(lookup, &CatalogueLookup::lookupEnded);
     // Yes on the no-result question sends the panel to the add-a-part page on SiteHost.
     MessageBoxAnswer answering(problem.isEmpty() ? QMessageBox::Yes : QMessageBox::Ok);
-    QTest::mouseClick(m_window->lookupButton(), Qt::LeftButton);
+    QTest::mouseClick(LookupButtonOf(*m_window), Qt::LeftButton);
     QVERIFY(ended.count() > 0 || ended.wait(kLookupTimeoutMs));
     const std::optional<SeenMessage>& seen = answering.seen();
     QVERIFY(seen);
@@ -320,11 +320,11 @@ void TestBadSettings::oneBadPlace() {
     }
     QVERIFY2(!seen->text.contains(QLatin1String("Pass=word")), qPrintable(seen->text));
 
-    for (const QComboBox* l : m_window->resultLists().lists()) {
+    for (const QComboBox* l : ResultListsOf(*m_window)) {
         QCOMPARE(l->count(), 0);
     }
     QCOMPARE(fieldTexts(), before);
-    QVERIFY(m_window->lookupButton()->isEnabled());
+    QVERIFY(LookupButtonOf(*m_window)->isEnabled());
     QTest::qWait(100); // the add-a-part page has started loading; the window is still here
     QVERIFY(m_window->isVisible());
 }

@@ -191,7 +191,7 @@ void TestCatalogueFetch::serverWithoutEncryption() {
     CatalogueTestServer plain;
     QVERIFY2(plain.start(), qPrintable(plain.errorString()));
     CatalogueSettings settings = plain.settings();
-    settings.encrypt = encrypt;
+    settings.encrypt = ChoiceOf(encrypt, kEncryptWords).value();
     settings.trustServerCertificate = trustAny;
     settings.caFile = caFile ? m_certificates.caFile : QString();
 
@@ -300,7 +300,7 @@ void TestCatalogueFetch::faults() {
     settings.database = database;
     settings.loginTimeoutSeconds = loginTimeout;
     settings.queryTimeoutSeconds = queryTimeout;
-    settings.encrypt = encrypt;
+    settings.encrypt = ChoiceOf(encrypt, kEncryptWords).value();
     if (closedPort) {
         settings.port = ClosedPort();
     }
@@ -534,7 +534,7 @@ void TestCatalogueFetch::loginTravelsEncrypted() {
                            "--tls-key", m_certificates.serverKey}),
              qPrintable(server.errorString()));
     CatalogueSettings settings = server.settings();
-    settings.encrypt = encrypt;
+    settings.encrypt = ChoiceOf(encrypt, kEncryptWords).value();
     settings.caFile = m_certificates.caFile;
 
     const FetchOutcome outcome = LookUp(settings, server.password(), k3000F);
@@ -583,7 +583,7 @@ void TestCatalogueFetch::serverCertificateChecked() {
                            m_certificates.serverKey}),
              qPrintable(server.errorString()));
     CatalogueSettings settings = server.settings();
-    settings.encrypt = QStringLiteral("request");
+    settings.encrypt = CatalogueEncrypt::Request;
     settings.caFile = caFileGiven ? m_certificates.caFile : QString();
     if (failure == int(LookupFailure::BadSetting)) {
         settings.caFile = m_server.folder().filePath(QStringLiteral("no-such-ca.pem"));

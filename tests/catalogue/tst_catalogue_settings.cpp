@@ -190,7 +190,7 @@ void TestCatalogueSettings::values() {
 
     const CatalogueSettings c = LoadSettings(path).catalogue;
     const QVariant actual = key == QLatin1String("port")      ? QVariant(c.port)
-                            : key == QLatin1String("encrypt") ? QVariant(c.encrypt)
+                            : key == QLatin1String("encrypt") ? QVariant(WordOf(c.encrypt))
                             : key == QLatin1String("login")   ? QVariant(c.loginTimeoutSeconds)
                             : key == QLatin1String("query")   ? QVariant(c.queryTimeoutSeconds)
                             : key == QLatin1String("idle")    ? QVariant(c.idleSeconds)
@@ -218,7 +218,7 @@ void TestCatalogueSettings::builtInValues() {
     QCOMPARE(c.database, QStringLiteral("filedown"));
     QCOMPARE(c.user, QString());
     QCOMPARE(c.password, QString());
-    QCOMPARE(c.encrypt, QStringLiteral("request"));
+    QCOMPARE(c.encrypt, CatalogueEncrypt::Request);
     QCOMPARE(c.loginTimeoutSeconds, 10);
     QCOMPARE(c.queryTimeoutSeconds, 15);
     QCOMPARE(c.idleSeconds, 300);

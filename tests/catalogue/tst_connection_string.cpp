@@ -73,7 +73,7 @@ void TestConnectionString::connectionString_data() {
     CatalogueSettings tuned = FreeTds();
     tuned.port = 1433;
     tuned.database = QStringLiteral("parts");
-    tuned.encrypt = QStringLiteral("require");
+    tuned.encrypt = CatalogueEncrypt::Require;
     tuned.queryTimeoutSeconds = 3;
     QTest::newRow("FreeTDS: each setting of the data source names a data source of its own")
         << tuned << QStringLiteral("pw") << freeTdsLogin(tuned, "reader", "pw");
@@ -102,7 +102,7 @@ void TestConnectionString::connectionString_data() {
                           "UID={reader};PWD={pw};Encrypt={no};TrustServerCertificate={yes};");
 
     CatalogueSettings required = Microsoft();
-    required.encrypt = QStringLiteral("require");
+    required.encrypt = CatalogueEncrypt::Require;
     QTest::newRow("Microsoft's driver: TLS required")
         << required << QStringLiteral("pw")
         << QStringLiteral("DRIVER={ODBC Driver 18 for SQL Server};"

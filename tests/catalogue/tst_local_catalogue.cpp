@@ -286,7 +286,7 @@ void TestLocalCatalogue::sourceChosenBySettings() {
     CatalogueSettings settings;
     settings.server = server;
     settings.file = file;
-    settings.source = source;
+    settings.source = ChoiceOf(source, kSourceWords);
     QCOMPARE(int(SourceOf(settings)), chosen);
 }
 
@@ -295,7 +295,7 @@ void TestLocalCatalogue::fileOnlyLookupIgnoresServerSettings() {
     settings.file = m_copy;
     settings.problems.append({QStringLiteral("CataloguePort"), QStringLiteral("x"), false});
     QCOMPARE(FirstSourceProblem(settings), std::nullopt);
-    settings.source = QStringLiteral("server-then-file");
+    settings.source = CatalogueSource::ServerThenFile;
     settings.server = QStringLiteral("db");
     QVERIFY(FirstSourceProblem(settings).has_value());
 }
@@ -334,7 +334,7 @@ void TestLocalCatalogue::fallBackOnlyWhenTheServerCannotBeReached() {
     QVERIFY2(server.start(serverSwitches), qPrintable(server.errorString()));
     CatalogueSettings settings = server.settings();
     settings.file = m_copy;
-    settings.source = QStringLiteral("server-then-file");
+    settings.source = CatalogueSource::ServerThenFile;
     if (closedPort) {
         settings.port = ClosedPort();
     }
@@ -524,7 +524,7 @@ void TestLocalCatalogue::endlessFileStopsAtTheDeadline() {
     } else {
         CatalogueSettings settings;
         settings.file = file;
-        settings.source = QStringLiteral("file");
+        settings.source = CatalogueSource::File;
         settings.queryTimeoutSeconds = 1;
         const SourcedOutcome outcome = SourcedFetch({settings, {}, query}).wait();
         QCOMPARE(int(outcome.fetch.failure), int(LookupFailure::CatalogueFileUnusable));

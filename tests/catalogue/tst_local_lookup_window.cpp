@@ -115,7 +115,7 @@ bool TestLocalLookupWindow::openWindow(const QVariantMap& keys) {
     m_window->activateWindow();
     // The web panel is made once the window has been painted.
     return QTest::qWaitForWindowActive(m_window.get()) &&
-           QTest::qWaitFor([this] { return m_window->webPanel() != nullptr; });
+           QTest::qWaitFor([this] { return WebPanelOf(*m_window) != nullptr; });
 }
 
 void TestLocalLookupWindow::enterPart(const QString& capacitance, const QString& voltage) {
@@ -137,7 +137,7 @@ bool TestLocalLookupWindow::lookUp(std::optional<SeenMessage>* seen) {
     }
     QSignalSpy ended(lookup, &CatalogueLookup::lookupEnded);
     MessageBoxAnswer answering(QMessageBox::Ok);
-    QTest::mouseClick(m_window->lookupButton(), Qt::LeftButton);
+    QTest::mouseClick(LookupButtonOf(*m_window), Qt::LeftButton);
     const bool done = ended.count() > 0 || ended.wait(kLookupTimeoutMs);
     *seen = answering.seen();
     return done;
@@ -149,7 +149,7 @@ void TestLocalLookupWindow::fileAnswersWhileTheServerIsDownAndTheNoteSaysSo() {
     QVERIFY(openWindow({{QStringLiteral("CatalogueServer"), s.server},
                         {QStringLiteral("CataloguePort"), port},
                         {QStringLiteral("CatalogueUser"), s.user},
-                        {QStringLiteral("CatalogueEncrypt"), s.encrypt},
+                        {QStringLiteral("CatalogueEncrypt"), WordOf(s.encrypt)},
                         {QStringLiteral("CataloguePassword"), m_server->password()},
                         {QStringLiteral("CatalogueFile"), m_copy},
                         {QStringLiteral("CatalogueSource"), QStringLiteral("server-then-file")}}));
@@ -202,12 +202,12 @@ void TestLocalLookupWindow::badFileIsOneMessageAndChangesNothing() {
     QVERIFY2(seen->text.startsWith(QStringLiteral("本地电容目录文件 ") + bad +
                                    QStringLiteral(" 无法使用：这不是 SQLite 数据库文件")),
              qPrintable(seen->text));
-    for (const QComboBox* l : m_window->resultLists().lists()) {
+    for (const QComboBox* l : ResultListsOf(*m_window)) {
         QCOMPARE(l->count(), 0);
     }
     QCOMPARE(m_window->findChild<QLineEdit*>(QStringLiteral("txtEsr"))->text(), before);
     QVERIFY(!note()->isVisible());
-    QVERIFY(m_window->lookupButton()->isEnabled());
+    QVERIFY(LookupButtonOf(*m_window)->isEnabled());
 }
 
 CAPCALC_WINDOW_TEST_MAIN(TestLocalLookupWindow)

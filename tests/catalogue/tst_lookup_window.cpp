@@ -54,7 +54,7 @@ AppSettings WriteSettings(const QString& siteHost, const CatalogueKeys& keys) {
                            {QStringLiteral("CataloguePort"), c.port},
                            {QStringLiteral("CatalogueDatabase"), c.database},
                            {QStringLiteral("CatalogueUser"), c.user},
-                           {QStringLiteral("CatalogueEncrypt"), c.encrypt},
+                           {QStringLiteral("CatalogueEncrypt"), WordOf(c.encrypt)},
                            {QStringLiteral("CataloguePassword"), keys.passwordInFile},
                            {QStringLiteral("CatalogueLoginTimeout"), c.loginTimeoutSeconds},
                            {QStringLiteral("CatalogueQueryTimeout"), c.queryTimeoutSeconds},
@@ -62,7 +62,9 @@ AppSettings WriteSettings(const QString& siteHost, const CatalogueKeys& keys) {
     // Only what a test sets: an empty value is a bad setting.
     if (!c.file.isEmpty()) {
         written.insert(QStringLiteral("CatalogueFile"), c.file);
-        written.insert(QStringLiteral("CatalogueSource"), c.source);
+        if (c.source) {
+            written.insert(QStringLiteral("CatalogueSource"), WordOf(*c.source));
+        }
     }
     const QString path = WriteSettingsFile(kAppTitle, kContactText, siteHost, written);
     QFile::setPermissions(path, keys.filePermissions);
@@ -114,7 +116,7 @@ private:
     QComboBox* list(const char* name) const {
         return m_window->findChild<QComboBox*>(QLatin1String(name));
     }
-    QPushButton* command2() const { return m_window->lookupButton(); }
+    QPushButton* command2() const { return LookupButtonOf(*m_window); }
     QWidget* lookupStatus() const {
         return m_window->findChild<QWidget*>(QStringLiteral("lookupStatus"));
     }
@@ -163,7 +165,7 @@ bool TestLookupWindow::requestsSettled(int expected) {
     if (!site().waitForRequests(expected, kRequestTimeoutMs)) {
         return false;
     }
-    m_window->webPanel()->showStartPage();
+    WebPanelOf(*m_window)->showStartPage();
     return site().waitForRequests(expected + 1, kRequestTimeoutMs);
 }
 
@@ -218,7 +220,7 @@ void TestLookupWindow::lookupShowsTheFirstPart() {
     QVERIFY(lookUp(QMessageBox::Ok, &seen));
     QVERIFY2(!seen, seen ? qPrintable(seen->text) : "");
 
-    for (const QComboBox* l : m_window->resultLists().lists()) {
+    for (const QComboBox* l : ResultListsOf(*m_window)) {
         QCOMPARE(l->count(), 20);
         QCOMPARE(l->currentIndex(), 0);
     }
@@ -259,7 +261,7 @@ void TestLookupWindow::choosingRowSevenAfterALookup() {
     }
     list(qPrintable(listName))->setCurrentIndex(7);
 
-    for (const QComboBox* l : m_window->resultLists().lists()) {
+    for (const QComboBox* l : ResultListsOf(*m_window)) {
         QCOMPARE(l->currentIndex(), 7);
     }
     // The eighth part by vipclass: 1002, vipclass 8.
@@ -347,7 +349,7 @@ void TestLookupWindow::givingALookupUp() {
     QCOMPARE(QApplication::overrideCursor(), nullptr);
     QVERIFY(!lookupStatus()->isVisible());
     QVERIFY(!m_window->statusBar()->isVisible());
-    for (const QComboBox* l : m_window->resultLists().lists()) {
+    for (const QComboBox* l : ResultListsOf(*m_window)) {
         QCOMPARE(l->count(), 0);
     }
     QCOMPARE(cellTexts(), before);
@@ -410,7 +412,7 @@ void TestLookupWindow::noResultMessage() {
     QCOMPARE(seen->buttons, QMessageBox::Yes | QMessageBox::No);
     QCOMPARE(seen->defaultButton, QMessageBox::Yes);
 
-    for (const QComboBox* l : m_window->resultLists().lists()) {
+    for (const QComboBox* l : ResultListsOf(*m_window)) {
         QCOMPARE(l->count(), 0);
     }
     QCOMPARE(cellTexts(), before);
@@ -547,7 +549,7 @@ void TestLookupWindow::faultsTellWhatFailedAndChangeNothing() {
     QVERIFY(!seen->text.contains(QLatin1String("PWD")));
     QVERIFY(!seen->text.contains(QLatin1String("DRIVER")));
 
-    for (const QComboBox* l : m_window->resultLists().lists()) {
+    for (const QComboBox* l : ResultListsOf(*m_window)) {
         QCOMPARE(l->count(), 0);
     }
     QCOMPARE(cellTexts(), before);
@@ -598,7 +600,7 @@ void TestLookupWindow::closingTheWindowEndsTheProcessPromptly() {
     keys.settings.queryTimeoutSeconds = 20;
     if (fromFile) {
         keys.settings.file = trickling.folder().filePath(QStringLiteral("endless.sqlite"));
-        keys.settings.source = QStringLiteral("file");
+        keys.settings.source = CatalogueSource::File;
         QVERIFY(MakeEndlessCatalogue(keys.settings.file));
     }
     WriteSettings(site().hostAndPort(), keys);

@@ -173,14 +173,14 @@ bool ResultListsTest::requestsSettled(int expected) {
     if (!m_w->site().waitForRequests(expected, kRequestTimeoutMs)) {
         return false;
     }
-    m_w->window().webPanel()->showStartPage();
+    WebPanelOf(m_w->window())->showStartPage();
     return m_w->site().waitForRequests(expected + 1, kRequestTimeoutMs);
 }
 
 void ResultListsTest::clearEmptiesAndRaisesNothing() {
     m_w->field("txtLo")->setFocus(Qt::TabFocusReason); // cmbLo open
     m_w->window().resultLists().clear();
-    for (const QComboBox* list : m_w->window().resultLists().lists()) {
+    for (const QComboBox* list : ResultListsOf(m_w->window())) {
         QCOMPARE(list->count(), 0);
         QCOMPARE(list->currentIndex(), -1);
         // The shown list reads its field again; the others are empty.

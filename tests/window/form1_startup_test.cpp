@@ -48,7 +48,7 @@ protected:
             QMetaObject::invokeMethod(
                 this,
                 [this] {
-                    panelWhenTyping = m_window.webPanel() != nullptr;
+                    panelWhenTyping = WebPanelOf(m_window) != nullptr;
                     m_typing();
                 },
                 Qt::QueuedConnection);
@@ -276,7 +276,7 @@ void Form1StartupTest::startPageRequestedOnce() {
     QVERIFY(m_w->showActive());
     QVERIFY(m_w->site().waitForRequests(1, 20000));
     // A part page sent after it proves that nothing else was asked for in between.
-    m_w->window().webPanel()->showPartPage(QStringLiteral("7"), QStringLiteral("end"));
+    WebPanelOf(m_w->window())->showPartPage(QStringLiteral("7"), QStringLiteral("end"));
     QVERIFY(m_w->site().waitForRequests(2, 20000));
     QCOMPARE(m_w->site().requestLines(),
              QStringList({RequestLine("/html/softtongji.asp?type=cjcap"),
@@ -296,7 +296,7 @@ void Form1StartupTest::firstPaintBeforeWebEngine() {
     QCOMPARE(watch.profilesAtPaint, 0);
     QVERIFY(!watch.panelWhenTyping);
     QCOMPARE(w.findChildren<QWebEngineView*>().size(), 1);
-    QVERIFY(w.webPanel()->isVisible());
+    QVERIFY(WebPanelOf(w)->isVisible());
     QVERIFY(m_w->site().waitForRequests(1, 20000));
     QCOMPARE(m_w->site().requestLines(),
              QStringList({RequestLine("/html/softtongji.asp?type=cjcap")}));
@@ -334,13 +334,13 @@ void Form1StartupTest::resizeRule() {
     Form1& w = m_w->window();
     const QSize frame = w.frameGeometry().size() - w.size();
     const QSize menuBar(0, w.centralWidget()->y());
-    const QSize before = w.webPanel()->size();
+    const QSize before = WebPanelOf(w)->size();
 
     w.resize(outer + menuBar - frame);
     QTRY_COMPARE(w.frameGeometry().size(), outer + menuBar);
     const QSize expected(width < 0 ? before.width() : width, height < 0 ? before.height() : height);
-    QTRY_COMPARE(w.webPanel()->size(), expected);
-    QCOMPARE(w.webPanel()->pos(), QPoint(0, 408));
+    QTRY_COMPARE(WebPanelOf(w)->size(), expected);
+    QCOMPARE(WebPanelOf(w)->pos(), QPoint(0, 408));
 }
 
 // The rule runs on the window's outer size from the start, so the frame counts; the menu bar
@@ -353,9 +353,9 @@ void Form1StartupTest::panelSizedWhenShown() {
     const auto twips = [](int pixels) { return pixels * 15; };
     QCOMPARE(w.centralWidget()->size(), QSize(541, 624));
     QCOMPARE(w.size(), QSize(541, 624 + w.centralWidget()->y()));
-    QCOMPARE(m_w->window().webPanel()->width(),
+    QCOMPARE(WebPanelOf(m_w->window())->width(),
              static_cast<int>(std::lround((twips(outer.width()) - 200) / 15.0)));
-    QCOMPARE(m_w->window().webPanel()->height(),
+    QCOMPARE(WebPanelOf(m_w->window())->height(),
              static_cast<int>(std::lround((twips(outer.height()) - 6120 - 500) / 15.0)));
 }
 

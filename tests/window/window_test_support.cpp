@@ -1,10 +1,14 @@
 #include "window_test_support.h"
 
+#include "catalogue/catalogue_record.h"
+#include "webpanel/web_panel.h"
+
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
 
@@ -14,6 +18,22 @@ WindowTestEnvironment::WindowTestEnvironment() {
     const QString config = m_engine.homePath() + QStringLiteral("/config");
     m_ready = m_engine.isReady() && QDir().mkpath(config + QStringLiteral("/capcalc")) &&
               qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
+}
+
+QPushButton* LookupButtonOf(const Form1& window) {
+    return window.findChild<QPushButton*>(QStringLiteral("Command2"));
+}
+
+WebPanel* WebPanelOf(const Form1& window) {
+    return window.findChild<WebPanel*>(QStringLiteral("Web1"));
+}
+
+std::vector<QComboBox*> ResultListsOf(const Form1& window) {
+    std::vector<QComboBox*> lists;
+    for (const CatalogueColumn& column : kCatalogueColumns) {
+        lists.push_back(window.findChild<QComboBox*>(QLatin1String(column.list)));
+    }
+    return lists;
 }
 
 void TypeInto(QLineEdit* field, const QString& text) {
@@ -59,7 +79,7 @@ bool StartedWindow::showActive() {
     m_window->activateWindow();
     // The tests reach the web panel, which the window makes once it has been painted.
     return QTest::qWaitForWindowActive(m_window.get()) &&
-           QTest::qWaitFor([this] { return m_window->webPanel() != nullptr; });
+           QTest::qWaitFor([this] { return WebPanelOf(*m_window) != nullptr; });
 }
 
 QLineEdit* StartedWindow::field(const char* name) const {

@@ -16,13 +16,20 @@
 #include <QVariantMap>
 
 #include <memory>
+#include <vector>
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QRadioButton;
 
 namespace cap::test {
+
+// The window's controls a test reaches, found by their objectNames as any control is.
+QPushButton* LookupButtonOf(const Form1& window); // Command2
+WebPanel* WebPanelOf(const Form1& window);        // Web1; null until the window has made it
+std::vector<QComboBox*> ResultListsOf(const Form1& window); // in kCatalogueColumns' order
 
 // Before the QApplication: a temporary HOME, XDG_RUNTIME_DIR and XDG_CONFIG_HOME, and the
 // engine's preparation.

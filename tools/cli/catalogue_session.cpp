@@ -31,7 +31,7 @@ PasswordOutcome ReadPassword(const CatalogueSettings& settings) {
     if (!outcome) {
         loop.exec();
     }
-    return outcome.value_or(PasswordOutcome{{}, LookupFailure::NoPassword});
+    return outcome.value_or(PasswordFailure(LookupFailure::NoPassword));
 }
 
 } // namespace cap::cli
@@ -41,14 +41,14 @@ namespace cap::cli {
 SourcedOutcome FetchFromChosenSource(const CatalogueSettings& settings, const LookupQuery& query,
                                      FetchScope scope) {
     if (FirstSourceProblem(settings)) {
-        return {{{}, LookupFailure::BadSetting, {}}, {}, {}};
+        return StoppedBeforeFetch(LookupFailure::BadSetting);
     }
     PasswordOutcome password;
     if (AsksServer(SourceOf(settings))) {
         password = ReadPassword(settings);
     }
     if (password.failure != LookupFailure::None) {
-        return {{{}, password.failure, {}}, {}, {}};
+        return StoppedBeforeFetch(password.failure);
     }
     FetchRequest request{settings, password.password, query};
     request.scope = scope;
