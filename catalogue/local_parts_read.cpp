@@ -10,7 +10,6 @@
 #include <array>
 #include <atomic>
 #include <charconv>
-#include <iterator>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -90,7 +89,7 @@ Statement Prepare(sqlite3* db, const std::string& text) {
 
 // The rowids of the parts table, first and last; nothing for a table without them.
 std::optional<std::pair<sqlite3_int64, sqlite3_int64>> RowidRange(sqlite3* db) {
-    const Statement statement = Prepare(db, "SELECT MIN(rowid), MAX(rowid), COUNT(*) FROM cap");
+    const Statement statement = Prepare(db, "SELECT MIN(rowid), MAX(rowid) FROM cap");
     if (!statement || sqlite3_step(statement.get()) != SQLITE_ROW ||
         sqlite3_column_type(statement.get(), 0) == SQLITE_NULL) {
         return std::nullopt;
@@ -140,6 +139,7 @@ LocalPartsRead ReadRange(const QString& file,
         const auto rows = std::size_t(range->second - range->first + 1);
         read.parts.reserve(rows);
         read.ripples.reserve(rows);
+        read.prepared.reserve(rows);
     }
     std::array<std::string*, kApprovedPartColumns.size()> fields{};
     int step = SQLITE_ROW;
@@ -152,25 +152,55 @@ LocalPartsRead ReadRange(const QString& file,
             *fields[i] = ColumnText(statement.get(), int(i));
         }
         part.approved = true;
+        if (std::optional<PreparedPart> cell = PreparePart(part, read.parts.size() - 1)) {
+            read.prepared.push_back(*cell);
+        }
         read.ripples.push_back(ColumnText(statement.get(), int(fields.size())));
         progress.onePart();
     }
     if (step != SQLITE_DONE) {
         read.parts.clear();
         read.ripples.clear();
+        read.prepared.clear();
         read.fault = Fault(db.get());
     }
     return read;
 }
 
+void JoinAll(std::vector<std::thread>& threads) {
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+}
+
+// Where a piece's parts and its prepared parts begin in the whole.
+struct PieceStart {
+    std::size_t part = 0;
+    std::size_t prepared = 0;
+};
+
+// A piece's parts into their place in the whole; the piece is then freed.
+void MoveInto(LocalPartsRead& piece, PieceStart start, LocalPartsRead& whole) {
+    const auto at = static_cast<std::ptrdiff_t>(start.part);
+    std::move(piece.parts.begin(), piece.parts.end(), whole.parts.begin() + at);
+    std::move(piece.ripples.begin(), piece.ripples.end(), whole.ripples.begin() + at);
+    auto cell = whole.prepared.begin() + static_cast<std::ptrdiff_t>(start.prepared);
+    for (PreparedPart& prepared : piece.prepared) {
+        prepared.part += start.part;
+        *cell++ = prepared;
+    }
+    piece = {};
+}
+
 // Below this many rows one reader does it all.
-constexpr sqlite3_int64 kRowsPerReader = 20'000;
+constexpr sqlite3_int64 kRowsPerReader = 12'500;
 constexpr unsigned kMostReaders = 8;
 
 } // namespace
 
 // A large file is read in rowid ranges, each on a connection and a thread of its own, and the
-// ranges joined in their order: the parts come in the order of one scan.
+// ranges joined in their order: the parts come in the order of one scan. The pieces are
+// moved into their places on threads too.
 LocalPartsRead ReadLocalPartsDirectly(const QString& file,
                                       const std::function<void(qint64)>& partsRead,
                                       const LocalDeadline& deadline) {
@@ -189,32 +219,43 @@ LocalPartsRead ReadLocalPartsDirectly(const QString& file,
         return ReadRange(file, std::nullopt, deadline, progress);
     }
     std::vector<LocalPartsRead> pieces(readers);
-    std::vector<std::thread> threads;
-    for (unsigned k = 0; k < readers; ++k) {
-        const sqlite3_int64 first = range->first + span * k / readers;
-        const sqlite3_int64 last = range->first + span * (k + 1) / readers - 1;
-        threads.emplace_back([&, k, first, last] {
-            pieces[k] = ReadRange(file, std::pair{first, last}, deadline, progress);
-        });
-    }
-    for (std::thread& thread : threads) {
-        thread.join();
-    }
     LocalPartsRead read;
-    std::size_t total = 0;
+    {
+        std::vector<std::thread> threads;
+        for (unsigned k = 0; k < readers; ++k) {
+            const sqlite3_int64 first = range->first + span * k / readers;
+            const sqlite3_int64 last = range->first + span * (k + 1) / readers - 1;
+            threads.emplace_back([&, k, first, last] {
+                pieces[k] = ReadRange(file, std::pair{first, last}, deadline, progress);
+            });
+        }
+        // Room for every row while the readers read: the pages are touched here, beside them,
+        // instead of one by one in the join afterwards.
+        read.parts.resize(std::size_t(span));
+        read.ripples.resize(std::size_t(span));
+        read.prepared.resize(std::size_t(span));
+        JoinAll(threads);
+    }
+    std::vector<PieceStart> starts;
+    PieceStart total;
     for (const LocalPartsRead& piece : pieces) {
         if (!piece.fault.isEmpty()) {
-            read.fault = piece.fault;
-            return read;
+            return {.parts = {}, .ripples = {}, .prepared = {}, .fault = piece.fault};
         }
-        total += piece.parts.size();
+        starts.push_back(total);
+        total.part += piece.parts.size();
+        total.prepared += piece.prepared.size();
     }
-    read.parts.reserve(total);
-    read.ripples.reserve(total);
-    for (LocalPartsRead& piece : pieces) {
-        std::move(piece.parts.begin(), piece.parts.end(), std::back_inserter(read.parts));
-        std::move(piece.ripples.begin(), piece.ripples.end(), std::back_inserter(read.ripples));
+    {
+        std::vector<std::thread> threads;
+        for (unsigned k = 0; k < readers; ++k) {
+            threads.emplace_back([&, k] { MoveInto(pieces[k], starts[k], read); });
+        }
+        JoinAll(threads);
     }
+    read.parts.resize(total.part);
+    read.ripples.resize(total.part);
+    read.prepared.resize(total.prepared);
     return read;
 }
 
