@@ -1,6 +1,7 @@
 #include "catalogue/local_parts_read.h"
 
 #include "catalogue/approved_parts.h"
+#include "catalogue/huge_pages.h"
 
 #include <QCoreApplication>
 
@@ -116,6 +117,18 @@ private:
     std::mutex m_mutex;
 };
 
+template <typename T> void ReserveLarge(std::vector<T>& list, std::size_t count) {
+    list.reserve(count);
+    AdviseHugePages(list.data(), list.capacity() * sizeof(T));
+}
+
+// Room for `rows` parts, their ripples and their prepared parts, on large pages if any.
+void ReserveLarge(LocalPartsRead& read, std::size_t rows) {
+    ReserveLarge(read.parts, rows);
+    ReserveLarge(read.ripples, rows);
+    ReserveLarge(read.prepared, rows);
+}
+
 // The approved parts whose rowid lies in [first, last], or all of them without a range.
 LocalPartsRead ReadRange(const QString& file,
                          const std::optional<std::pair<sqlite3_int64, sqlite3_int64>>& range,
@@ -137,9 +150,7 @@ LocalPartsRead ReadRange(const QString& file,
         // Room for every row of the range: growing part by part would move the parts read
         // so far again and again.
         const auto rows = std::size_t(range->second - range->first + 1);
-        read.parts.reserve(rows);
-        read.ripples.reserve(rows);
-        read.prepared.reserve(rows);
+        ReserveLarge(read, rows);
     }
     std::array<std::string*, kApprovedPartColumns.size()> fields{};
     int step = SQLITE_ROW;
@@ -231,6 +242,7 @@ LocalPartsRead ReadLocalPartsDirectly(const QString& file,
         }
         // Room for every row while the readers read: the pages are touched here, beside them,
         // instead of one by one in the join afterwards.
+        ReserveLarge(read, std::size_t(span));
         read.parts.resize(std::size_t(span));
         read.ripples.resize(std::size_t(span));
         read.prepared.resize(std::size_t(span));
