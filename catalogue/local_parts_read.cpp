@@ -33,12 +33,24 @@ struct FinalizeStatement {
     void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 };
 
+constexpr sqlite3_int64 kFewestExponentDigits = 10'000;
+
 // As PartText does for a value of Qt's driver: a number in its shortest form.
 std::string ColumnText(sqlite3_stmt* statement, int column) {
     switch (sqlite3_column_type(statement, column)) {
     case SQLITE_NULL:
         return {};
-    case SQLITE_INTEGER:
+    case SQLITE_INTEGER: {
+        // Below 10,000 the shortest form of the double is the integer's digits: an exponent
+        // form is five characters at the least.
+        const sqlite3_int64 whole = sqlite3_column_int64(statement, column);
+        if (whole > -kFewestExponentDigits && whole < kFewestExponentDigits) {
+            std::array<char, 8> buffer{};
+            const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), whole);
+            return {buffer.data(), written.ptr};
+        }
+        [[fallthrough]];
+    }
     case SQLITE_FLOAT: {
         std::array<char, 32> buffer{};
         const double value = sqlite3_column_double(statement, column);
