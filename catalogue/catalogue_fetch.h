@@ -39,6 +39,8 @@ struct FetchOutcome {
     std::optional<SettingProblem> uncarriable; // for UncarriableValue: which value, and why
     std::vector<CataloguePart> parts{};        // for FetchScope::ApprovedParts
     std::vector<std::string> ripples{};        // the parts' io, in their order
+    // The parts that can be sized, when the read prepared them as it read them (PreparedFrom).
+    std::optional<std::vector<PreparedPart>> prepared{};
 };
 
 // A fetch that ended without records; problem says which value for UncarriableValue, and

@@ -305,6 +305,7 @@ QString ReadApprovedParts(QSqlDatabase& db, const QString& file,
     }
     outcome.parts = std::move(read.parts);
     outcome.ripples = std::move(read.ripples);
+    outcome.prepared = std::move(read.prepared);
     outcome.copy = CopyInfo(db);
     return {};
 }

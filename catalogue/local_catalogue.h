@@ -13,6 +13,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <vector>
 
 struct sqlite3;
@@ -32,6 +33,8 @@ struct LocalOutcome {
     LocalCopyInfo copy;
     std::vector<CataloguePart> parts{}; // for ReadLocalApprovedParts
     std::vector<std::string> ripples{}; // the parts' io, in their order
+    // The parts that can be sized, prepared as they were read; nothing when not prepared.
+    std::optional<std::vector<PreparedPart>> prepared{};
 };
 
 // When the work on a file is given up: the statement under way is then interrupted, and the

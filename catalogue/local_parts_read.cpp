@@ -1,6 +1,7 @@
 #include "catalogue/local_parts_read.h"
 
 #include "catalogue/approved_parts.h"
+#include "catalogue/huge_pages.h"
 
 #include <QCoreApplication>
 
@@ -10,7 +11,6 @@
 #include <array>
 #include <atomic>
 #include <charconv>
-#include <iterator>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -33,12 +33,24 @@ struct FinalizeStatement {
     void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 };
 
+constexpr sqlite3_int64 kFewestExponentDigits = 10'000;
+
 // As PartText does for a value of Qt's driver: a number in its shortest form.
 std::string ColumnText(sqlite3_stmt* statement, int column) {
     switch (sqlite3_column_type(statement, column)) {
     case SQLITE_NULL:
         return {};
-    case SQLITE_INTEGER:
+    case SQLITE_INTEGER: {
+        // Below 10,000 the shortest form of the double is the integer's digits: an exponent
+        // form is five characters at the least.
+        const sqlite3_int64 whole = sqlite3_column_int64(statement, column);
+        if (whole > -kFewestExponentDigits && whole < kFewestExponentDigits) {
+            std::array<char, 8> buffer{};
+            const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), whole);
+            return {buffer.data(), written.ptr};
+        }
+        [[fallthrough]];
+    }
     case SQLITE_FLOAT: {
         std::array<char, 32> buffer{};
         const double value = sqlite3_column_double(statement, column);
@@ -90,7 +102,7 @@ Statement Prepare(sqlite3* db, const std::string& text) {
 
 // The rowids of the parts table, first and last; nothing for a table without them.
 std::optional<std::pair<sqlite3_int64, sqlite3_int64>> RowidRange(sqlite3* db) {
-    const Statement statement = Prepare(db, "SELECT MIN(rowid), MAX(rowid), COUNT(*) FROM cap");
+    const Statement statement = Prepare(db, "SELECT MIN(rowid), MAX(rowid) FROM cap");
     if (!statement || sqlite3_step(statement.get()) != SQLITE_ROW ||
         sqlite3_column_type(statement.get(), 0) == SQLITE_NULL) {
         return std::nullopt;
@@ -117,6 +129,18 @@ private:
     std::mutex m_mutex;
 };
 
+template <typename T> void ReserveLarge(std::vector<T>& list, std::size_t count) {
+    list.reserve(count);
+    AdviseHugePages(list.data(), list.capacity() * sizeof(T));
+}
+
+// Room for `rows` parts, their ripples and their prepared parts, on large pages if any.
+void ReserveLarge(LocalPartsRead& read, std::size_t rows) {
+    ReserveLarge(read.parts, rows);
+    ReserveLarge(read.ripples, rows);
+    ReserveLarge(read.prepared, rows);
+}
+
 // The approved parts whose rowid lies in [first, last], or all of them without a range.
 LocalPartsRead ReadRange(const QString& file,
                          const std::optional<std::pair<sqlite3_int64, sqlite3_int64>>& range,
@@ -138,8 +162,7 @@ LocalPartsRead ReadRange(const QString& file,
         // Room for every row of the range: growing part by part would move the parts read
         // so far again and again.
         const auto rows = std::size_t(range->second - range->first + 1);
-        read.parts.reserve(rows);
-        read.ripples.reserve(rows);
+        ReserveLarge(read, rows);
     }
     std::array<std::string*, kApprovedPartColumns.size()> fields{};
     int step = SQLITE_ROW;
@@ -152,25 +175,55 @@ LocalPartsRead ReadRange(const QString& file,
             *fields[i] = ColumnText(statement.get(), int(i));
         }
         part.approved = true;
+        if (std::optional<PreparedPart> cell = PreparePart(part, read.parts.size() - 1)) {
+            read.prepared.push_back(*cell);
+        }
         read.ripples.push_back(ColumnText(statement.get(), int(fields.size())));
         progress.onePart();
     }
     if (step != SQLITE_DONE) {
         read.parts.clear();
         read.ripples.clear();
+        read.prepared.clear();
         read.fault = Fault(db.get());
     }
     return read;
 }
 
+void JoinAll(std::vector<std::thread>& threads) {
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+}
+
+// Where a piece's parts and its prepared parts begin in the whole.
+struct PieceStart {
+    std::size_t part = 0;
+    std::size_t prepared = 0;
+};
+
+// A piece's parts into their place in the whole; the piece is then freed.
+void MoveInto(LocalPartsRead& piece, PieceStart start, LocalPartsRead& whole) {
+    const auto at = static_cast<std::ptrdiff_t>(start.part);
+    std::move(piece.parts.begin(), piece.parts.end(), whole.parts.begin() + at);
+    std::move(piece.ripples.begin(), piece.ripples.end(), whole.ripples.begin() + at);
+    auto cell = whole.prepared.begin() + static_cast<std::ptrdiff_t>(start.prepared);
+    for (PreparedPart& prepared : piece.prepared) {
+        prepared.part += start.part;
+        *cell++ = prepared;
+    }
+    piece = {};
+}
+
 // Below this many rows one reader does it all.
-constexpr sqlite3_int64 kRowsPerReader = 20'000;
+constexpr sqlite3_int64 kRowsPerReader = 12'500;
 constexpr unsigned kMostReaders = 8;
 
 } // namespace
 
 // A large file is read in rowid ranges, each on a connection and a thread of its own, and the
-// ranges joined in their order: the parts come in the order of one scan.
+// ranges joined in their order: the parts come in the order of one scan. The pieces are
+// moved into their places on threads too.
 LocalPartsRead ReadLocalPartsDirectly(const QString& file,
                                       const std::function<void(qint64)>& partsRead,
                                       const LocalDeadline& deadline) {
@@ -189,32 +242,44 @@ LocalPartsRead ReadLocalPartsDirectly(const QString& file,
         return ReadRange(file, std::nullopt, deadline, progress);
     }
     std::vector<LocalPartsRead> pieces(readers);
-    std::vector<std::thread> threads;
-    for (unsigned k = 0; k < readers; ++k) {
-        const sqlite3_int64 first = range->first + span * k / readers;
-        const sqlite3_int64 last = range->first + span * (k + 1) / readers - 1;
-        threads.emplace_back([&, k, first, last] {
-            pieces[k] = ReadRange(file, std::pair{first, last}, deadline, progress);
-        });
-    }
-    for (std::thread& thread : threads) {
-        thread.join();
-    }
     LocalPartsRead read;
-    std::size_t total = 0;
+    {
+        std::vector<std::thread> threads;
+        for (unsigned k = 0; k < readers; ++k) {
+            const sqlite3_int64 first = range->first + span * k / readers;
+            const sqlite3_int64 last = range->first + span * (k + 1) / readers - 1;
+            threads.emplace_back([&, k, first, last] {
+                pieces[k] = ReadRange(file, std::pair{first, last}, deadline, progress);
+            });
+        }
+        // Room for every row while the readers read: the pages are touched here, beside them,
+        // instead of one by one in the join afterwards.
+        ReserveLarge(read, std::size_t(span));
+        read.parts.resize(std::size_t(span));
+        read.ripples.resize(std::size_t(span));
+        read.prepared.resize(std::size_t(span));
+        JoinAll(threads);
+    }
+    std::vector<PieceStart> starts;
+    PieceStart total;
     for (const LocalPartsRead& piece : pieces) {
         if (!piece.fault.isEmpty()) {
-            read.fault = piece.fault;
-            return read;
+            return {.parts = {}, .ripples = {}, .prepared = {}, .fault = piece.fault};
         }
-        total += piece.parts.size();
+        starts.push_back(total);
+        total.part += piece.parts.size();
+        total.prepared += piece.prepared.size();
     }
-    read.parts.reserve(total);
-    read.ripples.reserve(total);
-    for (LocalPartsRead& piece : pieces) {
-        std::move(piece.parts.begin(), piece.parts.end(), std::back_inserter(read.parts));
-        std::move(piece.ripples.begin(), piece.ripples.end(), std::back_inserter(read.ripples));
+    {
+        std::vector<std::thread> threads;
+        for (unsigned k = 0; k < readers; ++k) {
+            threads.emplace_back([&, k] { MoveInto(pieces[k], starts[k], read); });
+        }
+        JoinAll(threads);
     }
+    read.parts.resize(total.part);
+    read.ripples.resize(total.part);
+    read.prepared.resize(total.prepared);
     return read;
 }
 

@@ -35,6 +35,7 @@ SourcedOutcome FromFile(LocalOutcome& local) {
     outcome.fetch.records = local.records;
     outcome.fetch.parts = std::move(local.parts);
     outcome.fetch.ripples = std::move(local.ripples);
+    outcome.fetch.prepared = std::move(local.prepared);
     outcome.fromFile = local.copy;
     return outcome;
 }

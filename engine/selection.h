@@ -136,6 +136,14 @@ struct PreparedParts {
 // threads: 0 for as many as the machine has, 1 for the calling thread alone.
 PreparedParts PrepareParts(std::span<const CataloguePart> parts, unsigned threads = 0);
 
+// One part's values as numbers, as PrepareParts works them out, with `index` as its part;
+// nothing when it is not approved or cannot be sized. A reader of many parts can prepare
+// each as it reads it, and give the list to PreparedFrom.
+std::optional<PreparedPart> PreparePart(const CataloguePart& part, std::size_t index);
+
+// The parts with the prepared ones among them, in the parts' order, as PreparePart gave them.
+PreparedParts PreparedFrom(std::span<const CataloguePart> parts, std::vector<PreparedPart> valid);
+
 // Sizes every part for the requirement and ranks those that meet it; the rows are the first
 // `limit` of the rank. A requirement that CheckRequirement refuses gives only its problem.
 // The rows' `part` indexes the parts given to PrepareParts.

@@ -100,7 +100,7 @@ std::optional<double> PositiveNumber(std::string_view text) {
 }
 
 // The part's values as numbers; false when it is not approved or cannot be sized.
-bool Prepare(const CataloguePart& part, std::size_t index, PreparedPart& cell) {
+bool PrepareInto(const CataloguePart& part, std::size_t index, PreparedPart& cell) {
     const CapUnit* unit = FindUnit(Trimmed(part.unit));
     const std::optional<double> capacitance = PositiveNumber(part.cap);
     const std::optional<double> ratedVoltage = PositiveNumber(part.ratedVoltage);
@@ -163,17 +163,30 @@ PreparedParts PrepareParts(std::span<const CataloguePart> parts, unsigned thread
         // The first chunk's list becomes the whole list: room for all.
         cells.reserve(chunk == 0 ? parts.size() : end - begin);
         for (std::size_t i = begin; i < end; ++i) {
-            if (!Prepare(parts[i], i, cells.emplace_back())) {
+            if (!PrepareInto(parts[i], i, cells.emplace_back())) {
                 cells.pop_back();
             }
         }
     });
+    std::vector<PreparedPart> joined = std::move(valid.front());
+    for (std::size_t chunk = 1; chunk < valid.size(); ++chunk) {
+        joined.insert(joined.end(), valid[chunk].begin(), valid[chunk].end());
+    }
+    return PreparedFrom(parts, std::move(joined));
+}
+
+std::optional<PreparedPart> PreparePart(const CataloguePart& part, std::size_t index) {
+    PreparedPart cell;
+    if (!PrepareInto(part, index, cell)) {
+        return std::nullopt;
+    }
+    return cell;
+}
+
+PreparedParts PreparedFrom(std::span<const CataloguePart> parts, std::vector<PreparedPart> valid) {
     PreparedParts prepared;
     prepared.parts = parts;
-    prepared.valid = std::move(valid.front());
-    for (std::size_t chunk = 1; chunk < valid.size(); ++chunk) {
-        prepared.valid.insert(prepared.valid.end(), valid[chunk].begin(), valid[chunk].end());
-    }
+    prepared.valid = std::move(valid);
     prepared.skipped = parts.size() - prepared.valid.size();
     return prepared;
 }

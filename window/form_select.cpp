@@ -198,7 +198,8 @@ void FormSelect::partsArrived(SourcedOutcome& outcome) {
     m_partsRead = qint64(outcome.fetch.parts.size());
     m_ripples = std::move(outcome.fetch.ripples);
     m_runner->setParts(
-        std::make_shared<const std::vector<CataloguePart>>(std::move(outcome.fetch.parts)));
+        std::make_shared<const std::vector<CataloguePart>>(std::move(outcome.fetch.parts)),
+        std::move(outcome.fetch.prepared));
     showStatus();
 }
 

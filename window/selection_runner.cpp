@@ -14,10 +14,12 @@ SelectionRunner::~SelectionRunner() {
     m_worker.join();
 }
 
-void SelectionRunner::setParts(SharedParts parts) {
+void SelectionRunner::setParts(SharedParts parts,
+                               std::optional<std::vector<PreparedPart>> prepared) {
     {
         const std::lock_guard lock(m_mutex);
         m_newParts = std::move(parts);
+        m_newPrepared = std::move(prepared);
     }
     m_wake.notify_all();
 }
@@ -47,6 +49,7 @@ void SelectionRunner::work() {
         std::optional<SelectionRequirement> requirement;
         quint64 generation = 0;
         SharedParts arrived;
+        std::optional<std::vector<PreparedPart>> arrivedPrepared;
         {
             std::unique_lock lock(m_mutex);
             m_wake.wait(lock, [&] { return m_stop || m_newParts || m_requirement; });
@@ -55,13 +58,16 @@ void SelectionRunner::work() {
             }
             arrived = std::move(m_newParts);
             m_newParts.reset();
+            arrivedPrepared = std::move(m_newPrepared);
+            m_newPrepared.reset();
             requirement = std::move(m_requirement);
             m_requirement.reset();
             generation = m_requested;
         }
         if (arrived) {
             parts = std::move(arrived);
-            prepared = PrepareParts(*parts);
+            prepared = arrivedPrepared ? PreparedFrom(*parts, std::move(*arrivedPrepared))
+                                       : PrepareParts(*parts);
             ranSinceParts = false;
         }
         if (requirement) {

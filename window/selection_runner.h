@@ -39,8 +39,9 @@ public:
     SelectionRunner(const SelectionRunner&) = delete;
     SelectionRunner& operator=(const SelectionRunner&) = delete;
 
-    // New parts: prepared on the worker, then the latest requirement runs over them.
-    void setParts(SharedParts parts);
+    // New parts: prepared on the worker, unless they come with the prepared ones among them
+    // (as PreparePart gives them, in their order), then the latest requirement runs over them.
+    void setParts(SharedParts parts, std::optional<std::vector<PreparedPart>> prepared = {});
     void select(const SelectionRequirement& requirement);
 
 private:
@@ -50,7 +51,8 @@ private:
     Done m_done;
     std::mutex m_mutex;
     std::condition_variable m_wake;
-    SharedParts m_newParts;                            // under the mutex: not yet prepared
+    SharedParts m_newParts;                                 // under the mutex: not yet prepared
+    std::optional<std::vector<PreparedPart>> m_newPrepared; // under the mutex: with them
     std::optional<SelectionRequirement> m_requirement; // under the mutex: the latest, not yet run
     quint64 m_requested = 0;                           // under the mutex: its generation
     bool m_stop = false;

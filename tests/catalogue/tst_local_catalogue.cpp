@@ -197,7 +197,8 @@ void TestLocalCatalogue::everyApprovedPartFromServerAndFile() {
 }
 
 // One reader, and a file large enough to be read in ranges by several: every approved part
-// once, in the order of one scan, and each thousand told once.
+// once, in the order of one scan, and each thousand told once; the parts prepared as read
+// are those the engine prepares from them, each naming its own part.
 void TestLocalCatalogue::largeReadTellsHowFarItHasGot_data() {
     QTest::addColumn<int>("rows");
     QTest::newRow("one reader") << 2500;
@@ -213,7 +214,8 @@ void TestLocalCatalogue::largeReadTellsHowFarItHasGot() {
                                         "danwei TEXT, TYPE, size, SupplierID, io, \"to\", esr, "
                                         "lo, checked, vipclass)"),
                          QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
-                                        "FROM n WHERE i < %1) INSERT INTO cap SELECT i, '1', "
+                                        "FROM n WHERE i < %1) INSERT INTO cap SELECT i, "
+                                        "CASE WHEN i % 7 = 0 THEN 'x' ELSE '1' END, "
                                         "'2.7', 'F', 'T', '8x8', 1, 1, 65, 0.01, 1000, i % 5 > 0, "
                                         "1 FROM n")
                              .arg(rows)}));
@@ -239,6 +241,17 @@ void TestLocalCatalogue::largeReadTellsHowFarItHasGot() {
         thousands.append(n);
     }
     QCOMPARE(told, thousands);
+
+    QVERIFY(local.prepared.has_value());
+    const PreparedParts engine = PrepareParts(local.parts);
+    QCOMPARE(local.prepared->size(), engine.valid.size());
+    QVERIFY(engine.valid.size() < local.parts.size()); // a capacitance that is no number
+    for (std::size_t i = 0; i < engine.valid.size(); ++i) {
+        const PreparedPart& read = (*local.prepared)[i];
+        QCOMPARE(read.part, engine.valid[i].part);
+        QCOMPARE(read.capidNumber.value_or(-1), double(ids.at(read.part)));
+        QCOMPARE(read.capacitance, engine.valid[i].capacitance);
+    }
 }
 
 void TestLocalCatalogue::copyHoldsEveryApprovedPartAndWhereItCameFrom() {

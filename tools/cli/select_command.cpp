@@ -47,6 +47,14 @@ void PrintRows(const cap::SelectionResult& result, const std::vector<cap::Catalo
     }
 }
 
+// A local file's parts come prepared as they were read; the server's are prepared here.
+cap::PreparedParts PreparedOf(FetchOutcome& fetch) {
+    if (fetch.prepared) {
+        return cap::PreparedFrom(fetch.parts, std::move(*fetch.prepared));
+    }
+    return cap::PrepareParts(fetch.parts);
+}
+
 } // namespace
 
 int RunSelect(CommandArgs args, std::ostream& out) {
@@ -54,7 +62,7 @@ int RunSelect(CommandArgs args, std::ostream& out) {
 
     const CatalogueSession session;
     const AppSettings settings = LoadSettings();
-    const SourcedOutcome outcome =
+    SourcedOutcome outcome =
         FetchFromChosenSource(settings.catalogue, {}, FetchScope::ApprovedParts);
     if (outcome.fetch.failure != LookupFailure::None) {
         return ReportFetchFailure(settings.catalogue, outcome);
@@ -65,7 +73,7 @@ int RunSelect(CommandArgs args, std::ostream& out) {
                   << '\n';
     }
     const std::vector<cap::CataloguePart>& parts = outcome.fetch.parts;
-    const cap::SelectionResult result = cap::SelectParts(parts, requirement);
+    const cap::SelectionResult result = cap::SelectParts(PreparedOf(outcome.fetch), requirement);
     PrintRows(result, parts, out);
     std::cerr << "capcalc-cli select: read " << result.read << " parts, skipped " << result.skipped
               << ", listed " << result.listed << '\n';
