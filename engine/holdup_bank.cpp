@@ -6,8 +6,8 @@
 namespace cap {
 namespace {
 
-double Read(const FieldStore& fields, std::string_view name) {
-    return ParseNumber(fields.text(name));
+double Read(const FieldStore& fields, Field field) {
+    return ParseNumber(fields.text(field));
 }
 
 BankProblem CheckBank(const HoldupBank& bank) {
@@ -32,17 +32,17 @@ MainWindowValues ReadMainWindowValues(const FieldStore& fields, double unitFacto
     MainWindowValues values;
     values.singleCell = fields.singleCellSelected();
     values.unitFactor = unitFactor;
-    values.cellCapacitance = Read(fields, "txt_C");
-    values.cellVoltage = Read(fields, "txtV_c");
-    values.cellEsr = Read(fields, "txtEsr");
-    values.moduleCapacitance = Read(fields, "txtMc");
-    values.moduleVoltage = Read(fields, "txtMv");
-    values.cutoffVoltage = Read(fields, "txtFdv");
-    values.dischargeCurrent = Read(fields, "txtFdi");
-    values.rmsCurrent = Read(fields, "txtIx");
-    values.baseLife = Read(fields, "txtLo");
-    values.ratedTemperature = Read(fields, "txtTo");
-    values.ambientTemperature = Read(fields, "txtTx");
+    values.cellCapacitance = Read(fields, Field::CellCapacitance);
+    values.cellVoltage = Read(fields, Field::CellVoltage);
+    values.cellEsr = Read(fields, Field::CellEsr);
+    values.moduleCapacitance = Read(fields, Field::ModuleCapacitance);
+    values.moduleVoltage = Read(fields, Field::ModuleVoltage);
+    values.cutoffVoltage = Read(fields, Field::MinimumVoltage);
+    values.dischargeCurrent = Read(fields, Field::DischargeCurrent);
+    values.rmsCurrent = Read(fields, Field::ActualRipple);
+    values.baseLife = Read(fields, Field::BaseLife);
+    values.ratedTemperature = Read(fields, Field::RatedTemperature);
+    values.ambientTemperature = Read(fields, Field::AmbientTemperature);
     return values;
 }
 

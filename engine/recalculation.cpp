@@ -21,19 +21,19 @@ void Calculator::Recalculate() {
     // While neither mode option is selected (during start-up) the pass runs in module mode.
     bool moduleFormed = true;
     if (m_fields.singleCellSelected()) {
-        m_inputs.Cap = read("txt_C");
-        m_inputs.Volt = read("txtV_c");
-        m_inputs.Esr = read("txtEsr");
+        m_inputs.Cap = read(Field::CellCapacitance);
+        m_inputs.Volt = read(Field::CellVoltage);
+        m_inputs.Esr = read(Field::CellEsr);
     } else {
-        m_inputs.Cap = read("txtMc");
-        m_inputs.Volt = read("txtMv");
+        m_inputs.Cap = read(Field::ModuleCapacitance);
+        m_inputs.Volt = read(Field::ModuleVoltage);
         ModuleStep();
-        m_inputs.Esr = read("txtMEsr");
-        moduleFormed = read("txtSerQ") > 0 && read("txtParQ") > 0;
+        m_inputs.Esr = read(Field::ModuleEsr);
+        moduleFormed = read(Field::SeriesCount) > 0 && read(Field::ParallelCount) > 0;
     }
-    m_inputs.ChargeI = read("txtI_c");
-    m_inputs.MinV = read("txtFdv");
-    m_inputs.DischargeI = read("txtFdi");
+    m_inputs.ChargeI = read(Field::ChargeCurrent);
+    m_inputs.MinV = read(Field::MinimumVoltage);
+    m_inputs.DischargeI = read(Field::DischargeCurrent);
     TimeStep(moduleFormed);
     LifeStep();
 }
@@ -41,12 +41,14 @@ void Calculator::Recalculate() {
 // Each step reads the counts back from the texts just written; whole numbers below 10^15
 // come back unchanged, while the module ESR goes on as shown, rounded to five decimals.
 void Calculator::ModuleStep() {
-    const double series = SeriesCount(read("txtMv"), read("txtV_c"));
-    m_fields.setText("txtSerQ", NumberText(series));
-    const double parallel = ParallelCount(read("txtMc"), read("txt_C"), read("txtSerQ"));
-    m_fields.setText("txtParQ", NumberText(parallel));
-    const double esr = ModuleEsr(read("txtEsr"), read("txtSerQ"), read("txtParQ"));
-    m_fields.setText("txtMEsr", FormatFixed(esr, "#0.00000"));
+    const double series = SeriesCount(read(Field::ModuleVoltage), read(Field::CellVoltage));
+    m_fields.setText(Field::SeriesCount, NumberText(series));
+    const double parallel = ParallelCount(read(Field::ModuleCapacitance),
+                                          read(Field::CellCapacitance), read(Field::SeriesCount));
+    m_fields.setText(Field::ParallelCount, NumberText(parallel));
+    const double esr =
+        ModuleEsr(read(Field::CellEsr), read(Field::SeriesCount), read(Field::ParallelCount));
+    m_fields.setText(Field::ModuleEsr, FormatFixed(esr, "#0.00000"));
 }
 
 // Without a chosen unit the times are left as they are: nothing may divide by its factor.
@@ -56,22 +58,23 @@ void Calculator::TimeStep(bool moduleFormed) {
     if (unit == nullptr) {
         return;
     }
-    m_fields.setText("txtCt", FormatFixed(ChargeTime(m_inputs), unit->timePattern));
+    m_fields.setText(Field::ChargeTime, FormatFixed(ChargeTime(m_inputs), unit->timePattern));
     const double discharge = moduleFormed ? DischargeTime(m_inputs) : 0;
-    m_fields.setText("txtfdt", FormatFixed(discharge, unit->timePattern));
+    m_fields.setText(Field::DischargeTime, FormatFixed(discharge, unit->timePattern));
 }
 
 // The years derive from the hours as shown (two decimals), not from the unrounded life.
 void Calculator::LifeStep() {
-    const double life =
-        ServiceLife(read("txtLo"), read("txtTo"), read("txtTx"), 1, read("txtIo"), read("txtIx"));
-    m_fields.setText("txtLx", FormatFixed(life, "#0.00"));
-    const double years = (read("txtLx") / 24) / 365;
-    m_fields.setText("txtYear", FormatFixed(years, "#0.0"));
+    const double life = ServiceLife(read(Field::BaseLife), read(Field::RatedTemperature),
+                                    read(Field::AmbientTemperature), 1, read(Field::RatedRipple),
+                                    read(Field::ActualRipple));
+    m_fields.setText(Field::LifeHours, FormatFixed(life, "#0.00"));
+    const double years = (read(Field::LifeHours) / 24) / 365;
+    m_fields.setText(Field::LifeYears, FormatFixed(years, "#0.0"));
 }
 
-double Calculator::read(std::string_view name) const {
-    return ParseNumber(m_fields.text(name));
+double Calculator::read(Field field) const {
+    return ParseNumber(m_fields.text(field));
 }
 
 } // namespace cap

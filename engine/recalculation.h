@@ -22,7 +22,7 @@ private:
     void TimeStep(bool moduleFormed);
     void ModuleStep();
     void LifeStep();
-    double read(std::string_view name) const;
+    double read(Field field) const;
 
     FieldStore& m_fields;
     CalcInputs m_inputs;

@@ -45,13 +45,15 @@ struct ReportContent {
     QDateTime created;
     ReportMode mode = ReportMode::None;
     QString unitName; // empty while no unit is chosen
-    // The text fields by control name, as shown.
+    // The text fields by control name, as shown, in the field table's order.
     std::vector<std::pair<QString, QString>> fields;
     QString chargeMinutes;    // lbcdt
     QString dischargeMinutes; // lbfdt
     std::optional<ReportPart> part;
     std::optional<ReportHoldup> holdup;
 
+    QString field(Field key) const;
+    // By control name; empty for a name that is no field.
     QString field(const char* name) const;
 };
 

@@ -1,0 +1,87 @@
+#pragma once
+// Which Label1 member stands beside which field: its caption to the left, its unit to the
+// right. The members' indexes are the design's; everything that reaches a field's labels
+// goes through this table.
+
+#include "engine/field_catalogue.h"
+
+#include <array>
+#include <cstddef>
+#include <optional>
+
+namespace cap {
+
+inline constexpr std::size_t kLabel1Count = 37;
+inline constexpr std::size_t kNoLabel = kLabel1Count;
+
+struct FieldLabels {
+    Field field;
+    std::size_t caption; // kNoLabel: the field's frame title names it
+    std::size_t unit;    // kNoLabel: the field has no unit beside it
+};
+
+inline constexpr std::array<FieldLabels, kFieldCount> kFieldLabels = {{
+    {Field::ModuleCapacitance, 8, 10},
+    {Field::ModuleVoltage, 9, 11},
+    {Field::ChargeCurrent, 3, 7},
+    {Field::ChargeTime, 0, 4},
+    {Field::MinimumVoltage, 19, 18},
+    {Field::DischargeCurrent, 14, 12},
+    {Field::DischargeTime, 15, 13},
+    {Field::LifeHours, 21, 32},
+    {Field::LifeYears, 34, 33},
+    {Field::CellCapacitance, 2, 6},
+    {Field::CellVoltage, 1, 5},
+    {Field::CellEsr, 17, 16},
+    {Field::RatedRipple, 22, 27},
+    {Field::ActualRipple, 23, 28},
+    {Field::RatedTemperature, 24, 29},
+    {Field::AmbientTemperature, 25, 30},
+    {Field::BaseLife, 26, 31},
+    {Field::Size, 35, kNoLabel},
+    {Field::Supplier, 36, kNoLabel},
+    {Field::SeriesCount, kNoLabel, kNoLabel},
+    {Field::ParallelCount, kNoLabel, kNoLabel},
+    {Field::ModuleEsr, kNoLabel, 20},
+}};
+
+constexpr const FieldLabels& LabelsOf(Field field) {
+    return kFieldLabels[IndexOf(field)];
+}
+
+// The two labels that show the chosen capacitance unit rather than a design text.
+inline constexpr std::size_t kCellCapacitanceUnitLabel = LabelsOf(Field::CellCapacitance).unit;
+inline constexpr std::size_t kModuleCapacitanceUnitLabel = LabelsOf(Field::ModuleCapacitance).unit;
+
+constexpr bool FollowsChosenUnit(std::size_t label) {
+    return label == kCellCapacitanceUnitLabel || label == kModuleCapacitanceUnitLabel;
+}
+
+// Each row at its key's place, no member beside two fields, and a unit label exactly where
+// the field's unit is the kind that follows the chosen unit.
+constexpr bool LabelsConsistent() {
+    std::array<bool, kLabel1Count> used{};
+    for (std::size_t i = 0; i < kFieldLabels.size(); ++i) {
+        const FieldLabels& labels = kFieldLabels[i];
+        if (IndexOf(labels.field) != i) {
+            return false;
+        }
+        for (const std::size_t label : {labels.caption, labels.unit}) {
+            if (label == kNoLabel) {
+                continue;
+            }
+            if (label >= kLabel1Count || used[label]) {
+                return false;
+            }
+            used[label] = true;
+        }
+        const bool capacitance = RowOf(labels.field).unit == FieldUnit::Capacitance;
+        if (capacitance != (labels.unit != kNoLabel && FollowsChosenUnit(labels.unit))) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(LabelsConsistent(), "the field labels table does not match the field table");
+
+} // namespace cap
