@@ -57,8 +57,9 @@ constexpr bool FollowsChosenUnit(std::size_t label) {
     return label == kCellCapacitanceUnitLabel || label == kModuleCapacitanceUnitLabel;
 }
 
-// Each row at its key's place, no member beside two fields, and a unit label exactly where
-// the field's unit is the kind that follows the chosen unit.
+// Each row at its key's place, every member beside exactly one field (so that the window
+// makes them all), and a unit label that follows the chosen unit exactly where the field's
+// unit is a capacitance.
 constexpr bool LabelsConsistent() {
     std::array<bool, kLabel1Count> used{};
     for (std::size_t i = 0; i < kFieldLabels.size(); ++i) {
@@ -77,6 +78,11 @@ constexpr bool LabelsConsistent() {
         }
         const bool capacitance = RowOf(labels.field).unit == FieldUnit::Capacitance;
         if (capacitance != (labels.unit != kNoLabel && FollowsChosenUnit(labels.unit))) {
+            return false;
+        }
+    }
+    for (const bool member : used) {
+        if (!member) {
             return false;
         }
     }
