@@ -336,6 +336,12 @@ void SetTabOrder(const Form1Controls& c) {
         c.txtSize,    c.txtLo,   c.txtTx,    c.txtTo,   c.txtIx,  c.txtIo,  c.txtEsr,
         c.txt_C,      c.txtV_c,  c.Command1, c.txtCt,   c.txtI_c};
     ChainFocus(order);
+    // A field of the table left out of the order would be reached by Tab nowhere in its place.
+    for (const FieldRow& row : kFields) {
+        if (std::find(order.begin(), order.end(), c.fields[IndexOf(row.id)]) == order.end()) {
+            throw std::logic_error("field " + std::string(row.name) + " is not in the focus order");
+        }
+    }
 }
 
 } // namespace
