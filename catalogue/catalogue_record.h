@@ -31,21 +31,21 @@ struct CatalogueColumn {
     const char* name;                 // the column of the query's result
     QString CatalogueRecord::*member; // where a record keeps its text
     const char* list;                 // the result list that shows it
-    std::optional<Field> field;       // the field a row of that list fills; none for two
+    std::optional<FieldId> field;     // the field a row of that list fills; none for two
 };
 
 // In the result lists' order, which is also the order in which a chosen row moves them.
 inline constexpr std::array<CatalogueColumn, 10> kCatalogueColumns = {{
-    {"cap", &CatalogueRecord::cap, "cmbC", Field::CellCapacitance},
-    {"RatedVoltage", &CatalogueRecord::RatedVoltage, "cmbV_c", Field::CellVoltage},
+    {"cap", &CatalogueRecord::cap, "cmbC", FieldId::CellCapacitance},
+    {"RatedVoltage", &CatalogueRecord::RatedVoltage, "cmbV_c", FieldId::CellVoltage},
     {"TYPE", &CatalogueRecord::TYPE, "cmbType", std::nullopt},
-    {"Supplier", &CatalogueRecord::Supplier, "cmbSup", Field::Supplier},
-    {"esr", &CatalogueRecord::esr, "cmbEsr", Field::CellEsr},
-    {"size", &CatalogueRecord::size, "cmbSize", Field::Size},
+    {"Supplier", &CatalogueRecord::Supplier, "cmbSup", FieldId::Supplier},
+    {"esr", &CatalogueRecord::esr, "cmbEsr", FieldId::CellEsr},
+    {"size", &CatalogueRecord::size, "cmbSize", FieldId::Size},
     {"capid", &CatalogueRecord::capid, "cmbID", std::nullopt},
-    {"io", &CatalogueRecord::io, "cmbIo", Field::RatedRipple},
-    {"lo", &CatalogueRecord::lo, "cmbLo", Field::BaseLife},
-    {"to", &CatalogueRecord::to, "cmbTo", Field::RatedTemperature},
+    {"io", &CatalogueRecord::io, "cmbIo", FieldId::RatedRipple},
+    {"lo", &CatalogueRecord::lo, "cmbLo", FieldId::BaseLife},
+    {"to", &CatalogueRecord::to, "cmbTo", FieldId::RatedTemperature},
 }};
 
 } // namespace cap

@@ -16,7 +16,7 @@
 namespace cap {
 
 // In the order of the catalogue, which is the order the command line prints the fields in.
-enum class Field : std::uint8_t {
+enum class FieldId : std::uint8_t {
     ModuleCapacitance,  // txtMc
     ModuleVoltage,      // txtMv
     ChargeCurrent,      // txtI_c
@@ -98,7 +98,7 @@ enum class FieldSection : std::uint8_t {
 enum class FieldRole : std::uint8_t { Input, Result, Text };
 
 struct FieldRow {
-    Field id;
+    FieldId id;
     std::string_view name;
     std::string_view defaultText;
     const char* caption; // source text, context "Form1"; "ESR" stays as it is
@@ -110,49 +110,49 @@ struct FieldRow {
 inline constexpr const char* kFieldContext = "Form1";
 
 inline constexpr std::array<FieldRow, kFieldCount> kFields = {{
-    {Field::ModuleCapacitance, "txtMc", "100", TranslatableText("Form1", "总电容量C"),
+    {FieldId::ModuleCapacitance, "txtMc", "100", TranslatableText("Form1", "总电容量C"),
      FieldUnit::Capacitance, FieldSection::ModuleTotals, FieldRole::Input},
-    {Field::ModuleVoltage, "txtMv", "16", TranslatableText("Form1", "工作电压V"), FieldUnit::Volt,
+    {FieldId::ModuleVoltage, "txtMv", "16", TranslatableText("Form1", "工作电压V"), FieldUnit::Volt,
      FieldSection::ModuleTotals, FieldRole::Input},
-    {Field::ChargeCurrent, "txtI_c", "0.1", TranslatableText("Form1", "充电电流I"),
+    {FieldId::ChargeCurrent, "txtI_c", "0.1", TranslatableText("Form1", "充电电流I"),
      FieldUnit::Ampere, FieldSection::Conditions, FieldRole::Input},
-    {Field::ChargeTime, "txtCt", "100", TranslatableText("Form1", "充电时间t"), FieldUnit::Seconds,
-     FieldSection::Results, FieldRole::Result},
-    {Field::MinimumVoltage, "txtFdv", "0.9", TranslatableText("Form1", "最低放电电压I"),
-     FieldUnit::Volt, FieldSection::Conditions, FieldRole::Input},
-    {Field::DischargeCurrent, "txtFdi", "0.1", TranslatableText("Form1", "持续放电电流I"),
-     FieldUnit::Ampere, FieldSection::Conditions, FieldRole::Input},
-    {Field::DischargeTime, "txtfdt", "100", TranslatableText("Form1", "持续放电时间t"),
+    {FieldId::ChargeTime, "txtCt", "100", TranslatableText("Form1", "充电时间t"),
      FieldUnit::Seconds, FieldSection::Results, FieldRole::Result},
-    {Field::LifeHours, "txtLx", "100", TranslatableText("Form1", "使用寿命预估"),
+    {FieldId::MinimumVoltage, "txtFdv", "0.9", TranslatableText("Form1", "最低放电电压I"),
+     FieldUnit::Volt, FieldSection::Conditions, FieldRole::Input},
+    {FieldId::DischargeCurrent, "txtFdi", "0.1", TranslatableText("Form1", "持续放电电流I"),
+     FieldUnit::Ampere, FieldSection::Conditions, FieldRole::Input},
+    {FieldId::DischargeTime, "txtfdt", "100", TranslatableText("Form1", "持续放电时间t"),
+     FieldUnit::Seconds, FieldSection::Results, FieldRole::Result},
+    {FieldId::LifeHours, "txtLx", "100", TranslatableText("Form1", "使用寿命预估"),
      FieldUnit::LifeHours, FieldSection::Results, FieldRole::Result},
-    {Field::LifeYears, "txtYear", "100", TranslatableText("Form1", "使用寿命预估"),
+    {FieldId::LifeYears, "txtYear", "100", TranslatableText("Form1", "使用寿命预估"),
      FieldUnit::LifeYears, FieldSection::Results, FieldRole::Result},
-    {Field::CellCapacitance, "txt_C", "10000", TranslatableText("Form1", "电容量C"),
+    {FieldId::CellCapacitance, "txt_C", "10000", TranslatableText("Form1", "电容量C"),
      FieldUnit::Capacitance, FieldSection::CellParameters, FieldRole::Input},
-    {Field::CellVoltage, "txtV_c", "400", TranslatableText("Form1", "工作电压V"), FieldUnit::Volt,
+    {FieldId::CellVoltage, "txtV_c", "400", TranslatableText("Form1", "工作电压V"), FieldUnit::Volt,
      FieldSection::CellParameters, FieldRole::Input},
-    {Field::CellEsr, "txtEsr", "0.02", "ESR", FieldUnit::Ohm, FieldSection::CellParameters,
+    {FieldId::CellEsr, "txtEsr", "0.02", "ESR", FieldUnit::Ohm, FieldSection::CellParameters,
      FieldRole::Input},
-    {Field::RatedRipple, "txtIo", "995", TranslatableText("Form1", "纹波电流Io"), FieldUnit::Ampere,
-     FieldSection::CellParameters, FieldRole::Input},
-    {Field::ActualRipple, "txtIx", "0", TranslatableText("Form1", "实际纹波电流"),
+    {FieldId::RatedRipple, "txtIo", "995", TranslatableText("Form1", "纹波电流Io"),
      FieldUnit::Ampere, FieldSection::CellParameters, FieldRole::Input},
-    {Field::RatedTemperature, "txtTo", "105", TranslatableText("Form1", "电容最高温度"),
+    {FieldId::ActualRipple, "txtIx", "0", TranslatableText("Form1", "实际纹波电流"),
+     FieldUnit::Ampere, FieldSection::CellParameters, FieldRole::Input},
+    {FieldId::RatedTemperature, "txtTo", "105", TranslatableText("Form1", "电容最高温度"),
      FieldUnit::Celsius, FieldSection::CellParameters, FieldRole::Input},
-    {Field::AmbientTemperature, "txtTx", "70", TranslatableText("Form1", "环境温度"),
+    {FieldId::AmbientTemperature, "txtTx", "70", TranslatableText("Form1", "环境温度"),
      FieldUnit::Celsius, FieldSection::CellParameters, FieldRole::Input},
-    {Field::BaseLife, "txtLo", "3000", TranslatableText("Form1", "基本寿命"), FieldUnit::Hours,
+    {FieldId::BaseLife, "txtLo", "3000", TranslatableText("Form1", "基本寿命"), FieldUnit::Hours,
      FieldSection::CellParameters, FieldRole::Input},
-    {Field::Size, "txtSize", "0", TranslatableText("Form1", "尺寸"), FieldUnit::None,
+    {FieldId::Size, "txtSize", "0", TranslatableText("Form1", "尺寸"), FieldUnit::None,
      FieldSection::CellParameters, FieldRole::Text},
-    {Field::Supplier, "txtSup", "0", TranslatableText("Form1", "出品公司"), FieldUnit::None,
+    {FieldId::Supplier, "txtSup", "0", TranslatableText("Form1", "出品公司"), FieldUnit::None,
      FieldSection::CellParameters, FieldRole::Text},
-    {Field::SeriesCount, "txtSerQ", "2.7", TranslatableText("Form1", "串联数量"), FieldUnit::None,
+    {FieldId::SeriesCount, "txtSerQ", "2.7", TranslatableText("Form1", "串联数量"), FieldUnit::None,
      FieldSection::Composition, FieldRole::Result},
-    {Field::ParallelCount, "txtParQ", "2.7", TranslatableText("Form1", "并联数量"), FieldUnit::None,
-     FieldSection::Composition, FieldRole::Result},
-    {Field::ModuleEsr, "txtMEsr", "0.02", "ESR", FieldUnit::Ohm, FieldSection::Composition,
+    {FieldId::ParallelCount, "txtParQ", "2.7", TranslatableText("Form1", "并联数量"),
+     FieldUnit::None, FieldSection::Composition, FieldRole::Result},
+    {FieldId::ModuleEsr, "txtMEsr", "0.02", "ESR", FieldUnit::Ohm, FieldSection::Composition,
      FieldRole::Result},
 }};
 
@@ -167,15 +167,15 @@ constexpr bool RowsInKeyOrder() {
 }
 static_assert(RowsInKeyOrder(), "a field row out of its key's place");
 
-constexpr const FieldRow& RowOf(Field field) {
+constexpr const FieldRow& RowOf(FieldId field) {
     return kFields[static_cast<std::size_t>(field)];
 }
 
-constexpr std::size_t IndexOf(Field field) {
+constexpr std::size_t IndexOf(FieldId field) {
     return static_cast<std::size_t>(field);
 }
 
-constexpr std::optional<Field> FieldNamed(std::string_view name) {
+constexpr std::optional<FieldId> FieldNamed(std::string_view name) {
     for (const FieldRow& row : kFields) {
         if (row.name == name) {
             return row.id;
@@ -197,7 +197,7 @@ inline constexpr std::size_t kInputFieldCount = CountOfRole(FieldRole::Input);
 
 // The default text of a field, or an empty view for a name that is no text field.
 constexpr std::string_view DefaultText(std::string_view name) {
-    const std::optional<Field> field = FieldNamed(name);
+    const std::optional<FieldId> field = FieldNamed(name);
     return field ? RowOf(*field).defaultText : std::string_view{};
 }
 

@@ -10,9 +10,9 @@ namespace cap {
 class FieldStore {
 public:
     virtual ~FieldStore() = default;
-    virtual std::string text(Field field) const = 0;
+    virtual std::string text(FieldId field) const = 0;
     // In the window, writing a text runs the field's change handling before returning.
-    virtual void setText(Field field, const std::string& text) = 0;
+    virtual void setText(FieldId field, const std::string& text) = 0;
     // Whether Option1(0), single-cell mode, is selected.
     virtual bool singleCellSelected() const = 0;
 };

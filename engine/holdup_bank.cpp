@@ -6,7 +6,7 @@
 namespace cap {
 namespace {
 
-double Read(const FieldStore& fields, Field field) {
+double Read(const FieldStore& fields, FieldId field) {
     return ParseNumber(fields.text(field));
 }
 
@@ -32,17 +32,17 @@ MainWindowValues ReadMainWindowValues(const FieldStore& fields, double unitFacto
     MainWindowValues values;
     values.singleCell = fields.singleCellSelected();
     values.unitFactor = unitFactor;
-    values.cellCapacitance = Read(fields, Field::CellCapacitance);
-    values.cellVoltage = Read(fields, Field::CellVoltage);
-    values.cellEsr = Read(fields, Field::CellEsr);
-    values.moduleCapacitance = Read(fields, Field::ModuleCapacitance);
-    values.moduleVoltage = Read(fields, Field::ModuleVoltage);
-    values.cutoffVoltage = Read(fields, Field::MinimumVoltage);
-    values.dischargeCurrent = Read(fields, Field::DischargeCurrent);
-    values.rmsCurrent = Read(fields, Field::ActualRipple);
-    values.baseLife = Read(fields, Field::BaseLife);
-    values.ratedTemperature = Read(fields, Field::RatedTemperature);
-    values.ambientTemperature = Read(fields, Field::AmbientTemperature);
+    values.cellCapacitance = Read(fields, FieldId::CellCapacitance);
+    values.cellVoltage = Read(fields, FieldId::CellVoltage);
+    values.cellEsr = Read(fields, FieldId::CellEsr);
+    values.moduleCapacitance = Read(fields, FieldId::ModuleCapacitance);
+    values.moduleVoltage = Read(fields, FieldId::ModuleVoltage);
+    values.cutoffVoltage = Read(fields, FieldId::MinimumVoltage);
+    values.dischargeCurrent = Read(fields, FieldId::DischargeCurrent);
+    values.rmsCurrent = Read(fields, FieldId::ActualRipple);
+    values.baseLife = Read(fields, FieldId::BaseLife);
+    values.ratedTemperature = Read(fields, FieldId::RatedTemperature);
+    values.ambientTemperature = Read(fields, FieldId::AmbientTemperature);
     return values;
 }
 

@@ -73,38 +73,38 @@ MainResults CalculateMain(const MainInputs& in) {
 }
 
 MainInputs ReadMainInputs(const FieldStore& fields, const CapUnit* unit) {
-    const auto read = [&fields](Field field) { return ParseNumber(fields.text(field)); };
+    const auto read = [&fields](FieldId field) { return ParseNumber(fields.text(field)); };
     MainInputs in;
     in.singleCell = fields.singleCellSelected();
     in.unit = unit;
-    in.cellCapacitance = read(Field::CellCapacitance);
-    in.cellVoltage = read(Field::CellVoltage);
-    in.cellEsr = read(Field::CellEsr);
-    in.moduleCapacitance = read(Field::ModuleCapacitance);
-    in.moduleVoltage = read(Field::ModuleVoltage);
-    in.chargeCurrent = read(Field::ChargeCurrent);
-    in.minimumVoltage = read(Field::MinimumVoltage);
-    in.dischargeCurrent = read(Field::DischargeCurrent);
-    in.ratedRipple = read(Field::RatedRipple);
-    in.actualRipple = read(Field::ActualRipple);
-    in.ratedTemperature = read(Field::RatedTemperature);
-    in.ambientTemperature = read(Field::AmbientTemperature);
-    in.baseLife = read(Field::BaseLife);
+    in.cellCapacitance = read(FieldId::CellCapacitance);
+    in.cellVoltage = read(FieldId::CellVoltage);
+    in.cellEsr = read(FieldId::CellEsr);
+    in.moduleCapacitance = read(FieldId::ModuleCapacitance);
+    in.moduleVoltage = read(FieldId::ModuleVoltage);
+    in.chargeCurrent = read(FieldId::ChargeCurrent);
+    in.minimumVoltage = read(FieldId::MinimumVoltage);
+    in.dischargeCurrent = read(FieldId::DischargeCurrent);
+    in.ratedRipple = read(FieldId::RatedRipple);
+    in.actualRipple = read(FieldId::ActualRipple);
+    in.ratedTemperature = read(FieldId::RatedTemperature);
+    in.ambientTemperature = read(FieldId::AmbientTemperature);
+    in.baseLife = read(FieldId::BaseLife);
     return in;
 }
 
 void WriteMainResults(const MainResults& results, FieldStore& fields) {
     if (const auto& module = results.module) {
-        fields.setText(Field::SeriesCount, NumberText(module->series));
-        fields.setText(Field::ParallelCount, NumberText(module->parallel));
-        fields.setText(Field::ModuleEsr, FormatFixed(module->esr, kModuleEsrPattern));
+        fields.setText(FieldId::SeriesCount, NumberText(module->series));
+        fields.setText(FieldId::ParallelCount, NumberText(module->parallel));
+        fields.setText(FieldId::ModuleEsr, FormatFixed(module->esr, kModuleEsrPattern));
     }
     if (const auto& times = results.times) {
-        fields.setText(Field::ChargeTime, FormatFixed(times->charge, times->pattern));
-        fields.setText(Field::DischargeTime, FormatFixed(times->discharge, times->pattern));
+        fields.setText(FieldId::ChargeTime, FormatFixed(times->charge, times->pattern));
+        fields.setText(FieldId::DischargeTime, FormatFixed(times->discharge, times->pattern));
     }
-    fields.setText(Field::LifeHours, FormatFixed(results.lifeHours, kLifeHoursPattern));
-    fields.setText(Field::LifeYears, FormatFixed(results.lifeYears, kLifeYearsPattern));
+    fields.setText(FieldId::LifeHours, FormatFixed(results.lifeHours, kLifeHoursPattern));
+    fields.setText(FieldId::LifeYears, FormatFixed(results.lifeYears, kLifeYearsPattern));
 }
 
 } // namespace cap

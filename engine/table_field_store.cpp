@@ -8,21 +8,21 @@ TableFieldStore::TableFieldStore() {
     }
 }
 
-std::string TableFieldStore::text(Field field) const {
+std::string TableFieldStore::text(FieldId field) const {
     return m_texts[IndexOf(field)];
 }
 
-void TableFieldStore::setText(Field field, const std::string& text) {
+void TableFieldStore::setText(FieldId field, const std::string& text) {
     m_texts[IndexOf(field)] = text;
 }
 
 std::string TableFieldStore::text(std::string_view name) const {
-    const std::optional<Field> field = FieldNamed(name);
+    const std::optional<FieldId> field = FieldNamed(name);
     return field ? text(*field) : std::string{};
 }
 
 void TableFieldStore::setText(std::string_view name, const std::string& text) {
-    if (const std::optional<Field> field = FieldNamed(name)) {
+    if (const std::optional<FieldId> field = FieldNamed(name)) {
         setText(*field, text);
     }
 }

@@ -16,8 +16,8 @@ public:
     // Starts from every text field's default text, single-cell mode not selected.
     TableFieldStore();
 
-    std::string text(Field field) const override;
-    void setText(Field field, const std::string& text) override;
+    std::string text(FieldId field) const override;
+    void setText(FieldId field, const std::string& text) override;
     bool singleCellSelected() const override { return m_singleCell; }
 
     // A name outside the catalogue is no field: it reads as "" and writing it does nothing.

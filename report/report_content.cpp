@@ -7,13 +7,13 @@
 
 namespace cap {
 
-QString ReportContent::field(Field key) const {
+QString ReportContent::field(FieldId key) const {
     const std::size_t index = IndexOf(key);
     return index < fields.size() ? fields[index].second : QString();
 }
 
 QString ReportContent::field(const char* name) const {
-    const std::optional<Field> key = FieldNamed(name);
+    const std::optional<FieldId> key = FieldNamed(name);
     return key ? field(*key) : QString();
 }
 
@@ -26,8 +26,8 @@ ReportContent ReportContentOf(const FieldStore& fields, ReportMode mode, const Q
             QString::fromUtf8(row.name.data(), static_cast<qsizetype>(row.name.size())),
             QString::fromStdString(fields.text(row.id)));
     }
-    content.chargeMinutes = MinutesText(content.field(Field::ChargeTime));
-    content.dischargeMinutes = MinutesText(content.field(Field::DischargeTime));
+    content.chargeMinutes = MinutesText(content.field(FieldId::ChargeTime));
+    content.dischargeMinutes = MinutesText(content.field(FieldId::DischargeTime));
     return content;
 }
 

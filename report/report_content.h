@@ -52,7 +52,7 @@ struct ReportContent {
     std::optional<ReportPart> part;
     std::optional<ReportHoldup> holdup;
 
-    QString field(Field key) const;
+    QString field(FieldId key) const;
     // By control name; empty for a name that is no field.
     QString field(const char* name) const;
 };

@@ -22,41 +22,41 @@ QString Tr(const char* text) {
 // A field's row: its caption as the window shows it, marked here for the report's own
 // translation and checked against the field table below; the unit comes from the table.
 struct Row {
-    Field field;
+    FieldId field;
     const char* caption;
 };
 
 constexpr std::array kCellRows{
-    Row{Field::CellCapacitance, QT_TRANSLATE_NOOP("Report", "电容量C")},
-    Row{Field::CellVoltage, QT_TRANSLATE_NOOP("Report", "工作电压V")},
-    Row{Field::CellEsr, "ESR"},
-    Row{Field::RatedRipple, QT_TRANSLATE_NOOP("Report", "纹波电流Io")},
-    Row{Field::ActualRipple, QT_TRANSLATE_NOOP("Report", "实际纹波电流")},
-    Row{Field::RatedTemperature, QT_TRANSLATE_NOOP("Report", "电容最高温度")},
-    Row{Field::AmbientTemperature, QT_TRANSLATE_NOOP("Report", "环境温度")},
-    Row{Field::BaseLife, QT_TRANSLATE_NOOP("Report", "基本寿命")},
-    Row{Field::Size, QT_TRANSLATE_NOOP("Report", "尺寸")},
-    Row{Field::Supplier, QT_TRANSLATE_NOOP("Report", "出品公司")},
+    Row{FieldId::CellCapacitance, QT_TRANSLATE_NOOP("Report", "电容量C")},
+    Row{FieldId::CellVoltage, QT_TRANSLATE_NOOP("Report", "工作电压V")},
+    Row{FieldId::CellEsr, "ESR"},
+    Row{FieldId::RatedRipple, QT_TRANSLATE_NOOP("Report", "纹波电流Io")},
+    Row{FieldId::ActualRipple, QT_TRANSLATE_NOOP("Report", "实际纹波电流")},
+    Row{FieldId::RatedTemperature, QT_TRANSLATE_NOOP("Report", "电容最高温度")},
+    Row{FieldId::AmbientTemperature, QT_TRANSLATE_NOOP("Report", "环境温度")},
+    Row{FieldId::BaseLife, QT_TRANSLATE_NOOP("Report", "基本寿命")},
+    Row{FieldId::Size, QT_TRANSLATE_NOOP("Report", "尺寸")},
+    Row{FieldId::Supplier, QT_TRANSLATE_NOOP("Report", "出品公司")},
 };
 constexpr std::array kModuleTotalRows{
-    Row{Field::ModuleCapacitance, QT_TRANSLATE_NOOP("Report", "总电容量C")},
-    Row{Field::ModuleVoltage, QT_TRANSLATE_NOOP("Report", "工作电压V")},
+    Row{FieldId::ModuleCapacitance, QT_TRANSLATE_NOOP("Report", "总电容量C")},
+    Row{FieldId::ModuleVoltage, QT_TRANSLATE_NOOP("Report", "工作电压V")},
 };
 constexpr std::array kConditionRows{
-    Row{Field::ChargeCurrent, QT_TRANSLATE_NOOP("Report", "充电电流I")},
-    Row{Field::MinimumVoltage, QT_TRANSLATE_NOOP("Report", "最低放电电压I")},
-    Row{Field::DischargeCurrent, QT_TRANSLATE_NOOP("Report", "持续放电电流I")},
+    Row{FieldId::ChargeCurrent, QT_TRANSLATE_NOOP("Report", "充电电流I")},
+    Row{FieldId::MinimumVoltage, QT_TRANSLATE_NOOP("Report", "最低放电电压I")},
+    Row{FieldId::DischargeCurrent, QT_TRANSLATE_NOOP("Report", "持续放电电流I")},
 };
 constexpr std::array kCompositionRows{
-    Row{Field::SeriesCount, QT_TRANSLATE_NOOP("Report", "串联数量")},
-    Row{Field::ParallelCount, QT_TRANSLATE_NOOP("Report", "并联数量")},
-    Row{Field::ModuleEsr, "ESR"},
+    Row{FieldId::SeriesCount, QT_TRANSLATE_NOOP("Report", "串联数量")},
+    Row{FieldId::ParallelCount, QT_TRANSLATE_NOOP("Report", "并联数量")},
+    Row{FieldId::ModuleEsr, "ESR"},
 };
 constexpr std::array kResultRows{
-    Row{Field::ChargeTime, QT_TRANSLATE_NOOP("Report", "充电时间t")},
-    Row{Field::DischargeTime, QT_TRANSLATE_NOOP("Report", "持续放电时间t")},
-    Row{Field::LifeHours, QT_TRANSLATE_NOOP("Report", "使用寿命预估")},
-    Row{Field::LifeYears, QT_TRANSLATE_NOOP("Report", "使用寿命预估")},
+    Row{FieldId::ChargeTime, QT_TRANSLATE_NOOP("Report", "充电时间t")},
+    Row{FieldId::DischargeTime, QT_TRANSLATE_NOOP("Report", "持续放电时间t")},
+    Row{FieldId::LifeHours, QT_TRANSLATE_NOOP("Report", "使用寿命预估")},
+    Row{FieldId::LifeYears, QT_TRANSLATE_NOOP("Report", "使用寿命预估")},
 };
 
 // Each row of a section has the field table's caption and belongs to that section.
@@ -96,10 +96,10 @@ QString UnitOf(const Row& row, const ReportContent& content) {
 
 // The minutes beside the two times, as the window's red labels show them.
 QString NoteOf(const Row& row, const ReportContent& content) {
-    if (row.field == Field::ChargeTime) {
+    if (row.field == FieldId::ChargeTime) {
         return content.chargeMinutes;
     }
-    if (row.field == Field::DischargeTime) {
+    if (row.field == FieldId::DischargeTime) {
         return content.dischargeMinutes;
     }
     return {};

@@ -33,7 +33,7 @@ void DescribeList(QComboBox* list, const QString& caption, const QLabel* unit) {
 
 // The overlay list that opens over a field, as the catalogue's column table pairs them; none
 // for the fields without one.
-QComboBox* OverlayOf(const Form1Controls& c, Field field) {
+QComboBox* OverlayOf(const Form1Controls& c, FieldId field) {
     for (const CatalogueColumn& column : kCatalogueColumns) {
         if (column.field == field) {
             return c.Frame2->findChild<QComboBox*>(QLatin1String(column.list));
@@ -42,14 +42,14 @@ QComboBox* OverlayOf(const Form1Controls& c, Field field) {
     return nullptr;
 }
 
-const QLabel* UnitLabelOf(const Form1Controls& c, Field field) {
+const QLabel* UnitLabelOf(const Form1Controls& c, FieldId field) {
     const std::size_t unit = LabelsOf(field).unit;
     return unit == kNoLabel ? nullptr : c.Label1[unit];
 }
 
 // A text field with its caption label as buddy and name, its unit label as description, and
 // the same for the overlay list that opens over it.
-void NameLabelledField(const Form1Controls& c, Field key) {
+void NameLabelledField(const Form1Controls& c, FieldId key) {
     QLineEdit* field = c.fields[IndexOf(key)];
     QLabel* caption = c.Label1[LabelsOf(key).caption];
     const QLabel* unit = UnitLabelOf(c, key);
@@ -72,7 +72,7 @@ void NameForScreenReaders(const Form1Controls& c) {
     // The module results have no caption label: their frames' titles name them.
     Describe(c.txtSerQ, c.Frame4->title(), nullptr);
     Describe(c.txtParQ, c.Frame7->title(), nullptr);
-    Describe(c.txtMEsr, c.Frame3->title(), UnitLabelOf(c, Field::ModuleEsr));
+    Describe(c.txtMEsr, c.Frame3->title(), UnitLabelOf(c, FieldId::ModuleEsr));
 
     DescribeList(c.cmbType, QCoreApplication::translate("Form1", "型号"), nullptr);
     DescribeList(c.cmbID, QCoreApplication::translate("Form1", "编号"), nullptr);

@@ -53,8 +53,8 @@ struct TwiceShownCaption {
 };
 
 constexpr std::array<TwiceShownCaption, 2> kTwiceShown = {{
-    {LabelsOf(Field::LifeHours).caption, QT_TRANSLATE_NOOP3("Form1", "使用寿命预估", "in hours")},
-    {LabelsOf(Field::LifeYears).caption, QT_TRANSLATE_NOOP3("Form1", "使用寿命预估", "in years")},
+    {LabelsOf(FieldId::LifeHours).caption, QT_TRANSLATE_NOOP3("Form1", "使用寿命预估", "in hours")},
+    {LabelsOf(FieldId::LifeYears).caption, QT_TRANSLATE_NOOP3("Form1", "使用寿命预估", "in years")},
 }};
 
 // The caption in the language in effect; one without a comment of its own where there is no

@@ -87,7 +87,7 @@ QLabel* MakeRedLabel(QWidget* parent, const char* name, int left, int top) {
     return label;
 }
 
-QLineEdit* MakeField(Form1Controls& c, QWidget* parent, Field key, const Twips& at) {
+QLineEdit* MakeField(Form1Controls& c, QWidget* parent, FieldId key, const Twips& at) {
     const FieldRow& row = RowOf(key);
     auto* field = new QLineEdit(
         QString::fromUtf8(row.defaultText.data(), static_cast<qsizetype>(row.defaultText.size())),
@@ -108,7 +108,7 @@ struct Place {
 
 // A field with the labels beside it that the field labels table names: its caption at
 // caption, itself, then its unit at unit; made in that order, as the design stacks them.
-QLineEdit* MakeLabelledField(Form1Controls& c, QWidget* parent, Field key,
+QLineEdit* MakeLabelledField(Form1Controls& c, QWidget* parent, FieldId key,
                              const std::optional<Place>& caption, const Twips& at,
                              const std::optional<Place>& unit) {
     const FieldLabels& labels = LabelsOf(key);
@@ -238,9 +238,9 @@ void CreateFrame5(Form1Controls& c, QWidget* form) {
     }
 
     c.F6 = MakeFrame(c.Frame5, "F6", QString(), {5040, 120, 2895, 1215});
-    c.txtMc = MakeLabelledField(c, c.F6, Field::ModuleCapacitance, Place{120, 360},
+    c.txtMc = MakeLabelledField(c, c.F6, FieldId::ModuleCapacitance, Place{120, 360},
                                 {1200, 240, 1335, 285}, Place{2640, 240});
-    c.txtMv = MakeLabelledField(c, c.F6, Field::ModuleVoltage, Place{120, 840},
+    c.txtMv = MakeLabelledField(c, c.F6, FieldId::ModuleVoltage, Place{120, 840},
                                 {1200, 840, 1335, 285}, Place{2640, 840});
     c.F6->hide();
 }
@@ -250,26 +250,26 @@ void CreateFrame2(Form1Controls& c) {
         MakeFrame(c.Frame1, "Frame2", QT_TRANSLATE_NOOP("Form1", "单体参数"), {0, 240, 5175, 2175});
     QGroupBox* f = c.Frame2;
     c.cmbType = MakeList(f, "cmbType", {960, 0, 4095, 315});
-    c.txt_C = MakeLabelledField(c, f, Field::CellCapacitance, Place{240, 360},
+    c.txt_C = MakeLabelledField(c, f, FieldId::CellCapacitance, Place{240, 360},
                                 {1200, 360, 975, 285}, Place{2280, 360});
-    c.txtV_c = MakeLabelledField(c, f, Field::CellVoltage, Place{240, 720}, {1200, 720, 975, 285},
+    c.txtV_c = MakeLabelledField(c, f, FieldId::CellVoltage, Place{240, 720}, {1200, 720, 975, 285},
                                  Place{2280, 720});
-    c.txtEsr = MakeLabelledField(c, f, Field::CellEsr, Place{240, 1080}, {1200, 1080, 975, 285},
+    c.txtEsr = MakeLabelledField(c, f, FieldId::CellEsr, Place{240, 1080}, {1200, 1080, 975, 285},
                                  Place{2280, 1080});
-    c.txtIo = MakeLabelledField(c, f, Field::RatedRipple, Place{240, 1440}, {1200, 1440, 975, 285},
-                                Place{2280, 1560});
-    c.txtIx = MakeLabelledField(c, f, Field::ActualRipple, Place{2640, 360}, {3840, 360, 975, 285},
-                                Place{4920, 360});
-    c.txtTo = MakeLabelledField(c, f, Field::RatedTemperature, Place{2640, 720},
+    c.txtIo = MakeLabelledField(c, f, FieldId::RatedRipple, Place{240, 1440},
+                                {1200, 1440, 975, 285}, Place{2280, 1560});
+    c.txtIx = MakeLabelledField(c, f, FieldId::ActualRipple, Place{2640, 360},
+                                {3840, 360, 975, 285}, Place{4920, 360});
+    c.txtTo = MakeLabelledField(c, f, FieldId::RatedTemperature, Place{2640, 720},
                                 {3840, 720, 975, 285}, Place{4920, 720});
-    c.txtTx = MakeLabelledField(c, f, Field::AmbientTemperature, Place{2640, 1080},
+    c.txtTx = MakeLabelledField(c, f, FieldId::AmbientTemperature, Place{2640, 1080},
                                 {3840, 1080, 975, 285}, Place{4920, 1080});
-    c.txtLo = MakeLabelledField(c, f, Field::BaseLife, Place{2640, 1440}, {3840, 1440, 975, 285},
+    c.txtLo = MakeLabelledField(c, f, FieldId::BaseLife, Place{2640, 1440}, {3840, 1440, 975, 285},
                                 Place{4920, 1440});
-    c.txtSize = MakeLabelledField(c, f, Field::Size, Place{240, 1800}, {720, 1800, 1455, 285},
+    c.txtSize = MakeLabelledField(c, f, FieldId::Size, Place{240, 1800}, {720, 1800, 1455, 285},
                                   std::nullopt);
-    c.txtSup = MakeLabelledField(c, f, Field::Supplier, Place{2640, 1800}, {3600, 1800, 1455, 285},
-                                 std::nullopt);
+    c.txtSup = MakeLabelledField(c, f, FieldId::Supplier, Place{2640, 1800},
+                                 {3600, 1800, 1455, 285}, std::nullopt);
 
     // Created after the fields, so that a shown list is drawn over its field.
     c.cmbC = MakeOverlayList(f, "cmbC", c.txt_C, CapacitancePresets());
@@ -285,15 +285,15 @@ void CreateFrame2(Form1Controls& c) {
 void CreateF3(Form1Controls& c) {
     c.F3 = MakeFrame(c.Frame1, "F3", QT_TRANSLATE_NOOP("Form1", "模组组合参数"),
                      {120, 2520, 2895, 2175});
-    c.Frame4 = MakeFrame(c.F3, "Frame4", QString::fromUtf8(RowOf(Field::SeriesCount).caption),
+    c.Frame4 = MakeFrame(c.F3, "Frame4", QString::fromUtf8(RowOf(FieldId::SeriesCount).caption),
                          {240, 240, 2535, 615});
-    c.txtSerQ = MakeField(c, c.Frame4, Field::SeriesCount, {720, 240, 1335, 285});
-    c.Frame7 = MakeFrame(c.F3, "Frame7", QString::fromUtf8(RowOf(Field::ParallelCount).caption),
+    c.txtSerQ = MakeField(c, c.Frame4, FieldId::SeriesCount, {720, 240, 1335, 285});
+    c.Frame7 = MakeFrame(c.F3, "Frame7", QString::fromUtf8(RowOf(FieldId::ParallelCount).caption),
                          {240, 840, 2535, 615});
-    c.txtParQ = MakeField(c, c.Frame7, Field::ParallelCount, {720, 240, 1335, 285});
-    c.Frame3 = MakeFrame(c.F3, "Frame3", QString::fromUtf8(RowOf(Field::ModuleEsr).caption),
+    c.txtParQ = MakeField(c, c.Frame7, FieldId::ParallelCount, {720, 240, 1335, 285});
+    c.Frame3 = MakeFrame(c.F3, "Frame3", QString::fromUtf8(RowOf(FieldId::ModuleEsr).caption),
                          {240, 1440, 2535, 615});
-    c.txtMEsr = MakeLabelledField(c, c.Frame3, Field::ModuleEsr, std::nullopt,
+    c.txtMEsr = MakeLabelledField(c, c.Frame3, FieldId::ModuleEsr, std::nullopt,
                                   {720, 240, 1335, 285}, Place{1920, 360});
     c.F3->hide();
 }
@@ -304,21 +304,21 @@ void CreateFrame1(Form1Controls& c, QWidget* form) {
     CreateFrame2(c);
     CreateF3(c);
     QGroupBox* f = c.Frame1;
-    c.txtI_c = MakeLabelledField(c, f, Field::ChargeCurrent, Place{5280, 240},
+    c.txtI_c = MakeLabelledField(c, f, FieldId::ChargeCurrent, Place{5280, 240},
                                  {6360, 240, 1335, 285}, Place{7800, 240});
-    c.txtCt = MakeLabelledField(c, f, Field::ChargeTime, Place{5280, 840}, {6360, 720, 1335, 285},
+    c.txtCt = MakeLabelledField(c, f, FieldId::ChargeTime, Place{5280, 840}, {6360, 720, 1335, 285},
                                 Place{7800, 840});
     c.lbcdt = MakeRedLabel(f, "lbcdt", 6360, 1200);
-    c.txtFdv = MakeLabelledField(c, f, Field::MinimumVoltage, Place{5160, 1680},
+    c.txtFdv = MakeLabelledField(c, f, FieldId::MinimumVoltage, Place{5160, 1680},
                                  {6360, 1680, 1335, 285}, Place{7800, 1680});
-    c.txtFdi = MakeLabelledField(c, f, Field::DischargeCurrent, Place{5160, 2160},
+    c.txtFdi = MakeLabelledField(c, f, FieldId::DischargeCurrent, Place{5160, 2160},
                                  {6360, 2160, 1335, 285}, Place{7800, 2160});
-    c.txtfdt = MakeLabelledField(c, f, Field::DischargeTime, Place{5160, 2640},
+    c.txtfdt = MakeLabelledField(c, f, FieldId::DischargeTime, Place{5160, 2640},
                                  {6360, 2640, 1335, 285}, Place{7800, 2760});
     c.lbfdt = MakeRedLabel(f, "lbfdt", 6360, 3120);
-    c.txtLx = MakeLabelledField(c, f, Field::LifeHours, Place{5040, 3480}, {6240, 3480, 1215, 285},
-                                Place{7560, 3480});
-    c.txtYear = MakeLabelledField(c, f, Field::LifeYears, Place{5040, 3840},
+    c.txtLx = MakeLabelledField(c, f, FieldId::LifeHours, Place{5040, 3480},
+                                {6240, 3480, 1215, 285}, Place{7560, 3480});
+    c.txtYear = MakeLabelledField(c, f, FieldId::LifeYears, Place{5040, 3840},
                                   {6240, 3840, 1215, 285}, Place{7560, 3840});
     c.Command2 = MakeButton(f, "Command2", QT_TRANSLATE_NOOP("Form1", "查询电容规格"),
                             {3360, 2640, 1335, 495});

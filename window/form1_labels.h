@@ -15,43 +15,44 @@ inline constexpr std::size_t kLabel1Count = 37;
 inline constexpr std::size_t kNoLabel = kLabel1Count;
 
 struct FieldLabels {
-    Field field;
+    FieldId field;
     std::size_t caption; // kNoLabel: the field's frame title names it
     std::size_t unit;    // kNoLabel: the field has no unit beside it
 };
 
 inline constexpr std::array<FieldLabels, kFieldCount> kFieldLabels = {{
-    {Field::ModuleCapacitance, 8, 10},
-    {Field::ModuleVoltage, 9, 11},
-    {Field::ChargeCurrent, 3, 7},
-    {Field::ChargeTime, 0, 4},
-    {Field::MinimumVoltage, 19, 18},
-    {Field::DischargeCurrent, 14, 12},
-    {Field::DischargeTime, 15, 13},
-    {Field::LifeHours, 21, 32},
-    {Field::LifeYears, 34, 33},
-    {Field::CellCapacitance, 2, 6},
-    {Field::CellVoltage, 1, 5},
-    {Field::CellEsr, 17, 16},
-    {Field::RatedRipple, 22, 27},
-    {Field::ActualRipple, 23, 28},
-    {Field::RatedTemperature, 24, 29},
-    {Field::AmbientTemperature, 25, 30},
-    {Field::BaseLife, 26, 31},
-    {Field::Size, 35, kNoLabel},
-    {Field::Supplier, 36, kNoLabel},
-    {Field::SeriesCount, kNoLabel, kNoLabel},
-    {Field::ParallelCount, kNoLabel, kNoLabel},
-    {Field::ModuleEsr, kNoLabel, 20},
+    {FieldId::ModuleCapacitance, 8, 10},
+    {FieldId::ModuleVoltage, 9, 11},
+    {FieldId::ChargeCurrent, 3, 7},
+    {FieldId::ChargeTime, 0, 4},
+    {FieldId::MinimumVoltage, 19, 18},
+    {FieldId::DischargeCurrent, 14, 12},
+    {FieldId::DischargeTime, 15, 13},
+    {FieldId::LifeHours, 21, 32},
+    {FieldId::LifeYears, 34, 33},
+    {FieldId::CellCapacitance, 2, 6},
+    {FieldId::CellVoltage, 1, 5},
+    {FieldId::CellEsr, 17, 16},
+    {FieldId::RatedRipple, 22, 27},
+    {FieldId::ActualRipple, 23, 28},
+    {FieldId::RatedTemperature, 24, 29},
+    {FieldId::AmbientTemperature, 25, 30},
+    {FieldId::BaseLife, 26, 31},
+    {FieldId::Size, 35, kNoLabel},
+    {FieldId::Supplier, 36, kNoLabel},
+    {FieldId::SeriesCount, kNoLabel, kNoLabel},
+    {FieldId::ParallelCount, kNoLabel, kNoLabel},
+    {FieldId::ModuleEsr, kNoLabel, 20},
 }};
 
-constexpr const FieldLabels& LabelsOf(Field field) {
+constexpr const FieldLabels& LabelsOf(FieldId field) {
     return kFieldLabels[IndexOf(field)];
 }
 
 // The two labels that show the chosen capacitance unit rather than a design text.
-inline constexpr std::size_t kCellCapacitanceUnitLabel = LabelsOf(Field::CellCapacitance).unit;
-inline constexpr std::size_t kModuleCapacitanceUnitLabel = LabelsOf(Field::ModuleCapacitance).unit;
+inline constexpr std::size_t kCellCapacitanceUnitLabel = LabelsOf(FieldId::CellCapacitance).unit;
+inline constexpr std::size_t kModuleCapacitanceUnitLabel =
+    LabelsOf(FieldId::ModuleCapacitance).unit;
 
 constexpr bool FollowsChosenUnit(std::size_t label) {
     return label == kCellCapacitanceUnitLabel || label == kModuleCapacitanceUnitLabel;

@@ -17,11 +17,11 @@ WidgetFieldStore::WidgetFieldStore(const std::array<QLineEdit*, kFieldCount>& fi
     }
 }
 
-std::string WidgetFieldStore::text(Field field) const {
+std::string WidgetFieldStore::text(FieldId field) const {
     return m_fields[IndexOf(field)]->text().toStdString();
 }
 
-void WidgetFieldStore::setText(Field field, const std::string& text) {
+void WidgetFieldStore::setText(FieldId field, const std::string& text) {
     m_fields[IndexOf(field)]->setText(QString::fromStdString(text));
 }
 

@@ -19,8 +19,8 @@ public:
     WidgetFieldStore(const std::array<QLineEdit*, kFieldCount>& fields,
                      const QAbstractButton* singleCellOption);
 
-    std::string text(Field field) const override;
-    void setText(Field field, const std::string& text) override;
+    std::string text(FieldId field) const override;
+    void setText(FieldId field, const std::string& text) override;
     bool singleCellSelected() const override;
 
 private:

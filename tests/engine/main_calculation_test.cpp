@@ -120,10 +120,11 @@ TEST(MainResultsWrite, WritesOnlyWhatWasWorkedOut) {
     in.unit = nullptr;
     TableFieldStore fields;
     WriteMainResults(CalculateMain(in), fields);
-    EXPECT_EQ(fields.text(Field::LifeHours), "67882.25");
-    EXPECT_EQ(fields.text(Field::LifeYears), "7.7");
-    for (const Field untouched : {Field::ChargeTime, Field::DischargeTime, Field::SeriesCount,
-                                  Field::ParallelCount, Field::ModuleEsr}) {
+    EXPECT_EQ(fields.text(FieldId::LifeHours), "67882.25");
+    EXPECT_EQ(fields.text(FieldId::LifeYears), "7.7");
+    for (const FieldId untouched :
+         {FieldId::ChargeTime, FieldId::DischargeTime, FieldId::SeriesCount, FieldId::ParallelCount,
+          FieldId::ModuleEsr}) {
         EXPECT_EQ(fields.text(untouched), RowOf(untouched).defaultText) << RowOf(untouched).name;
     }
 }
