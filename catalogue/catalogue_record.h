@@ -2,9 +2,12 @@
 // One part found by a lookup: the texts of its ten result columns, as the lists show them,
 // and the one table of those columns that everything reading or showing them goes by.
 
+#include "engine/field_catalogue.h"
+
 #include <QString>
 
 #include <array>
+#include <optional>
 
 namespace cap {
 
@@ -28,21 +31,21 @@ struct CatalogueColumn {
     const char* name;                 // the column of the query's result
     QString CatalogueRecord::*member; // where a record keeps its text
     const char* list;                 // the result list that shows it
-    const char* field;                // the field a row of that list fills; none for two
+    std::optional<FieldId> field;     // the field a row of that list fills; none for two
 };
 
 // In the result lists' order, which is also the order in which a chosen row moves them.
 inline constexpr std::array<CatalogueColumn, 10> kCatalogueColumns = {{
-    {"cap", &CatalogueRecord::cap, "cmbC", "txt_C"},
-    {"RatedVoltage", &CatalogueRecord::RatedVoltage, "cmbV_c", "txtV_c"},
-    {"TYPE", &CatalogueRecord::TYPE, "cmbType", nullptr},
-    {"Supplier", &CatalogueRecord::Supplier, "cmbSup", "txtSup"},
-    {"esr", &CatalogueRecord::esr, "cmbEsr", "txtEsr"},
-    {"size", &CatalogueRecord::size, "cmbSize", "txtSize"},
-    {"capid", &CatalogueRecord::capid, "cmbID", nullptr},
-    {"io", &CatalogueRecord::io, "cmbIo", "txtIo"},
-    {"lo", &CatalogueRecord::lo, "cmbLo", "txtLo"},
-    {"to", &CatalogueRecord::to, "cmbTo", "txtTo"},
+    {"cap", &CatalogueRecord::cap, "cmbC", FieldId::CellCapacitance},
+    {"RatedVoltage", &CatalogueRecord::RatedVoltage, "cmbV_c", FieldId::CellVoltage},
+    {"TYPE", &CatalogueRecord::TYPE, "cmbType", std::nullopt},
+    {"Supplier", &CatalogueRecord::Supplier, "cmbSup", FieldId::Supplier},
+    {"esr", &CatalogueRecord::esr, "cmbEsr", FieldId::CellEsr},
+    {"size", &CatalogueRecord::size, "cmbSize", FieldId::Size},
+    {"capid", &CatalogueRecord::capid, "cmbID", std::nullopt},
+    {"io", &CatalogueRecord::io, "cmbIo", FieldId::RatedRipple},
+    {"lo", &CatalogueRecord::lo, "cmbLo", FieldId::BaseLife},
+    {"to", &CatalogueRecord::to, "cmbTo", FieldId::RatedTemperature},
 }};
 
 } // namespace cap

@@ -6,8 +6,8 @@
 namespace cap {
 namespace {
 
-double Read(const FieldStore& fields, std::string_view name) {
-    return ParseNumber(fields.text(name));
+double Read(const FieldStore& fields, FieldId field) {
+    return ParseNumber(fields.text(field));
 }
 
 HoldupProblem CheckBank(const HoldupBank& bank) {
@@ -32,17 +32,17 @@ MainWindowValues ReadMainWindowValues(const FieldStore& fields, double unitFacto
     MainWindowValues values;
     values.singleCell = fields.singleCellSelected();
     values.unitFactor = unitFactor;
-    values.cellCapacitance = Read(fields, "txt_C");
-    values.cellVoltage = Read(fields, "txtV_c");
-    values.cellEsr = Read(fields, "txtEsr");
-    values.moduleCapacitance = Read(fields, "txtMc");
-    values.moduleVoltage = Read(fields, "txtMv");
-    values.cutoffVoltage = Read(fields, "txtFdv");
-    values.dischargeCurrent = Read(fields, "txtFdi");
-    values.rmsCurrent = Read(fields, "txtIx");
-    values.baseLife = Read(fields, "txtLo");
-    values.ratedTemperature = Read(fields, "txtTo");
-    values.ambientTemperature = Read(fields, "txtTx");
+    values.cellCapacitance = Read(fields, FieldId::CellCapacitance);
+    values.cellVoltage = Read(fields, FieldId::CellVoltage);
+    values.cellEsr = Read(fields, FieldId::CellEsr);
+    values.moduleCapacitance = Read(fields, FieldId::ModuleCapacitance);
+    values.moduleVoltage = Read(fields, FieldId::ModuleVoltage);
+    values.cutoffVoltage = Read(fields, FieldId::MinimumVoltage);
+    values.dischargeCurrent = Read(fields, FieldId::DischargeCurrent);
+    values.rmsCurrent = Read(fields, FieldId::ActualRipple);
+    values.baseLife = Read(fields, FieldId::BaseLife);
+    values.ratedTemperature = Read(fields, FieldId::RatedTemperature);
+    values.ambientTemperature = Read(fields, FieldId::AmbientTemperature);
     return values;
 }
 

@@ -12,17 +12,12 @@
 // its words beside the other reasons' words).
 
 #include "engine/holdup_analysis.h"
+#include "engine/translatable_text.h"
 
 #include <span>
 #include <string_view>
 
 namespace cap {
-
-// Marks a caption for the translation without needing Qt: the translation's tool reads it
-// as QT_TRANSLATE_NOOP, the layers with Qt look the text up in `context`.
-constexpr const char* TranslatableText([[maybe_unused]] const char* context, const char* text) {
-    return text;
-}
 
 // The context of the hold-up analysis's captions and words in the translation.
 inline constexpr const char* kHoldupContext = "FormHoldup";

@@ -1,5 +1,6 @@
 #pragma once
-// The module "cap": the working values and the recalculation pass over a FieldStore.
+// The module "cap": the working values and the recalculation pass over a FieldStore, a thin
+// adapter that reads the fields, runs CalculateMain and writes its results back.
 
 #include "engine/cap_units.h"
 #include "engine/field_store.h"
@@ -19,12 +20,8 @@ public:
     const CalcInputs& inputs() const { return m_inputs; }
 
 private:
-    void TimeStep(bool moduleFormed);
-    void ModuleStep();
-    void LifeStep();
-    double read(std::string_view name) const;
-
     FieldStore& m_fields;
+    const CapUnit* m_unit = nullptr;
     CalcInputs m_inputs;
 };
 

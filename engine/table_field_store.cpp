@@ -1,47 +1,43 @@
 #include "engine/table_field_store.h"
 
-#include "engine/field_catalogue.h"
-
-#include <algorithm>
-
 namespace cap {
 
 TableFieldStore::TableFieldStore() {
-    const auto defaults = TextFieldDefaults();
-    m_fields.reserve(defaults.size());
-    for (const FieldDefault& field : defaults) {
-        m_fields.emplace_back(field.name, field.text);
+    for (const FieldRow& row : kFields) {
+        m_texts[IndexOf(row.id)] = std::string(row.defaultText);
     }
 }
 
-namespace {
-
-// Every control name starts with its kind prefix ("txt"), so a plain comparison spends its
-// time on equal prefixes; the length and the last letter tell most names apart first.
-template <typename Fields> auto FindField(Fields& fields, std::string_view name) {
-    return std::find_if(fields.begin(), fields.end(), [name](const auto& field) {
-        const std::string& candidate = field.first;
-        return candidate.size() == name.size() &&
-               (name.empty() || candidate.back() == name.back()) && candidate == name;
-    });
+std::string TableFieldStore::text(FieldId field) const {
+    return m_texts[IndexOf(field)];
 }
 
-} // namespace
+void TableFieldStore::setText(FieldId field, const std::string& text) {
+    m_texts[IndexOf(field)] = text;
+}
 
-// A name outside the catalogue is no field: it reads as an empty text and takes no text.
 std::string TableFieldStore::text(std::string_view name) const {
-    const auto found = FindField(m_fields, name);
-    return found == m_fields.end() ? std::string{} : found->second;
+    const std::optional<FieldId> field = FieldNamed(name);
+    return field ? text(*field) : std::string{};
 }
 
 void TableFieldStore::setText(std::string_view name, const std::string& text) {
-    if (const auto found = FindField(m_fields, name); found != m_fields.end()) {
-        found->second = text;
+    if (const std::optional<FieldId> field = FieldNamed(name)) {
+        setText(*field, text);
     }
 }
 
 bool TableFieldStore::hasField(std::string_view name) const {
-    return FindField(m_fields, name) != m_fields.end();
+    return FieldNamed(name).has_value();
+}
+
+std::vector<std::pair<std::string, std::string>> TableFieldStore::fields() const {
+    std::vector<std::pair<std::string, std::string>> named;
+    named.reserve(kFields.size());
+    for (const FieldRow& row : kFields) {
+        named.emplace_back(std::string(row.name), text(row.id));
+    }
+    return named;
 }
 
 } // namespace cap

@@ -1,10 +1,11 @@
 #pragma once
-// A FieldStore over a table of texts keyed by control name, with no handling attached:
-// serves the command-line calculator, the tests and the benchmarks.
+// A FieldStore over a table of texts, with no handling attached: serves the command-line
+// calculator, the tests and the benchmarks, which also reach the fields by control name.
 
 #include "engine/field_store.h"
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -15,18 +16,21 @@ public:
     // Starts from every text field's default text, single-cell mode not selected.
     TableFieldStore();
 
-    // A name outside the catalogue is no field: it reads as "" and writing it does nothing.
-    std::string text(std::string_view name) const override;
-    void setText(std::string_view name, const std::string& text) override;
+    std::string text(FieldId field) const override;
+    void setText(FieldId field, const std::string& text) override;
     bool singleCellSelected() const override { return m_singleCell; }
+
+    // A name outside the catalogue is no field: it reads as "" and writing it does nothing.
+    std::string text(std::string_view name) const;
+    void setText(std::string_view name, const std::string& text);
 
     void setSingleCellSelected(bool selected) { m_singleCell = selected; }
     bool hasField(std::string_view name) const;
-    // Fields in catalogue order.
-    const std::vector<std::pair<std::string, std::string>>& fields() const { return m_fields; }
+    // Fields in catalogue order, by control name.
+    std::vector<std::pair<std::string, std::string>> fields() const;
 
 private:
-    std::vector<std::pair<std::string, std::string>> m_fields;
+    std::array<std::string, kFieldCount> m_texts;
     bool m_singleCell = false;
 };
 

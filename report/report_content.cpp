@@ -7,26 +7,27 @@
 
 namespace cap {
 
+QString ReportContent::field(FieldId key) const {
+    const std::size_t index = IndexOf(key);
+    return index < fields.size() ? fields[index].second : QString();
+}
+
 QString ReportContent::field(const char* name) const {
-    for (const auto& [fieldName, text] : fields) {
-        if (fieldName == QLatin1String(name)) {
-            return text;
-        }
-    }
-    return {};
+    const std::optional<FieldId> key = FieldNamed(name);
+    return key ? field(*key) : QString();
 }
 
 ReportContent ReportContentOf(const FieldStore& fields, ReportMode mode, const QString& unitName) {
     ReportContent content;
     content.mode = mode;
     content.unitName = unitName;
-    for (const FieldDefault& f : TextFieldDefaults()) {
+    for (const FieldRow& row : kFields) {
         content.fields.emplace_back(
-            QString::fromUtf8(f.name.data(), static_cast<qsizetype>(f.name.size())),
-            QString::fromStdString(fields.text(f.name)));
+            QString::fromUtf8(row.name.data(), static_cast<qsizetype>(row.name.size())),
+            QString::fromStdString(fields.text(row.id)));
     }
-    content.chargeMinutes = MinutesText(content.field("txtCt"));
-    content.dischargeMinutes = MinutesText(content.field("txtfdt"));
+    content.chargeMinutes = MinutesText(content.field(FieldId::ChargeTime));
+    content.dischargeMinutes = MinutesText(content.field(FieldId::DischargeTime));
     return content;
 }
 

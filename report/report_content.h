@@ -46,7 +46,7 @@ struct ReportContent {
     QDateTime created;
     ReportMode mode = ReportMode::None;
     QString unitName; // empty while no unit is chosen
-    // The text fields by control name, as shown.
+    // The text fields by control name, as shown, in the field table's order.
     std::vector<std::pair<QString, QString>> fields;
     QString chargeMinutes;    // lbcdt
     QString dischargeMinutes; // lbfdt
@@ -54,6 +54,8 @@ struct ReportContent {
     std::optional<ReportHoldup> holdup;
     std::optional<ReportLife> life;
 
+    QString field(FieldId key) const;
+    // By control name; empty for a name that is no field.
     QString field(const char* name) const;
 };
 

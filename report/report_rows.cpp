@@ -1,10 +1,13 @@
 #include "report/report_rows.h"
 
+#include "engine/field_catalogue.h"
+
 #include <QCoreApplication>
 #include <QUrl>
 
 #include <array>
 #include <span>
+#include <string_view>
 
 namespace cap {
 
@@ -16,73 +19,94 @@ QString Tr(const char* text) {
     return QCoreApplication::translate("Report", text);
 }
 
-// A field's row: its caption and unit as the window shows them. kCapacitanceUnit follows
-// the chosen unit, as the window's unit labels do.
+// A field's row: its caption as the window shows it, marked here for the report's own
+// translation and checked against the field table below; the unit comes from the table.
 struct Row {
-    const char* field;
+    FieldId field;
     const char* caption;
-    const char* unit;
 };
-
-constexpr const char* kCapacitanceUnit = "";
 
 constexpr std::array kCellRows{
-    Row{"txt_C", QT_TRANSLATE_NOOP("Report", "电容量C"), kCapacitanceUnit},
-    Row{"txtV_c", QT_TRANSLATE_NOOP("Report", "工作电压V"), "V"},
-    Row{"txtEsr", "ESR", "Ω"},
-    Row{"txtIo", QT_TRANSLATE_NOOP("Report", "纹波电流Io"), "A"},
-    Row{"txtIx", QT_TRANSLATE_NOOP("Report", "实际纹波电流"), "A"},
-    Row{"txtTo", QT_TRANSLATE_NOOP("Report", "电容最高温度"), "℃"},
-    Row{"txtTx", QT_TRANSLATE_NOOP("Report", "环境温度"), "℃"},
-    Row{"txtLo", QT_TRANSLATE_NOOP("Report", "基本寿命"), "H"},
-    Row{"txtSize", QT_TRANSLATE_NOOP("Report", "尺寸"), nullptr},
-    Row{"txtSup", QT_TRANSLATE_NOOP("Report", "出品公司"), nullptr},
+    Row{FieldId::CellCapacitance, QT_TRANSLATE_NOOP("Report", "电容量C")},
+    Row{FieldId::CellVoltage, QT_TRANSLATE_NOOP("Report", "工作电压V")},
+    Row{FieldId::CellEsr, "ESR"},
+    Row{FieldId::RatedRipple, QT_TRANSLATE_NOOP("Report", "纹波电流Io")},
+    Row{FieldId::ActualRipple, QT_TRANSLATE_NOOP("Report", "实际纹波电流")},
+    Row{FieldId::RatedTemperature, QT_TRANSLATE_NOOP("Report", "电容最高温度")},
+    Row{FieldId::AmbientTemperature, QT_TRANSLATE_NOOP("Report", "环境温度")},
+    Row{FieldId::BaseLife, QT_TRANSLATE_NOOP("Report", "基本寿命")},
+    Row{FieldId::Size, QT_TRANSLATE_NOOP("Report", "尺寸")},
+    Row{FieldId::Supplier, QT_TRANSLATE_NOOP("Report", "出品公司")},
 };
 constexpr std::array kModuleTotalRows{
-    Row{"txtMc", QT_TRANSLATE_NOOP("Report", "总电容量C"), kCapacitanceUnit},
-    Row{"txtMv", QT_TRANSLATE_NOOP("Report", "工作电压V"), "V"},
+    Row{FieldId::ModuleCapacitance, QT_TRANSLATE_NOOP("Report", "总电容量C")},
+    Row{FieldId::ModuleVoltage, QT_TRANSLATE_NOOP("Report", "工作电压V")},
 };
 constexpr std::array kConditionRows{
-    Row{"txtI_c", QT_TRANSLATE_NOOP("Report", "充电电流I"), "A"},
-    Row{"txtFdv", QT_TRANSLATE_NOOP("Report", "最低放电电压I"), "V"},
-    Row{"txtFdi", QT_TRANSLATE_NOOP("Report", "持续放电电流I"), "A"},
+    Row{FieldId::ChargeCurrent, QT_TRANSLATE_NOOP("Report", "充电电流I")},
+    Row{FieldId::MinimumVoltage, QT_TRANSLATE_NOOP("Report", "最低放电电压I")},
+    Row{FieldId::DischargeCurrent, QT_TRANSLATE_NOOP("Report", "持续放电电流I")},
 };
 constexpr std::array kCompositionRows{
-    Row{"txtSerQ", QT_TRANSLATE_NOOP("Report", "串联数量"), nullptr},
-    Row{"txtParQ", QT_TRANSLATE_NOOP("Report", "并联数量"), nullptr},
-    Row{"txtMEsr", "ESR", "Ω"},
+    Row{FieldId::SeriesCount, QT_TRANSLATE_NOOP("Report", "串联数量")},
+    Row{FieldId::ParallelCount, QT_TRANSLATE_NOOP("Report", "并联数量")},
+    Row{FieldId::ModuleEsr, "ESR"},
 };
 constexpr std::array kResultRows{
-    Row{"txtCt", QT_TRANSLATE_NOOP("Report", "充电时间t"), "S"},
-    Row{"txtfdt", QT_TRANSLATE_NOOP("Report", "持续放电时间t"), "S"},
-    Row{"txtLx", QT_TRANSLATE_NOOP("Report", "使用寿命预估"), QT_TRANSLATE_NOOP("Report", "小时")},
-    Row{"txtYear", QT_TRANSLATE_NOOP("Report", "使用寿命预估"), QT_TRANSLATE_NOOP("Report", "年")},
+    Row{FieldId::ChargeTime, QT_TRANSLATE_NOOP("Report", "充电时间t")},
+    Row{FieldId::DischargeTime, QT_TRANSLATE_NOOP("Report", "持续放电时间t")},
+    Row{FieldId::LifeHours, QT_TRANSLATE_NOOP("Report", "使用寿命预估")},
+    Row{FieldId::LifeYears, QT_TRANSLATE_NOOP("Report", "使用寿命预估")},
 };
 
-QString UnitOf(const Row& row, const ReportContent& content) {
-    if (row.unit == nullptr) {
-        return {};
+// Each row of a section has the field table's caption and belongs to that section.
+template <std::size_t N>
+constexpr bool RowsMatchTable(const std::array<Row, N>& rows, FieldSection section) {
+    for (const Row& row : rows) {
+        const FieldRow& field = RowOf(row.field);
+        if (field.section != section || std::string_view(row.caption) != field.caption) {
+            return false;
+        }
     }
-    if (row.unit == kCapacitanceUnit) {
+    return true;
+}
+static_assert(RowsMatchTable(kCellRows, FieldSection::CellParameters));
+static_assert(RowsMatchTable(kModuleTotalRows, FieldSection::ModuleTotals));
+static_assert(RowsMatchTable(kConditionRows, FieldSection::Conditions));
+static_assert(RowsMatchTable(kCompositionRows, FieldSection::Composition));
+static_assert(RowsMatchTable(kResultRows, FieldSection::Results));
+static_assert(kCellRows.size() + kModuleTotalRows.size() + kConditionRows.size() +
+                      kCompositionRows.size() + kResultRows.size() ==
+                  kFieldCount,
+              "a field without a row in the report");
+
+// The report's own words for the estimated life's units, which the window abbreviates: marked
+// here for the translation, looked up by UnitOf with the field table's source text.
+[[maybe_unused]] constexpr std::array kLifeUnits{QT_TRANSLATE_NOOP("Report", "小时"),
+                                                 QT_TRANSLATE_NOOP("Report", "年")};
+
+// The unit as the window's unit labels show it; the capacitance follows the chosen unit.
+QString UnitOf(const Row& row, const ReportContent& content) {
+    const FieldUnit unit = RowOf(row.field).unit;
+    if (unit == FieldUnit::Capacitance) {
         return content.unitName;
     }
-    return Tr(row.unit);
+    return unit == FieldUnit::None ? QString() : Tr(UnitText(unit));
 }
 
 // The minutes beside the two times, as the window's red labels show them.
 QString NoteOf(const Row& row, const ReportContent& content) {
-    const QLatin1String field(row.field);
-    if (field == QLatin1String("txtCt")) {
+    if (row.field == FieldId::ChargeTime) {
         return content.chargeMinutes;
     }
-    if (field == QLatin1String("txtfdt")) {
+    if (row.field == FieldId::DischargeTime) {
         return content.dischargeMinutes;
     }
     return {};
 }
 
-ReportSection FieldSection(const char* heading, std::span<const Row> rows,
-                           const ReportContent& content) {
+ReportSection RowsSection(const char* heading, std::span<const Row> rows,
+                          const ReportContent& content) {
     ReportSection section{{}, Tr(heading), {}};
     for (const Row& row : rows) {
         section.rows.push_back({Tr(row.caption), content.field(row.field), UnitOf(row, content),
@@ -151,18 +175,18 @@ std::vector<ReportSection> ReportSections(const ReportContent& content) {
 
 std::vector<ReportSection> SelectionSections(const ReportContent& content) {
     std::vector<ReportSection> sections;
-    sections.push_back(FieldSection(QT_TRANSLATE_NOOP("Report", "单体参数"), kCellRows, content));
+    sections.push_back(RowsSection(QT_TRANSLATE_NOOP("Report", "单体参数"), kCellRows, content));
     if (content.mode == ReportMode::Module) {
         sections.push_back(
-            FieldSection(QT_TRANSLATE_NOOP("Report", "模组总参数"), kModuleTotalRows, content));
+            RowsSection(QT_TRANSLATE_NOOP("Report", "模组总参数"), kModuleTotalRows, content));
     }
     sections.push_back(
-        FieldSection(QT_TRANSLATE_NOOP("Report", "工作条件"), kConditionRows, content));
+        RowsSection(QT_TRANSLATE_NOOP("Report", "工作条件"), kConditionRows, content));
     if (content.mode == ReportMode::Module) {
         sections.push_back(
-            FieldSection(QT_TRANSLATE_NOOP("Report", "模组组合参数"), kCompositionRows, content));
+            RowsSection(QT_TRANSLATE_NOOP("Report", "模组组合参数"), kCompositionRows, content));
     }
-    sections.push_back(FieldSection(QT_TRANSLATE_NOOP("Report", "计算结果"), kResultRows, content));
+    sections.push_back(RowsSection(QT_TRANSLATE_NOOP("Report", "计算结果"), kResultRows, content));
     if (content.part) {
         sections.push_back(PartSection(*content.part));
     }

@@ -53,8 +53,8 @@ struct TwiceShownCaption {
 };
 
 constexpr std::array<TwiceShownCaption, 2> kTwiceShown = {{
-    {21, QT_TRANSLATE_NOOP3("Form1", "使用寿命预估", "in hours")},
-    {34, QT_TRANSLATE_NOOP3("Form1", "使用寿命预估", "in years")},
+    {LabelsOf(FieldId::LifeHours).caption, QT_TRANSLATE_NOOP3("Form1", "使用寿命预估", "in hours")},
+    {LabelsOf(FieldId::LifeYears).caption, QT_TRANSLATE_NOOP3("Form1", "使用寿命预估", "in years")},
 }};
 
 // The caption in the language in effect; one without a comment of its own where there is no
@@ -114,7 +114,7 @@ void RememberCaptions(Form1Controls& c) {
         c.captions.emplace_back(control, CaptionOf(control));
     }
     for (std::size_t i = 0; i < c.Label1.size(); ++i) {
-        if (i != 6 && i != 10) { // the capacitance unit, which the chosen unit sets
+        if (!FollowsChosenUnit(i)) {
             c.captions.emplace_back(c.Label1[i], CaptionOf(c.Label1[i]));
         }
     }

@@ -4,6 +4,7 @@
 #include "webpanel/web_panel.h"
 #include "window/form1_accessibility.h"
 #include "window/form1_captions.h"
+#include "window/form1_labels.h"
 #include "window/twips.h"
 #include "window/web_view_loader.h"
 
@@ -19,6 +20,11 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <algorithm>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 
 namespace cap {
@@ -64,11 +70,12 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption, 
 }
 
 // Label1 members follow the colour scheme's highlight colour, also when it changes.
-QLabel* MakeLabel1(Form1Controls& c, QWidget* parent, int index, const QString& caption, int left,
-                   int top) {
-    QLabel* label = MakeLabel(parent, Indexed("Label1", index), caption, left, top);
+QLabel* MakeLabel1(Form1Controls& c, QWidget* parent, std::size_t index, const QString& caption,
+                   int left, int top) {
+    QLabel* label =
+        MakeLabel(parent, Indexed("Label1", static_cast<int>(index)), caption, left, top);
     label->setForegroundRole(QPalette::Highlight);
-    c.Label1[static_cast<std::size_t>(index)] = label;
+    c.Label1.at(index) = label;
     return label;
 }
 
@@ -80,13 +87,40 @@ QLabel* MakeRedLabel(QWidget* parent, const char* name, int left, int top) {
     return label;
 }
 
-QLineEdit* MakeField(QWidget* parent, const char* name, const Twips& at) {
-    const std::string_view text = cap::DefaultText(name);
-    auto* field =
-        new QLineEdit(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), parent);
-    field->setObjectName(QLatin1String(name));
+QLineEdit* MakeField(Form1Controls& c, QWidget* parent, FieldId key, const Twips& at) {
+    const FieldRow& row = RowOf(key);
+    auto* field = new QLineEdit(
+        QString::fromUtf8(row.defaultText.data(), static_cast<qsizetype>(row.defaultText.size())),
+        parent);
+    field->setObjectName(
+        QString::fromLatin1(row.name.data(), static_cast<qsizetype>(row.name.size())));
     field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     field->setGeometry(ToPixels(at));
+    c.fields[IndexOf(key)] = field;
+    return field;
+}
+
+// The top-left corner of a label, in twips; a label sizes itself to its caption.
+struct Place {
+    int left;
+    int top;
+};
+
+// A field with the labels beside it that the field labels table names: its caption at
+// caption, itself, then its unit at unit; made in that order, as the design stacks them.
+QLineEdit* MakeLabelledField(Form1Controls& c, QWidget* parent, FieldId key,
+                             const std::optional<Place>& caption, const Twips& at,
+                             const std::optional<Place>& unit) {
+    const FieldLabels& labels = LabelsOf(key);
+    if (caption) {
+        MakeLabel1(c, parent, labels.caption, QString::fromUtf8(RowOf(key).caption), caption->left,
+                   caption->top);
+    }
+    QLineEdit* field = MakeField(c, parent, key, at);
+    if (unit) {
+        MakeLabel1(c, parent, labels.unit, QString::fromUtf8(UnitText(RowOf(key).unit)), unit->left,
+                   unit->top);
+    }
     return field;
 }
 
@@ -204,12 +238,10 @@ void CreateFrame5(Form1Controls& c, QWidget* form) {
     }
 
     c.F6 = MakeFrame(c.Frame5, "F6", QString(), {5040, 120, 2895, 1215});
-    MakeLabel1(c, c.F6, 8, QT_TRANSLATE_NOOP("Form1", "总电容量C"), 120, 360);
-    c.txtMc = MakeField(c.F6, "txtMc", {1200, 240, 1335, 285});
-    MakeLabel1(c, c.F6, 10, QStringLiteral("F"), 2640, 240);
-    MakeLabel1(c, c.F6, 9, QT_TRANSLATE_NOOP("Form1", "工作电压V"), 120, 840);
-    c.txtMv = MakeField(c.F6, "txtMv", {1200, 840, 1335, 285});
-    MakeLabel1(c, c.F6, 11, QStringLiteral("V"), 2640, 840);
+    c.txtMc = MakeLabelledField(c, c.F6, FieldId::ModuleCapacitance, Place{120, 360},
+                                {1200, 240, 1335, 285}, Place{2640, 240});
+    c.txtMv = MakeLabelledField(c, c.F6, FieldId::ModuleVoltage, Place{120, 840},
+                                {1200, 840, 1335, 285}, Place{2640, 840});
     c.F6->hide();
 }
 
@@ -218,34 +250,26 @@ void CreateFrame2(Form1Controls& c) {
         MakeFrame(c.Frame1, "Frame2", QT_TRANSLATE_NOOP("Form1", "单体参数"), {0, 240, 5175, 2175});
     QGroupBox* f = c.Frame2;
     c.cmbType = MakeList(f, "cmbType", {960, 0, 4095, 315});
-    MakeLabel1(c, f, 2, QT_TRANSLATE_NOOP("Form1", "电容量C"), 240, 360);
-    c.txt_C = MakeField(f, "txt_C", {1200, 360, 975, 285});
-    MakeLabel1(c, f, 6, QStringLiteral("F"), 2280, 360);
-    MakeLabel1(c, f, 1, QT_TRANSLATE_NOOP("Form1", "工作电压V"), 240, 720);
-    c.txtV_c = MakeField(f, "txtV_c", {1200, 720, 975, 285});
-    MakeLabel1(c, f, 5, QStringLiteral("V"), 2280, 720);
-    MakeLabel1(c, f, 17, QStringLiteral("ESR"), 240, 1080);
-    c.txtEsr = MakeField(f, "txtEsr", {1200, 1080, 975, 285});
-    MakeLabel1(c, f, 16, QStringLiteral("Ω"), 2280, 1080);
-    MakeLabel1(c, f, 22, QT_TRANSLATE_NOOP("Form1", "纹波电流Io"), 240, 1440);
-    c.txtIo = MakeField(f, "txtIo", {1200, 1440, 975, 285});
-    MakeLabel1(c, f, 27, QStringLiteral("A"), 2280, 1560);
-    MakeLabel1(c, f, 23, QT_TRANSLATE_NOOP("Form1", "实际纹波电流"), 2640, 360);
-    c.txtIx = MakeField(f, "txtIx", {3840, 360, 975, 285});
-    MakeLabel1(c, f, 28, QStringLiteral("A"), 4920, 360);
-    MakeLabel1(c, f, 24, QT_TRANSLATE_NOOP("Form1", "电容最高温度"), 2640, 720);
-    c.txtTo = MakeField(f, "txtTo", {3840, 720, 975, 285});
-    MakeLabel1(c, f, 29, QStringLiteral("℃"), 4920, 720);
-    MakeLabel1(c, f, 25, QT_TRANSLATE_NOOP("Form1", "环境温度"), 2640, 1080);
-    c.txtTx = MakeField(f, "txtTx", {3840, 1080, 975, 285});
-    MakeLabel1(c, f, 30, QStringLiteral("℃"), 4920, 1080);
-    MakeLabel1(c, f, 26, QT_TRANSLATE_NOOP("Form1", "基本寿命"), 2640, 1440);
-    c.txtLo = MakeField(f, "txtLo", {3840, 1440, 975, 285});
-    MakeLabel1(c, f, 31, QStringLiteral("H"), 4920, 1440);
-    MakeLabel1(c, f, 35, QT_TRANSLATE_NOOP("Form1", "尺寸"), 240, 1800);
-    c.txtSize = MakeField(f, "txtSize", {720, 1800, 1455, 285});
-    MakeLabel1(c, f, 36, QT_TRANSLATE_NOOP("Form1", "出品公司"), 2640, 1800);
-    c.txtSup = MakeField(f, "txtSup", {3600, 1800, 1455, 285});
+    c.txt_C = MakeLabelledField(c, f, FieldId::CellCapacitance, Place{240, 360},
+                                {1200, 360, 975, 285}, Place{2280, 360});
+    c.txtV_c = MakeLabelledField(c, f, FieldId::CellVoltage, Place{240, 720}, {1200, 720, 975, 285},
+                                 Place{2280, 720});
+    c.txtEsr = MakeLabelledField(c, f, FieldId::CellEsr, Place{240, 1080}, {1200, 1080, 975, 285},
+                                 Place{2280, 1080});
+    c.txtIo = MakeLabelledField(c, f, FieldId::RatedRipple, Place{240, 1440},
+                                {1200, 1440, 975, 285}, Place{2280, 1560});
+    c.txtIx = MakeLabelledField(c, f, FieldId::ActualRipple, Place{2640, 360},
+                                {3840, 360, 975, 285}, Place{4920, 360});
+    c.txtTo = MakeLabelledField(c, f, FieldId::RatedTemperature, Place{2640, 720},
+                                {3840, 720, 975, 285}, Place{4920, 720});
+    c.txtTx = MakeLabelledField(c, f, FieldId::AmbientTemperature, Place{2640, 1080},
+                                {3840, 1080, 975, 285}, Place{4920, 1080});
+    c.txtLo = MakeLabelledField(c, f, FieldId::BaseLife, Place{2640, 1440}, {3840, 1440, 975, 285},
+                                Place{4920, 1440});
+    c.txtSize = MakeLabelledField(c, f, FieldId::Size, Place{240, 1800}, {720, 1800, 1455, 285},
+                                  std::nullopt);
+    c.txtSup = MakeLabelledField(c, f, FieldId::Supplier, Place{2640, 1800},
+                                 {3600, 1800, 1455, 285}, std::nullopt);
 
     // Created after the fields, so that a shown list is drawn over its field.
     c.cmbC = MakeOverlayList(f, "cmbC", c.txt_C, CapacitancePresets());
@@ -261,15 +285,16 @@ void CreateFrame2(Form1Controls& c) {
 void CreateF3(Form1Controls& c) {
     c.F3 = MakeFrame(c.Frame1, "F3", QT_TRANSLATE_NOOP("Form1", "模组组合参数"),
                      {120, 2520, 2895, 2175});
-    c.Frame4 =
-        MakeFrame(c.F3, "Frame4", QT_TRANSLATE_NOOP("Form1", "串联数量"), {240, 240, 2535, 615});
-    c.txtSerQ = MakeField(c.Frame4, "txtSerQ", {720, 240, 1335, 285});
-    c.Frame7 =
-        MakeFrame(c.F3, "Frame7", QT_TRANSLATE_NOOP("Form1", "并联数量"), {240, 840, 2535, 615});
-    c.txtParQ = MakeField(c.Frame7, "txtParQ", {720, 240, 1335, 285});
-    c.Frame3 = MakeFrame(c.F3, "Frame3", QStringLiteral("ESR"), {240, 1440, 2535, 615});
-    c.txtMEsr = MakeField(c.Frame3, "txtMEsr", {720, 240, 1335, 285});
-    MakeLabel1(c, c.Frame3, 20, QStringLiteral("Ω"), 1920, 360);
+    c.Frame4 = MakeFrame(c.F3, "Frame4", QString::fromUtf8(RowOf(FieldId::SeriesCount).caption),
+                         {240, 240, 2535, 615});
+    c.txtSerQ = MakeField(c, c.Frame4, FieldId::SeriesCount, {720, 240, 1335, 285});
+    c.Frame7 = MakeFrame(c.F3, "Frame7", QString::fromUtf8(RowOf(FieldId::ParallelCount).caption),
+                         {240, 840, 2535, 615});
+    c.txtParQ = MakeField(c, c.Frame7, FieldId::ParallelCount, {720, 240, 1335, 285});
+    c.Frame3 = MakeFrame(c.F3, "Frame3", QString::fromUtf8(RowOf(FieldId::ModuleEsr).caption),
+                         {240, 1440, 2535, 615});
+    c.txtMEsr = MakeLabelledField(c, c.Frame3, FieldId::ModuleEsr, std::nullopt,
+                                  {720, 240, 1335, 285}, Place{1920, 360});
     c.F3->hide();
 }
 
@@ -279,29 +304,22 @@ void CreateFrame1(Form1Controls& c, QWidget* form) {
     CreateFrame2(c);
     CreateF3(c);
     QGroupBox* f = c.Frame1;
-    MakeLabel1(c, f, 3, QT_TRANSLATE_NOOP("Form1", "充电电流I"), 5280, 240);
-    c.txtI_c = MakeField(f, "txtI_c", {6360, 240, 1335, 285});
-    MakeLabel1(c, f, 7, QStringLiteral("A"), 7800, 240);
-    MakeLabel1(c, f, 0, QT_TRANSLATE_NOOP("Form1", "充电时间t"), 5280, 840);
-    c.txtCt = MakeField(f, "txtCt", {6360, 720, 1335, 285});
-    MakeLabel1(c, f, 4, QStringLiteral("S"), 7800, 840);
+    c.txtI_c = MakeLabelledField(c, f, FieldId::ChargeCurrent, Place{5280, 240},
+                                 {6360, 240, 1335, 285}, Place{7800, 240});
+    c.txtCt = MakeLabelledField(c, f, FieldId::ChargeTime, Place{5280, 840}, {6360, 720, 1335, 285},
+                                Place{7800, 840});
     c.lbcdt = MakeRedLabel(f, "lbcdt", 6360, 1200);
-    MakeLabel1(c, f, 19, QT_TRANSLATE_NOOP("Form1", "最低放电电压I"), 5160, 1680);
-    c.txtFdv = MakeField(f, "txtFdv", {6360, 1680, 1335, 285});
-    MakeLabel1(c, f, 18, QStringLiteral("V"), 7800, 1680);
-    MakeLabel1(c, f, 14, QT_TRANSLATE_NOOP("Form1", "持续放电电流I"), 5160, 2160);
-    c.txtFdi = MakeField(f, "txtFdi", {6360, 2160, 1335, 285});
-    MakeLabel1(c, f, 12, QStringLiteral("A"), 7800, 2160);
-    MakeLabel1(c, f, 15, QT_TRANSLATE_NOOP("Form1", "持续放电时间t"), 5160, 2640);
-    c.txtfdt = MakeField(f, "txtfdt", {6360, 2640, 1335, 285});
-    MakeLabel1(c, f, 13, QStringLiteral("S"), 7800, 2760);
+    c.txtFdv = MakeLabelledField(c, f, FieldId::MinimumVoltage, Place{5160, 1680},
+                                 {6360, 1680, 1335, 285}, Place{7800, 1680});
+    c.txtFdi = MakeLabelledField(c, f, FieldId::DischargeCurrent, Place{5160, 2160},
+                                 {6360, 2160, 1335, 285}, Place{7800, 2160});
+    c.txtfdt = MakeLabelledField(c, f, FieldId::DischargeTime, Place{5160, 2640},
+                                 {6360, 2640, 1335, 285}, Place{7800, 2760});
     c.lbfdt = MakeRedLabel(f, "lbfdt", 6360, 3120);
-    MakeLabel1(c, f, 21, QT_TRANSLATE_NOOP("Form1", "使用寿命预估"), 5040, 3480);
-    c.txtLx = MakeField(f, "txtLx", {6240, 3480, 1215, 285});
-    MakeLabel1(c, f, 32, QT_TRANSLATE_NOOP("Form1", "小时"), 7560, 3480);
-    MakeLabel1(c, f, 34, QT_TRANSLATE_NOOP("Form1", "使用寿命预估"), 5040, 3840);
-    c.txtYear = MakeField(f, "txtYear", {6240, 3840, 1215, 285});
-    MakeLabel1(c, f, 33, QT_TRANSLATE_NOOP("Form1", "年"), 7560, 3840);
+    c.txtLx = MakeLabelledField(c, f, FieldId::LifeHours, Place{5040, 3480},
+                                {6240, 3480, 1215, 285}, Place{7560, 3480});
+    c.txtYear = MakeLabelledField(c, f, FieldId::LifeYears, Place{5040, 3840},
+                                  {6240, 3840, 1215, 285}, Place{7560, 3840});
     c.Command2 = MakeButton(f, "Command2", QT_TRANSLATE_NOOP("Form1", "查询电容规格"),
                             {3360, 2640, 1335, 495});
     c.cmbID = MakeList(f, "cmbID", {3480, 3240, 975, 315});
@@ -317,22 +335,41 @@ void SetTabOrder(const Form1Controls& c) {
         c.cmbSize,    c.cmbIo,   c.cmbEsr,   c.cmbType, c.cmbV_c, c.cmbC,   c.txtSup,
         c.txtSize,    c.txtLo,   c.txtTx,    c.txtTo,   c.txtIx,  c.txtIo,  c.txtEsr,
         c.txt_C,      c.txtV_c,  c.Command1, c.txtCt,   c.txtI_c};
-    for (std::size_t i = 1; i < order.size(); ++i) {
-        QWidget::setTabOrder(order[i - 1], order[i]);
+    ChainFocus(order);
+    // A field of the table left out of the order would be reached by Tab nowhere in its place.
+    for (const FieldRow& row : kFields) {
+        if (std::find(order.begin(), order.end(), c.fields[IndexOf(row.id)]) == order.end()) {
+            throw std::logic_error("field " + std::string(row.name) + " is not in the focus order");
+        }
     }
 }
 
 } // namespace
 
-std::array<QLineEdit*, 22> Form1Controls::textFields() const {
-    return {txt_C,   txtV_c, txtEsr,  txtIo,   txtIx,   txtTo,  txtTx,  txtLo,
-            txtSize, txtSup, txtMc,   txtMv,   txtI_c,  txtCt,  txtFdv, txtFdi,
-            txtfdt,  txtLx,  txtYear, txtSerQ, txtParQ, txtMEsr};
+const std::array<QLineEdit*, kFieldCount>& Form1Controls::textFields() const {
+    return fields;
 }
 
-std::array<QLineEdit*, 13> Form1Controls::inputFields() const {
-    return {txt_C, txtV_c, txtEsr, txtIo,  txtIx, txtTo, txtTx,
-            txtLo, txtI_c, txtFdv, txtFdi, txtMc, txtMv};
+std::array<QLineEdit*, kInputFieldCount> Form1Controls::inputFields() const {
+    std::array<QLineEdit*, kInputFieldCount> inputs{};
+    std::size_t next = 0;
+    for (const FieldRow& row : kFields) {
+        if (row.role == FieldRole::Input) {
+            inputs.at(next++) = fields[IndexOf(row.id)];
+        }
+    }
+    return inputs;
+}
+
+void ChainFocus(std::span<QWidget* const> order) {
+    const auto missing = std::find(order.begin(), order.end(), nullptr);
+    if (missing != order.end()) {
+        throw std::logic_error("focus order entry " + std::to_string(missing - order.begin()) +
+                               " has no control");
+    }
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        QWidget::setTabOrder(order[i - 1], order[i]);
+    }
 }
 
 void SetCaption(QLabel* label, const QString& caption) {

@@ -3,9 +3,13 @@
 // default texts. Each member carries the control's name; an array member's objectName is
 // the name, "_" and the index.
 
+#include "engine/field_catalogue.h"
+#include "window/form1_labels.h"
+
 #include <QString>
 
 #include <array>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -42,7 +46,7 @@ struct Form1Controls {
     QButtonGroup* Option1Group = nullptr; // ids are the member indexes
     QButtonGroup* opCGroup = nullptr;
 
-    std::array<QLabel*, 37> Label1{};
+    std::array<QLabel*, kLabel1Count> Label1{};
     QLabel* lbcdt = nullptr;
     QLabel* lbfdt = nullptr;
 
@@ -93,10 +97,12 @@ struct Form1Controls {
     // the captions are set again from these when the language changes.
     std::vector<std::pair<QWidget*, QString>> captions;
 
-    // Every text field, for the name table of the field store.
-    std::array<QLineEdit*, 22> textFields() const;
-    // The thirteen number fields the user types, each of which runs a pass when it changes.
-    std::array<QLineEdit*, 13> inputFields() const;
+    // Every text field at its key's place, as the field store reaches them.
+    std::array<QLineEdit*, kFieldCount> fields{};
+
+    const std::array<QLineEdit*, kFieldCount>& textFields() const;
+    // The number fields the user types, each of which runs a pass when it changes.
+    std::array<QLineEdit*, kInputFieldCount> inputFields() const;
 };
 
 // Creates every control of the window as a child of form, in its design state: lists
@@ -108,6 +114,10 @@ Form1Controls CreateForm1Controls(QWidget* form);
 // Creates Web1 in its design place, last in the focus order, and returns it; c.Web1 holds it
 // from then on. It must be shown by the caller if form is visible.
 WebPanel* CreateWeb1(Form1Controls& c, QWidget* form, const QString& siteHost);
+
+// Sets the focus order along order; an entry without a control is a fault of the window's
+// making and throws std::logic_error before any order is set.
+void ChainFocus(std::span<QWidget* const> order);
 
 // A label sizes itself to its caption.
 void SetCaption(QLabel* label, const QString& caption);

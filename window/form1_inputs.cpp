@@ -58,8 +58,8 @@ void Form1::opC_Click(int index) {
     m_calculator.ChooseUnit(index);
     const std::string& unit = m_calculator.inputs().UnitName;
     const QString unitName = QString::fromUtf8(unit.data(), static_cast<qsizetype>(unit.size()));
-    SetCaption(m_c.Label1[6], unitName);
-    SetCaption(m_c.Label1[10], unitName);
+    SetCaption(m_c.Label1[kCellCapacitanceUnitLabel], unitName);
+    SetCaption(m_c.Label1[kModuleCapacitanceUnitLabel], unitName);
     DescribeCapacitanceUnit(m_c);
     Recalculate();
 }

@@ -23,10 +23,12 @@ const QString kModuleMode = QStringLiteral("module");
 
 // The number fields and the two texts a part from the catalogue fills.
 std::vector<QLineEdit*> KeptFields(const Form1Controls& c) {
-    const auto numbers = c.inputFields();
-    std::vector<QLineEdit*> fields(numbers.begin(), numbers.end());
-    fields.push_back(c.txtSize);
-    fields.push_back(c.txtSup);
+    std::vector<QLineEdit*> fields;
+    for (const FieldRow& row : kFields) {
+        if (row.role != FieldRole::Result) {
+            fields.push_back(c.fields[IndexOf(row.id)]);
+        }
+    }
     return fields;
 }
 

@@ -41,10 +41,10 @@ OverlayList::Behaviour BehaviourOf(std::string_view list) {
 void Form1::createPickLists() {
     QList<OverlayList*> overlays;
     for (const CatalogueColumn& column : kCatalogueColumns) {
-        if (column.field == nullptr) {
+        if (!column.field) {
             continue;
         }
-        auto* field = findChild<QLineEdit*>(QLatin1String(column.field));
+        QLineEdit* field = m_c.fields[IndexOf(*column.field)];
         auto* list = findChild<QComboBox*>(QLatin1String(column.list));
         const OverlayList::Behaviour behaviour = BehaviourOf(column.list);
         auto* overlay = new OverlayList(field, list, behaviour, this);

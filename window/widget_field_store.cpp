@@ -3,30 +3,26 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 
+#include <stdexcept>
+
 namespace cap {
 
-WidgetFieldStore::WidgetFieldStore(std::span<QLineEdit* const> fields,
+WidgetFieldStore::WidgetFieldStore(const std::array<QLineEdit*, kFieldCount>& fields,
                                    const QAbstractButton* singleCellOption)
-    : m_singleCellOption(singleCellOption) {
-    for (QLineEdit* f : fields) {
-        m_fields.emplace(f->objectName().toStdString(), f);
+    : m_fields(fields), m_singleCellOption(singleCellOption) {
+    for (const FieldRow& row : kFields) {
+        if (m_fields[IndexOf(row.id)] == nullptr) {
+            throw std::logic_error("field " + std::string(row.name) + " has no control");
+        }
     }
 }
 
-QLineEdit* WidgetFieldStore::field(std::string_view name) const {
-    const auto it = m_fields.find(name);
-    return it == m_fields.end() ? nullptr : it->second;
+std::string WidgetFieldStore::text(FieldId field) const {
+    return m_fields[IndexOf(field)]->text().toStdString();
 }
 
-std::string WidgetFieldStore::text(std::string_view name) const {
-    const QLineEdit* f = field(name);
-    return f ? f->text().toStdString() : std::string();
-}
-
-void WidgetFieldStore::setText(std::string_view name, const std::string& text) {
-    if (QLineEdit* f = field(name)) {
-        f->setText(QString::fromStdString(text));
-    }
+void WidgetFieldStore::setText(FieldId field, const std::string& text) {
+    m_fields[IndexOf(field)]->setText(QString::fromStdString(text));
 }
 
 bool WidgetFieldStore::singleCellSelected() const {

@@ -1,17 +1,12 @@
 #pragma once
-// The calculation engine's view of the window: field texts by control name, and the mode.
+// The calculation engine's view of the window: field texts by field key, and the mode.
 // Writing a text goes through QLineEdit::setText, so the field's change handling runs
 // before the write returns, as it does for the user's own edits.
 
 #include "engine/field_store.h"
 
-#include <QString>
-
-#include <functional>
-#include <span>
+#include <array>
 #include <string>
-#include <string_view>
-#include <unordered_map>
 
 class QAbstractButton;
 class QLineEdit;
@@ -20,23 +15,16 @@ namespace cap {
 
 class WidgetFieldStore final : public cap::FieldStore {
 public:
-    // The fields are looked up by their objectName, once, here.
-    WidgetFieldStore(std::span<QLineEdit* const> fields, const QAbstractButton* singleCellOption);
+    // fields holds each field's control at its key's place.
+    WidgetFieldStore(const std::array<QLineEdit*, kFieldCount>& fields,
+                     const QAbstractButton* singleCellOption);
 
-    std::string text(std::string_view name) const override;
-    void setText(std::string_view name, const std::string& text) override;
+    std::string text(FieldId field) const override;
+    void setText(FieldId field, const std::string& text) override;
     bool singleCellSelected() const override;
 
 private:
-    QLineEdit* field(std::string_view name) const;
-
-    struct NameHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view name) const {
-            return std::hash<std::string_view>{}(name);
-        }
-    };
-    std::unordered_map<std::string, QLineEdit*, NameHash, std::equal_to<>> m_fields;
+    std::array<QLineEdit*, kFieldCount> m_fields;
     const QAbstractButton* m_singleCellOption;
 };
 

@@ -2,6 +2,7 @@
 // the keys that reach an overlay list and pick from it, and what assistive technology reads
 // for each field.
 
+#include "window/form1_controls.h"
 #include "window/overlay_list.h"
 #include "window_test_support.h"
 
@@ -12,6 +13,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+
+#include <array>
+#include <stdexcept>
 
 using namespace cap;
 using namespace cap::test;
@@ -66,6 +70,7 @@ private slots:
     void listNames();
     void webPanelName();
     void unitDescriptionFollowsUnitChoice();
+    void focusOrderWithGapRefused();
 
 private:
     QWidget* control(const QString& name) const { return m_w->window().findChild<QWidget*>(name); }
@@ -489,6 +494,21 @@ void Form1KeyboardTest::unitDescriptionFollowsUnitChoice() {
     QCOMPARE(AccessibleText(m_w->list("cmbC")->lineEdit(), QAccessible::Description),
              QStringLiteral("pF"));
     QCOMPARE(AccessibleText(m_w->field("txt_C"), QAccessible::Name), QStringLiteral("电容量C"));
+}
+
+// An order that lost one of its controls would chain the rest around the gap without a word;
+// it is refused before any control is chained.
+void Form1KeyboardTest::focusOrderWithGapRefused() {
+    QWidget form;
+    auto* first = new QLineEdit(&form);
+    auto* second = new QLineEdit(&form);
+    auto* third = new QLineEdit(&form);
+    QWidget::setTabOrder(first, third);
+    QWidget::setTabOrder(third, second);
+    const std::array<QWidget*, 3> order = {first, nullptr, second};
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, ChainFocus(order));
+    QCOMPARE(first->nextInFocusChain(), third);
+    QCOMPARE(third->nextInFocusChain(), second);
 }
 
 CAPCALC_WINDOW_TEST_MAIN(Form1KeyboardTest)
