@@ -588,4 +588,4 @@ void TestLocalCatalogue::checkFindsADamagedIndex() {
 }
 
 QTEST_GUILESS_MAIN(TestLocalCatalogue)
-#include "tst_local_catalogue.moc"
+#include "local_catalogue_test.moc"

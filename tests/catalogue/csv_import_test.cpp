@@ -262,4 +262,4 @@ void TestCsvImport::replacedFileKeepsItsModeAndGroup() {
 }
 
 QTEST_GUILESS_MAIN(TestCsvImport)
-#include "tst_csv_import.moc"
+#include "csv_import_test.moc"

@@ -128,4 +128,4 @@ void TdsSqlTranslateTest::classify() {
 }
 
 QTEST_GUILESS_MAIN(TdsSqlTranslateTest)
-#include "tst_sql_translate.moc"
+#include "sql_translate_test.moc"

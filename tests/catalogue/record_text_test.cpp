@@ -91,4 +91,4 @@ void TestRecordText::recordReadsColumnsByName() {
 }
 
 QTEST_APPLESS_MAIN(TestRecordText)
-#include "tst_record_text.moc"
+#include "record_text_test.moc"

@@ -113,4 +113,4 @@ void TestPasswordSource::keyringComesFirst() {
 }
 
 QTEST_GUILESS_MAIN(TestPasswordSource)
-#include "tst_password_source.moc"
+#include "password_source_test.moc"

@@ -131,4 +131,4 @@ void TestConnectionString::connectionString() {
 }
 
 QTEST_APPLESS_MAIN(TestConnectionString)
-#include "tst_connection_string.moc"
+#include "connection_string_test.moc"

@@ -211,4 +211,4 @@ void TdsOdbcRpcTest::parameterValuesOfEachType() {
 }
 
 QTEST_GUILESS_MAIN(TdsOdbcRpcTest)
-#include "tst_odbc_rpc.moc"
+#include "odbc_rpc_test.moc"

@@ -60,4 +60,4 @@ void TdsDecimalCodecTest::refused() {
 }
 
 QTEST_GUILESS_MAIN(TdsDecimalCodecTest)
-#include "tst_decimal_codec.moc"
+#include "decimal_codec_test.moc"

@@ -607,4 +607,4 @@ void TestCatalogueFetch::serverCertificateChecked() {
 }
 
 QTEST_GUILESS_MAIN(TestCatalogueFetch)
-#include "tst_catalogue_fetch.moc"
+#include "catalogue_fetch_test.moc"

@@ -195,4 +195,4 @@ void TestCarriableValues::messageInTheLanguageShown() {
 }
 
 QTEST_GUILESS_MAIN(TestCarriableValues)
-#include "tst_carriable_values.moc"
+#include "carriable_values_test.moc"

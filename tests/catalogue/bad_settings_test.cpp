@@ -330,4 +330,4 @@ void TestBadSettings::oneBadPlace() {
 }
 
 CAPCALC_WINDOW_TEST_MAIN(TestBadSettings)
-#include "tst_bad_settings.moc"
+#include "bad_settings_test.moc"

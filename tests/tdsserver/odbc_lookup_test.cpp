@@ -382,4 +382,4 @@ void TdsOdbcLookupTest::timedOutQueryIsCancelled() {
 }
 
 QTEST_GUILESS_MAIN(TdsOdbcLookupTest)
-#include "tst_odbc_lookup.moc"
+#include "odbc_lookup_test.moc"

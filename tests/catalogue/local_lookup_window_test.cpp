@@ -211,4 +211,4 @@ void TestLocalLookupWindow::badFileIsOneMessageAndChangesNothing() {
 }
 
 CAPCALC_WINDOW_TEST_MAIN(TestLocalLookupWindow)
-#include "tst_local_lookup_window.moc"
+#include "local_lookup_window_test.moc"

@@ -629,4 +629,4 @@ void TestLookupWindow::closingTheWindowEndsTheProcessPromptly() {
 }
 
 CAPCALC_WINDOW_TEST_MAIN(TestLookupWindow)
-#include "tst_lookup_window.moc"
+#include "lookup_window_test.moc"

@@ -426,4 +426,4 @@ void TestCatalogueSettings::caFileMustBeASmallRegularFile() {
 }
 
 QTEST_GUILESS_MAIN(TestCatalogueSettings)
-#include "tst_catalogue_settings.moc"
+#include "catalogue_settings_test.moc"

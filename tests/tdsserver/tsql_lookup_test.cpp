@@ -172,4 +172,4 @@ void TdsTsqlLookupTest::unknownTableIsReported() {
 }
 
 QTEST_GUILESS_MAIN(TdsTsqlLookupTest)
-#include "tst_tsql_lookup.moc"
+#include "tsql_lookup_test.moc"
