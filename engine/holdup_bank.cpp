@@ -1,14 +1,10 @@
 #include "engine/holdup_bank.h"
 
 #include "engine/formulas.h"
-#include "engine/number_text.h"
+#include "engine/main_calculation.h"
 
 namespace cap {
 namespace {
-
-double Read(const FieldStore& fields, FieldId field) {
-    return ParseNumber(fields.text(field));
-}
 
 HoldupProblem CheckBank(const HoldupBank& bank) {
     if (!(bank.series > 0)) {
@@ -28,21 +24,23 @@ HoldupProblem CheckBank(const HoldupBank& bank) {
 
 } // namespace
 
+// The fields are read by the main calculation's own reader.
 MainWindowValues ReadMainWindowValues(const FieldStore& fields, double unitFactor) {
+    const MainInputs in = ReadMainInputs(fields, nullptr);
     MainWindowValues values;
-    values.singleCell = fields.singleCellSelected();
+    values.singleCell = in.singleCell;
     values.unitFactor = unitFactor;
-    values.cellCapacitance = Read(fields, FieldId::CellCapacitance);
-    values.cellVoltage = Read(fields, FieldId::CellVoltage);
-    values.cellEsr = Read(fields, FieldId::CellEsr);
-    values.moduleCapacitance = Read(fields, FieldId::ModuleCapacitance);
-    values.moduleVoltage = Read(fields, FieldId::ModuleVoltage);
-    values.cutoffVoltage = Read(fields, FieldId::MinimumVoltage);
-    values.dischargeCurrent = Read(fields, FieldId::DischargeCurrent);
-    values.rmsCurrent = Read(fields, FieldId::ActualRipple);
-    values.baseLife = Read(fields, FieldId::BaseLife);
-    values.ratedTemperature = Read(fields, FieldId::RatedTemperature);
-    values.ambientTemperature = Read(fields, FieldId::AmbientTemperature);
+    values.cellCapacitance = in.cellCapacitance;
+    values.cellVoltage = in.cellVoltage;
+    values.cellEsr = in.cellEsr;
+    values.moduleCapacitance = in.moduleCapacitance;
+    values.moduleVoltage = in.moduleVoltage;
+    values.cutoffVoltage = in.minimumVoltage;
+    values.dischargeCurrent = in.dischargeCurrent;
+    values.rmsCurrent = in.actualRipple;
+    values.baseLife = in.baseLife;
+    values.ratedTemperature = in.ratedTemperature;
+    values.ambientTemperature = in.ambientTemperature;
     return values;
 }
 
