@@ -1,6 +1,8 @@
 #include "report/report_life_page.h"
 
+#include "engine/number_text.h"
 #include "report/holdup_chart_style.h"
+#include "report/holdup_words.h"
 #include "report/report_layout.h"
 
 #include <QCoreApplication>
@@ -20,7 +22,18 @@ QString Tr(const char* text) {
     return QCoreApplication::translate("Report", text);
 }
 
-QString Number(double value) {
+// An input as its field shows it: the text of the number the analysis read.
+QString Input(double value) {
+    return QString::fromStdString(NumberText(value));
+}
+
+// A result as the window shows it: four significant digits.
+QString Shown(double value) {
+    return HoldupNumberText(value);
+}
+
+// Axis labels as the chart draws them.
+QString Tick(double value) {
     return QString::number(value, 'g', 6);
 }
 
@@ -36,11 +49,11 @@ ReportSection ProfileSection(const ReportLife& life) {
     for (std::size_t i = 0; i < r.profile.size(); ++i) {
         const ProfileRow& row = r.profile[i];
         QString value = Tr(QT_TRANSLATE_NOOP("Report", "占比 %1 %，环境 %2 °C，单体 %3 V，%4 A"))
-                            .arg(Number(row.sharePercent), Number(row.ambientTemperature),
-                                 Number(row.cellVoltage), Number(row.rmsCurrent));
+                            .arg(Input(row.sharePercent), Input(row.ambientTemperature),
+                                 Input(row.cellVoltage), Input(row.rmsCurrent));
         if (i < r.rows.size()) {
             value += Tr(QT_TRANSLATE_NOOP("Report", "；单体 %1 °C，寿命 %2 h"))
-                         .arg(Number(r.rows[i].cellTemperature), Number(r.rows[i].life));
+                         .arg(Shown(r.rows[i].cellTemperature), Shown(r.rows[i].life));
             if (r.rows[i].overRatedVoltage) {
                 value += QStringLiteral(" *");
             }
@@ -67,7 +80,7 @@ ReportSection ResultSection(const ReportLife& life) {
     auto& rows = section.rows;
     if (o.thermalResistance) {
         rows.push_back({Tr(QT_TRANSLATE_NOOP("Report", "单体热阻")),
-                        Number(*o.thermalResistance),
+                        Input(*o.thermalResistance),
                         Unit("℃/W"),
                         {}});
     } else {
@@ -77,34 +90,34 @@ ReportSection ResultSection(const ReportLife& life) {
                         {}});
     }
     rows.push_back({Tr(QT_TRANSLATE_NOOP("Report", "降压寿命系数")),
-                    Number(o.voltageLifeFactor),
+                    Input(o.voltageLifeFactor),
                     Unit("×"),
                     {}});
     rows.push_back({Tr(QT_TRANSLATE_NOOP("Report", "寿命末期容量损失")),
-                    Number(o.capacitanceLossPercent),
+                    Input(o.capacitanceLossPercent),
                     Unit("%"),
                     {}});
     rows.push_back(
-        {Tr(QT_TRANSLATE_NOOP("Report", "寿命末期ESR倍数")), Number(o.esrFactor), Unit("×"), {}});
+        {Tr(QT_TRANSLATE_NOOP("Report", "寿命末期ESR倍数")), Input(o.esrFactor), Unit("×"), {}});
     if (r.ok()) {
-        rows.push_back({Tr(QT_TRANSLATE_NOOP("Report", "综合寿命")), Number(r.life), Unit("h"),
-                        Number(r.years()) + Tr(QT_TRANSLATE_NOOP("Report", " 年"))});
+        rows.push_back({Tr(QT_TRANSLATE_NOOP("Report", "综合寿命")), Shown(r.life), Unit("h"),
+                        Shown(r.years()) + Tr(QT_TRANSLATE_NOOP("Report", " 年"))});
         rows.push_back({Tr(QT_TRANSLATE_NOOP("Report", "每年消耗 ")).trimmed(),
-                        Number(r.usedPerYear * 100),
+                        Shown(r.usedPerYear * 100),
                         Unit("%"),
                         {}});
         if (r.holdup) {
             rows.push_back({Tr(QT_TRANSLATE_NOOP("Report", "新电容组备电时间")),
-                            Number(r.holdup->beginOfLife.time),
+                            Shown(r.holdup->beginOfLife.time),
                             Unit("s"),
                             {}});
             rows.push_back({Tr(QT_TRANSLATE_NOOP("Report", "寿命末期备电时间")),
-                            Number(r.holdup->endOfLife.time),
+                            Shown(r.holdup->endOfLife.time),
                             Unit("s"),
                             {}});
             if (o.requiredTime) {
                 rows.push_back({Tr(QT_TRANSLATE_NOOP("Report", "要求保持时间")),
-                                Number(*o.requiredTime),
+                                Input(*o.requiredTime),
                                 Unit("s"),
                                 {}});
             }
@@ -149,7 +162,7 @@ void PaintChart(QPainter& painter, QRectF area, const ReportLife& life) {
         const QPointF x = at(years, 0);
         painter.drawText(QRectF(x.x() - plot.width() / 10.0, x.y() + pen * 2, plot.width() / 5.0,
                                 metrics.height()),
-                         Qt::AlignHCenter | Qt::AlignTop, Number(years));
+                         Qt::AlignHCenter | Qt::AlignTop, Tick(years));
     }
     const int secondSteps = std::max(1, secondsScale.ticks - 1);
     for (int i = 0; i <= secondSteps; ++i) {
@@ -157,7 +170,7 @@ void PaintChart(QPainter& painter, QRectF area, const ReportLife& life) {
         const QPointF y = at(0, seconds);
         painter.drawText(QRectF(area.left(), y.y() - metrics.height() / 2.0,
                                 plot.left() - area.left() - pen * 4, metrics.height()),
-                         Qt::AlignRight | Qt::AlignVCenter, Number(seconds));
+                         Qt::AlignRight | Qt::AlignVCenter, Tick(seconds));
     }
     painter.drawText(
         QRect(plot.left(), plot.bottom() + metrics.height(), plot.width(), metrics.height()),
