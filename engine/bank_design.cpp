@@ -140,11 +140,12 @@ BankProblem AddStandby(BankDesign& design, const BankOptions& options) {
     }
     const Balancing& balancing = options.balancing;
     const bool resistors = balancing.kind == BalancingKind::Resistor;
-    const double leakage = (options.leakage ? options.leakage->max : 0) +
-                           (balancing.kind == BalancingKind::Active ? balancing.quiescentCurrent : 0);
-    design.standbyTime = StandbyTime(design.bank.cellCapacitance, design.bank.series,
-                                     resistors ? balancing.resistance : 0, leakage, from,
-                                     *options.standbyTo);
+    const double leakage =
+        (options.leakage ? options.leakage->max : 0) +
+        (balancing.kind == BalancingKind::Active ? balancing.quiescentCurrent : 0);
+    design.standbyTime =
+        StandbyTime(design.bank.cellCapacitance, design.bank.series,
+                    resistors ? balancing.resistance : 0, leakage, from, *options.standbyTo);
     return BankProblem::None;
 }
 
@@ -169,10 +170,10 @@ void AddLoadCorners(BankDesign& design, const BankOptions& options, const Holdup
     design.readyVoltage = std::max(*aged, *coldAgedReady);
     if (options.charger) {
         // The new bank, the largest capacitance, charges slowest: the conservative figure.
-        design.readyTime = ChargeFromEmpty(design.bank.capacitance, design.bank.esr,
-                                           design.startVoltage, *options.charger,
-                                           design.readyVoltage)
-                               .total();
+        design.readyTime =
+            ChargeFromEmpty(design.bank.capacitance, design.bank.esr, design.startVoltage,
+                            *options.charger, design.readyVoltage)
+                .total();
     }
 }
 
@@ -196,9 +197,8 @@ BankDesign AnalyseBankDesign(const HoldupInputs& inputs, const BankOptions& opti
         holdup = AnalyseHoldup(inputs);
     } else {
         const FormedBank formed = FormBank(inputs.window);
-        holdup.problem = formed.problem != HoldupProblem::None
-                             ? formed.problem
-                             : CheckAgeingOptions(inputs.options);
+        holdup.problem = formed.problem != HoldupProblem::None ? formed.problem
+                                                               : CheckAgeingOptions(inputs.options);
         holdup.bank = formed.bank;
         holdup.startVoltage = inputs.options.startVoltage.value_or(formed.bank.startVoltage);
         if (holdup.problem == HoldupProblem::None && holdup.startVoltage < 0) {

@@ -42,7 +42,7 @@ struct Balancing {
 // charges until the terminal reaches the float voltage (the bank's start voltage), then holds
 // that voltage until the internal voltage is within `withinPercent` of it.
 struct Charger {
-    double current = 0; // A
+    double current = 0;               // A
     std::optional<double> powerLimit; // W, drawn from the input
     double efficiencyPercent = 100;
     double withinPercent = 1;
@@ -58,17 +58,17 @@ struct BankOptions {
     CapacitanceTolerance tolerance;
     std::optional<CellLeakage> leakage;
     Balancing balancing;
-    std::optional<double> surgeVoltage;     // V per cell, a limit for the charging transient
-    std::optional<double> standbyFrom;      // V, the bank's; default the start voltage
-    std::optional<double> standbyTo;        // V, the bank's
+    std::optional<double> surgeVoltage; // V per cell, a limit for the charging transient
+    std::optional<double> standbyFrom;  // V, the bank's; default the start voltage
+    std::optional<double> standbyTo;    // V, the bank's
     std::optional<Charger> charger;
     ColdFactors cold;
 };
 
 enum class BankProblem {
     None,
-    Holdup,                 // the bank or the hold-up options have a HoldupProblem
-    ToleranceOutOfRange,    // a tolerance below 0 or of 100 % or more
+    Holdup,              // the bank or the hold-up options have a HoldupProblem
+    ToleranceOutOfRange, // a tolerance below 0 or of 100 % or more
     NegativeLeakage,
     LeakageMinAboveMax,
     ResistanceNotPositive,
@@ -97,17 +97,17 @@ struct BankDesign {
     BankProblem problem = BankProblem::None;
     HoldupProblem holdupProblem = HoldupProblem::None; // with BankProblem::Holdup
     HoldupBank bank;
-    double startVoltage = 0;        // V, the bus voltage the bank floats at
-    double cellChargeVoltage = 0;   // V, the smallest cell's on charging from empty
+    double startVoltage = 0;                 // V, the bus voltage the bank floats at
+    double cellChargeVoltage = 0;            // V, the smallest cell's on charging from empty
     std::optional<double> cellSteadyVoltage; // V; none where leakage with no balancing has no bound
     std::optional<double> balancingResistorMax; // ohm; none where none is needed or none helps
     std::optional<double> balancingLoss;        // W, the resistors' drain in the whole bank
     std::optional<double> standbyTime;          // s; infinite where nothing drains the bank
     std::optional<ChargeTimes> charge;
-    std::optional<double> readyVoltage;         // V, internal; none where the bus voltage fails
-    std::optional<double> readyTime;            // s, from empty with the charger
-    bool readyAsked = false;                    // a load, a required time and a charger given
-    std::optional<Discharge> coldBeginOfLife;   // with a load
+    std::optional<double> readyVoltage;       // V, internal; none where the bus voltage fails
+    std::optional<double> readyTime;          // s, from empty with the charger
+    bool readyAsked = false;                  // a load, a required time and a charger given
+    std::optional<Discharge> coldBeginOfLife; // with a load
     std::optional<Discharge> coldEndOfLife;
 };
 

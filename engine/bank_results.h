@@ -21,8 +21,8 @@ enum class BankValueKind {
 };
 
 struct BankValue {
-    bool asked = true;   // false: the option that gives the row was not given
-    bool answer = true;  // false: asked, but there is no number (or it is out of range)
+    bool asked = true;  // false: the option that gives the row was not given
+    bool answer = true; // false: asked, but there is no number (or it is out of range)
     double number = 0;
     bool flag = false;
     HoldupEnd end = HoldupEnd::None;

@@ -44,16 +44,15 @@ TEST_P(ChargeCellVoltage, SmallestCellTakesTheLargestShare) {
     EXPECT_NEAR(cap::ChargeCellVoltage(c.bus, c.series, c.tolerance), c.expected, 5e-5);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Bank, ChargeCellVoltage,
-    testing::Values(
-        // 16/(1 + 5/1.2)
-        ChargeVoltageCase{"six_cells_minus0_plus20", 16, 6, {0, 20}, 3.0968},
-        ChargeVoltageCase{"one_cell_takes_the_bus", 2.5, 1, {10, 20}, 2.5},
-        ChargeVoltageCase{"alike_cells_share_evenly", 16, 6, {0, 0}, 16.0 / 6},
-        // C_min/C_max = 0.9/1.1: 5/(1 + 0.8182) = 2.75
-        ChargeVoltageCase{"two_cells_plus_minus10", 5, 2, {10, 10}, 2.75}),
-    cap::test::CaseName<ChargeVoltageCase>);
+INSTANTIATE_TEST_SUITE_P(Bank, ChargeCellVoltage,
+                         testing::Values(
+                             // 16/(1 + 5/1.2)
+                             ChargeVoltageCase{"six_cells_minus0_plus20", 16, 6, {0, 20}, 3.0968},
+                             ChargeVoltageCase{"one_cell_takes_the_bus", 2.5, 1, {10, 20}, 2.5},
+                             ChargeVoltageCase{"alike_cells_share_evenly", 16, 6, {0, 0}, 16.0 / 6},
+                             // C_min/C_max = 0.9/1.1: 5/(1 + 0.8182) = 2.75
+                             ChargeVoltageCase{"two_cells_plus_minus10", 5, 2, {10, 10}, 2.75}),
+                         cap::test::CaseName<ChargeVoltageCase>);
 
 struct SteadyCase {
     std::string name;
@@ -80,20 +79,40 @@ INSTANTIATE_TEST_SUITE_P(
     Bank, SteadyCellVoltage,
     testing::Values(
         // 2.5 + 50·½·0.006
-        SteadyCase{"two_cells_50_ohm", 5, 2, cap::CellLeakage{13 * kMilli, 7 * kMilli},
-                   {BalancingKind::Resistor, 50}, 2.65},
+        SteadyCase{"two_cells_50_ohm",
+                   5,
+                   2,
+                   cap::CellLeakage{13 * kMilli, 7 * kMilli},
+                   {BalancingKind::Resistor, 50},
+                   2.65},
         // By hand: I through the string, v_k = R·(I − L_k), Σ v_k = 7.5 V gives I = 31.667 mA
         // and the cell without leakage at 100 Ω · 31.667 mA.
-        SteadyCase{"three_cells_100_ohm", 7.5, 3, cap::CellLeakage{10 * kMilli, 0},
-                   {BalancingKind::Resistor, 100}, 3.1666666666666665},
-        SteadyCase{"active_balancer_adds_its_accuracy", 5, 2, cap::CellLeakage{13 * kMilli, 0},
-                   {BalancingKind::Active, 0, 20 * kMilli}, 2.52},
-        SteadyCase{"no_balancing_with_a_spread_has_no_bound", 5, 2,
-                   cap::CellLeakage{13 * kMilli, 7 * kMilli}, {}, std::nullopt},
-        SteadyCase{"no_balancing_without_a_spread", 5, 2, cap::CellLeakage{5 * kMilli, 5 * kMilli},
-                   {}, 2.5},
-        SteadyCase{"one_cell_needs_no_balancing", 2.5, 1, cap::CellLeakage{5 * kMilli, 0}, {},
-                   2.5}),
+        SteadyCase{"three_cells_100_ohm",
+                   7.5,
+                   3,
+                   cap::CellLeakage{10 * kMilli, 0},
+                   {BalancingKind::Resistor, 100},
+                   3.1666666666666665},
+        SteadyCase{"active_balancer_adds_its_accuracy",
+                   5,
+                   2,
+                   cap::CellLeakage{13 * kMilli, 0},
+                   {BalancingKind::Active, 0, 20 * kMilli},
+                   2.52},
+        SteadyCase{"no_balancing_with_a_spread_has_no_bound",
+                   5,
+                   2,
+                   cap::CellLeakage{13 * kMilli, 7 * kMilli},
+                   {},
+                   std::nullopt},
+        SteadyCase{"no_balancing_without_a_spread",
+                   5,
+                   2,
+                   cap::CellLeakage{5 * kMilli, 5 * kMilli},
+                   {},
+                   2.5},
+        SteadyCase{
+            "one_cell_needs_no_balancing", 2.5, 1, cap::CellLeakage{5 * kMilli, 0}, {}, 2.5}),
     cap::test::CaseName<SteadyCase>);
 
 TEST(BalancingResistorMax, KeepsTheHighestCellAtItsRating) {
@@ -218,9 +237,13 @@ INSTANTIATE_TEST_SUITE_P(
                     BankProblem::ToleranceOutOfRange},
         ProblemCase{"negative_tolerance", With([](auto& o) { o.tolerance.plusPercent = -1; }),
                     BankProblem::ToleranceOutOfRange},
-        ProblemCase{"negative_leakage", With([](auto& o) { o.leakage = {{-1, 0}}; }),
+        ProblemCase{"negative_leakage", With([](auto& o) {
+                        o.leakage = {{-1, 0}};
+                    }),
                     BankProblem::NegativeLeakage},
-        ProblemCase{"leakage_min_above_max", With([](auto& o) { o.leakage = {{1, 2}}; }),
+        ProblemCase{"leakage_min_above_max", With([](auto& o) {
+                        o.leakage = {{1, 2}};
+                    }),
                     BankProblem::LeakageMinAboveMax},
         ProblemCase{"resistor_of_0", With([](auto& o) { o.balancing = {BalancingKind::Resistor}; }),
                     BankProblem::ResistanceNotPositive},
@@ -228,7 +251,9 @@ INSTANTIATE_TEST_SUITE_P(
                     BankProblem::StandbyTargetNotBelowStart},
         ProblemCase{"charge_current_0", With([](auto& o) { o.charger = cap::Charger{}; }),
                     BankProblem::ChargeCurrentNotPositive},
-        ProblemCase{"charge_power_0", With([](auto& o) { o.charger = cap::Charger{1, 0.0}; }),
+        ProblemCase{"charge_power_0", With([](auto& o) {
+                        o.charger = cap::Charger{1, 0.0};
+                    }),
                     BankProblem::ChargePowerNotPositive},
         ProblemCase{"cold_factor_0", With([](auto& o) { o.cold.esr = 0; }),
                     BankProblem::ColdFactorNotPositive},
