@@ -1187,6 +1187,53 @@
     </message>
 </context>
 <context>
+    <name>FormProfile</name>
+    <message>
+        <source>最低端电压</source>
+        <translation>Lowest terminal voltage</translation>
+    </message>
+    <message>
+        <source>最低端电压所在步</source>
+        <translation>Step of the lowest terminal voltage</translation>
+    </message>
+    <message>
+        <source>最低端电压时刻</source>
+        <translation>Time of the lowest terminal voltage</translation>
+    </message>
+    <message>
+        <source>结束时内部电压</source>
+        <translation>Internal voltage at the end</translation>
+    </message>
+    <message>
+        <source>全程带载</source>
+        <translation>Rides through</translation>
+    </message>
+    <message>
+        <source>失效所在步</source>
+        <translation>Step of the failure</translation>
+    </message>
+    <message>
+        <source>失效时刻</source>
+        <translation>Time of the failure</translation>
+    </message>
+    <message>
+        <source>失效原因</source>
+        <translation>Why it fails</translation>
+    </message>
+    <message>
+        <source>完成的循环数</source>
+        <translation>Passes held</translation>
+    </message>
+    <message>
+        <source>输出能量</source>
+        <translation>Energy delivered</translation>
+    </message>
+    <message>
+        <source>单体有效值电流</source>
+        <translation>Cell rms current</translation>
+    </message>
+</context>
+<context>
     <name>FormSelect</name>
     <message>
         <source>正在读取电容目录…</source>
