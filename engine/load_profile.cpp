@@ -74,7 +74,8 @@ ProfileProblem CheckProfile(const LoadProfile& profile) {
 }
 
 ProfileRun RunProfile(std::span<const ProfileStep> steps, const StepBank& bank, double parallel,
-                      double start, const StepLimits& limits, const LoadProfile& profile) {
+                      double start, const StepLimits& limits, const LoadProfile& profile,
+                      StepObserver* observer) {
     ProfileRun run;
     run.minTerminal = std::numeric_limits<double>::infinity();
     double v = start;
@@ -86,6 +87,9 @@ ProfileRun RunProfile(std::span<const ProfileStep> steps, const StepBank& bank, 
         const double passStart = v;
         for (std::size_t i = 0; i < steps.size(); ++i) {
             const StepOutcome out = RunStep(steps[i], bank, v, limits);
+            if (observer != nullptr) {
+                observer->step({steps[i], bank, limits, t, v, out});
+            }
             const auto step = static_cast<std::int64_t>(i + 1);
             TrackMinimum(run, out.startTerminal, step, t);
             TrackMinimum(run, out.endTerminal, step, t + out.held);
@@ -116,12 +120,14 @@ ProfileRun RunProfile(std::span<const ProfileStep> steps, const StepBank& bank, 
         }
     }
     run.endVoltage = v;
+    run.duration = t;
     run.rmsCellCurrent =
         firstPassTime > 0 ? std::sqrt(firstPassSquares / firstPassTime) / parallel : 0;
     return run;
 }
 
-ProfileResult AnalyseProfile(const HoldupInputs& inputs, const LoadProfile& profile) {
+ProfileResult AnalyseProfile(const HoldupInputs& inputs, const LoadProfile& profile,
+                             StepObserver* newBank, StepObserver* agedBank) {
     ProfileResult result;
     result.problem = CheckProfile(profile);
     if (result.problem != ProfileProblem::None) {
@@ -146,9 +152,9 @@ ProfileResult AnalyseProfile(const HoldupInputs& inputs, const LoadProfile& prof
     const HoldupBank aged = AgedBank(bank, inputs.options, 1);
     result.steps = static_cast<std::int64_t>(profile.steps.size());
     result.beginOfLife = RunProfile(profile.steps, {bank.capacitance, bank.esr}, bank.parallel,
-                                    start, limits, profile);
+                                    start, limits, profile, newBank);
     result.endOfLife = RunProfile(profile.steps, {aged.capacitance, aged.esr}, aged.parallel, start,
-                                  limits, profile);
+                                  limits, profile, agedBank);
     return result;
 }
 

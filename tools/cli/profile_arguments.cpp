@@ -130,6 +130,10 @@ ProfileArguments TakeProfileArguments(CommandArgs args) {
     for (std::size_t i = 0; i < split.beforeDash.size(); ++i) {
         const std::string& arg = split.beforeDash[i];
         const std::string name = OptionName(arg);
+        if (arg == "--curve") {
+            taken.curve = true;
+            continue;
+        }
         const bool ours = name == "--step" || name == "--steps-file" || name == "--repeat" ||
                           name == "--charge-efficiency";
         if (!ours) {

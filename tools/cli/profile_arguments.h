@@ -14,6 +14,7 @@ namespace cap::cli {
 
 struct ProfileArguments {
     cap::LoadProfile profile;
+    bool curve = false;            // "--curve": the curves as CSV instead of the keys
     std::vector<std::string> rest; // for ReadHoldupArguments, "--" and after included
 };
 
