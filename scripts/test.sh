@@ -2,8 +2,9 @@
 # Builds capcalc and runs every test with ctest: the everyday build, its .deb installed and
 # started, the same suite built with AddressSanitizer and UndefinedBehaviorSanitizer, and a
 # bounded fuzz run. Each stage's output goes to a log of its own in build/logs/ (or
-# $CAPCALC_LOG_DIR); the console shows one line per stage, a failed stage's log path with its
-# failed tests' output or the log's end, and a summary. Exits non-zero when any stage failed.
+# $CAPCALC_LOG_DIR); the console shows one line per stage, a failed stage's log path with
+# its failed tests' output or the log's end, and a summary. Exits non-zero when any stage
+# failed. The builds run $CAPCALC_JOBS jobs where that is set (a shared machine).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${CAPCALC_BUILD_DIR:-$root/build}
@@ -52,7 +53,7 @@ ConfigureWithoutQt() {
 # The engine and its tests stand alone: configured as on a machine without Qt.
 EngineWithoutQt() {
     ConfigureWithoutQt "$noqt"
-    cmake --build "$noqt" --parallel
+    cmake --build "$noqt" --parallel ${CAPCALC_JOBS:+"$CAPCALC_JOBS"}
     Ctest "$noqt" -j2
 }
 
@@ -71,7 +72,7 @@ EngineOnWindows() {
     # shellcheck disable=SC2064 # the path as it is now
     trap "bash $(printf %q "$wine_run") --server -k || true" EXIT
     bash "$wine_run" wineboot --init
-    cmake --build "$windows" --parallel
+    cmake --build "$windows" --parallel ${CAPCALC_JOBS:+"$CAPCALC_JOBS"}
     Ctest "$windows" -j4 -R '^(engine|text)\.'
     local retried=0
     if [ -f "$windows/wine-retries.log" ]; then
