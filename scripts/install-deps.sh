@@ -76,7 +76,7 @@ if $locale_missing; then
 fi
 
 if ((${#missing[@]})); then
-    echo "packages: installed ${#missing[@]}, all ${#packages[@]} present"
+    echo "installed ${#missing[@]}, all ${#packages[@]} packages present"
 else
-    echo "packages: all ${#packages[@]} present"
+    echo "all ${#packages[@]} packages present"
 fi

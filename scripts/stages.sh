@@ -7,10 +7,9 @@
 #                              output goes to LOG_DIR/NAME.log
 #   StageNote TEXT             (inside a stage) what the stage's line says when it passes
 #   StageSummary               prints the line of every stage; fails if any stage failed
-# A passed stage's line says its note (else its log's last line), for a ctest run after
-# "passed: N of N tests". A failed
-# stage shows its log's path at once, with the failed tests and their output or else the
-# log's end.
+# A passed stage's line says its note (else its log's last line), after "N of N tests" for
+# a stage that ran ctest. A failed stage shows its log's path at once, with the failed tests
+# and their output, the first failed build step or else the log's end.
 
 stage_lines=()
 stage_failures=0

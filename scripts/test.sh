@@ -67,6 +67,8 @@ EngineOnWindows() {
     # One wineserver for the whole step, started before the build (whose test discovery runs
     # the programs already) and stopped at its end: no program waits for a server to start
     # or meets one that is shutting down. One left from an interrupted run goes first.
+    # The server lives in the prefix's folder, which must be there before it.
+    mkdir -p "$CAPCALC_WINEPREFIX"
     bash "$wine_run" --server -k 2>/dev/null || true
     bash "$wine_run" --server -p
     # shellcheck disable=SC2064 # the path as it is now
