@@ -57,4 +57,4 @@ if ((${#failed[@]})); then
     echo "add each input above to tests/fuzz/regressions/<target>/ once understood" >&2
     exit 1
 fi
-echo "fuzzing: ${#targets[@]} targets, no fault in ${seconds}s"
+echo "fuzzed ${#targets[@]} targets for ${seconds}s, no fault"

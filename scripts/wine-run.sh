@@ -41,7 +41,7 @@ fi
 
 # Wine maps the shared user data page at a fixed address; with address-space randomisation
 # the kernel now and then has put something there first, and the program never starts
-# (about 1 start in 8,000 under Wine 8.0). Without randomisation that cannot happen. A
+# (a few starts in 10,000 under Wine 8.0). Without randomisation that cannot happen. A
 # container may refuse the personality change; the retry below is left then.
 no_randomisation=()
 if setarch "$(uname -m)" -R true >/dev/null 2>&1; then
