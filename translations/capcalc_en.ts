@@ -263,6 +263,10 @@
         <source>无法建立导入用的临时数据库：%1</source>
         <translation>Cannot set up the temporary database of the import: %1</translation>
     </message>
+    <message>
+        <source>读取期间文件一再被替换（可能正在同步或导入），请稍后再试。</source>
+        <translation>The file was replaced again and again while it was read (perhaps a sync or an import is under way). Please try again later.</translation>
+    </message>
 </context>
 <context>
     <name>Cli</name>
