@@ -1,6 +1,6 @@
 #include "report/report_flow.h"
 
-#include "report/report_layout.h"
+#include "report/report_faces.h"
 
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -31,6 +31,7 @@ public:
         QTextOption option(alignment);
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         m_layout.setTextOption(option);
+        m_layout.setFormats(RadicalRuns(text));
         m_layout.beginLayout();
         double y = 0;
         for (QTextLine line = m_layout.createLine(); line.isValid(); line = m_layout.createLine()) {

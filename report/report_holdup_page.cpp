@@ -3,7 +3,7 @@
 #include "engine/number_text.h"
 #include "report/holdup_chart_style.h"
 #include "report/holdup_words.h"
-#include "report/report_layout.h"
+#include "report/report_faces.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>

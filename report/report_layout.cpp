@@ -1,5 +1,6 @@
 #include "report/report_layout.h"
 
+#include "report/report_faces.h"
 #include "report/report_flow.h"
 #include "report/report_holdup_page.h"
 #include "report/report_life_page.h"
@@ -101,18 +102,6 @@ void PaintRun(QPainter& painter, PageFlow& flow, const PageRun& run) {
 }
 
 } // namespace
-
-QFont ReportFont(int pointSize) {
-    QFont font;
-    // Latin text and digits from a Latin face, the Chinese from the first CJK face the system
-    // has; both are embedded. Noto's CJK faces shape digits next to Latin letters into glyphs
-    // that the PDF's text map cannot name, and their text would not copy out of the file.
-    font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans CJK SC"),
-                      QStringLiteral("Source Han Sans SC"), QStringLiteral("Microsoft YaHei"),
-                      QStringLiteral("PingFang SC"), QStringLiteral("WenQuanYi Micro Hei")});
-    font.setPointSize(pointSize);
-    return font;
-}
 
 bool PaintReport(QPagedPaintDevice& device, const ReportContent& content) {
     device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,

@@ -392,16 +392,48 @@ void ReportPdfTest::everyTextAsDrawn() {
 }
 
 void ReportPdfTest::radicalsAsDrawn_data() {
-    QTest::addColumn<QString>("size");
-    // 飞 and its radical ⻜ share one glyph; the texts of the report hold neither.
-    QTest::newRow("ideograph") << QStringLiteral("飞机");
-    QTest::newRow("radical typed as such") << QStringLiteral("⻜机");
+    QTest::addColumn<QString>("translation"); // empty for the source texts
+    QTest::addColumn<QString>("typed");       // as the supplier and the title
+    QTest::addColumn<QString>("ownText");     // the report's own text that shares a glyph
+    // 用 and the radical ⽤ share one glyph, as do "ff" and the ligature ﬀ, and 飞 and ⻜; the
+    // report's own texts hold 用 and, in English, "ff".
+    const QString zh;
+    const QString en = QStringLiteral(":/i18n/capcalc_en.qm");
+    const QString life = QStringLiteral("使用寿命预估");
+    const QString cutoff = QStringLiteral("Cut-off");
+    QTest::newRow("neither") << zh << QStringLiteral("用户 off") << life;
+    QTest::newRow("neither, English") << en << QStringLiteral("用户 off") << cutoff;
+    QTest::newRow("radical typed") << zh << QStringLiteral("⽤") << life;
+    QTest::newRow("radical typed, English") << en << QStringLiteral("⽤") << cutoff;
+    QTest::newRow("radical without the ideograph") << zh << QStringLiteral("⻜机") << life;
+    QTest::newRow("ideograph without the radical") << zh << QStringLiteral("飞机") << life;
+    QTest::newRow("ligature typed") << zh << QStringLiteral("ﬀ") << life;
+    QTest::newRow("ligature typed, English") << en << QStringLiteral("ﬀ") << cutoff;
+    QTest::newRow("both typed") << zh << QStringLiteral("⽤用 ﬀ off") << life;
+    QTest::newRow("both typed, English") << en << QStringLiteral("⽤用 ﬀ off") << cutoff;
 }
 
+// Each text reads back with its own characters, whatever another text of the report draws
+// with the same glyph: a radical or a ligature typed on purpose, and the report's own 使用 or
+// "Cut-off".
 void ReportPdfTest::radicalsAsDrawn() {
-    QFETCH(QString, size);
-    const QString text = written(ContentFor(ReportMode::Cell, {{"txtSize", qPrintable(size)}}));
-    QVERIFY2(HasLine(text, {QStringLiteral("尺寸"), size}), qPrintable(text));
+    QFETCH(QString, translation);
+    QFETCH(QString, typed);
+    QFETCH(QString, ownText);
+    QTranslator translator;
+    if (!translation.isEmpty()) {
+        QVERIFY2(translator.load(translation), qPrintable(translation));
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+    }
+    ReportContent content = ContentFor(ReportMode::Cell, {{"txtSup", qPrintable(typed)}});
+    content.appTitle = typed;
+    content.holdup = HoldupFor(content);
+    const QString supplier = QCoreApplication::translate("Report", "出品公司");
+    const QString text = written(content);
+    QCoreApplication::removeTranslator(&translator);
+    QVERIFY2(HasLine(text, {typed}), qPrintable(text));
+    QVERIFY2(HasLine(text, {supplier, typed}), qPrintable(text));
+    QVERIFY2(text.contains(ownText), qPrintable(text));
 }
 
 void ReportPdfTest::longTextFlowsOntoPages_data() {
