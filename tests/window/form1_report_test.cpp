@@ -265,7 +265,7 @@ void Form1ReportTest::lifePageWhileItsWindowIsShown() {
     QTest::keyClick(&m_w->window(), Qt::Key_H, Qt::ControlModifier);
     const QString both = m_dir->filePath(QStringLiteral("with-both.pdf"));
     QVERIFY(m_w->window().exportReportTo(both));
-    QCOMPARE(PdfPageCount(both), 4); // the hold-up analysis takes two pages, its chart one
+    QCOMPARE(PdfPageCount(both), 4); // the hold-up analysis takes two pages, its chart on the second
 
     life->close();
     const QString holdupOnly = m_dir->filePath(QStringLiteral("with-holdup-only.pdf"));
