@@ -316,7 +316,8 @@ void ReportPdfTest::headingAndPart() {
     content.part = ReportPart{QStringLiteral("SC-2R7 & 3000F"), QStringLiteral("某某电子"),
                               QStringLiteral("4711"),
                               QStringLiteral("http://cat.example/cap/viewcap.asp?id=4711&type="
-                                             "%E8%B6%85%E7%BA%A7%20C")};
+                                             "%E8%B6%85%E7%BA%A7%20C"),
+                              QStringLiteral("2.7")};
     const QString text = written(content);
     QVERIFY(HasLine(text, {content.appTitle}));
     QVERIFY(HasLine(text, {QStringLiteral("联系电话"), QStringLiteral("0755-12345678")}));
@@ -414,7 +415,8 @@ void ReportPdfTest::everyTextAsDrawn() {
                                                             {"txtSup", qPrintable(kLongSupplier)}});
     content.part =
         ReportPart{kLongModel, kLongSupplier, QStringLiteral("4711"),
-                   QStringLiteral("http://cat.example/cap/viewcap.asp?id=4711&type=") + kLongModel};
+                   QStringLiteral("http://cat.example/cap/viewcap.asp?id=4711&type=") + kLongModel,
+                   QStringLiteral("2.7")};
     HoldupOptions options = FiftyWatts();
     options.requiredTime = 10;
     options.thermalResistance = 3.2;
