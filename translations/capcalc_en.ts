@@ -1773,6 +1773,10 @@
         <source>结论</source>
         <translation>Verdict</translation>
     </message>
+    <message>
+        <source>额定 %1 V</source>
+        <translation>rated %1 V</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
