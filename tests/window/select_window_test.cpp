@@ -7,6 +7,7 @@
 #include "catalogue/csv_import.h"
 #include "window/form_holdup.h"
 #include "window/form_select.h"
+#include "window/number_read_marker.h"
 #include "window/selection_table_model.h"
 
 #include <QAbstractItemModel>
@@ -205,18 +206,26 @@ void SelectWindowTest::saysWhatIsWrongWithAnInput() {
         const char* field;
         const char* text;
         const char* status;
+        bool marked; // read by its leading number, as every number field of the program
     };
+    const char* const ranked = "共 4 个型号满足要求，已显示前 4 个（读取 5 个，跳过 1 个）";
     const Case cases[] = {
-        {"in_to", "6", "截止电压须低于母线电压"},
-        {"in_time", "x", "所需备电时间不是数字"},
-        {"in_ambient", "40", "填写了环境温度，还须填写所需寿命"},
-        {"in_limit", "0", "显示行数须为 1 到 100000 之间的整数"},
+        {"in_to", "6", "截止电压须低于母线电压", false},
+        {"in_time", "x", "所需备电时间不是数字", true},
+        {"in_time", "10v", ranked, true},
+        {"in_bus", "5 V", ranked, true},
+        {"in_ambient", "40", "填写了环境温度，还须填写所需寿命", false},
+        {"in_limit", "0", "显示行数须为 1 到 100000 之间的整数", false},
+        {"in_limit", "20 rows", ranked, true},
     };
     for (const Case& c : cases) {
         QLineEdit* field = input(c.field);
         const QString before = field->text();
         TypeInto(field, QString::fromUtf8(c.text));
-        QCOMPARE(status(), QString::fromUtf8(c.status));
+        QTRY_COMPARE(status(), QString::fromUtf8(c.status));
+        const NumberReadMarker* marker = MarkerOf(field);
+        QVERIFY2(marker != nullptr, c.field);
+        QCOMPARE(marker->isMarked(), c.marked);
         TypeInto(field, before);
         QTRY_VERIFY(status().startsWith(QStringLiteral("共 4 个型号")));
     }
