@@ -11,7 +11,9 @@
 #include <QAction>
 #include <QChart>
 #include <QChartView>
+#include <QGraphicsTextItem>
 #include <QGroupBox>
+#include <QLegend>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QMenuBar>
@@ -50,6 +52,9 @@ private slots:
     void voltagesFollowUntilTyped();
     void closingStopsFollowing();
     void chartFollows();
+    void timeAxisFitsTheLoadsCurves_data();
+    void timeAxisFitsTheLoadsCurves();
+    void legendClickShowsAndHidesACurve();
     void catalogueRowFollowed();
     void pointerShowsTimeAndVoltage();
     void panelsKeepTheirWidths();
@@ -225,7 +230,7 @@ void HoldupWindowTest::chartFollows() {
     QCOMPARE(cutoff->at(1).y(), 1.35);
     const auto* ends = m_w->form()->findChild<QChartView*>()->chart()->findChild<QScatterSeries*>(
         QStringLiteral("ends"));
-    QCOMPARE(ends->count(), 3);
+    QCOMPARE(ends->count(), 2); // the constant-current curve starts hidden
     // At 100 A from 2.7 V − 0.029 V down to 1.35 V: 3000 F × 1.321 V / 100 A.
     QVERIFY(std::abs(Series(m_w->form(), "cc")->points().back().x() - 39.63) < 1e-9);
 
@@ -233,11 +238,68 @@ void HoldupWindowTest::chartFollows() {
     m_w->typeOwn({{"in_power", "2000"}});
     QCOMPARE(Series(m_w->form(), "cp_bol"), beginOfLife);
     QVERIFY(beginOfLife->points().back().x() < 6.746 / 2);
-    QVERIFY(cutoff->at(1).x() >= Series(m_w->form(), "cc")->points().back().x());
+    QVERIFY(cutoff->at(1).x() >= Series(m_w->form(), "cp_eol")->points().back().x());
 
     m_w->typeOwn({{"in_power", "0"}});
     QCOMPARE(beginOfLife->count(), 0);
     QCOMPARE(cutoff->count(), 0);
+}
+
+void HoldupWindowTest::timeAxisFitsTheLoadsCurves_data() {
+    QTest::addColumn<QString>("requiredTime");
+    QTest::addColumn<double>("longest"); // the longer constant-power curve or the time
+    // The worked cell at 1000 W to 1.35 V: 6.746 s new, 4.265 s at end of life; the main
+    // window's 0.1 A would run for more than 11 hours.
+    QTest::newRow("no required time") << QString() << 6.746;
+    QTest::newRow("required time beyond the curves") << "20" << 20.0;
+    QTest::newRow("required time within the curves") << "2" << 6.746;
+}
+
+void HoldupWindowTest::timeAxisFitsTheLoadsCurves() {
+    QFETCH(QString, requiredTime);
+    QFETCH(double, longest);
+    ChooseWorkedCell(*m_w);
+    m_w->typeOwn({{"in_power", "1000"}, {"in_to", "1.35"}, {"in_time", requiredTime}});
+    QChart* chart = m_w->form()->findChild<QChartView*>()->chart();
+    const auto* time = qobject_cast<QValueAxis*>(chart->axes(Qt::Horizontal).constFirst());
+    QVERIFY2(time->max() >= longest && time->max() <= 2 * longest,
+             qPrintable(QString::number(time->max())));
+    QVERIFY(Series(m_w->form(), "cc")->points().back().x() > 3600);
+    QVERIFY(!Series(m_w->form(), "cc")->isVisible());
+}
+
+// A click on the legend's entry, where the user sees its name.
+void HoldupWindowTest::legendClickShowsAndHidesACurve() {
+    ChooseWorkedCell(*m_w);
+    m_w->typeOwn({{"in_power", "1000"}, {"in_to", "1.35"}});
+    auto* view = m_w->form()->findChild<QChartView*>();
+    const auto clickEntry = [view](const QString& name) {
+        for (QGraphicsItem* item : view->items()) {
+            const auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+            if (text && text->toPlainText() == name &&
+                view->chart()->legend()->isAncestorOf(text)) {
+                const QPoint at = view->mapFromScene(text->sceneBoundingRect().center());
+                QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+                return true;
+            }
+        }
+        return false;
+    };
+    const auto* ends = view->chart()->findChild<QScatterSeries*>(QStringLiteral("ends"));
+    QLineSeries* constantCurrent = Series(m_w->form(), "cc");
+    QVERIFY(!constantCurrent->isVisible());
+    QVERIFY(clickEntry(QStringLiteral("恒流放电")));
+    QVERIFY(constantCurrent->isVisible());
+    QCOMPARE(ends->count(), 3);
+    QVERIFY(clickEntry(QStringLiteral("寿命初期")));
+    QVERIFY(!Series(m_w->form(), "cp_bol")->isVisible());
+    QCOMPARE(ends->count(), 2);
+    // The hidden curve's entry stays, to bring it back.
+    QVERIFY(clickEntry(QStringLiteral("恒流放电")));
+    QVERIFY(!constantCurrent->isVisible());
+    QVERIFY(clickEntry(QStringLiteral("寿命初期")));
+    QVERIFY(Series(m_w->form(), "cp_bol")->isVisible());
+    QCOMPARE(ends->count(), 2);
 }
 
 void HoldupWindowTest::catalogueRowFollowed() {
