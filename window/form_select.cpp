@@ -86,6 +86,8 @@ FormSelect::FormSelect(Form1& mainWindow)
     m_note->setWordWrap(true);
     m_note->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_status->setObjectName(QStringLiteral("selectStatus"));
+    // A long status wraps rather than widening the window past the screen's edge.
+    m_status->setWordWrap(true);
     m_progress->setObjectName(QStringLiteral("readProgress"));
     m_progress->setRange(0, 0);
     m_progress->hide();

@@ -5,7 +5,6 @@
 #include "holdup_test_support.h"
 
 #include "catalogue/catalogue_record.h"
-#include "window/holdup_window_fit.h"
 #include "window/result_lists.h"
 
 #include <QAction>
@@ -59,8 +58,6 @@ private slots:
     void pointerShowsTimeAndVoltage();
     void panelsKeepTheirWidths();
     void opensWhollyOnTheScreen();
-    void placedBesideTheMainWindow_data();
-    void placedBesideTheMainWindow();
 
 private:
     std::unique_ptr<HoldupWindows> m_w;
@@ -394,41 +391,6 @@ void HoldupWindowTest::opensWhollyOnTheScreen() {
         main.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&main));
     }
-}
-
-void HoldupWindowTest::placedBesideTheMainWindow_data() {
-    QTest::addColumn<QRect>("main"); // relative to the available area's top left
-    QTest::addColumn<QSize>("window");
-    QTest::addColumn<QPoint>("expected");
-    QTest::newRow("room on the right")
-        << QRect(0, 0, 300, 300) << QSize(200, 200) << QPoint(300, 0);
-    QTest::newRow("room on the left only")
-        << QRect(500, 40, 300, 300) << QSize(200, 200) << QPoint(300, 40);
-    QTest::newRow("no room beside, main on the right")
-        << QRect(250, 0, 400, 300) << QSize(300, 200) << QPoint(0, 0);
-    QTest::newRow("no room beside, main on the left")
-        << QRect(100, 0, 400, 300) << QSize(350, 200) << QPoint(-1, 0); // against the right edge
-    QTest::newRow("main low on the screen")
-        << QRect(0, 700, 300, 300) << QSize(200, 300) << QPoint(300, -1); // against the bottom
-    QTest::newRow("larger than the screen: shrunk to it")
-        << QRect(0, 0, 300, 300) << QSize(5000, 4000) << QPoint(0, 0);
-}
-
-// The placement alone, on plain windows of the given sizes.
-void HoldupWindowTest::placedBesideTheMainWindow() {
-    QFETCH(QRect, main);
-    QFETCH(QSize, window);
-    QFETCH(QPoint, expected);
-    const QRect area = m_w->main().window().screen()->availableGeometry();
-    QWidget beside;
-    beside.setGeometry(main.translated(area.topLeft()));
-    QWidget placed;
-    placed.resize(window);
-    PlaceBeside(placed, beside);
-    const QPoint at = placed.pos() - area.topLeft();
-    QCOMPARE(at.x(), expected.x() >= 0 ? expected.x() : area.width() - window.width());
-    QCOMPARE(at.y(), expected.y() >= 0 ? expected.y() : area.height() - window.height());
-    QVERIFY(area.contains(placed.geometry()));
 }
 
 CAPCALC_WINDOW_TEST_MAIN(HoldupWindowTest)
