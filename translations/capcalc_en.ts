@@ -1381,6 +1381,26 @@
         <source>寿命 h</source>
         <translation>Life h</translation>
     </message>
+    <message>
+        <source>串×并</source>
+        <translation>Series × parallel</translation>
+    </message>
+    <message>
+        <source>截止电压</source>
+        <translation>Cut-off</translation>
+    </message>
+    <message>
+        <source>最大功率</source>
+        <translation>Max. power</translation>
+    </message>
+    <message>
+        <source>限流</source>
+        <translation>Current limit</translation>
+    </message>
+    <message>
+        <source>无法带载</source>
+        <translation>Cannot carry load</translation>
+    </message>
 </context>
 <context>
     <name>NumberReadMarker</name>

@@ -8,10 +8,12 @@
 #include "engine/number_text.h"
 #include "window/form1.h"
 #include "window/form_holdup.h"
+#include "window/frozen_column_table.h"
 #include "window/owned_window.h"
 #include "window/select_inputs.h"
 #include "window/selection_parts_reader.h"
 #include "window/selection_table_model.h"
+#include "window/table_copy.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -65,7 +67,7 @@ HoldupOptions AnalysisOptions(const SelectionRequirement& r) {
 
 FormSelect::FormSelect(Form1& mainWindow)
     : QWidget(&mainWindow, Qt::Window), m_main(mainWindow), m_inputs(new SelectInputPane(this)),
-      m_table(new QTableView(this)), m_model(new SelectionTableModel(this)),
+      m_table(new FrozenColumnTable(this)), m_model(new SelectionTableModel(this)),
       m_note(new QLabel(this)), m_status(new QLabel(this)), m_progress(new QProgressBar(this)),
       m_reread(new QPushButton(this)),
       m_runner(new SelectionRunner([this](const SelectionOutcome& o) { showOutcome(o); }, this)),
@@ -80,8 +82,11 @@ FormSelect::FormSelect(Form1& mainWindow)
     m_table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     m_table->setSortingEnabled(true);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Several rows, to copy them with the header (Ctrl+C); the model's column stays in view
+    // while the table scrolls sideways.
+    m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    CopyHeaderWithRows(*m_table);
     m_note->setObjectName(QStringLiteral("selectNote"));
     m_note->setWordWrap(true);
     m_note->setTextInteractionFlags(Qt::TextSelectableByMouse);

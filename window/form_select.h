@@ -28,11 +28,11 @@ class QLabel;
 class QModelIndex;
 class QProgressBar;
 class QPushButton;
-class QTableView;
 
 namespace cap {
 
 class Form1;
+class FrozenColumnTable;
 class SelectInputPane;
 class SelectionPartsReader;
 class SelectionTableModel;
@@ -71,7 +71,7 @@ private:
 
     Form1& m_main;
     SelectInputPane* m_inputs;
-    QTableView* m_table;
+    FrozenColumnTable* m_table;
     SelectionTableModel* m_model;
     QLabel* m_note; // the catalogue's state, or what a chosen row did
     QLabel* m_status; // "共 N 个型号满足要求，已显示前 M 个" with the parts read and skipped
