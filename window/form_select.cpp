@@ -24,6 +24,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
+#include <QTimer>
 
 #include <functional>
 
@@ -118,7 +119,17 @@ FormSelect::FormSelect(Form1& mainWindow)
     resize(1200, 640);
     m_inputs->field("power")->setFocus();
     recalculate();
-    readCatalogue();
+}
+
+// The parts are read once the window has been painted: the readers' threads, touching tens
+// of megabytes for the first time, would hold back the first paint by a tenth of a second.
+void FormSelect::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    if (!m_firstReadQueued) {
+        m_firstReadQueued = true;
+        // Queued: the children are painted after this event.
+        QTimer::singleShot(0, this, &FormSelect::readCatalogue);
+    }
 }
 
 // The hold-up analysis's inputs where its window exists, else the main window's voltages as

@@ -41,7 +41,8 @@ class FormSelect : public QWidget {
     Q_OBJECT
 
 public:
-    // A window of its own, owned by the main window; it reads the catalogue at once.
+    // A window of its own, owned by the main window; it reads the catalogue once it has been
+    // painted.
     explicit FormSelect(Form1& mainWindow);
 
     // Reads the catalogue again, as "重新读取" does.
@@ -53,6 +54,7 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void prefill();
@@ -91,6 +93,7 @@ private:
     std::optional<SelectionResult> m_shown;            // its counts (the rows are the model's)
     std::function<QString()> m_choiceNote;             // what a chosen row did
     bool m_pending = false; // a requirement given whose result has not come yet
+    bool m_firstReadQueued = false;
 };
 
 // The menu's "选型…": opens the one selection window, or raises it when it is open.
