@@ -1401,6 +1401,22 @@
         <source>无法带载</source>
         <translation>Cannot carry load</translation>
     </message>
+    <message>
+        <source>候选图横轴</source>
+        <translation>Chart across</translation>
+    </message>
+    <message>
+        <source>电容组体积</source>
+        <translation>Bank volume</translation>
+    </message>
+    <message>
+        <source>电容组体积 (L)</source>
+        <translation>Bank volume (L)</translation>
+    </message>
+    <message>
+        <source>寿命末期裕量 (%)</source>
+        <translation>Margin at end of life (%)</translation>
+    </message>
 </context>
 <context>
     <name>NumberReadMarker</name>

@@ -13,6 +13,7 @@
 //   selection_parts_reader.cpp the catalogue's read
 //   selection_runner.cpp       the ranking off the GUI thread
 //   selection_table_model.cpp  the table
+//   selection_chart.cpp        the chart of the table's rows
 
 #include "catalogue/sourced_fetch.h"
 #include "engine/selection.h"
@@ -34,6 +35,7 @@ namespace cap {
 class Form1;
 class FrozenColumnTable;
 class SelectInputPane;
+class SelectionChart;
 class SelectionPartsReader;
 class SelectionTableModel;
 
@@ -75,6 +77,7 @@ private:
     SelectInputPane* m_inputs;
     FrozenColumnTable* m_table;
     SelectionTableModel* m_model;
+    SelectionChart* m_chart;
     QLabel* m_note; // the catalogue's state, or what a chosen row did
     QLabel* m_status; // "共 N 个型号满足要求，已显示前 M 个" with the parts read and skipped
     QProgressBar* m_progress;

@@ -17,10 +17,10 @@ public:
     void setModel(QAbstractItemModel* model) override;
     // The view that shows the first column over the table.
     QTableView* frozenView() const { return m_frozen; }
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
     void updateGeometries() override;
 
 private:

@@ -8,11 +8,15 @@
 #include "window/form_holdup.h"
 #include "window/form_select.h"
 #include "window/number_read_marker.h"
+#include "window/selection_chart.h"
 #include "window/selection_table_model.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
+#include <QChart>
+#include <QChartView>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -20,6 +24,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScatterSeries>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -65,6 +70,7 @@ private slots:
     void modelColumnStaysInViewScrollingSideways();
     void endReasonIsAWordWithTheSentenceAsTooltip();
     void copiesSeveralRowsWithTheHeader();
+    void candidateChartShowsTheRowsAndAClickChoosesOne();
     void choosingARowFillsTheMainWindowAndTheAnalysis();
     void deratingSetsTheMainWindowsCellVoltage();
     void readsAgainOnRequest();
@@ -340,6 +346,43 @@ void SelectWindowTest::copiesSeveralRowsWithTheHeader() {
     QVERIFY2(lines[0].startsWith(QStringLiteral("型号\t串×并\t")), qPrintable(lines[0]));
     QVERIFY2(lines[1].startsWith(QStringLiteral("Mid\t2 × 1\t")), qPrintable(lines[1]));
     QVERIFY2(lines[2].startsWith(QStringLiteral("Round\t")), qPrintable(lines[2]));
+}
+
+// The four rows as points: three on the volume axis (22's size is not known), four on the
+// cells' axis. A click on 23's point there makes its row the current one, and the current
+// row, however chosen, is the highlighted point.
+void SelectWindowTest::candidateChartShowsTheRowsAndAClickChoosesOne() {
+    QVERIFY(open() != nullptr);
+    typeCurrentLoad();
+    QTRY_COMPARE(shownIds(), QStringList({"21", "20", "22", "23"}));
+    QVERIFY(QTest::qWaitForWindowExposed(m_form));
+    auto* chart = m_form->findChild<SelectionChart*>(QStringLiteral("selectionChart"));
+    QVERIFY(chart != nullptr);
+    QChart* drawn = chart->view()->chart();
+    auto* points = drawn->findChild<QScatterSeries*>(QStringLiteral("candidates"));
+    auto* chosen = drawn->findChild<QScatterSeries*>(QStringLiteral("chosen"));
+    QCOMPARE(points->count(), 3);
+    QCOMPARE(chosen->count(), 0);
+    auto* axis = chart->findChild<QComboBox*>(QStringLiteral("chartAxis"));
+    axis->setCurrentIndex(1); // the cells
+    QCOMPARE(points->count(), 4);
+    // 23: one cell in series, four strings, 10 s for 10 s: no margin.
+    const std::optional<QPointF> tiny = chart->pointOf(3);
+    QVERIFY(tiny.has_value());
+    QCOMPARE(*tiny, QPointF(4, 0));
+
+    const QPoint at =
+        chart->view()->mapFromScene(drawn->mapToScene(drawn->mapToPosition(*tiny, points)));
+    QTest::mouseClick(chart->view()->viewport(), Qt::LeftButton, {}, at);
+    auto* table = m_form->findChild<QTableView*>(QStringLiteral("table"));
+    QCOMPARE(table->currentIndex().row(), 3);
+    QCOMPARE(table->selectionModel()->selectedRows().size(), 1);
+    QCOMPARE(chosen->points(), QList<QPointF>{*tiny});
+
+    table->setFocus();
+    QTest::keyClick(table, Qt::Key_Up);
+    QCOMPARE(table->currentIndex().row(), 2);
+    QCOMPARE(chosen->points(), QList<QPointF>{*chart->pointOf(2)});
 }
 
 // Part 20 under a constant power of 10 W: the main window gets it in module mode with the
