@@ -1519,6 +1519,42 @@
         <source>寿命 h</source>
         <translation>Life h</translation>
     </message>
+    <message>
+        <source>串×并</source>
+        <translation>Series × parallel</translation>
+    </message>
+    <message>
+        <source>截止电压</source>
+        <translation>Cut-off</translation>
+    </message>
+    <message>
+        <source>最大功率</source>
+        <translation>Max. power</translation>
+    </message>
+    <message>
+        <source>限流</source>
+        <translation>Current limit</translation>
+    </message>
+    <message>
+        <source>无法带载</source>
+        <translation>Cannot carry load</translation>
+    </message>
+    <message>
+        <source>候选图横轴</source>
+        <translation>Chart across</translation>
+    </message>
+    <message>
+        <source>电容组体积</source>
+        <translation>Bank volume</translation>
+    </message>
+    <message>
+        <source>电容组体积 (L)</source>
+        <translation>Bank volume (L)</translation>
+    </message>
+    <message>
+        <source>寿命末期裕量 (%)</source>
+        <translation>Margin at end of life (%)</translation>
+    </message>
 </context>
 <context>
     <name>NumberReadMarker</name>
