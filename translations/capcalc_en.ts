@@ -628,6 +628,186 @@
         <source>低温寿命末期结束原因</source>
         <translation>End when cold at end of life</translation>
     </message>
+    <message>
+        <source>均衡电阻 / 精度</source>
+        <translation>Balancing resistor / accuracy</translation>
+    </message>
+    <message>
+        <source>均衡器静态电流</source>
+        <translation>Balancer quiescent current</translation>
+    </message>
+    <message>
+        <source>容量偏差下限</source>
+        <translation>Capacitance tolerance, minus</translation>
+    </message>
+    <message>
+        <source>容量偏差上限</source>
+        <translation>Capacitance tolerance, plus</translation>
+    </message>
+    <message>
+        <source>最大漏电流</source>
+        <translation>Highest leakage current</translation>
+    </message>
+    <message>
+        <source>最小漏电流</source>
+        <translation>Lowest leakage current</translation>
+    </message>
+    <message>
+        <source>单体浪涌电压</source>
+        <translation>Cell surge voltage</translation>
+    </message>
+    <message>
+        <source>待机终止电压</source>
+        <translation>Standby down to</translation>
+    </message>
+    <message>
+        <source>充电电流</source>
+        <translation>Charge current</translation>
+    </message>
+    <message>
+        <source>充电输入功率上限</source>
+        <translation>Charger input power limit</translation>
+    </message>
+    <message>
+        <source>充电效率</source>
+        <translation>Charger efficiency</translation>
+    </message>
+    <message>
+        <source>充满判据</source>
+        <translation>Charged within</translation>
+    </message>
+    <message>
+        <source>低温 ESR 倍数</source>
+        <translation>Cold ESR factor</translation>
+    </message>
+    <message>
+        <source>低温容量系数</source>
+        <translation>Cold capacitance factor</translation>
+    </message>
+    <message>
+        <source>无均衡</source>
+        <translation>No balancing</translation>
+    </message>
+    <message>
+        <source>均衡电阻</source>
+        <translation>Balancing resistors</translation>
+    </message>
+    <message>
+        <source>主动均衡</source>
+        <translation>Active balancer</translation>
+    </message>
+    <message>
+        <source>组件设计</source>
+        <translation>Bank design</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>组件设计输入</source>
+        <translation>Bank design inputs</translation>
+    </message>
+    <message>
+        <source>均衡方式</source>
+        <translation>Balancing</translation>
+    </message>
+    <message>
+        <source>组件设计结果</source>
+        <translation>Bank design results</translation>
+    </message>
+    <message>
+        <source>容量偏差须不小于 0 且小于 100 %</source>
+        <translation>A capacitance tolerance must be at least 0 and below 100 %</translation>
+    </message>
+    <message>
+        <source>漏电流不能为负</source>
+        <translation>The leakage current must not be negative</translation>
+    </message>
+    <message>
+        <source>最小漏电流大于最大漏电流</source>
+        <translation>The lowest leakage current is above the highest</translation>
+    </message>
+    <message>
+        <source>均衡电阻须大于 0</source>
+        <translation>The balancing resistor must be above 0</translation>
+    </message>
+    <message>
+        <source>主动均衡精度不能为负</source>
+        <translation>The balancer&apos;s accuracy must not be negative</translation>
+    </message>
+    <message>
+        <source>均衡器静态电流不能为负</source>
+        <translation>The balancer&apos;s quiescent current must not be negative</translation>
+    </message>
+    <message>
+        <source>浪涌电压须大于 0</source>
+        <translation>The surge voltage must be above 0</translation>
+    </message>
+    <message>
+        <source>待机终止电压须低于起始电压</source>
+        <translation>The standby&apos;s end voltage must be below its start</translation>
+    </message>
+    <message>
+        <source>待机终止电压不能为负</source>
+        <translation>The standby&apos;s end voltage must not be negative</translation>
+    </message>
+    <message>
+        <source>充电电流须大于 0</source>
+        <translation>The charge current must be above 0</translation>
+    </message>
+    <message>
+        <source>充电输入功率上限须大于 0</source>
+        <translation>The charger&apos;s input power limit must be above 0</translation>
+    </message>
+    <message>
+        <source>充电效率须大于 0 且不超过 100 %</source>
+        <translation>The charger&apos;s efficiency must be above 0 and at most 100 %</translation>
+    </message>
+    <message>
+        <source>充满判据须大于 0 且小于 100 %</source>
+        <translation>The charged criterion must be above 0 and below 100 %</translation>
+    </message>
+    <message>
+        <source>低温系数须大于 0</source>
+        <translation>The cold factors must be above 0</translation>
+    </message>
+    <message>
+        <source>无均衡时漏电流差使单体电压没有上限：需要均衡</source>
+        <translation>Without balancing the leakage spread leaves the cell voltage unbounded: the string needs balancing</translation>
+    </message>
+    <message>
+        <source>最坏单体电压 %1，超过额定电压 %2</source>
+        <translation>Worst cell voltage %1, above the rated voltage %2</translation>
+    </message>
+    <message>
+        <source>最坏单体电压 %1，不超过额定电压 %2</source>
+        <translation>Worst cell voltage %1, within the rated voltage %2</translation>
+    </message>
+    <message>
+        <source>充电时单体电压 %1，超过浪涌电压 %2</source>
+        <translation>Cell voltage on charging %1, above the surge voltage %2</translation>
+    </message>
+    <message>
+        <source>充电时单体电压 %1，不超过浪涌电压 %2</source>
+        <translation>Cell voltage on charging %1, within the surge voltage %2</translation>
+    </message>
+    <message>
+        <source>起始电压下寿命末期的组件也达不到所需备电时间</source>
+        <translation>Even from the start voltage the end-of-life bank does not hold the required time</translation>
+    </message>
+    <message>
+        <source>内部电压达到 %1 即可满足所需备电时间</source>
+        <translation>From an internal voltage of %1 the bank holds the required time</translation>
+    </message>
+    <message>
+        <source>充电 %1 s 后内部电压达到 %2，满足所需备电时间</source>
+        <translation>After %1 s of charging the internal voltage reaches %2 and the bank holds the required time</translation>
+    </message>
 </context>
 <context>
     <name>FormHoldup</name>
@@ -2051,6 +2231,10 @@
     <message>
         <source>寿命分析…</source>
         <translation>Life analysis…</translation>
+    </message>
+    <message>
+        <source>组件设计…</source>
+        <translation>Bank design…</translation>
     </message>
 </context>
 </TS>
