@@ -449,7 +449,8 @@ TEST(CliLookupFailures, UncarriableValueIsNamedWithWhatIsWrong) {
         {"CatalogueUser", QStringLiteral("read") + QChar(u'\0') + QStringLiteral("er"), "NUL"},
         {"CataloguePassword", QStringLiteral("Pass") + QChar(u'\0') + QStringLiteral("word"),
          "NUL"},
-        {"CatalogueServer", QStringLiteral("h};DATABASE={master"), "“}”"},
+        // A server name with a "}" is no host name: the settings reader refuses it first.
+        {"CatalogueDriver", QStringLiteral("FreeTDS};DRIVER={/nonexistent/lib.so"), "“}”"},
         {"CatalogueDatabase", QStringLiteral("x};DRIVER={/nonexistent/lib.so"), "“}”"},
     };
     for (const Case& c : cases) {
