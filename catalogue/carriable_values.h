@@ -15,12 +15,12 @@
 namespace cap {
 
 enum class Uncarriable {
-    Nul,             // no driver takes a NUL: the string would end there
-    ClosingBrace,    // FreeTDS knows no escape inside braces: a "}" ends the value
-    ReadAsBraceByte, // unixODBC keeps only the low byte of a UTF-16 unit when it looks for
-                     // the driver to load: U+017D "Ž" or U+4E7D "乽" read as "}"
-    LongerThanItsLine, // freetds.conf and odbc.ini are read in pieces of a fixed size: the
-                       // rest of a longer line is read as a line of its own
+    Nul,                    // no driver takes a NUL: the string would end there
+    ClosingBrace,           // FreeTDS knows no escape inside braces: a "}" ends the value
+    ReadAsBraceByte,        // unixODBC keeps only the low byte of a UTF-16 unit when it looks for
+                            // the driver to load: U+017D "Ž" or U+4E7D "乽" read as "}"
+    LongerThanItsLine,      // freetds.conf and odbc.ini are read in pieces of a fixed size: the
+                            // rest of a longer line is read as a line of its own
     ReadOtherwiseOnItsLine, // a line break, a comment sign or spaces that the file's reader
                             // would end, cut or squeeze the value at
 };

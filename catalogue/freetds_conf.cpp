@@ -1,15 +1,18 @@
 #include "catalogue/freetds_conf.h"
 
 #include "catalogue/connection_string.h"
+#include "catalogue/interrupt_cleanup.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <deque>
 #include <filesystem>
 #include <mutex>
 
@@ -34,6 +37,21 @@ QMap<QString, QByteArray> g_dataSources; // and its data source
 QTemporaryDir& PrivateFolder() {
     static QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/capcalc-freetds-XXXXXX"));
     return folder;
+}
+
+// What a signal's handler removes of the folder (interrupt_cleanup.h): each file it may hold
+// and the folder itself, registered as each name comes into use, for the process's life.
+std::deque<RemovedOnInterrupt> g_removedOnInterrupt;
+QSet<QString> g_registeredNames;
+
+// Under g_mutex, or before any thread.
+void RemoveOnInterrupt(const QString& path) {
+    for (const QString& name : {path, path + QStringLiteral(".next")}) {
+        if (!g_registeredNames.contains(name)) {
+            g_registeredNames.insert(name);
+            g_removedOnInterrupt.emplace_back(name);
+        }
+    }
 }
 
 QString ConfigurationFile() {
@@ -92,6 +110,7 @@ std::optional<QString> CaBundle(const QString& name, const QString& caFile) {
     }
     pem += company;
     const QString bundle = PrivateFolder().filePath(name + QStringLiteral(".pem"));
+    RemoveOnInterrupt(bundle);
     if (!WriteWhole(bundle, pem)) {
         return std::nullopt;
     }
@@ -212,6 +231,12 @@ void PrepareFreeTdsConfiguration() {
     static std::once_flag once;
     std::call_once(once, [] {
         if (PrivateFolder().isValid()) {
+            // The folder holds the server's address, port and database: a process ended
+            // by a signal takes it along, as one that ends normally does.
+            RemoveTemporaryFilesOnInterrupt();
+            g_removedOnInterrupt.emplace_back(PrivateFolder().path(), Removal::EmptyFolder);
+            RemoveOnInterrupt(ConfigurationFile());
+            RemoveOnInterrupt(DataSourceFile());
             qputenv("FREETDSCONF", QFile::encodeName(ConfigurationFile()));
             if (FreeTdsLoginOutsideString()) {
                 qputenv("ODBCINI", QFile::encodeName(DataSourceFile()));

@@ -18,7 +18,8 @@
 namespace cap {
 
 // Points FREETDSCONF (and ODBCINI, where the login goes outside the string) at the
-// process's own files. Call it before any thread is started, as
+// process's own files, and has SIGINT, SIGTERM and SIGHUP remove their folder before they
+// end the process (interrupt_cleanup.h). Call it before any thread is started, as
 // the programs do first thing; the fetch calls it too, for a program that did not.
 void PrepareFreeTdsConfiguration();
 

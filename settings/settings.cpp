@@ -119,22 +119,24 @@ public:
     QString databaseName(const char* key, const QString& builtIn, const QString& howToFix) {
         const QString value = filledText(key, builtIn, howToFix);
         if (value.size() > kMostDatabaseNameChars) {
-            return reject(key,
-                          QCoreApplication::translate(
-                              "Settings", "%1长于 %2 个字符，SQL Server 的数据库名至多 %2 个字符。%3")
-                              .arg(shown(value))
-                              .arg(kMostDatabaseNameChars)
-                              .arg(howToFix),
-                          builtIn);
+            return reject(
+                key,
+                QCoreApplication::translate(
+                    "Settings", "%1长于 %2 个字符，SQL Server 的数据库名至多 %2 个字符。%3")
+                    .arg(shown(value))
+                    .arg(kMostDatabaseNameChars)
+                    .arg(howToFix),
+                builtIn);
         }
-        const bool hasControl =
-            std::any_of(value.begin(), value.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
+        const bool hasControl = std::any_of(value.begin(), value.end(), [](QChar c) {
+            return c.category() == QChar::Other_Control;
+        });
         if (hasControl) {
-            return reject(key,
-                          QCoreApplication::translate(
-                              "Settings", "%1含有换行符等控制字符，不是数据库名。%2")
-                              .arg(shown(value), howToFix),
-                          builtIn);
+            return reject(
+                key,
+                QCoreApplication::translate("Settings", "%1含有换行符等控制字符，不是数据库名。%2")
+                    .arg(shown(value), howToFix),
+                builtIn);
         }
         return value;
     }

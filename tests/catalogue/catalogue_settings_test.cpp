@@ -179,8 +179,8 @@ void TestCatalogueSettings::values_data() {
         << "CatalogueServer=" + longest << "server" << QVariant(QString::fromLatin1(longest)) << "";
     QTest::newRow("IPv4 address") << QByteArray("CatalogueServer=10.0.0.5") << "server"
                                   << QVariant("10.0.0.5") << "";
-    QTest::newRow("IPv6 address")
-        << QByteArray("CatalogueServer=\"fe80::1:2\"") << "server" << QVariant("fe80::1:2") << "";
+    QTest::newRow("IPv6 address") << QByteArray("CatalogueServer=\"fe80::1:2\"") << "server"
+                                  << QVariant("fe80::1:2") << "";
     QTest::newRow("IPv6 address ending in IPv4")
         << QByteArray("CatalogueServer=\"::ffff:10.0.0.5\"") << "server"
         << QVariant("::ffff:10.0.0.5") << "";
@@ -209,15 +209,14 @@ void TestCatalogueSettings::values_data() {
         QTest::newRow(name) << "CatalogueServer=" + value << "server" << QVariant(QString())
                             << "CatalogueServer";
     }
-    QTest::newRow("database of 128 characters")
-        << "CatalogueDatabase=" + QByteArray(128, 'd') << "database"
-        << QVariant(QString(128, u'd')) << "";
+    QTest::newRow("database of 128 characters") << "CatalogueDatabase=" + QByteArray(128, 'd')
+                                                << "database" << QVariant(QString(128, u'd')) << "";
     QTest::newRow("database of 129 characters")
         << "CatalogueDatabase=" + QByteArray(129, 'd') << "database" << QVariant("filedown")
         << "CatalogueDatabase";
     QTest::newRow("database of 988 characters and a dump file")
-        << "CatalogueDatabase=" + QByteArray(988, 'd') + "DumpFile=/tmp/capcalc-dump" << "database"
-        << QVariant("filedown") << "CatalogueDatabase";
+        << "CatalogueDatabase=" + QByteArray(988, 'd') + "DumpFile=/tmp/capcalc-dump"
+        << "database" << QVariant("filedown") << "CatalogueDatabase";
     QTest::newRow("database with a line break and a dump file")
         << QByteArray("CatalogueDatabase=filedown\\nDumpFile=/tmp/capcalc-dump") << "database"
         << QVariant("filedown") << "CatalogueDatabase";
@@ -242,16 +241,16 @@ void TestCatalogueSettings::values() {
     file.close();
 
     const CatalogueSettings c = LoadSettings(path).catalogue;
-    const QVariant actual = key == QLatin1String("port")      ? QVariant(c.port)
-                            : key == QLatin1String("encrypt") ? QVariant(WordOf(c.encrypt))
-                            : key == QLatin1String("login")   ? QVariant(c.loginTimeoutSeconds)
-                            : key == QLatin1String("query")   ? QVariant(c.queryTimeoutSeconds)
-                            : key == QLatin1String("idle")    ? QVariant(c.idleSeconds)
-                            : key == QLatin1String("cafile")  ? QVariant(c.caFile)
-                            : key == QLatin1String("trust")   ? QVariant(c.trustServerCertificate)
-                            : key == QLatin1String("server")  ? QVariant(c.server)
+    const QVariant actual = key == QLatin1String("port")       ? QVariant(c.port)
+                            : key == QLatin1String("encrypt")  ? QVariant(WordOf(c.encrypt))
+                            : key == QLatin1String("login")    ? QVariant(c.loginTimeoutSeconds)
+                            : key == QLatin1String("query")    ? QVariant(c.queryTimeoutSeconds)
+                            : key == QLatin1String("idle")     ? QVariant(c.idleSeconds)
+                            : key == QLatin1String("cafile")   ? QVariant(c.caFile)
+                            : key == QLatin1String("trust")    ? QVariant(c.trustServerCertificate)
+                            : key == QLatin1String("server")   ? QVariant(c.server)
                             : key == QLatin1String("database") ? QVariant(c.database)
-                                                              : QVariant(c.password);
+                                                               : QVariant(c.password);
     QCOMPARE(actual, expected);
     QCOMPARE(c.settingsFile, path);
     QStringList listed;

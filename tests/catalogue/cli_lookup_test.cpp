@@ -16,6 +16,7 @@
 #include <memory>
 
 #ifdef Q_OS_UNIX
+#include <csignal>
 #include <sys/stat.h>
 
 using namespace cap;
@@ -366,6 +367,63 @@ TEST(CliLookupFailures, TricklingServerEndsInTheTimeoutMessage) {
         EXPECT_EQ(settings.leftInTemporaryFolder().join(u' ').toStdString(), "");
     }
 }
+
+#ifdef Q_OS_UNIX
+// Whether the run has written its data source into its private folder, and so is at the server.
+bool AtTheServer(const SettingsFolder& settings) {
+    const QDir temporary(settings.temporaryFolder());
+    for (const QString& folder :
+         temporary.entryList({QStringLiteral("capcalc-freetds-*")}, QDir::Dirs)) {
+        if (QFile::exists(temporary.filePath(folder + QStringLiteral("/odbc.ini")))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A lookup or a copy ended by SIGINT, SIGTERM or SIGHUP while it waits at a server that
+// trickles its login takes its private folder (freetds.conf, odbc.ini) with it, and ends as
+// the signal ends a program.
+TEST(CliLookupFailures, InterruptedLookupOrSyncLeavesNoPrivateFolder) {
+    CatalogueTestServer trickling;
+    ASSERT_TRUE(trickling.start({"--trickle-ms", "200", "--trickle", "login"}))
+        << trickling.errorString().toStdString();
+    const QList<QStringList> commands = {{"lookup", "--unit", "F", "txt_C=3000", "txtV_c=2.7"},
+                                         {"catalogue", "sync", "--out", "copy.sqlite"}};
+    for (const QStringList& command : commands) {
+        for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+            SCOPED_TRACE((command.first() + u' ' + QString::number(signal)).toStdString());
+            const SettingsFolder settings(trickling.settings(), trickling.password());
+            {
+                QSettings ini(settings.path(), QSettings::IniFormat);
+                ini.setValue(QStringLiteral("CatalogueLoginTimeout"), 60);
+            }
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("XDG_CONFIG_HOME"), settings.configHome());
+            env.insert(QStringLiteral("TMPDIR"), settings.temporaryFolder());
+            env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+            QProcess cli;
+            cli.setProcessEnvironment(env);
+            cli.setWorkingDirectory(settings.configHome());
+            cli.start(QStringLiteral(CAPCALC_CLI_PROGRAM), command);
+            ASSERT_TRUE(cli.waitForStarted());
+            QElapsedTimer clock;
+            clock.start();
+            while (!AtTheServer(settings) && clock.elapsed() < 20'000 &&
+                   cli.state() == QProcess::Running) {
+                cli.waitForFinished(20);
+            }
+            ASSERT_TRUE(AtTheServer(settings)) << cli.readAllStandardError().toStdString();
+            cli.waitForFinished(300); // well into the login, which takes minutes
+            ASSERT_EQ(cli.state(), QProcess::Running);
+            ASSERT_EQ(::kill(pid_t(cli.processId()), signal), 0);
+            ASSERT_TRUE(cli.waitForFinished(10'000));
+            EXPECT_EQ(cli.exitStatus(), QProcess::CrashExit);
+            EXPECT_EQ(settings.leftInTemporaryFolder().join(u' ').toStdString(), "");
+        }
+    }
+}
+#endif
 
 // The settings path holds what is not a regular file: the lookup names the file and ends
 // at once, without opening it. A byte-order mark before good lines changes nothing.

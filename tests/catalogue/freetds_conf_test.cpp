@@ -44,20 +44,26 @@ void TestFreeTdsConf::sectionWrittenOnlyWhole_data() {
     QTest::addColumn<bool>("written");
 
     const QString dumpFile = QStringLiteral("DumpFile=/tmp/capcalc-dump");
-    QTest::newRow("ordinary values") << "server" << "db.example.com" << true;
+    QTest::newRow("ordinary values") << "server"
+                                     << "db.example.com" << true;
     QTest::newRow("server that just fits its line") << "server" << QString(246, u'h') << true;
     QTest::newRow("server one byte longer than its line")
         << "server" << QString(247, u'h') + "host=10.6.6.6" << false;
-    QTest::newRow("server ending at a comment sign") << "server" << "db;host=10.6.6.6" << false;
-    QTest::newRow("server with a line break") << "server" << "db\n[x]\nhost=10.6.6.6" << false;
-    QTest::newRow("driver that just fits its line")
-        << "driver" << "/opt/" + QString(984, u'd') << true;
+    QTest::newRow("server ending at a comment sign") << "server"
+                                                     << "db;host=10.6.6.6" << false;
+    QTest::newRow("server with a line break") << "server"
+                                              << "db\n[x]\nhost=10.6.6.6" << false;
+    QTest::newRow("driver that just fits its line") << "driver"
+                                                    << "/opt/" + QString(984, u'd') << true;
     QTest::newRow("driver padded to its line's end, then a dump file")
-        << "driver" << "FreeTDS" + QString(983, u' ') + dumpFile << false;
+        << "driver"
+        << "FreeTDS" + QString(983, u' ') + dumpFile << false;
     QTest::newRow("database of 988 characters, then a dump file")
         << "database" << QString(988, u'd') + dumpFile << false;
-    QTest::newRow("database that its line would trim") << "database" << " filedown" << false;
-    QTest::newRow("database with a line break") << "database" << "d\nDumpFile=/tmp/x" << false;
+    QTest::newRow("database that its line would trim") << "database"
+                                                       << " filedown" << false;
+    QTest::newRow("database with a line break") << "database"
+                                                << "d\nDumpFile=/tmp/x" << false;
 }
 
 void TestFreeTdsConf::sectionWrittenOnlyWhole() {
