@@ -91,6 +91,10 @@ QString SystemCaBundle() {
     return {};
 }
 
+QString CaBundlePath(const QString& section) {
+    return PrivateFolder().filePath(section + QStringLiteral(".pem"));
+}
+
 // The system's CAs and the company's own in one file, as FreeTDS takes one file only.
 std::optional<QString> CaBundle(const QString& name, const QString& caFile) {
     // The settings' own check, again: the file may have changed since they were read.
@@ -109,7 +113,7 @@ std::optional<QString> CaBundle(const QString& name, const QString& caFile) {
         pem = system.readAll() + '\n';
     }
     pem += company;
-    const QString bundle = PrivateFolder().filePath(name + QStringLiteral(".pem"));
+    const QString bundle = CaBundlePath(name);
     RemoveOnInterrupt(bundle);
     if (!WriteWhole(bundle, pem)) {
         return std::nullopt;
@@ -295,6 +299,11 @@ std::optional<Uncarriable> OdbcIniDriverLineFault(const QString& driver) {
 
 std::optional<Uncarriable> OdbcIniDatabaseLineFault(const QString& database) {
     return IniValueFault("Database", database);
+}
+
+bool CaBundlePathOffItsLine(const CatalogueSettings& settings) {
+    return !settings.caFile.isEmpty() &&
+           ConfValueFault("ca file", CaBundlePath(FreeTdsSectionName(settings))).has_value();
 }
 
 } // namespace cap

@@ -53,4 +53,9 @@ std::optional<Uncarriable> FreeTdsConfHostLineFault(const QString& server);
 std::optional<Uncarriable> OdbcIniDriverLineFault(const QString& driver);
 std::optional<Uncarriable> OdbcIniDatabaseLineFault(const QString& database);
 
+// Whether the CA bundle these settings need (with CatalogueCAFile) lies in a folder whose
+// path cannot stand on its line of freetds.conf: a temporary folder (TMPDIR) of a long path,
+// or one with ";" or "#" in it.
+bool CaBundlePathOffItsLine(const CatalogueSettings& settings);
+
 } // namespace cap

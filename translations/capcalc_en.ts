@@ -271,6 +271,10 @@
         <source>含有在驱动配置文件（freetds.conf 或 odbc.ini）中另有含义的字符（换行等控制字符、“;”“#”、首尾或连续的空白），读回的值会与所写的不同，因此不能使用。</source>
         <translation>contains characters that mean something else in the driver’s configuration file (freetds.conf or odbc.ini): control characters such as a line break, “;”, “#”, or spaces at either end or in a row; it would be read back otherwise than written, so it cannot be used.</translation>
     </message>
+    <message>
+        <source>这个文件要与系统的 CA 证书合为一个文件，放在临时文件夹 %1 中，而这个文件夹的路径太长或含有“;”“#”，写不进 FreeTDS 的配置文件。请把环境变量 TMPDIR 设为一个较短、不含这些字符的文件夹。</source>
+        <translation>this file is joined with the system’s CA certificates into one file in the temporary folder %1, whose path is too long for FreeTDS’s configuration file or contains “;” or “#”. Set the environment variable TMPDIR to a shorter folder without these characters.</translation>
+    </message>
 </context>
 <context>
     <name>Cli</name>

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSettings>
 
@@ -67,17 +68,24 @@ private:
 };
 
 // Without a session bus the keyring is absent, unless a test runs under with-keyring.sh.
-CliRun RunCli(const QStringList& args, const SettingsFolder& settings, bool keyring = false,
-              const QByteArray& input = {}, const QString& outputFile = {}) {
+QProcessEnvironment CliEnvironment(const SettingsFolder& settings, bool keyring = false,
+                                   const QString& temporaryFolder = {}) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), settings.configHome());
-    env.insert(QStringLiteral("TMPDIR"), settings.temporaryFolder());
+    env.insert(QStringLiteral("TMPDIR"),
+               temporaryFolder.isEmpty() ? settings.temporaryFolder() : temporaryFolder);
     if (!keyring) {
         env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
         env.remove(QStringLiteral("DISPLAY"));
     }
+    return env;
+}
+
+CliRun RunCli(const QStringList& args, const SettingsFolder& settings, bool keyring = false,
+              const QByteArray& input = {}, const QString& outputFile = {},
+              const QString& temporaryFolder = {}) {
     QProcess cli;
-    cli.setProcessEnvironment(env);
+    cli.setProcessEnvironment(CliEnvironment(settings, keyring, temporaryFolder));
     if (!outputFile.isEmpty()) {
         cli.setStandardOutputFile(outputFile);
     }
@@ -398,12 +406,8 @@ TEST(CliLookupFailures, InterruptedLookupOrSyncLeavesNoPrivateFolder) {
                 QSettings ini(settings.path(), QSettings::IniFormat);
                 ini.setValue(QStringLiteral("CatalogueLoginTimeout"), 60);
             }
-            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-            env.insert(QStringLiteral("XDG_CONFIG_HOME"), settings.configHome());
-            env.insert(QStringLiteral("TMPDIR"), settings.temporaryFolder());
-            env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
             QProcess cli;
-            cli.setProcessEnvironment(env);
+            cli.setProcessEnvironment(CliEnvironment(settings));
             cli.setWorkingDirectory(settings.configHome());
             cli.start(QStringLiteral(CAPCALC_CLI_PROGRAM), command);
             ASSERT_TRUE(cli.waitForStarted());
@@ -424,6 +428,33 @@ TEST(CliLookupFailures, InterruptedLookupOrSyncLeavesNoPrivateFolder) {
     }
 }
 #endif
+
+// With a CA file, FreeTDS is given one bundle of CAs in the private folder: a temporary
+// folder whose path cannot stand on its line of freetds.conf fails the lookup before any
+// connection, with a message that names the setting and what to change.
+TEST(CliLookupFailures, TemporaryFolderThatFreeTdsCannotBeToldOfIsNamed) {
+    const SettingsFolder settings(g_server->settings(), g_server->password());
+    const QString caFile = QFileInfo(settings.path()).absolutePath() + QStringLiteral("/ca.pem");
+    {
+        QFile pem(caFile);
+        ASSERT_TRUE(pem.open(QIODevice::WriteOnly));
+        pem.write("-----BEGIN CERTIFICATE-----\n-----END CERTIFICATE-----\n");
+        QSettings ini(settings.path(), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("CatalogueCAFile"), caFile);
+    }
+    const QString longPath = settings.temporaryFolder() + u'/' + QString(200, u'd');
+    for (const QString& temporary :
+         {settings.temporaryFolder() + QStringLiteral("/a#b"), longPath}) {
+        SCOPED_TRACE(temporary.toStdString());
+        ASSERT_TRUE(QDir().mkpath(temporary));
+        const qsizetype sessions = g_server->requestsBySession().size();
+        const CliRun run = RunCli({"lookup"}, settings, false, {}, {}, temporary);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_TRUE(run.err.contains(QLatin1String("CatalogueCAFile"))) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QLatin1String("TMPDIR"))) << run.err.toStdString();
+        EXPECT_EQ(g_server->requestsBySession().size(), sessions);
+    }
+}
 
 // The settings path holds what is not a regular file: the lookup names the file and ends
 // at once, without opening it. A byte-order mark before good lines changes nothing.
