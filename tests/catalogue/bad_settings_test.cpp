@@ -256,9 +256,10 @@ void TestBadSettings::oneBadPlace_data() {
     const QString dumpTo = QStringLiteral("DumpFile=") + DumpFile();
     QTest::newRow("server of 247 characters, then host= and port= lines and a section")
         << lines
-        << QStringList{"CatalogueServer=\"" + QString(247, u'a') +
-                       QStringLiteral("host=127.0.0.1;").leftJustified(255, u'x') +
-                       QStringLiteral("port=1;").leftJustified(255, u'x') + "[x]\""}
+        << QStringList{"CatalogueEncrypt=require",
+                       "CatalogueServer=\"" + QString(247, u'a') +
+                           QStringLiteral("host=127.0.0.1;").leftJustified(255, u'x') +
+                           QStringLiteral("port=1;").leftJustified(255, u'x') + "[x]\""}
         << "CatalogueServer" << title;
     QTest::newRow("server of 247 characters, then host=")
         << lines << QStringList{"CatalogueServer=" + QString(247, u'a') + "host=127.0.0.1"}

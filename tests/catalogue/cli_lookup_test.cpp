@@ -427,6 +427,39 @@ TEST(CliLookupFailures, InterruptedLookupOrSyncLeavesNoPrivateFolder) {
         }
     }
 }
+
+// Started with SIGHUP ignored (as nohup starts a program), a copy goes on through a hang-up;
+// SIGTERM still ends it and takes its private folder along.
+TEST(CliLookupFailures, HangUpIgnoredAtStartStaysIgnored) {
+    CatalogueTestServer trickling;
+    ASSERT_TRUE(trickling.start({"--trickle-ms", "200", "--trickle", "login"}))
+        << trickling.errorString().toStdString();
+    const SettingsFolder settings(trickling.settings(), trickling.password());
+    {
+        QSettings ini(settings.path(), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("CatalogueLoginTimeout"), 60);
+    }
+    QProcess cli;
+    cli.setProcessEnvironment(CliEnvironment(settings));
+    cli.setWorkingDirectory(settings.configHome());
+    cli.setChildProcessModifier([] { std::signal(SIGHUP, SIG_IGN); });
+    cli.start(QStringLiteral(CAPCALC_CLI_PROGRAM), {"catalogue", "sync", "--out", "copy.sqlite"});
+    ASSERT_TRUE(cli.waitForStarted());
+    QElapsedTimer clock;
+    clock.start();
+    while (!AtTheServer(settings) && clock.elapsed() < 20'000 && cli.state() == QProcess::Running) {
+        cli.waitForFinished(20);
+    }
+    ASSERT_TRUE(AtTheServer(settings)) << cli.readAllStandardError().toStdString();
+    ASSERT_EQ(::kill(pid_t(cli.processId()), SIGHUP), 0);
+    cli.waitForFinished(500);
+    // A pid of 0 would signal the test's own process group.
+    ASSERT_EQ(cli.state(), QProcess::Running);
+    ASSERT_EQ(::kill(pid_t(cli.processId()), SIGTERM), 0);
+    ASSERT_TRUE(cli.waitForFinished(10'000));
+    EXPECT_EQ(cli.exitStatus(), QProcess::CrashExit);
+    EXPECT_EQ(settings.leftInTemporaryFolder().join(u' ').toStdString(), "");
+}
 #endif
 
 // With a CA file, FreeTDS is given one bundle of CAs in the private folder: a temporary
