@@ -1,9 +1,10 @@
 #pragma once
-// Which catalogue values an ODBC driver cannot be handed inside a connection string.
-// Every value goes into the string in braces, and the driver manager reads the driver to
-// load from the same string: a value that ended its braces early could add keywords, a
-// DRIVER that loads any library among them. Such a value is refused before anything is
-// loaded, by a message that names its setting.
+// Which catalogue values an ODBC driver cannot be handed inside a connection string, or on
+// a line of the process's own freetds.conf and odbc.ini (freetds_conf.h). Every value goes
+// into the string in braces, and the driver manager reads the driver to load from the same
+// string: a value that ended its braces early could add keywords, a DRIVER that loads any
+// library among them; a value that ran past its line in a file would add lines. Such a
+// value is refused before anything is loaded, by a message that names its setting.
 
 #include "catalogue/catalogue_settings.h"
 
