@@ -11,17 +11,17 @@ bool NeedsValue(StepKind kind) {
 }
 
 // NaN fails every range test here, as a non-number must.
-ProfileProblem CheckStep(const ProfileStep& step) {
+LoadProfileProblem CheckStep(const ProfileStep& step) {
     if (!(step.duration > 0)) {
-        return ProfileProblem::StepNotPositive;
+        return LoadProfileProblem::StepNotPositive;
     }
     if (NeedsValue(step.kind) && !(step.value > 0)) {
-        return ProfileProblem::ValueNotPositive;
+        return LoadProfileProblem::ValueNotPositive;
     }
     if (step.kind == StepKind::Charge && step.value2 && !(*step.value2 > 0)) {
-        return ProfileProblem::ChargePowerNotPositive;
+        return LoadProfileProblem::ChargePowerNotPositive;
     }
-    return ProfileProblem::None;
+    return LoadProfileProblem::None;
 }
 
 HoldupProblem CheckProfileOptions(const HoldupInputs& inputs) {
@@ -54,23 +54,23 @@ std::int64_t PassesAsked(const LoadProfile& profile) {
 
 } // namespace
 
-ProfileProblem CheckProfile(const LoadProfile& profile) {
+LoadProfileProblem CheckProfile(const LoadProfile& profile) {
     if (profile.steps.empty()) {
-        return ProfileProblem::NoSteps;
+        return LoadProfileProblem::NoSteps;
     }
     for (const ProfileStep& step : profile.steps) {
-        const ProfileProblem problem = CheckStep(step);
-        if (problem != ProfileProblem::None) {
+        const LoadProfileProblem problem = CheckStep(step);
+        if (problem != LoadProfileProblem::None) {
             return problem;
         }
     }
     if (!(profile.chargeEfficiencyPercent > 0 && profile.chargeEfficiencyPercent <= 100)) {
-        return ProfileProblem::ChargeEfficiencyOutOfRange;
+        return LoadProfileProblem::ChargeEfficiencyOutOfRange;
     }
     if (profile.repeat && *profile.repeat < 1) {
-        return ProfileProblem::RepeatNotPositive;
+        return LoadProfileProblem::RepeatNotPositive;
     }
-    return ProfileProblem::None;
+    return LoadProfileProblem::None;
 }
 
 ProfileRun RunProfile(std::span<const ProfileStep> steps, const StepBank& bank, double parallel,
@@ -130,7 +130,7 @@ ProfileResult AnalyseProfile(const HoldupInputs& inputs, const LoadProfile& prof
                              StepObserver* newBank, StepObserver* agedBank) {
     ProfileResult result;
     result.problem = CheckProfile(profile);
-    if (result.problem != ProfileProblem::None) {
+    if (result.problem != LoadProfileProblem::None) {
         return result;
     }
     const FormedBank formed = FormBank(inputs.window);
@@ -142,7 +142,7 @@ ProfileResult AnalyseProfile(const HoldupInputs& inputs, const LoadProfile& prof
         result.holdupProblem = HoldupProblem::NegativeVoltage;
     }
     if (result.holdupProblem != HoldupProblem::None) {
-        result.problem = ProfileProblem::Holdup;
+        result.problem = LoadProfileProblem::Holdup;
         return result;
     }
     const StepLimits limits{inputs.options.efficiencyPercent / 100, cutoff,

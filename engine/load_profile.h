@@ -86,7 +86,7 @@ struct LoadProfile {
 // Beyond this many passes a profile repeated until the cut-off counts as riding through.
 inline constexpr std::int64_t kMaxProfilePasses = 10'000'000;
 
-enum class ProfileProblem {
+enum class LoadProfileProblem {
     None,
     Holdup, // the bank or the hold-up options (HoldupProblem)
     NoSteps,
@@ -114,7 +114,7 @@ struct ProfileRun {
 };
 
 struct ProfileResult {
-    ProfileProblem problem = ProfileProblem::None;
+    LoadProfileProblem problem = LoadProfileProblem::None;
     HoldupProblem holdupProblem = HoldupProblem::None;
     std::int64_t steps = 0;
     ProfileRun beginOfLife;
@@ -122,7 +122,7 @@ struct ProfileResult {
 };
 
 // The profile's problem, or None.
-ProfileProblem CheckProfile(const LoadProfile& profile);
+LoadProfileProblem CheckProfile(const LoadProfile& profile);
 
 // Sees every step of a run as it is worked out, with where and from what it started.
 class StepObserver {

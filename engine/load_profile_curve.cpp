@@ -32,7 +32,7 @@ public:
 private:
     std::vector<ProfilePoint>& m_curve;
     double m_spacing;
-    long long m_next = 0;
+    double m_next = 0; // the index of the next spread point
 };
 
 } // namespace

@@ -174,7 +174,7 @@ TEST(LoadProfile, RepeatCountsWholePasses) {
 struct ProblemCase {
     std::string name;
     cap::LoadProfile profile;
-    cap::ProfileProblem expected;
+    cap::LoadProfileProblem expected;
 };
 
 class ProfileProblems : public testing::TestWithParam<ProblemCase> {};
@@ -191,14 +191,14 @@ cap::LoadProfile Repeated(std::int64_t times) {
 
 INSTANTIATE_TEST_SUITE_P(
     Profile, ProfileProblems,
-    testing::Values(ProblemCase{"no_steps", Profile({}), cap::ProfileProblem::NoSteps},
+    testing::Values(ProblemCase{"no_steps", Profile({}), cap::LoadProfileProblem::NoSteps},
                     ProblemCase{"zero_seconds", Profile({{0, StepKind::Rest}}),
-                                cap::ProfileProblem::StepNotPositive},
+                                cap::LoadProfileProblem::StepNotPositive},
                     ProblemCase{"power_of_0", Profile({{1, StepKind::Power, 0}}),
-                                cap::ProfileProblem::ValueNotPositive},
+                                cap::LoadProfileProblem::ValueNotPositive},
                     ProblemCase{"charge_power_0", Profile({{1, StepKind::Charge, 1, 0.0}}),
-                                cap::ProfileProblem::ChargePowerNotPositive},
-                    ProblemCase{"repeat_0", Repeated(0), cap::ProfileProblem::RepeatNotPositive}),
+                                cap::LoadProfileProblem::ChargePowerNotPositive},
+                    ProblemCase{"repeat_0", Repeated(0), cap::LoadProfileProblem::RepeatNotPositive}),
     cap::test::CaseName<ProblemCase>);
 
 TEST(LoadProfile, PowerAboveTheMaximumFailsAtTheStepStart) {
@@ -206,7 +206,7 @@ TEST(LoadProfile, PowerAboveTheMaximumFailsAtTheStepStart) {
     // 2.7²/(4·0.5) = 3.645 W at most.
     const cap::ProfileResult result =
         cap::AnalyseProfile(inputs, Profile({{1, StepKind::Rest}, {1, StepKind::Power, 4}}));
-    EXPECT_EQ(result.problem, cap::ProfileProblem::None);
+    EXPECT_EQ(result.problem, cap::LoadProfileProblem::None);
     EXPECT_EQ(result.beginOfLife.failure, cap::StepFailure::Power);
     EXPECT_EQ(result.beginOfLife.failsAtStep, 2);
     EXPECT_EQ(result.beginOfLife.failsAt, 1);

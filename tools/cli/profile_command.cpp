@@ -60,11 +60,11 @@ int RunProfile(CommandArgs args, std::ostream& out) {
         throw BadInput("option \"--time\" is not taken here: the profile's steps give the times");
     }
     const cap::ProfileResult result = cap::AnalyseProfile(request.inputs, taken.profile);
-    if (result.problem == cap::ProfileProblem::Holdup) {
+    if (result.problem == cap::LoadProfileProblem::Holdup) {
         throw BadInput(ProblemMessage(result.holdupProblem));
     }
-    if (result.problem != cap::ProfileProblem::None) {
-        throw BadInput(ProfileProblemMessage(result.problem));
+    if (result.problem != cap::LoadProfileProblem::None) {
+        throw BadInput(LoadProfileProblemMessage(result.problem));
     }
     if (taken.curve) {
         const cap::ProfileCurves curves =
