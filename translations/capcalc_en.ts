@@ -264,6 +264,18 @@
         <translation>Cannot set up the temporary database of the import: %1</translation>
     </message>
     <message>
+        <source>太长，写不进驱动配置文件（freetds.conf 或 odbc.ini）的一行：超出的部分会被读作另外的设置，因此不能使用。</source>
+        <translation>is too long for one line of the driver’s configuration file (freetds.conf or odbc.ini): the rest would be read as further settings, so it cannot be used.</translation>
+    </message>
+    <message>
+        <source>含有在驱动配置文件（freetds.conf 或 odbc.ini）中另有含义的字符（换行等控制字符、“;”“#”、首尾或连续的空白），读回的值会与所写的不同，因此不能使用。</source>
+        <translation>contains characters that mean something else in the driver’s configuration file (freetds.conf or odbc.ini): control characters such as a line break, “;”, “#”, or spaces at either end or in a row; it would be read back otherwise than written, so it cannot be used.</translation>
+    </message>
+    <message>
+        <source>这个文件要与系统的 CA 证书合为一个文件，放在临时文件夹 %1 中，而这个文件夹的路径太长或含有“;”“#”，写不进 FreeTDS 的配置文件。请把环境变量 TMPDIR 设为一个较短、不含这些字符的文件夹。</source>
+        <translation>this file is joined with the system’s CA certificates into one file in the temporary folder %1, whose path is too long for FreeTDS’s configuration file or contains “;” or “#”. Set the environment variable TMPDIR to a shorter folder without these characters.</translation>
+    </message>
+    <message>
         <source>读取期间文件一再被替换（可能正在同步或导入），请稍后再试。</source>
         <translation>The file was replaced again and again while it was read (perhaps a sync or an import is under way). Please try again later.</translation>
     </message>
@@ -2136,6 +2148,18 @@
     <message>
         <source>无法把输入写入 %1，下次启动时将显示默认值。</source>
         <translation>Cannot write the inputs to %1; the next start will show the defaults.</translation>
+    </message>
+    <message>
+        <source>%1不是主机名或 IP 地址：主机名由字母、数字、“-”和“_”组成，以“.”分段，每段至多 63 个字符，全长至多 %2 个字符。%3</source>
+        <translation>%1 is not a host name or IP address: a host name is made of letters, digits, “-” and “_” in parts separated by “.”, each part at most 63 characters and the whole at most %2. %3</translation>
+    </message>
+    <message>
+        <source>%1长于 %2 个字符，SQL Server 的数据库名至多 %2 个字符。%3</source>
+        <translation>%1 is longer than %2 characters; a SQL Server database name has at most %2. %3</translation>
+    </message>
+    <message>
+        <source>%1含有换行符等控制字符，不是数据库名。%2</source>
+        <translation>%1 contains control characters such as a line break and is not a database name. %2</translation>
     </message>
 </context>
 <context>
