@@ -13,6 +13,7 @@
 #include "engine/holdup_analysis.h"
 #include "engine/holdup_curve.h"
 #include "report/report_life.h"
+#include "report/report_profile.h"
 
 #include <QDateTime>
 #include <QString>
@@ -54,6 +55,7 @@ struct ReportContent {
     std::optional<ReportPart> part;
     std::optional<ReportHoldup> holdup;
     std::optional<ReportLife> life;
+    std::optional<ReportProfile> loadProfile;
 
     QString field(FieldId key) const;
     // By control name; empty for a name that is no field.

@@ -4,6 +4,7 @@
 #include "report/report_flow.h"
 #include "report/report_holdup_page.h"
 #include "report/report_life_page.h"
+#include "report/report_profile_page.h"
 #include "report/report_rows.h"
 
 #include <QCoreApplication>
@@ -75,6 +76,12 @@ std::vector<PageRun> PageRuns(const ReportContent& content) {
         const ReportLife& life = *content.life;
         runs.push_back({{}, LifeSections(life), [&life](QPainter& painter, QRectF area) {
                             PaintLifeChart(painter, area, life);
+                        }});
+    }
+    if (content.loadProfile) {
+        const ReportProfile& profile = *content.loadProfile;
+        runs.push_back({{}, ProfileSections(profile), [&profile](QPainter& painter, QRectF area) {
+                            PaintProfileChart(painter, area, profile);
                         }});
     }
     return runs;

@@ -1,6 +1,7 @@
 #include "report/report_rows.h"
 
 #include "engine/field_catalogue.h"
+#include "report/report_profile_page.h"
 
 #include <QCoreApplication>
 #include <QUrl>
@@ -174,6 +175,11 @@ std::vector<ReportSection> ReportSections(const ReportContent& content) {
     }
     if (content.life) {
         for (ReportSection& section : LifeSections(*content.life)) {
+            sections.push_back(std::move(section));
+        }
+    }
+    if (content.loadProfile) {
+        for (ReportSection& section : ProfileSections(*content.loadProfile)) {
             sections.push_back(std::move(section));
         }
     }

@@ -1428,6 +1428,210 @@
         <source>单体有效值电流</source>
         <translation>Cell rms current</translation>
     </message>
+    <message>
+        <source>端电压降到截止电压</source>
+        <translation>the terminal voltage fell to the cut-off</translation>
+    </message>
+    <message>
+        <source>达到最大功率点</source>
+        <translation>the maximum-power point was reached</translation>
+    </message>
+    <message>
+        <source>达到电流限制</source>
+        <translation>the current limit was reached</translation>
+    </message>
+    <message>
+        <source>负载曲线没有步骤：请添加一行</source>
+        <translation>The load profile has no steps: add a row</translation>
+    </message>
+    <message>
+        <source>每一步的时长须大于 0 s</source>
+        <translation>Every step must last more than 0 s</translation>
+    </message>
+    <message>
+        <source>功率、电流或充电步骤的数值须大于 0</source>
+        <translation>The value of a power, current or charge step must be above 0</translation>
+    </message>
+    <message>
+        <source>充电步骤的输入功率上限须大于 0</source>
+        <translation>The input power limit of a charge step must be above 0</translation>
+    </message>
+    <message>
+        <source>充电效率须大于 0 且不超过 100 %</source>
+        <translation>The charger&apos;s efficiency must be above 0 and at most 100 %</translation>
+    </message>
+    <message>
+        <source>重复次数须为不小于 1 的整数</source>
+        <translation>The number of passes must be a whole number of at least 1</translation>
+    </message>
+    <message>
+        <source>功率</source>
+        <translation>power</translation>
+    </message>
+    <message>
+        <source>电流</source>
+        <translation>current</translation>
+    </message>
+    <message>
+        <source>充电</source>
+        <translation>charge</translation>
+    </message>
+    <message>
+        <source>静置</source>
+        <translation>rest</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>寿命末期电容组</source>
+        <translation>End-of-life bank</translation>
+    </message>
+    <message>
+        <source>新电容组</source>
+        <translation>New bank</translation>
+    </message>
+    <message>
+        <source>%1：全程带载，最低端电压 %2（第 %3 步，%4 s）</source>
+        <translation>%1: rides through, lowest terminal voltage %2 (step %3, %4 s)</translation>
+    </message>
+    <message>
+        <source>%1：在第 %2 步、%3 s 失效：%4</source>
+        <translation>%1: fails at step %2, %3 s: %4</translation>
+    </message>
+    <message>
+        <source>负载曲线下的电压与电流</source>
+        <translation>Voltages and current through the load profile</translation>
+    </message>
+    <message>
+        <source>时间 (s)</source>
+        <translation>Time (s)</translation>
+    </message>
+    <message>
+        <source>电压 (V)</source>
+        <translation>Voltage (V)</translation>
+    </message>
+    <message>
+        <source>电流 (A)</source>
+        <translation>Current (A)</translation>
+    </message>
+    <message>
+        <source>端电压（新）</source>
+        <translation>Terminal (new)</translation>
+    </message>
+    <message>
+        <source>内部电压（新）</source>
+        <translation>Internal (new)</translation>
+    </message>
+    <message>
+        <source>电流（新）</source>
+        <translation>Current (new)</translation>
+    </message>
+    <message>
+        <source>端电压（寿命末期）</source>
+        <translation>Terminal (end of life)</translation>
+    </message>
+    <message>
+        <source>内部电压（寿命末期）</source>
+        <translation>Internal (end of life)</translation>
+    </message>
+    <message>
+        <source>电流（寿命末期）</source>
+        <translation>Current (end of life)</translation>
+    </message>
+    <message>
+        <source>截止电压</source>
+        <translation>Cut-off</translation>
+    </message>
+    <message>
+        <source>失效点</source>
+        <translation>Failure</translation>
+    </message>
+    <message>
+        <source>运行方式</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>重复</source>
+        <translation>Repeat</translation>
+    </message>
+    <message>
+        <source>一次</source>
+        <translation>once</translation>
+    </message>
+    <message>
+        <source>指定次数</source>
+        <translation>a number of times</translation>
+    </message>
+    <message>
+        <source>直到截止</source>
+        <translation>until the cut-off</translation>
+    </message>
+    <message>
+        <source>重复次数</source>
+        <translation>Passes</translation>
+    </message>
+    <message>
+        <source>充电器效率</source>
+        <translation>Charger efficiency</translation>
+    </message>
+    <message>
+        <source>负载曲线结果</source>
+        <translation>Load profile results</translation>
+    </message>
+    <message>
+        <source>时长 s</source>
+        <translation>Seconds</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>数值</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>数值 2</source>
+        <translation>Value 2</translation>
+    </message>
+    <message>
+        <source>负载步骤</source>
+        <translation>Load steps</translation>
+    </message>
+    <message>
+        <source>功率：输出功率 W；电流：电流 A；充电：电流 A，输入功率上限 W（可空）；静置：无数值。可从电子表格粘贴（Ctrl+V）</source>
+        <translation>power: output power W; current: current A; charge: current A, input power limit W (may be empty); rest: no value. Rows can be pasted from a spreadsheet (Ctrl+V)</translation>
+    </message>
+    <message>
+        <source>添加步骤</source>
+        <translation>Add step</translation>
+    </message>
+    <message>
+        <source>在当前行之后添加一步（Insert）</source>
+        <translation>Add a step after the current row (Insert)</translation>
+    </message>
+    <message>
+        <source>删除步骤</source>
+        <translation>Remove step</translation>
+    </message>
+    <message>
+        <source>删除当前行（Delete）</source>
+        <translation>Remove the current row (Delete)</translation>
+    </message>
+    <message>
+        <source>未粘贴的行（不是步骤）：%1</source>
+        <translation>Lines not pasted (not steps): %1</translation>
+    </message>
+    <message>
+        <source>负载曲线</source>
+        <translation>Load profile</translation>
+    </message>
 </context>
 <context>
     <name>FormSelect</name>
@@ -2005,6 +2209,62 @@
         <source>额定 %1 V</source>
         <translation>rated %1 V</translation>
     </message>
+    <message>
+        <source>直到截止</source>
+        <translation>until the cut-off</translation>
+    </message>
+    <message>
+        <source>%1 次</source>
+        <translation>%1 times</translation>
+    </message>
+    <message>
+        <source>一次</source>
+        <translation>once</translation>
+    </message>
+    <message>
+        <source>负载曲线</source>
+        <translation>Load profile</translation>
+    </message>
+    <message>
+        <source>负载步骤</source>
+        <translation>Load steps</translation>
+    </message>
+    <message>
+        <source>步</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>共 %1 步</source>
+        <translation>%1 steps in all</translation>
+    </message>
+    <message>
+        <source>重复</source>
+        <translation>Repeat</translation>
+    </message>
+    <message>
+        <source>充电器效率</source>
+        <translation>Charger efficiency</translation>
+    </message>
+    <message>
+        <source>结果（新电容组 / 寿命末期）</source>
+        <translation>Results (new bank / end of life)</translation>
+    </message>
+    <message>
+        <source>时间 / s</source>
+        <translation>Time / s</translation>
+    </message>
+    <message>
+        <source>电压 / V</source>
+        <translation>Voltage / V</translation>
+    </message>
+    <message>
+        <source>电流 / A</source>
+        <translation>Current / A</translation>
+    </message>
+    <message>
+        <source>没有可画的负载曲线</source>
+        <translation>No load profile curve to draw</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -2259,6 +2519,10 @@
     <message>
         <source>组件设计…</source>
         <translation>Bank design…</translation>
+    </message>
+    <message>
+        <source>负载曲线…</source>
+        <translation>Load profile…</translation>
     </message>
 </context>
 </TS>

@@ -8,6 +8,7 @@
 #include "window/form_holdup.h"
 #include "window/form_bank.h"
 #include "window/form_life.h"
+#include "window/form_load_profile.h"
 #include "window/form_select.h"
 #include "window/menu_shortcut_keys.h"
 
@@ -72,6 +73,9 @@ void Form1::createMenus() {
     connect(
         addAction(tools, QT_TR_NOOP("组件设计…"), "actionBank", QKeySequence(Qt::CTRL | Qt::Key_B)),
         &QAction::triggered, this, [this] { cap::ShowBankWindow(*this); });
+    connect(addAction(tools, QT_TR_NOOP("负载曲线…"), "actionLoadProfile",
+                      QKeySequence(Qt::CTRL | Qt::Key_G)),
+            &QAction::triggered, this, [this] { cap::ShowLoadProfileWindow(*this); });
 
     QMenu* help = addMenu(menuBar(), QT_TR_NOOP("帮助(&H)"), "menuHelp");
     connect(addAction(help, QT_TR_NOOP("关于"), "actionAbout", {}), &QAction::triggered, this,

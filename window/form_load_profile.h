@@ -1,0 +1,72 @@
+#pragma once
+// FormLoadProfile, the load profile analysis beside the main window: a list of steps (power,
+// current, charge, rest) run once, a number of times or until the cut-off on the bank the
+// hold-up analysis forms, new and at end of life.
+//
+//   Form1 pass ─► Form1::recalculated ─┐
+//   hold-up analysis's input edited ───┼─► analyse: ReadMainWindowValues + the hold-up
+//   step edited (LoadStepEditor) ──────┤    analysis's options + the steps and options
+//   repeat or charger edited ──────────┘    ─► AnalyseProfile ─► ProfileResultPane, verdict,
+//                                           SampleProfileCurves ─► LoadProfileChart
+//
+// The bank, the start and cut-off voltages, the converter's efficiency and current limit and
+// the end-of-life criteria are the hold-up analysis's; its load power is not used (each power
+// step has its own). It follows only while shown.
+//   load_steps.cpp          the step table
+//   load_profile_panes.cpp  the repeat and charger options, the results
+//   load_profile_chart.cpp  the chart against time
+//   report/profile_words.cpp  the problems, values and verdicts in words
+
+#include "report/report_profile.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <optional>
+
+class QLabel;
+
+namespace cap {
+
+class Form1;
+class FormHoldup;
+class LoadProfileChart;
+class LoadStepEditor;
+class ProfileOptionsPane;
+class ProfileResultPane;
+
+class FormLoadProfile : public QWidget {
+    Q_OBJECT
+
+public:
+    // A window of its own, owned by the main window, on the hold-up analysis's bank.
+    explicit FormLoadProfile(Form1& mainWindow);
+
+    void analyse();
+    LoadStepEditor& stepEditor() { return *m_steps; }
+    // The last analysis with its curves and verdict, as the report's page shows it.
+    const ReportProfile& reportPart() const { return m_last; }
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void retranslate();
+
+    Form1& m_main;
+    QPointer<FormHoldup> m_holdup;
+    LoadStepEditor* m_steps;
+    ProfileOptionsPane* m_options;
+    ProfileResultPane* m_results;
+    QLabel* m_verdict;
+    LoadProfileChart* m_chart;
+    ReportProfile m_last;
+};
+
+// The menu's "负载曲线…": opens the one load profile window, or raises it when it is open.
+FormLoadProfile* ShowLoadProfileWindow(Form1& mainWindow);
+
+// The analysis for the report while its window is shown; nothing while it is closed.
+std::optional<ReportProfile> ShownLoadProfile(const Form1& mainWindow);
+
+} // namespace cap
