@@ -820,6 +820,50 @@
         <source>充电 %1 s 后内部电压达到 %2，满足所需备电时间</source>
         <translation>After %1 s of charging the internal voltage reaches %2 and the bank holds the required time</translation>
     </message>
+    <message>
+        <source>充电</source>
+        <translation>Charge</translation>
+    </message>
+    <message>
+        <source>待机</source>
+        <translation>Standby</translation>
+    </message>
+    <message>
+        <source>从零充电</source>
+        <translation>Charge from empty</translation>
+    </message>
+    <message>
+        <source>待机自放电</source>
+        <translation>Self-discharge on standby</translation>
+    </message>
+    <message>
+        <source>时间 (s)</source>
+        <translation>Time (s)</translation>
+    </message>
+    <message>
+        <source>时间 (h)</source>
+        <translation>Time (h)</translation>
+    </message>
+    <message>
+        <source>电压 (V)</source>
+        <translation>Voltage (V)</translation>
+    </message>
+    <message>
+        <source>内部电压</source>
+        <translation>Internal voltage</translation>
+    </message>
+    <message>
+        <source>端电压</source>
+        <translation>Terminal voltage</translation>
+    </message>
+    <message>
+        <source>就绪</source>
+        <translation>Ready</translation>
+    </message>
+    <message>
+        <source>组件电压</source>
+        <translation>Bank voltage</translation>
+    </message>
 </context>
 <context>
     <name>FormHoldup</name>
