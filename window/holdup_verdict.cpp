@@ -33,17 +33,6 @@ QString VerdictText(const TimeVerdict& verdict) {
 
 } // namespace
 
-TimeVerdict VerdictFor(const Discharge& discharge, double requiredTime) {
-    if (discharge.end == HoldupEnd::None) {
-        return {false, std::nullopt, discharge.failure};
-    }
-    TimeVerdict verdict{discharge.time >= requiredTime, std::nullopt, HoldupFailure::None};
-    if (requiredTime > 0) {
-        verdict.marginPercent = (discharge.time - requiredTime) / requiredTime * 100;
-    }
-    return verdict;
-}
-
 HoldupVerdict::HoldupVerdict(QWidget* parent)
     : QGroupBox(parent), m_beginOfLife(new QLabel(this)), m_endOfLife(new QLabel(this)) {
     setObjectName(QStringLiteral("holdupVerdict"));

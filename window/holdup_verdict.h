@@ -2,7 +2,7 @@
 // Whether the bank holds the load for the required hold-up time, at begin and at end of
 // life, with the margin in percent of the required time.
 
-#include "engine/holdup_analysis.h"
+#include "engine/holdup_verdict.h"
 
 #include <QGroupBox>
 
@@ -11,16 +11,6 @@
 class QLabel;
 
 namespace cap {
-
-struct TimeVerdict {
-    bool meets = false;
-    // (time − required) / required · 100; none where the bank cannot carry the load at all,
-    // or where the required time is 0.
-    std::optional<double> marginPercent;
-    HoldupFailure failure = HoldupFailure::None; // why it cannot carry the load
-};
-
-TimeVerdict VerdictFor(const Discharge& discharge, double requiredTime);
 
 class HoldupVerdict : public QGroupBox {
     Q_OBJECT

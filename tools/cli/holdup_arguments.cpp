@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string_view>
 
 namespace cap::cli {
@@ -18,35 +19,59 @@ namespace {
 constexpr int kMaxPoints = 1'000'000;
 
 struct AnalysisOption {
-    std::string_view name;
+    OptionHelp help;
     void (*apply)(HoldupRequest& request, double value);
+    // The value an analysis holds; nothing for an optional value not given, which the help
+    // then calls by `absent`.
+    std::optional<double> (*get)(const cap::HoldupOptions& options);
+    std::string_view absent;
 };
 
+template <double cap::HoldupOptions::*Member>
+constexpr AnalysisOption Plain(OptionHelp help) {
+    return {help, [](HoldupRequest& r, double v) { r.inputs.options.*Member = v; },
+            [](const cap::HoldupOptions& o) { return std::optional<double>(o.*Member); }, ""};
+}
+
+template <std::optional<double> cap::HoldupOptions::*Member>
+constexpr AnalysisOption Optional(OptionHelp help, std::string_view absent) {
+    return {help, [](HoldupRequest& r, double v) { r.inputs.options.*Member = v; },
+            [](const cap::HoldupOptions& o) { return o.*Member; }, absent};
+}
+
+using O = cap::HoldupOptions;
+
 constexpr std::array kAnalysisOptions{
-    AnalysisOption{"--power", [](HoldupRequest& r, double v) { r.inputs.options.loadPower = v; }},
-    AnalysisOption{"--efficiency",
-                   [](HoldupRequest& r, double v) { r.inputs.options.efficiencyPercent = v; }},
-    AnalysisOption{"--from", [](HoldupRequest& r, double v) { r.inputs.options.startVoltage = v; }},
-    AnalysisOption{"--to", [](HoldupRequest& r, double v) { r.inputs.options.cutoffVoltage = v; }},
-    AnalysisOption{"--time", [](HoldupRequest& r, double v) { r.inputs.options.requiredTime = v; }},
-    AnalysisOption{"--cap-loss",
-                   [](HoldupRequest& r, double v) { r.inputs.options.capacitanceLossPercent = v; }},
-    AnalysisOption{"--esr-factor",
-                   [](HoldupRequest& r, double v) { r.inputs.options.esrFactor = v; }},
-    AnalysisOption{"--rth",
-                   [](HoldupRequest& r, double v) { r.inputs.options.thermalResistance = v; }},
-    AnalysisOption{"--volt-factor",
-                   [](HoldupRequest& r, double v) { r.inputs.options.voltageLifeFactor = v; }},
-    AnalysisOption{"--current-limit",
-                   [](HoldupRequest& r, double v) { r.inputs.options.currentLimit = v; }},
+    Plain<&O::loadPower>({"--power", "W", "the load's constant power at the converter's output",
+                          "W"}),
+    Plain<&O::efficiencyPercent>(
+        {"--efficiency", "PCT", "the converter's efficiency, in percent (90 for 90 %)", "%"}),
+    Optional<&O::startVoltage>({"--from", "V", "the bank's internal voltage at the start", "V"},
+                               "the cell voltage txtV_c, or the module voltage txtMv"),
+    Optional<&O::cutoffVoltage>(
+        {"--to", "V", "the converter's lowest input voltage (cut-off, terminal)", "V"},
+        "the lowest discharge voltage txtFdv"),
+    Optional<&O::requiredTime>({"--time", "S", "the required hold-up time", "s"}, "none"),
+    Plain<&O::capacitanceLossPercent>(
+        {"--cap-loss", "PCT", "the capacitance lost at end of life, in percent", "%"}),
+    Plain<&O::esrFactor>({"--esr-factor", "K", "the ESR's factor at end of life", ""}),
+    Optional<&O::thermalResistance>(
+        {"--rth", "K_PER_W", "one cell's thermal resistance, for its self-heating", "K/W"},
+        "none (no self-heating)"),
+    Plain<&O::voltageLifeFactor>(
+        {"--volt-factor", "K", "the life's factor per 0.1 V below the rated cell voltage", ""}),
+    Optional<&O::currentLimit>(
+        {"--current-limit", "A", "the converter's input current limit", "A"}, "none"),
 };
+
+constexpr OptionHelp kPointsHelp{"--points", "N", "the points of each curve", ""};
 
 // The options that only act on a load.
 constexpr std::array<std::string_view, 4> kLoadOptions{"--efficiency", "--to", "--time",
                                                        "--current-limit"};
 
 int PointCount(const std::string& text) {
-    const double value = ReadValue(text);
+    const double value = ReadOptionNumber(kPointsHelp.name, text);
     if (value != std::floor(value) || value < 2 || value > kMaxPoints) {
         throw BadInput("--points " + Quoted(text) + " is not a whole number from 2 to " +
                        std::to_string(kMaxPoints));
@@ -56,7 +81,7 @@ int PointCount(const std::string& text) {
 
 const AnalysisOption* FindOption(std::string_view name) {
     for (const AnalysisOption& option : kAnalysisOptions) {
-        if (option.name == name) {
+        if (option.help.name == name) {
             return &option;
         }
     }
@@ -74,7 +99,7 @@ std::vector<std::string> TakeAnalysisOptions(CommandArgs args, PointsOption poin
         const std::string& arg = split.beforeDash[i];
         const std::string name = OptionName(arg);
         const AnalysisOption* option = arg.starts_with("--") ? FindOption(name) : nullptr;
-        const bool isPoints = name == "--points" && points == PointsOption::Taken;
+        const bool isPoints = name == kPointsHelp.name && points == PointsOption::Taken;
         if (option == nullptr && !isPoints) {
             rest.push_back(arg);
             continue;
@@ -84,11 +109,13 @@ std::vector<std::string> TakeAnalysisOptions(CommandArgs args, PointsOption poin
             request.points = PointCount(value);
             request.pointsGiven = true;
         } else {
-            option->apply(request, ReadValue(value));
-            request.powerGiven = request.powerGiven || option->name == "--power";
-            if (std::find(kLoadOptions.begin(), kLoadOptions.end(), option->name) !=
+            const double number = ReadOptionNumber(option->help.name, value);
+            CheckPercent(option->help.name, value, number);
+            option->apply(request, number);
+            request.powerGiven = request.powerGiven || option->help.name == "--power";
+            if (std::find(kLoadOptions.begin(), kLoadOptions.end(), option->help.name) !=
                 kLoadOptions.end()) {
-                loadOption = option->name;
+                loadOption = option->help.name;
             }
         }
     }
@@ -104,6 +131,30 @@ std::vector<std::string> TakeAnalysisOptions(CommandArgs args, PointsOption poin
 }
 
 } // namespace
+
+void CheckPercent(std::string_view option, const std::string& text, double value) {
+    if (option == "--efficiency" && value <= 1) {
+        throw BadInput("--efficiency " + Quoted(text) +
+                       " is at or below 1 %; efficiencies are in percent: 90 for 90 %");
+    }
+}
+
+OptionLine PointsLine(int defaultPoints) {
+    return {kPointsHelp, std::to_string(defaultPoints)};
+}
+
+OptionLines AnalysisOptionLines(PowerOption power) {
+    const cap::HoldupOptions defaults;
+    OptionLines lines;
+    for (const AnalysisOption& option : kAnalysisOptions) {
+        const std::optional<double> value = option.get(defaults);
+        lines.push_back({option.help, value ? ShortestText(*value) : std::string(option.absent)});
+    }
+    // A load power of 0 forms no analysis.
+    lines.front().defaultText =
+        power == PowerOption::Required ? "none, required" : "none (no hold-up analysis)";
+    return lines;
+}
 
 std::string ProblemMessage(cap::HoldupProblem problem) {
     switch (problem) {

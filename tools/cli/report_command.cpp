@@ -32,7 +32,7 @@ OutTaken TakeOut(CommandArgs args) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         afterDash = afterDash || arg == "--";
-        if (!afterDash && arg == "--out") {
+        if (!afterDash && arg == kOutHelp.name) {
             if (i + 1 >= args.size()) {
                 throw BadInput("option \"--out\" needs a value");
             }
