@@ -148,6 +148,15 @@ TEST_F(SelectCatalogue, RanksByCellsThenVolumeAndCountsOnStderr) {
     EXPECT_EQ(result.err, "capcalc-cli select: read 5 parts, skipped 1, listed 4\n");
 }
 
+TEST_F(SelectCatalogue, ReadsSiPrefixesInTheOptions) {
+    const Args prefixed = {"--current", "1000m", "--time", "0.01k", "--bus",        "5",
+                           "--to",      "2500m", "--cap-loss", "0", "--esr-factor", "1"};
+    const RunResult plain = select(kCurrentLoad);
+    const RunResult result = select(prefixed);
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, plain.out);
+}
+
 TEST_F(SelectCatalogue, SortsByVolumeFirst) {
     const RunResult result = select(With(kCurrentLoad, {"--sort", "volume"}));
     ASSERT_EQ(result.status, 0) << result.err;
@@ -270,6 +279,13 @@ INSTANTIATE_TEST_SUITE_P(
                       "--limit \"0\" is not a whole number from 1 to 1000000000"},
         BadSelectCase{"SortUnknown", With(kTimeAndVoltages, {"--power", "5", "--sort", "size"}),
                       "--sort \"size\" is not cells or volume"},
+        BadSelectCase{"EfficiencyAsAFraction",
+                      With(kTimeAndVoltages, {"--power", "5", "--efficiency", "0.9"}),
+                      "--efficiency \"0.9\" is at or below 1 %; efficiencies are in percent: 90 "
+                      "for 90 %"},
+        BadSelectCase{"PrefixAfterAnExponent",
+                      With(kTimeAndVoltages, {"--power", "1e3k"}),
+                      "--power \"1e3k\" is not a number"},
         BadSelectCase{"ValueMissing", With(kTimeAndVoltages, {"--power"}),
                       "option \"--power\" needs a value"}),
     CaseName<BadSelectCase>);

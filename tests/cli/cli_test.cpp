@@ -537,7 +537,25 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         ErrorCase{"power_missing", {"holdup"}, "\"--power\""},
         ErrorCase{"power_zero", {"holdup", "--power", "0"}, "--power must be above 0"},
-        ErrorCase{"power_not_a_number", {"holdup", "--power", "1kW"}, "\"1kW\" is not a number"},
+        ErrorCase{"power_with_its_unit",
+                  {"holdup", "--power", "1kW"},
+                  "--power \"1kW\" is not a number"},
+        ErrorCase{"prefix_after_an_exponent",
+                  {"holdup", "--power", "1e3k"},
+                  "--power \"1e3k\" is not a number"},
+        ErrorCase{"prefix_alone", {"curve", "--power", "1", "--to", "m"}, "--to \"m\" is not a number"},
+        ErrorCase{"points_not_a_number",
+                  {"curve", "--power", "1", "--points", "many"},
+                  "--points \"many\" is not a number"},
+        ErrorCase{"efficiency_as_a_fraction",
+                  {"holdup", "--power", "1", "--efficiency", "0.9"},
+                  "--efficiency \"0.9\" is at or below 1 %; efficiencies are in percent: 90 for 90 %"},
+        ErrorCase{"efficiency_of_one_percent",
+                  {"curve", "--power", "1", "--efficiency=1"},
+                  "in percent: 90 for 90 %"},
+        ErrorCase{"mistyped_option_named_before_the_missing_power",
+                  {"holdup", "--pwoer", "5"},
+                  "unknown option \"--pwoer\""},
         ErrorCase{"power_without_value", {"holdup", "--power"}, "needs a value"},
         ErrorCase{
             "efficiency_zero", {"holdup", "--power", "1", "--efficiency", "0"}, "--efficiency"},
@@ -619,6 +637,42 @@ INSTANTIATE_TEST_SUITE_P(
 
 // 75 % of the hours at 65 °C (12000 h) and 25 % at 85 °C (3000 h) at the rated voltage:
 // 1/(0.75/12000 + 0.25/3000) = 48000/7 h; 100 A through 0.29 mΩ and 5 °C/W heat by 14.5 K.
+struct PrefixCase {
+    const char* name;
+    Args prefixed;
+    Args plain;
+};
+
+class CliPrefixTest : public testing::TestWithParam<PrefixCase> {};
+
+// "11m" is 0.011 and "2.2k" 2200 in every option: the output is the plain numbers' to the bit.
+TEST_P(CliPrefixTest, OptionsReadSiPrefixes) {
+    const RunResult prefixed = Cli(GetParam().prefixed);
+    const RunResult plain = Cli(GetParam().plain);
+    ASSERT_EQ(prefixed.status, 0) << prefixed.err;
+    EXPECT_EQ(prefixed.out, plain.out);
+    EXPECT_EQ(prefixed.err, plain.err);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, CliPrefixTest,
+    testing::Values(
+        PrefixCase{"kilo_and_milli",
+                   Joined("holdup", kLargeCell, {"--power", "1k", "--from", "2500m"}),
+                   Joined("holdup", kLargeCell, {"--power", "1000", "--from", "2.5"})},
+        PrefixCase{"mega_micro_and_signs",
+                   Joined("holdup", kLargeCell,
+                          {"--power=0.001M", "--current-limit", "+2e0", "--rth", "3200000u"}),
+                   Joined("holdup", kLargeCell,
+                          {"--power=1000", "--current-limit", "2", "--rth", "3.2"})},
+        PrefixCase{"micro_sign_and_points",
+                   Joined("curve", kLargeCell, {"--power", "1000", "--points", "20000000µ"}),
+                   Joined("curve", kLargeCell, {"--power", "1000", "--points", "20"})},
+        PrefixCase{"row_values",
+                   LargeCellLife({"--row", "75,65,2700m,0", "--row=25,70.5,2.7,0.1k"}),
+                   LargeCellLife({"--row", "75,65,2.7,0", "--row=25,70.5,2.7,100"})}),
+    CaseName<PrefixCase>);
+
 TEST(CliLife, CombinesTheRowsByTheirShares) {
     const RunResult mixed =
         Cli(LargeCellLife({"--row", "75,65,2.7,0", "--row=25,70.5,2.7,100", "--rth", "5"}));
@@ -765,7 +819,10 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"row_of_three_numbers", {"life", "--row", "100,40,2.5"}, "not four numbers"},
         ErrorCase{"row_of_five_numbers", {"life", "--row", "100,40,2.5,1,1"}, "not four numbers"},
         ErrorCase{"row_without_value", {"life", "--row"}, "needs a value"},
-        ErrorCase{"row_with_a_word", {"life", "--row", "100,warm,2.5,1"}, "\"warm\""},
+        ErrorCase{"row_with_a_word", {"life", "--row", "100,warm,2.5,1"}, "--row \"warm\" is not a number"},
+        ErrorCase{"life_efficiency_as_a_fraction",
+                  {"life", "--power", "10", "--efficiency", "0.5"},
+                  "in percent: 90 for 90 %"},
         ErrorCase{"shares_below_100",
                   {"life", "--row", "70,40,2.5,1", "--row", "29.9,60,2.5,1"},
                   "add up to 100"},

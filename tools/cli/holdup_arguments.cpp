@@ -91,7 +91,7 @@ const AnalysisOption* FindOption(std::string_view name) {
 // Takes the analysis options out of the arguments before "--" and returns the rest, with
 // the "--" and what follows it, for the field arguments.
 std::vector<std::string> TakeAnalysisOptions(CommandArgs args, PointsOption points,
-                                             PowerOption power, HoldupRequest& request) {
+                                             HoldupRequest& request) {
     const SplitArguments split = SplitAtDoubleDash(args);
     std::vector<std::string> rest;
     std::string_view loadOption;
@@ -119,15 +119,20 @@ std::vector<std::string> TakeAnalysisOptions(CommandArgs args, PointsOption poin
             }
         }
     }
-    if (!request.powerGiven && power == PowerOption::Required) {
-        throw BadInput("option \"--power\" (the load power in W) is required");
-    }
-    if (!request.powerGiven && !loadOption.empty()) {
-        throw BadInput("option " + Quoted(loadOption) + " needs \"--power\" (the load power in W)");
-    }
+    request.loadOption = loadOption;
     rest.push_back("--");
     rest.insert(rest.end(), split.afterDash.begin(), split.afterDash.end());
     return rest;
+}
+
+void CheckPowerGiven(const HoldupRequest& request, PowerOption power) {
+    if (!request.powerGiven && power == PowerOption::Required) {
+        throw BadInput("option \"--power\" (the load power in W) is required");
+    }
+    if (!request.powerGiven && !request.loadOption.empty()) {
+        throw BadInput("option " + Quoted(request.loadOption) +
+                       " needs \"--power\" (the load power in W)");
+    }
 }
 
 } // namespace
@@ -196,10 +201,13 @@ HoldupRequest ReadHoldupArguments(CommandArgs args, PointsOption points,
                                   cap::TableFieldStore* fields, FieldSetup* setup,
                                   PowerOption power) {
     HoldupRequest request;
-    const std::vector<std::string> fieldArgs = TakeAnalysisOptions(args, points, power, request);
+    const std::vector<std::string> fieldArgs = TakeAnalysisOptions(args, points, request);
     cap::TableFieldStore ownFields;
     cap::TableFieldStore& f = fields ? *fields : ownFields;
     const FieldSetup read = ReadFieldArguments(fieldArgs, f, NoneChoice::Allowed);
+    // After the other arguments, so that a mistyped option is named as unknown rather than
+    // taken for a missing power.
+    CheckPowerGiven(request, power);
     cap::Calculator calculator(f);
     RecalculateWith(read, f, calculator);
     request.inputs.window = cap::ReadMainWindowValues(f, calculator.inputs().UnitFactor);

@@ -16,6 +16,7 @@ struct HoldupRequest {
     int points = cap::kDefaultCurvePoints; // "--points", where the subcommand takes it
     bool pointsGiven = false;
     bool powerGiven = false;
+    std::string_view loadOption; // the last option given that acts on a load only
 };
 
 enum class PointsOption { Taken, Refused };
