@@ -129,4 +129,12 @@ PrefixedReading ReadPrefixedNumber(std::string_view text) {
     return {ParseNumber(scaled), reading, true};
 }
 
+std::optional<double> WhollyPrefixedNumber(std::string_view text) {
+    const PrefixedReading read = ReadPrefixedNumber(text);
+    if (read.reading != NumberReading::Whole) {
+        return std::nullopt;
+    }
+    return read.value;
+}
+
 } // namespace cap

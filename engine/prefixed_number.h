@@ -33,4 +33,7 @@ struct PrefixedReading {
 // without exponent taken as its power of ten ("11mΩ" reads as 0.011, partly).
 PrefixedReading ReadPrefixedNumber(std::string_view text);
 
+// The value of a text that ReadPrefixedNumber reads whole; nothing for any other.
+std::optional<double> WhollyPrefixedNumber(std::string_view text);
+
 } // namespace cap

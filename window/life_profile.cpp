@@ -1,6 +1,7 @@
 #include "window/life_profile.h"
 
 #include "engine/number_text.h"
+#include "engine/prefixed_number.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -29,7 +30,7 @@ QString Tr(const char* source) {
 
 double CellValue(const QTableWidget* table, int row, int column) {
     const QTableWidgetItem* item = table->item(row, column);
-    return item == nullptr ? 0 : ParseNumber(item->text().toStdString());
+    return item == nullptr ? 0 : ReadPrefixedNumber(item->text().toStdString()).value;
 }
 
 double TotalShare(const std::vector<ProfileRow>& rows) {

@@ -1,6 +1,8 @@
 #include "window/select_inputs.h"
 
+#include "engine/prefixed_number.h"
 #include "engine/selection_options.h"
+#include "window/number_read_marker.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -82,6 +84,7 @@ SelectInputPane::SelectInputPane(QWidget* parent) : QGroupBox(parent) {
     m_limitCaption = new QLabel(this);
     m_limit = new QLineEdit(QString::number(kDefaultRows), this);
     m_limit->setObjectName(QStringLiteral("in_limit"));
+    NumberReadMarker::attach(m_limit, NumberForm::PrefixedWhole);
     m_limitCaption->setBuddy(m_limit);
     grid->addWidget(m_limitCaption, row + 1, kCaption);
     grid->addWidget(m_limit, row + 1, kEdit);
@@ -108,6 +111,7 @@ void SelectInputPane::addInput(std::string_view option, const char* caption, con
     const int row = grid->rowCount();
     auto* edit = new QLineEdit(QString::fromUtf8(text), this);
     edit->setObjectName(ObjectName(option));
+    NumberReadMarker::attach(edit, NumberForm::PrefixedWhole);
     auto* label = new QLabel(this);
     label->setBuddy(edit);
     auto* unitLabel = new QLabel(QString::fromUtf8(unit), this);
@@ -170,7 +174,7 @@ SelectInputPane::Reading SelectInputPane::reading() const {
         if (text.isEmpty() && IsOptional(input.option)) {
             continue;
         }
-        const std::optional<double> value = WhollyNumber(text.toStdString());
+        const std::optional<double> value = WhollyPrefixedNumber(text.toStdString());
         if (!value) {
             return {
                 std::nullopt,
@@ -182,7 +186,7 @@ SelectInputPane::Reading SelectInputPane::reading() const {
         FindSelectionOption(input.option)->set(requirement, *value);
     }
     requirement.sort = m_sort->currentIndex() == 1 ? SelectionSort::Volume : SelectionSort::Cells;
-    const std::optional<double> rows = WhollyNumber(m_limit->text().toStdString());
+    const std::optional<double> rows = WhollyPrefixedNumber(m_limit->text().toStdString());
     if (!rows || *rows != std::floor(*rows) || *rows < 1 || *rows > kMaxRows) {
         return {std::nullopt,
                 QCoreApplication::translate("FormSelect", "显示行数须为 1 到 %1 之间的整数")

@@ -57,6 +57,7 @@ private slots:
     void opensOnceFromTheMenuAndRanksTheParts();
     void recalculatesOnEveryKeystroke();
     void saysWhatIsWrongWithAnInput();
+    void readsSiPrefixes();
     void sortsByAClickOnAHeader();
     void choosingARowFillsTheMainWindowAndTheAnalysis();
     void deratingSetsTheMainWindowsCellVoltage();
@@ -220,6 +221,23 @@ void SelectWindowTest::saysWhatIsWrongWithAnInput() {
         TypeInto(field, before);
         QTRY_VERIFY(status().startsWith(QStringLiteral("共 4 个型号")));
     }
+}
+
+// "0.1k" s is 100 s, which the tooltip says; a unit after the number is still no number, and
+// the window's words say so rather than a mark.
+void SelectWindowTest::readsSiPrefixes() {
+    QVERIFY(open() != nullptr);
+    typeCurrentLoad();
+    QTRY_COMPARE(shownIds().size(), 4);
+    QLineEdit* time = input("in_time");
+    TypeInto(time, QStringLiteral("0.1k"));
+    QTRY_COMPARE(shownIds(), QStringList({"20", "22", "21", "23"}));
+    QCOMPARE(time->toolTip(), QStringLiteral("按 100 计算"));
+    TypeInto(time, QStringLiteral("100s"));
+    QCOMPARE(status(), QStringLiteral("所需备电时间不是数字"));
+    QVERIFY(time->toolTip().isEmpty());
+    const auto* mark = time->findChild<QWidget*>(QStringLiteral("numberReadMark"));
+    QVERIFY(mark != nullptr && !mark->isVisible());
 }
 
 void SelectWindowTest::sortsByAClickOnAHeader() {
