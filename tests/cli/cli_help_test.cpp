@@ -150,8 +150,8 @@ TEST(CliHelp, FieldSectionListsEveryField) {
     }
 }
 
-// The parser of each subcommand takes every option its help lists, and refuses as unknown
-// every option that another subcommand's help lists and its own does not: an option read
+// The parser of each subcommand takes every option its help lists, and refuses as unknown (or
+// as not taken by it) every option that another subcommand's help lists and its own does not: an option read
 // by the parser but left out of its help fails here. The bad field at the end stops every
 // run before it does anything.
 TEST(CliHelp, ParsersTakeExactlyTheOptionsTheirHelpLists) {
@@ -177,7 +177,9 @@ TEST(CliHelp, ParsersTakeExactlyTheOptionsTheirHelpLists) {
             const std::string arg = option.takesValue ? option.name + "=1" : option.name;
             const RunResult result = Cli({subcommand, arg, "txtNoSuchField=1"});
             const bool unknown =
-                result.err.find("unknown option \"" + option.name) != std::string::npos;
+                result.err.find("unknown option \"" + option.name) != std::string::npos ||
+                result.err.find("option \"" + option.name + "\" is not taken here") !=
+                    std::string::npos;
             EXPECT_NE(result.status, 0) << subcommand << ' ' << arg;
             EXPECT_EQ(unknown, !listed.contains(option.name))
                 << subcommand << ' ' << arg << ": " << result.err;

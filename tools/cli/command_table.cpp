@@ -1,15 +1,11 @@
 #include "tools/cli/command_table.h"
 
+#include "tools/cli/command_options.h"
 #include "tools/cli/engine_commands.h"
-#include "tools/cli/field_arguments.h"
-#include "tools/cli/holdup_arguments.h"
 #include "tools/cli/holdup_commands.h"
-#include "tools/cli/life_arguments.h"
-#include "tools/cli/out_target.h"
 #ifdef CAPCALC_CLI_CATALOGUE
 #include "tools/cli/catalogue_commands.h"
 #include "tools/cli/report_commands.h"
-#include "tools/cli/select_arguments.h"
 #endif
 
 #include <array>
@@ -31,46 +27,20 @@ constexpr std::string_view kLifeSynopsis =
     "[--rth K_PER_W] [--volt-factor K] [--cap-loss PCT] [--esr-factor K] "
     "[--power W [--efficiency PCT] [--from V] [--to V] [--time S] [--current-limit A]] "
     "[--curve [--points N]]";
-
-OptionLines HoldupOptions() {
-    OptionLines lines = FieldOptionLines();
-    AppendLines(lines, AnalysisOptionLines(PowerOption::Required));
-    return lines;
-}
-
-OptionLines CurveOptions() {
-    OptionLines lines = HoldupOptions();
-    lines.push_back(PointsLine(cap::kDefaultCurvePoints));
-    return lines;
-}
-
-OptionLines LifeOptions() {
-    OptionLines lines = FieldOptionLines();
-    AppendLines(lines, LifeOptionLines());
-    return lines;
-}
-
-#ifdef CAPCALC_CLI_CATALOGUE
-OptionLines ReportOptions() {
-    OptionLines lines{{kOutHelp, "none, required"}};
-    AppendLines(lines, FieldOptionLines());
-    AppendLines(lines, AnalysisOptionLines(PowerOption::Optional));
-    return lines;
-}
-
-OptionLines SelectOptions() {
-    return SelectOptionLines();
-}
-
-OptionLines CatalogueOptions() {
-    return {{kOutHelp, "none, required by sync and import"}};
-}
-#endif
+constexpr std::string_view kBankSynopsis =
+    "(the options of holdup, --power optional) [--cap-tolerance MINUS,PLUS] "
+    "[--leakage MAX_MA[,MIN_MA]] [--balancing none|resistor:OHM|active:MV] "
+    "[--balancer-current MA] [--surge V] [--standby-to V [--standby-from V]] "
+    "[--charge-current A [--charge-power W] [--charge-efficiency PCT] [--charge-within PCT]] "
+    "[--cold-esr-factor K] [--cold-cap-factor K]";
+constexpr std::string_view kProfileSynopsis =
+    "(the options of holdup but --power and --time) (--step SECONDS,KIND[,VALUE[,VALUE]] ... | "
+    "--steps-file FILE.csv) [--repeat N|max] [--charge-efficiency PCT]";
 
 constexpr CommandHelp kPassHelp{
     "Starts from the window's default texts, applies the NAME=TEXT pairs, runs one "
     "recalculation and prints every field as NAME=TEXT.",
-    FieldOptionLines, true, "capcalc-cli pass --unit F --mode cell txt_C=3000 txtV_c=2.7"};
+    FieldCommandOptions, true, "capcalc-cli pass --unit F --mode cell txt_C=3000 txtV_c=2.7"};
 constexpr CommandHelp kParseHelp{
     "Reads each TEXT as a field's text is read (the number it begins with, 0 for none) and "
     "prints it in the shortest form that reads back as the same double.",
@@ -86,35 +56,50 @@ constexpr CommandHelp kHoldupHelp{
     "counts in module mode) and works out how long it carries a constant load power through a "
     "converter, at begin and end of life; prints one key=value a line. Numbers of options may "
     "end in an SI prefix: m, u or µ, n, p, k, M (\"11m\" is 0.011).",
-    HoldupOptions, true,
+    HoldupCommandOptions, true,
     "capcalc-cli holdup --unit F --mode cell txt_C=3000 txtEsr=0.00029 txtV_c=2.7 txtFdv=1.35 "
     "--power 1k --time 5"};
 constexpr CommandHelp kCurveHelp{
     "Prints the hold-up chart's curves as CSV (curve,t_s,v_V): cp_bol and cp_eol for the "
     "constant-power discharge at begin and end of life, cc for the constant discharge current "
     "txtFdi.",
-    CurveOptions, true,
+    CurveCommandOptions, true,
     "capcalc-cli curve --unit F --mode cell txt_C=3000 txtEsr=0.00029 txtV_c=2.7 txtFdv=1.35 "
     "--power 1000 --points 20"};
 constexpr CommandHelp kLifeHelp{
     "Estimates the bank's life over a mission profile, one --row a condition, and with --power "
     "the hold-up as the bank ages; with --curve prints the hold-up time against the years as "
     "CSV (t_years,holdup_s).",
-    LifeOptions, true,
+    LifeCommandOptions, true,
     "capcalc-cli life --unit F --mode cell txt_C=3000 txtEsr=0.00029 txtV_c=2.7 txtFdv=1.35 "
     "txtLo=3000 txtTo=85 --row 70,40,2.5,60 --row 30,60,2.5,100 --rth 3.2 --power 1000 "
     "--time 5"};
+constexpr CommandHelp kBankHelp{
+    "Works out, for the bank that holdup forms, the worst cell's voltage on charging and in "
+    "steady state, the balancing, the standby time, the charger's phases, and with --power and "
+    "--time the lowest start voltage that holds the load and the hold-up at the coldest "
+    "ambient; prints one key=value a line.",
+    BankCommandOptions, true,
+    "capcalc-cli bank --unit F --mode module txt_C=3000 txtEsr=0.00029 txtV_c=2.7 txtMc=500 "
+    "txtMv=16 --cap-tolerance 0,20 --leakage 13,7 --balancing resistor:50 --charge-current 10"};
+constexpr CommandHelp kProfileHelp{
+    "Runs a profile of steps (power, current, charge, rest) through the bank that holdup forms, "
+    "from the start voltage, new and at end of life, and says whether it rides through, where "
+    "the terminal voltage is lowest and where it fails; prints one key=value a line.",
+    ProfileCommandOptions, true,
+    "capcalc-cli profile --unit F --mode cell txt_C=1 txtEsr=0.05 txtV_c=4.2 --to 3.3 "
+    "--step 577u,current,2 --step 4.038m,rest --repeat max"};
 
 #ifdef CAPCALC_CLI_CATALOGUE
 constexpr CommandHelp kLookupHelp{
     "Runs the catalogue lookup with the window's settings for the capacitance, voltage and unit "
     "that a pass over the NAME=TEXT pairs leaves, and prints the parts found, tab-separated.",
-    FieldOptionLines, true, "capcalc-cli lookup --unit F txt_C=3000 txtV_c=2.7"};
+    FieldCommandOptions, true, "capcalc-cli lookup --unit F txt_C=3000 txtV_c=2.7"};
 constexpr CommandHelp kSelectHelp{
     "Sizes every approved part of the catalogue for a hold-up requirement (the cells in series "
     "and the fewest strings in parallel whose end-of-life bank holds for --time) and prints the "
     "parts that can, ranked, as CSV. Numbers may end in an SI prefix (\"2.2k\" is 2200).",
-    SelectOptions, false,
+    SelectCommandOptions, false,
     "capcalc-cli select --power 500 --efficiency 90 --time 10 --bus 16 --to 8 --limit 5"};
 constexpr CommandHelp kSetPasswordHelp{
     "Stores the catalogue password in the system keyring, reading it from standard input "
@@ -123,11 +108,11 @@ constexpr CommandHelp kSetPasswordHelp{
 constexpr CommandHelp kCatalogueHelp{
     "Makes a local catalogue file: sync copies every approved part from the server, import "
     "reads a UTF-8 CSV file, check says whether a file is usable and how many parts it holds.",
-    CatalogueOptions, false, "capcalc-cli catalogue import parts.csv --out catalogue.sqlite"};
+    CatalogueCommandOptions, false, "capcalc-cli catalogue import parts.csv --out catalogue.sqlite"};
 constexpr CommandHelp kReportHelp{
     "Writes the window's report for a pass over the NAME=TEXT pairs to a PDF file; with --power "
     "it adds the hold-up analysis's pages.",
-    ReportOptions, true, "capcalc-cli report --out report.pdf --unit F txt_C=3000 --power 1000"};
+    ReportCommandOptions, true, "capcalc-cli report --out report.pdf --unit F txt_C=3000 --power 1000"};
 #endif
 
 } // namespace
@@ -144,6 +129,8 @@ std::span<const Command> Commands() {
         Command{"holdup", kHoldupSynopsis, RunHoldup, kHoldupHelp},
         Command{"curve", kCurveSynopsis, RunCurve, kCurveHelp},
         Command{"life", kLifeSynopsis, RunLife, kLifeHelp},
+        Command{"bank", kBankSynopsis, RunBank, kBankHelp},
+        Command{"profile", kProfileSynopsis, RunProfile, kProfileHelp},
 #ifdef CAPCALC_CLI_CATALOGUE
         Command{"lookup", "[--unit F|uF|nF|pF] [--mode cell|module] [NAME=TEXT ...]", RunLookup,
                 kLookupHelp},

@@ -1,6 +1,7 @@
 #include "tools/cli/field_arguments.h"
 
 #include "tools/cli/arguments.h"
+#include "tools/cli/command_options.h"
 
 #include "engine/cap_units.h"
 #include "engine/field_catalogue.h"
@@ -57,7 +58,7 @@ static_assert(EveryFieldHasAMeaning(), "a field without its meaning in the help"
 std::string_view EnglishUnit(FieldUnit unit) {
     switch (unit) {
     case FieldUnit::Capacitance:
-        return "the --unit";
+        return "as --unit";
     case FieldUnit::Volt:
         return "V";
     case FieldUnit::Ohm:
@@ -229,6 +230,10 @@ void PrintFieldHelp(std::ostream& out) {
         }
         out << "; default " << row.defaultText << '\n';
     }
+}
+
+OptionLines FieldCommandOptions() {
+    return FieldOptionLines();
 }
 
 } // namespace cap::cli

@@ -1,7 +1,9 @@
 #include "tools/cli/holdup_arguments.h"
 
 #include "tools/cli/arguments.h"
+#include "tools/cli/command_options.h"
 #include "tools/cli/field_arguments.h"
+#include "tools/cli/out_target.h"
 
 #include "engine/holdup_bank.h"
 #include "engine/recalculation.h"
@@ -90,8 +92,19 @@ const AnalysisOption* FindOption(std::string_view name) {
 
 // Takes the analysis options out of the arguments before "--" and returns the rest, with
 // the "--" and what follows it, for the field arguments.
+// Where each step of a profile gives its own load and time, the analysis's are refused by
+// name, as the parser meets them.
+void RefuseUnused(std::string_view option) {
+    if (option == "--power") {
+        throw BadInput("option \"--power\" is not taken here: each step gives its own load");
+    }
+    if (option == "--time") {
+        throw BadInput("option \"--time\" is not taken here: the profile's steps give the times");
+    }
+}
+
 std::vector<std::string> TakeAnalysisOptions(CommandArgs args, PointsOption points,
-                                             HoldupRequest& request) {
+                                             PowerOption power, HoldupRequest& request) {
     const SplitArguments split = SplitAtDoubleDash(args);
     std::vector<std::string> rest;
     std::string_view loadOption;
@@ -103,6 +116,9 @@ std::vector<std::string> TakeAnalysisOptions(CommandArgs args, PointsOption poin
         if (option == nullptr && !isPoints) {
             rest.push_back(arg);
             continue;
+        }
+        if (option != nullptr && power == PowerOption::Unused) {
+            RefuseUnused(option->help.name);
         }
         const std::string value = TakeOptionValue(split.beforeDash, i);
         if (isPoints) {
@@ -129,7 +145,7 @@ void CheckPowerGiven(const HoldupRequest& request, PowerOption power) {
     if (!request.powerGiven && power == PowerOption::Required) {
         throw BadInput("option \"--power\" (the load power in W) is required");
     }
-    if (!request.powerGiven && !request.loadOption.empty()) {
+    if (!request.powerGiven && !request.loadOption.empty() && power != PowerOption::Unused) {
         throw BadInput("option " + Quoted(request.loadOption) +
                        " needs \"--power\" (the load power in W)");
     }
@@ -138,8 +154,8 @@ void CheckPowerGiven(const HoldupRequest& request, PowerOption power) {
 } // namespace
 
 void CheckPercent(std::string_view option, const std::string& text, double value) {
-    if (option == "--efficiency" && value <= 1) {
-        throw BadInput("--efficiency " + Quoted(text) +
+    if (option.ends_with("efficiency") && value <= 1) {
+        throw BadInput(std::string(option) + ' ' + Quoted(text) +
                        " is at or below 1 %; efficiencies are in percent: 90 for 90 %");
     }
 }
@@ -153,11 +169,17 @@ OptionLines AnalysisOptionLines(PowerOption power) {
     OptionLines lines;
     for (const AnalysisOption& option : kAnalysisOptions) {
         const std::optional<double> value = option.get(defaults);
-        lines.push_back({option.help, value ? ShortestText(*value) : std::string(option.absent)});
+        const bool isPower = option.help.name == "--power";
+        if (power == PowerOption::Unused && (isPower || option.help.name == "--time")) {
+            continue;
+        }
+        // A load power of 0 forms no analysis.
+        const std::string powerDefault =
+            power == PowerOption::Required ? "none, required" : "none (no hold-up analysis)";
+        lines.push_back({option.help, isPower ? powerDefault
+                                      : value ? ShortestText(*value)
+                                              : std::string(option.absent)});
     }
-    // A load power of 0 forms no analysis.
-    lines.front().defaultText =
-        power == PowerOption::Required ? "none, required" : "none (no hold-up analysis)";
     return lines;
 }
 
@@ -201,7 +223,7 @@ HoldupRequest ReadHoldupArguments(CommandArgs args, PointsOption points,
                                   cap::TableFieldStore* fields, FieldSetup* setup,
                                   PowerOption power) {
     HoldupRequest request;
-    const std::vector<std::string> fieldArgs = TakeAnalysisOptions(args, points, request);
+    const std::vector<std::string> fieldArgs = TakeAnalysisOptions(args, points, power, request);
     cap::TableFieldStore ownFields;
     cap::TableFieldStore& f = fields ? *fields : ownFields;
     const FieldSetup read = ReadFieldArguments(fieldArgs, f, NoneChoice::Allowed);
@@ -223,6 +245,25 @@ cap::HoldupResult AnalyseOrThrow(const cap::HoldupInputs& inputs) {
         throw BadInput(ProblemMessage(result.problem));
     }
     return result;
+}
+
+OptionLines HoldupCommandOptions() {
+    OptionLines lines = FieldOptionLines();
+    AppendLines(lines, AnalysisOptionLines(PowerOption::Required));
+    return lines;
+}
+
+OptionLines CurveCommandOptions() {
+    OptionLines lines = HoldupCommandOptions();
+    lines.push_back(PointsLine(cap::kDefaultCurvePoints));
+    return lines;
+}
+
+OptionLines ReportCommandOptions() {
+    OptionLines lines{{kOutHelp, "none, required"}};
+    AppendLines(lines, FieldOptionLines());
+    AppendLines(lines, AnalysisOptionLines(PowerOption::Optional));
+    return lines;
 }
 
 } // namespace cap::cli

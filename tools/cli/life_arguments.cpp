@@ -1,6 +1,7 @@
 #include "tools/cli/life_arguments.h"
 
 #include "tools/cli/arguments.h"
+#include "tools/cli/command_options.h"
 #include "tools/cli/holdup_arguments.h"
 
 #include <array>
@@ -121,6 +122,12 @@ cap::LifeResult AnalyseLifeOrThrow(const cap::LifeInputs& inputs) {
         throw BadInput(ProfileMessage(result));
     }
     return result;
+}
+
+OptionLines LifeCommandOptions() {
+    OptionLines lines = FieldOptionLines();
+    AppendLines(lines, LifeOptionLines());
+    return lines;
 }
 
 } // namespace cap::cli

@@ -1,6 +1,7 @@
 #include "tools/cli/select_arguments.h"
 
 #include "tools/cli/arguments.h"
+#include "tools/cli/command_options.h"
 #include "tools/cli/holdup_arguments.h"
 
 #include "engine/selection_options.h"
@@ -159,6 +160,10 @@ cap::SelectionRequirement ReadSelectArguments(CommandArgs args) {
         throw BadInput(ProblemMessage(problem));
     }
     return requirement;
+}
+
+OptionLines SelectCommandOptions() {
+    return SelectOptionLines();
 }
 
 } // namespace cap::cli
