@@ -263,6 +263,18 @@
         <source>无法建立导入用的临时数据库：%1</source>
         <translation>Cannot set up the temporary database of the import: %1</translation>
     </message>
+    <message>
+        <source>%1 的值%2带有单位；此列只写数，单位为 %3。</source>
+        <translation>The value %2 of %1 has a unit written after it; the column takes a bare number, in %3.</translation>
+    </message>
+    <message>
+        <source>danwei 列的单位（F、uF、nF 或 pF）</source>
+        <translation>the unit of the danwei column (F, uF, nF or pF)</translation>
+    </message>
+    <message>
+        <source>小时</source>
+        <translation>h</translation>
+    </message>
 </context>
 <context>
     <name>Cli</name>
