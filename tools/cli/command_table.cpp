@@ -35,7 +35,7 @@ constexpr std::string_view kBankSynopsis =
     "[--cold-esr-factor K] [--cold-cap-factor K]";
 constexpr std::string_view kProfileSynopsis =
     "(the options of holdup but --power and --time) (--step SECONDS,KIND[,VALUE[,VALUE]] ... | "
-    "--steps-file FILE.csv) [--repeat N|max] [--charge-efficiency PCT]";
+    "--steps-file FILE.csv) [--repeat N|max] [--charge-efficiency PCT] [--curve [--points N]]";
 
 constexpr CommandHelp kPassHelp{
     "Starts from the window's default texts, applies the NAME=TEXT pairs, runs one "
