@@ -119,9 +119,9 @@ TEST(CliHelp, EverySubcommandTakesDashHAndDashDashHelp) {
 
 // A help request wins over the other arguments, even those that would be bad input.
 TEST(CliHelp, HelpAmongOtherArgumentsStillHelps) {
-    const RunResult result = Cli({"select", "--power", "abc", "--help"});
+    const RunResult result = Cli({"holdup", "--power", "abc", "txtFoo=1", "--help"});
     EXPECT_EQ(result.status, 0) << result.err;
-    EXPECT_TRUE(result.out.starts_with("usage: capcalc-cli select ")) << result.out;
+    EXPECT_TRUE(result.out.starts_with("usage: capcalc-cli holdup ")) << result.out;
 }
 
 // Each option line says what the option means and its default.
