@@ -2,6 +2,7 @@
 
 #include "engine/number_text.h"
 #include "engine/prefixed_number.h"
+#include "window/number_read_marker.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -9,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -69,14 +71,29 @@ LifeProfileEditor::LifeProfileEditor(QWidget* parent)
     layout->addLayout(buttons);
     connect(m_add, &QPushButton::clicked, this, &LifeProfileEditor::addRow);
     connect(m_remove, &QPushButton::clicked, this, &LifeProfileEditor::removeRow);
-    connect(m_table, &QTableWidget::itemChanged, this, [this] {
+    connect(m_table, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+        showReading(item);
         showTotal();
         emit edited();
     });
     retranslate();
 }
 
+// A cell says what it is read as ("2.7k": 2700), as the number fields' markers do. The
+// tooltip is the item's data too, whose change must not count as an edit.
+void LifeProfileEditor::showReading(QTableWidgetItem* item) {
+    const QSignalBlocker blocker(m_table);
+    item->setToolTip(ReadingToolTip(item->text(), NumberForm::Prefixed));
+}
+
 void LifeProfileEditor::retranslate() {
+    for (int row = 0; row < m_table->rowCount(); ++row) {
+        for (int column = 0; column < kColumns; ++column) {
+            if (QTableWidgetItem* item = m_table->item(row, column)) {
+                showReading(item);
+            }
+        }
+    }
     setTitle(Tr(QT_TRANSLATE_NOOP("FormLife", "任务剖面")));
     QStringList headers;
     for (const char* header : kHeaders) {

@@ -82,7 +82,7 @@ bool NumberReadMarker::isMarked() const {
 
 void NumberReadMarker::showReading() {
     const FieldReading reading = ReadingOfText(m_field->text(), m_form);
-    m_field->setToolTip(reading.shown ? ReadAsText(reading.value) : QString());
+    m_field->setToolTip(ReadingToolTip(m_field->text(), m_form));
     placeMark();
     m_mark->setVisible(reading.marked);
 }
@@ -101,6 +101,11 @@ bool NumberReadMarker::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QObject::eventFilter(watched, event);
+}
+
+QString ReadingToolTip(const QString& text, NumberForm form) {
+    const FieldReading reading = ReadingOfText(text, form);
+    return reading.shown ? ReadAsText(reading.value) : QString();
 }
 
 NumberReadMarker* MarkerOf(const QLineEdit* field) {

@@ -42,6 +42,10 @@ private:
     NumberForm m_form;
 };
 
+// What the marker's tooltip says of a text: "按 1 计算", or empty where it says nothing. For
+// number cells of a table, which carry no marker.
+QString ReadingToolTip(const QString& text, NumberForm form);
+
 // The marker of a field, or null for a field without one.
 NumberReadMarker* MarkerOf(const QLineEdit* field);
 
