@@ -1,8 +1,8 @@
 #pragma once
-// Whether the bank holds the load for the required hold-up time, at begin and at end of
-// life, with the margin in percent of the required time.
+// The hold-up analysis's verdict box: whether the bank holds the load for the required
+// hold-up time, at begin and at end of life (the words are holdup_verdict_words.h's).
 
-#include "engine/holdup_verdict.h"
+#include "engine/holdup_analysis.h"
 
 #include <QGroupBox>
 
@@ -11,6 +11,8 @@
 class QLabel;
 
 namespace cap {
+
+struct VerdictLine;
 
 class HoldupVerdict : public QGroupBox {
     Q_OBJECT
@@ -23,7 +25,7 @@ public:
     void retranslate();
 
 private:
-    void showRow(QLabel* label, const Discharge& discharge, double requiredTime);
+    static void showLine(QLabel* label, const VerdictLine& line);
 
     QLabel* m_beginOfLife;
     QLabel* m_endOfLife;

@@ -52,9 +52,8 @@ FieldReading ReadingOfText(const QString& text, NumberForm form) {
         return {ParseNumber(utf8), marked, marked};
     }
     const PrefixedReading read = ReadPrefixedNumber(utf8);
-    const bool partly = read.reading != NumberReading::Whole;
-    const bool marked = partly && form == NumberForm::Prefixed;
-    return {read.value, marked, marked || (!partly && read.prefixed)};
+    const bool marked = read.reading != NumberReading::Whole;
+    return {read.value, marked, marked || read.prefixed};
 }
 
 QString ReadAsText(double value) {

@@ -15,9 +15,8 @@ namespace cap {
 
 // How the field's window reads its text.
 enum class NumberForm {
-    Plain,         // ParseNumber: "11m" is 11 (the main window's fields)
-    Prefixed,      // with SI prefixes; a text read in part is used as read
-    PrefixedWhole, // with SI prefixes; the window refuses a text read in part with its own words
+    Plain,    // ParseNumber: "11m" is 11 (the main window's fields)
+    Prefixed, // with SI prefixes: "11m" is 0.011 (the analysis windows' fields)
 };
 
 class NumberReadMarker : public QObject {

@@ -84,7 +84,7 @@ SelectInputPane::SelectInputPane(QWidget* parent) : QGroupBox(parent) {
     m_limitCaption = new QLabel(this);
     m_limit = new QLineEdit(QString::number(kDefaultRows), this);
     m_limit->setObjectName(QStringLiteral("in_limit"));
-    NumberReadMarker::attach(m_limit, NumberForm::PrefixedWhole);
+    NumberReadMarker::attach(m_limit, NumberForm::Prefixed);
     m_limitCaption->setBuddy(m_limit);
     grid->addWidget(m_limitCaption, row + 1, kCaption);
     grid->addWidget(m_limit, row + 1, kEdit);
@@ -111,9 +111,9 @@ void SelectInputPane::addInput(std::string_view option, const char* caption, con
     const int row = grid->rowCount();
     auto* edit = new QLineEdit(QString::fromUtf8(text), this);
     edit->setObjectName(ObjectName(option));
-    NumberReadMarker::attach(edit, NumberForm::PrefixedWhole);
     auto* label = new QLabel(this);
     label->setBuddy(edit);
+    NumberReadMarker::attach(edit, NumberForm::Prefixed);
     auto* unitLabel = new QLabel(QString::fromUtf8(unit), this);
     grid->addWidget(label, row, kCaption);
     grid->addWidget(edit, row, kEdit);
@@ -174,8 +174,10 @@ SelectInputPane::Reading SelectInputPane::reading() const {
         if (text.isEmpty() && IsOptional(input.option)) {
             continue;
         }
-        const std::optional<double> value = WhollyPrefixedNumber(text.toStdString());
-        if (!value) {
+        // As every number field of the analyses: read by its leading number with its prefix,
+        // which the field's marker shows; only a text with no number at all is refused.
+        const PrefixedReading read = ReadPrefixedNumber(text.toStdString());
+        if (read.reading == NumberReading::None) {
             return {
                 std::nullopt,
                 text.isEmpty()
@@ -183,16 +185,18 @@ SelectInputPane::Reading SelectInputPane::reading() const {
                     : QCoreApplication::translate("FormSelect", "%1不是数字")
                           .arg(Tr(input.source))};
         }
-        FindSelectionOption(input.option)->set(requirement, *value);
+        FindSelectionOption(input.option)->set(requirement, read.value);
     }
     requirement.sort = m_sort->currentIndex() == 1 ? SelectionSort::Volume : SelectionSort::Cells;
-    const std::optional<double> rows = WhollyPrefixedNumber(m_limit->text().toStdString());
-    if (!rows || *rows != std::floor(*rows) || *rows < 1 || *rows > kMaxRows) {
+    const PrefixedReading rowsRead = ReadPrefixedNumber(m_limit->text().toStdString());
+    const double rows = rowsRead.value;
+    if (rowsRead.reading == NumberReading::None || rows != std::floor(rows) || rows < 1 ||
+        rows > kMaxRows) {
         return {std::nullopt,
                 QCoreApplication::translate("FormSelect", "显示行数须为 1 到 %1 之间的整数")
                     .arg(kMaxRows)};
     }
-    requirement.limit = std::size_t(*rows);
+    requirement.limit = std::size_t(rows);
     if (const SelectionProblem problem = CheckRequirement(requirement);
         problem != SelectionProblem::None) {
         return {std::nullopt, SelectionProblemWords(problem)};
