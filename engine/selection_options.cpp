@@ -16,7 +16,7 @@ struct Words {
 };
 
 template <double SelectionRequirement::*Member>
-constexpr SelectionOption Plain(std::string_view name, bool required, Words words) {
+constexpr SelectionOption Plain(std::string_view name, bool required, Words words = {}) {
     return {name,
             [](SelectionRequirement& r, double v) { r.*Member = v; },
             [](const SelectionRequirement& r) { return std::optional<double>(r.*Member); },
@@ -28,7 +28,7 @@ constexpr SelectionOption Plain(std::string_view name, bool required, Words word
 }
 
 template <std::optional<double> SelectionRequirement::*Member>
-constexpr SelectionOption Optional(std::string_view name, Words words) {
+constexpr SelectionOption Optional(std::string_view name, Words words = {}) {
     return {name,
             [](SelectionRequirement& r, double v) { r.*Member = v; },
             [](const SelectionRequirement& r) { return r.*Member; },

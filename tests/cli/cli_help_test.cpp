@@ -129,7 +129,14 @@ TEST(CliHelp, EveryOptionHasItsMeaningAndDefault) {
     for (const std::string& subcommand : Subcommands()) {
         for (const std::string& line : Section(Help(subcommand), "options:")) {
             EXPECT_TRUE(line.starts_with("  --")) << subcommand << ": " << line;
-            EXPECT_NE(line.find("; default "), std::string::npos) << subcommand << ": " << line;
+            // The usage, two blanks at least, the meaning, then the default.
+            const std::size_t meaning = line.find("  ", 2);
+            const std::size_t defaultAt = line.find("; default ");
+            ASSERT_NE(meaning, std::string::npos) << subcommand << ": " << line;
+            ASSERT_NE(defaultAt, std::string::npos) << subcommand << ": " << line;
+            const std::size_t words = line.find_first_not_of(' ', meaning);
+            EXPECT_TRUE(words < defaultAt && line[words] != ';')
+                << subcommand << ": no meaning in " << line;
         }
     }
 }
