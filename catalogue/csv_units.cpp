@@ -42,10 +42,8 @@ QString UnitFault(const char* column, const QString& text) {
     if (unit == nullptr || !StartsAUnit(AfterTheNumber(text))) {
         return {};
     }
-    return QCoreApplication::translate("Catalogue",
-                                       "%1 的值%2带有单位；此列只写数，单位为 %3。")
-        .arg(QLatin1String(column),
-             QStringLiteral("“") + Excerpt(text) + QStringLiteral("”"),
+    return QCoreApplication::translate("Catalogue", "%1 的值%2带有单位；此列只写数，单位为 %3。")
+        .arg(QLatin1String(column), QStringLiteral("“") + Excerpt(text) + QStringLiteral("”"),
              QCoreApplication::translate("Catalogue", unit->unit));
 }
 

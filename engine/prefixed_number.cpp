@@ -12,9 +12,9 @@ struct PrefixName {
 
 // Both forms of the micro sign: U+00B5 and the Greek letter mu, U+03BC.
 constexpr std::array kPrefixes{
-    PrefixName{"m", -3},         PrefixName{"u", -6}, PrefixName{"\xc2\xb5", -6},
-    PrefixName{"\xce\xbc", -6},  PrefixName{"n", -9}, PrefixName{"p", -12},
-    PrefixName{"k", 3},          PrefixName{"M", 6},
+    PrefixName{"m", -3},        PrefixName{"u", -6}, PrefixName{"\xc2\xb5", -6},
+    PrefixName{"\xce\xbc", -6}, PrefixName{"n", -9}, PrefixName{"p", -12},
+    PrefixName{"k", 3},         PrefixName{"M", 6},
 };
 
 bool IsDigit(char c) {

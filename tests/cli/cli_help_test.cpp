@@ -71,8 +71,8 @@ std::vector<ListedOption> Options(const std::string& help) {
         std::string name;
         std::string next;
         words >> name >> next;
-        const bool value = !next.empty() && next.find_first_of("abcdefghijklmnopqrstuvwxyz") ==
-                                                std::string::npos;
+        const bool value =
+            !next.empty() && next.find_first_of("abcdefghijklmnopqrstuvwxyz") == std::string::npos;
         options.push_back({name, value || next.find('|') != std::string::npos});
     }
     return options;
@@ -158,9 +158,9 @@ TEST(CliHelp, FieldSectionListsEveryField) {
 }
 
 // The parser of each subcommand takes every option its help lists, and refuses as unknown (or
-// as not taken by it) every option that another subcommand's help lists and its own does not: an option read
-// by the parser but left out of its help fails here. The bad field at the end stops every
-// run before it does anything.
+// as not taken by it) every option that another subcommand's help lists and its own does not: an
+// option read by the parser but left out of its help fails here. The bad field at the end stops
+// every run before it does anything.
 TEST(CliHelp, ParsersTakeExactlyTheOptionsTheirHelpLists) {
     std::vector<ListedOption> everyOption;
     std::set<std::string> seen;
@@ -227,8 +227,7 @@ TEST(CliHelp, UnknownFieldNameListsTheValidNames) {
     EXPECT_EQ(result.status, 2);
     for (const std::string& line : Lines(Cli({"pass"}).out)) {
         const std::string name = line.substr(0, line.find('='));
-        EXPECT_NE(result.err.find(' ' + name + (name == "txtMEsr" ? "\n" : ",")),
-                  std::string::npos)
+        EXPECT_NE(result.err.find(' ' + name + (name == "txtMEsr" ? "\n" : ",")), std::string::npos)
             << name << " in " << result.err;
     }
 }

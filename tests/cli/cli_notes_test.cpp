@@ -40,11 +40,13 @@ Args With(Args args, const Args& more) {
 INSTANTIATE_TEST_SUITE_P(
     PartlyRead, CliNoteTest,
     testing::Values(
-        NoteCase{"letter_after_the_number", {"pass", "txt_C=1o"},
+        NoteCase{"letter_after_the_number",
+                 {"pass", "txt_C=1o"},
                  "capcalc-cli: txt_C \"1o\" read as 1\n"},
-        NoteCase{"no_number_at_all", {"pass", "txtEsr=abc"},
-                 "capcalc-cli: txtEsr \"abc\" read as 0\n"},
-        NoteCase{"each_field_in_table_order", {"pass", "txtTx=40C", "txt_C=1o"},
+        NoteCase{
+            "no_number_at_all", {"pass", "txtEsr=abc"}, "capcalc-cli: txtEsr \"abc\" read as 0\n"},
+        NoteCase{"each_field_in_table_order",
+                 {"pass", "txtTx=40C", "txt_C=1o"},
                  "capcalc-cli: txt_C \"1o\" read as 1\ncapcalc-cli: txtTx \"40C\" read as 40\n"},
         NoteCase{"prefix_in_a_main_window_field_is_no_prefix",
                  {"holdup", "--power", "1k", "txtEsr=0.29m", "--", "txtFdv=1.35"},
@@ -61,11 +63,11 @@ INSTANTIATE_TEST_SUITE_P(
                  {"pass", "--mode", "module"},
                  "capcalc-cli: module mode without txtMc: the default txtMc=100 (uF) is used\n"
                  "capcalc-cli: module mode without txtMv: the default txtMv=16 (V) is used\n"},
-        NoteCase{"capacitance_in_the_unit_chosen",
-                 With({"holdup", "--mode", "module", "--power", "100"}, With(kLargeCell, {"txtMv=16"})),
-                 "capcalc-cli: module mode without txtMc: the default txtMc=100 (F) is used\n"},
-        NoteCase{"both_given",
-                 {"pass", "--mode=module", "txtMc=7", "--", "txtMv=24"}, ""},
+        NoteCase{
+            "capacitance_in_the_unit_chosen",
+            With({"holdup", "--mode", "module", "--power", "100"}, With(kLargeCell, {"txtMv=16"})),
+            "capcalc-cli: module mode without txtMc: the default txtMc=100 (F) is used\n"},
+        NoteCase{"both_given", {"pass", "--mode=module", "txtMc=7", "--", "txtMv=24"}, ""},
         NoteCase{"cell_mode", {"pass", "--mode", "cell"}, ""},
         NoteCase{"neither_option", {"pass", "--mode", "none"}, ""}),
     CaseName<NoteCase>);

@@ -149,8 +149,8 @@ TEST_F(SelectCatalogue, RanksByCellsThenVolumeAndCountsOnStderr) {
 }
 
 TEST_F(SelectCatalogue, ReadsSiPrefixesInTheOptions) {
-    const Args prefixed = {"--current", "1000m", "--time", "0.01k", "--bus",        "5",
-                           "--to",      "2500m", "--cap-loss", "0", "--esr-factor", "1"};
+    const Args prefixed = {"--current", "1000m", "--time",     "0.01k", "--bus",        "5",
+                           "--to",      "2500m", "--cap-loss", "0",     "--esr-factor", "1"};
     const RunResult plain = select(kCurrentLoad);
     const RunResult result = select(prefixed);
     ASSERT_EQ(result.status, 0) << result.err;
@@ -283,8 +283,7 @@ INSTANTIATE_TEST_SUITE_P(
                       With(kTimeAndVoltages, {"--power", "5", "--efficiency", "0.9"}),
                       "--efficiency \"0.9\" is at or below 1 %; efficiencies are in percent: 90 "
                       "for 90 %"},
-        BadSelectCase{"PrefixAfterAnExponent",
-                      With(kTimeAndVoltages, {"--power", "1e3k"}),
+        BadSelectCase{"PrefixAfterAnExponent", With(kTimeAndVoltages, {"--power", "1e3k"}),
                       "--power \"1e3k\" is not a number"},
         BadSelectCase{"ValueMissing", With(kTimeAndVoltages, {"--power"}),
                       "option \"--power\" needs a value"}),

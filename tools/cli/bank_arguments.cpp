@@ -61,13 +61,13 @@ struct BankOption {
 };
 
 constexpr std::array kBankOptions{
-    BankOption{{"--cap-tolerance", "MINUS,PLUS", "the cells' capacitance tolerance below and above",
-                "%"},
-               "none (cells alike)",
-               [](cap::BankOptions& o, const std::string& v) {
-                   const std::vector<double> pair = NumberPair("--cap-tolerance", v, false);
-                   o.tolerance = {pair[0], pair[1]};
-               }},
+    BankOption{
+        {"--cap-tolerance", "MINUS,PLUS", "the cells' capacitance tolerance below and above", "%"},
+        "none (cells alike)",
+        [](cap::BankOptions& o, const std::string& v) {
+            const std::vector<double> pair = NumberPair("--cap-tolerance", v, false);
+            o.tolerance = {pair[0], pair[1]};
+        }},
     BankOption{
         {"--leakage", "MAX_MA[,MIN_MA]", "the cells' leakage current, most and least", "mA"},
         "none",
@@ -91,11 +91,12 @@ constexpr std::array kBankOptions{
                    o.balancing.quiescentCurrent =
                        ReadOptionNumber("--balancer-current", v) * kMilli;
                }},
-    BankOption{{"--surge", "V", "the cell's surge voltage, a limit for the charging transient", "V"},
-               "none",
-               [](cap::BankOptions& o, const std::string& v) {
-                   o.surgeVoltage = ReadOptionNumber("--surge", v);
-               }},
+    BankOption{
+        {"--surge", "V", "the cell's surge voltage, a limit for the charging transient", "V"},
+        "none",
+        [](cap::BankOptions& o, const std::string& v) {
+            o.surgeVoltage = ReadOptionNumber("--surge", v);
+        }},
     BankOption{{"--standby-from", "V", "the bank's voltage the standby starts from", "V"},
                "the start voltage",
                [](cap::BankOptions& o, const std::string& v) {

@@ -25,10 +25,10 @@ using CommandArgs = std::span<const std::string>;
 
 // What "capcalc-cli NAME --help" prints beside the synopsis.
 struct CommandHelp {
-    std::string_view summary;         // what the subcommand does, in a few sentences
-    OptionLines (*options)();         // its options with their defaults; null for none
-    bool readsFields;                 // whether it takes the main window's NAME=TEXT pairs
-    std::string_view example;         // one command line that runs as it stands
+    std::string_view summary; // what the subcommand does, in a few sentences
+    OptionLines (*options)(); // its options with their defaults; null for none
+    bool readsFields;         // whether it takes the main window's NAME=TEXT pairs
+    std::string_view example; // one command line that runs as it stands
 };
 
 struct Command {

@@ -49,8 +49,8 @@ constexpr CommandHelp kNumberHelp{
     "Writes each VALUE in the general form the window uses for counts (15 significant digits).",
     nullptr, false, "capcalc-cli number 2.7 1e15"};
 constexpr CommandHelp kFixedHelp{
-    "Writes each VALUE with the decimals of PATTERN (\"#0.\" and one \"0\" per decimal).",
-    nullptr, false, "capcalc-cli fixed \"#0.00\" 1.005 3000"};
+    "Writes each VALUE with the decimals of PATTERN (\"#0.\" and one \"0\" per decimal).", nullptr,
+    false, "capcalc-cli fixed \"#0.00\" 1.005 3000"};
 constexpr CommandHelp kHoldupHelp{
     "Forms the bank of the window's values (one cell in cell mode; the series and parallel "
     "counts in module mode) and works out how long it carries a constant load power through a "
@@ -108,11 +108,13 @@ constexpr CommandHelp kSetPasswordHelp{
 constexpr CommandHelp kCatalogueHelp{
     "Makes a local catalogue file: sync copies every approved part from the server, import "
     "reads a UTF-8 CSV file, check says whether a file is usable and how many parts it holds.",
-    CatalogueCommandOptions, false, "capcalc-cli catalogue import parts.csv --out catalogue.sqlite"};
+    CatalogueCommandOptions, false,
+    "capcalc-cli catalogue import parts.csv --out catalogue.sqlite"};
 constexpr CommandHelp kReportHelp{
     "Writes the window's report for a pass over the NAME=TEXT pairs to a PDF file; with --power "
     "it adds the hold-up analysis's pages.",
-    ReportCommandOptions, true, "capcalc-cli report --out report.pdf --unit F txt_C=3000 --power 1000"};
+    ReportCommandOptions, true,
+    "capcalc-cli report --out report.pdf --unit F txt_C=3000 --power 1000"};
 #endif
 
 } // namespace

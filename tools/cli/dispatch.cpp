@@ -29,8 +29,9 @@ void PrintHelp(std::span<const Command> commands, std::ostream& out) {
         out << "  " << kProgram << ' ' << command.name << ' ' << command.synopsis << '\n';
     }
     out << "  " << kProgram << " --version\n\n"
-        << kProgram << " NAME --help says what a subcommand does, its options and their "
-                       "defaults.\n";
+        << kProgram
+        << " NAME --help says what a subcommand does, its options and their "
+           "defaults.\n";
 }
 
 // A help request stands before any "--", where a value could be "-h" itself.

@@ -14,8 +14,8 @@
 namespace cap::cli {
 namespace {
 
-constexpr OptionHelp kUnitHelp{"--unit", "U", "the capacitance unit: F, uF, nF or pF (none: no unit)",
-                               ""};
+constexpr OptionHelp kUnitHelp{"--unit", "U",
+                               "the capacitance unit: F, uF, nF or pF (none: no unit)", ""};
 constexpr OptionHelp kModeHelp{
     "--mode", "M", "cell (one cell) or module (txtMc and txtMv; none: neither option)", ""};
 
@@ -181,8 +181,8 @@ void NoteModuleDefaults(const FieldSetup& setup, const std::set<std::string>& gi
                 ? (setup.unitIndex ? std::string(CapUnits()[std::size_t(*setup.unitIndex)].UnitName)
                                    : std::string("no unit"))
                 : std::string(EnglishUnit(row.unit));
-        std::cerr << "capcalc-cli: module mode without " << row.name << ": the default "
-                  << row.name << '=' << row.defaultText << " (" << unit << ") is used\n";
+        std::cerr << "capcalc-cli: module mode without " << row.name << ": the default " << row.name
+                  << '=' << row.defaultText << " (" << unit << ") is used\n";
     }
 }
 

@@ -29,8 +29,7 @@ struct AnalysisOption {
     std::string_view absent;
 };
 
-template <double cap::HoldupOptions::*Member>
-constexpr AnalysisOption Plain(OptionHelp help) {
+template <double cap::HoldupOptions::*Member> constexpr AnalysisOption Plain(OptionHelp help) {
     return {help, [](HoldupRequest& r, double v) { r.inputs.options.*Member = v; },
             [](const cap::HoldupOptions& o) { return std::optional<double>(o.*Member); }, ""};
 }
@@ -44,8 +43,8 @@ constexpr AnalysisOption Optional(OptionHelp help, std::string_view absent) {
 using O = cap::HoldupOptions;
 
 constexpr std::array kAnalysisOptions{
-    Plain<&O::loadPower>({"--power", "W", "the load's constant power at the converter's output",
-                          "W"}),
+    Plain<&O::loadPower>(
+        {"--power", "W", "the load's constant power at the converter's output", "W"}),
     Plain<&O::efficiencyPercent>(
         {"--efficiency", "PCT", "the converter's efficiency, in percent (90 for 90 %)", "%"}),
     Optional<&O::startVoltage>({"--from", "V", "the bank's internal voltage at the start", "V"},
@@ -62,8 +61,8 @@ constexpr std::array kAnalysisOptions{
         "none (no self-heating)"),
     Plain<&O::voltageLifeFactor>(
         {"--volt-factor", "K", "the life's factor per 0.1 V below the rated cell voltage", ""}),
-    Optional<&O::currentLimit>(
-        {"--current-limit", "A", "the converter's input current limit", "A"}, "none"),
+    Optional<&O::currentLimit>({"--current-limit", "A", "the converter's input current limit", "A"},
+                               "none"),
 };
 
 constexpr OptionHelp kPointsHelp{"--points", "N", "the points of each curve", ""};

@@ -41,8 +41,9 @@ void WarnOverRatedVoltage(const cap::HoldupResult& result) {
 void PrintVerdicts(const cap::HoldupResult& result, double requiredTime, std::ostream& out) {
     const auto print = [&](std::string_view suffix, const cap::Discharge& discharge) {
         const cap::TimeVerdict verdict = cap::VerdictFor(discharge, requiredTime);
-        out << "margin" << suffix << "_pct="
-            << (verdict.marginPercent ? ShortestText(*verdict.marginPercent) : "none") << '\n'
+        out << "margin" << suffix
+            << "_pct=" << (verdict.marginPercent ? ShortestText(*verdict.marginPercent) : "none")
+            << '\n'
             << "met" << suffix << '=' << (verdict.meets ? "yes" : "no") << '\n';
     };
     print("_bol", result.beginOfLife);

@@ -24,15 +24,15 @@ constexpr OptionHelp kStepHelp{
     "--step", "SECONDS,KIND[,VALUE[,VALUE]]",
     "a step of the profile, in order: power W, current A, charge A[,W] or rest", ""};
 constexpr OptionHelp kStepsFileHelp{
-    "--steps-file", "FILE.csv", "the steps from a CSV file: a header, then seconds,kind,value,value2",
-    ""};
-constexpr OptionHelp kRepeatHelp{"--repeat", "N|max",
-                                 "run the profile N times, or until it fails", ""};
+    "--steps-file", "FILE.csv",
+    "the steps from a CSV file: a header, then seconds,kind,value,value2", ""};
+constexpr OptionHelp kRepeatHelp{"--repeat", "N|max", "run the profile N times, or until it fails",
+                                 ""};
 constexpr OptionHelp kProfileCurveHelp{
     "--curve", "",
     "print the terminal and internal voltage and the current against time instead, as CSV", ""};
-constexpr OptionHelp kChargeEfficiencyHelp{
-    "--charge-efficiency", "PCT", "the charge steps' charger efficiency, in percent", "%"};
+constexpr OptionHelp kChargeEfficiencyHelp{"--charge-efficiency", "PCT",
+                                           "the charge steps' charger efficiency, in percent", "%"};
 
 constexpr KindName kKinds[]{
     {"power", cap::StepKind::Power, 3, 3},
