@@ -500,6 +500,37 @@ INSTANTIATE_TEST_SUITE_P(Curves, CliCurveTest,
 
 // The three curves of the small cell at 15 W down to 1.5 V, at 2 A beside them: each from
 // its first terminal voltage at 0 s to the cut-off at its end time (computed apart).
+struct CsvCase {
+    const char* name;
+    Args args;
+    const char* header;
+};
+
+class CliCsvTest : public testing::TestWithParam<CsvCase> {};
+
+// Line-based tools (awk, cut) split at LF: no line of a CSV may end in CR LF.
+TEST_P(CliCsvTest, LinesEndInLineFeedAlone) {
+    const RunResult result = Cli(GetParam().args);
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_TRUE(result.out.starts_with(std::string(GetParam().header) + "\n")) << result.out;
+    EXPECT_EQ(result.out.find('\r'), std::string::npos);
+    EXPECT_EQ(result.out.back(), '\n');
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outputs, CliCsvTest,
+    testing::Values(
+        CsvCase{"hold_up_curves", Joined("curve", kLargeCell, {"--power", "1000", "--points", "5"}),
+                "curve,t_s,v_V"},
+        CsvCase{"life_curve",
+                Joined("life", kLargeCell, {"--power", "1000", "--curve", "--points", "5"}),
+                "t_years,holdup_s"},
+        CsvCase{
+            "profile_curves",
+            Joined("profile", kLargeCell, {"--step", "1,power,1000", "--curve", "--points", "5"}),
+            "curve,t_s,terminal_V,internal_V,current_A"}),
+    CaseName<CsvCase>);
+
 TEST(CliCurve, PointsRunFromTheStartToTheCutoff) {
     const RunResult result = Cli(
         Joined("curve", kSmallCell, {"--power", "15", "--to", "1.5", "txtFdi=2", "--points", "2"}));
