@@ -264,6 +264,18 @@
         <translation>Cannot set up the temporary database of the import: %1</translation>
     </message>
     <message>
+        <source>%1 的值%2带有单位；此列只写数，单位为 %3。</source>
+        <translation>The value %2 of %1 has a unit written after it; the column takes a bare number, in %3.</translation>
+    </message>
+    <message>
+        <source>danwei 列的单位（F、uF、nF 或 pF）</source>
+        <translation>the unit of the danwei column (F, uF, nF or pF)</translation>
+    </message>
+    <message>
+        <source>小时</source>
+        <translation>h</translation>
+    </message>
+    <message>
         <source>太长，写不进驱动配置文件（freetds.conf 或 odbc.ini）的一行：超出的部分会被读作另外的设置，因此不能使用。</source>
         <translation>is too long for one line of the driver’s configuration file (freetds.conf or odbc.ini): the rest would be read as further settings, so it cannot be used.</translation>
     </message>

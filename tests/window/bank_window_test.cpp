@@ -116,6 +116,10 @@ void BankWindowTest::balancingBoundsTheSteadyVoltage() {
     // 16/6 + 50·5/6·6 mA
     QCOMPARE(out("cell_steady_V"), QStringLiteral("2.917 V"));
     QCOMPARE(out("balancing_loss_W"), QStringLiteral("0.8533 W"));
+    // The same resistor with a prefix, which the field's tooltip reads out.
+    TypeInto(own("balancing_value"), QStringLiteral("0.05k"));
+    QCOMPARE(out("cell_steady_V"), QStringLiteral("2.917 V"));
+    QCOMPARE(own("balancing_value")->toolTip(), QStringLiteral("按 50 计算"));
 }
 
 void BankWindowTest::followsTheMainWindowAndTheHoldupInputs() {
