@@ -1,10 +1,9 @@
 #include "window/bank_panes.h"
 
-#include "report/holdup_words.h"
+#include "report/bank_words.h"
 #include "window/captioned_field.h"
-#include "window/number_read_marker.h"
 
-#include "engine/number_text.h"
+#include "engine/prefixed_number.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -20,28 +19,6 @@ QString Tr(const char* source) {
 }
 
 } // namespace
-
-QString BankValueText(const BankResultRow& row, const BankValue& value) {
-    if (!value.asked) {
-        return {};
-    }
-    if (!value.answer) {
-        return QStringLiteral("—");
-    }
-    switch (row.kind) {
-    case BankValueKind::Flag:
-        return value.flag ? Tr(QT_TRANSLATE_NOOP("FormBank", "是"))
-                          : Tr(QT_TRANSLATE_NOOP("FormBank", "否"));
-    case BankValueKind::End:
-        return EndWords(value.end);
-    case BankValueKind::Count:
-        return QString::number(value.number, 'f', 0);
-    case BankValueKind::Quantity:
-        break;
-    }
-    const QString number = HoldupNumberText(value.number);
-    return *row.unit == '\0' ? number : number + QLatin1Char(' ') + QString::fromUtf8(row.unit);
-}
 
 BankInputPane::BankInputPane(QWidget* parent)
     : QGroupBox(parent), m_balancing(new QComboBox(this)), m_balancingCaption(new QLabel(this)) {
@@ -63,7 +40,6 @@ BankInputPane::BankInputPane(QWidget* parent)
         const CaptionedField field =
             AddCaptionedField(*grid, this, name.constData(), QString::fromUtf8(input.defaultText));
         field.unit->setText(QString::fromUtf8(input.unit));
-        NumberReadMarker::attach(field.edit);
         m_fields.emplace_back(&input, field.edit);
         m_captions.emplace_back(field.caption, input.caption);
         connect(field.edit, &QLineEdit::textEdited, this, &BankInputPane::edited);
@@ -80,7 +56,7 @@ BankOptions BankInputPane::options() const {
         if (edit->text().trimmed().isEmpty()) {
             continue;
         }
-        input->apply(options, ParseNumber(edit->text().toStdString()));
+        input->apply(options, ReadPrefixedNumber(edit->text().toStdString()).value);
         chargeCurrentGiven = chargeCurrentGiven || input->key == "charge_current";
     }
     // The charger's efficiency and its full criterion show their defaults; alone they ask
@@ -89,6 +65,19 @@ BankOptions BankInputPane::options() const {
         options.charger.reset();
     }
     return options;
+}
+
+std::vector<ReportBankInput> BankInputPane::reportInputs() const {
+    std::vector<ReportBankInput> inputs{
+        {m_balancingCaption->text(), m_balancing->currentText(), {}}};
+    for (std::size_t i = 0; i < m_fields.size(); ++i) {
+        const QLineEdit* edit = m_fields[i].second;
+        if (!edit->text().trimmed().isEmpty()) {
+            inputs.push_back({m_captions[i].first->text(), edit->text(),
+                              QString::fromUtf8(m_fields[i].first->unit)});
+        }
+    }
+    return inputs;
 }
 
 void BankInputPane::retranslate() {

@@ -4,6 +4,7 @@
 #include "window/form1.h"
 
 #include "window/form_holdup.h"
+#include "window/form_bank.h"
 #include "window/form_life.h"
 #include "window/form_load_profile.h"
 #include "window/report_file_name.h"
@@ -66,6 +67,7 @@ ReportContent Form1::reportContent(std::optional<ReportHoldup> holdup) const {
     }
     content.holdup = std::move(holdup);
     content.life = ShownLife(*this);
+    content.bank = ShownBank(*this);
     content.loadProfile = ShownLoadProfile(*this);
     return content;
 }

@@ -12,14 +12,18 @@
 // hold-up analysis's, whether its window is shown or not. It follows only while shown.
 
 #include "engine/bank_design.h"
+#include "report/report_bank.h"
 
 #include <QPointer>
 #include <QWidget>
+
+#include <optional>
 
 class QLabel;
 
 namespace cap {
 
+class BankChart;
 class BankInputPane;
 class BankResultPane;
 class Form1;
@@ -32,6 +36,8 @@ public:
     FormBankDesign(Form1& mainWindow, FormHoldup& holdup);
 
     void analyse();
+    // The last analysis, as the report's bank design page shows it.
+    ReportBank reportPart() const;
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -44,6 +50,7 @@ private:
     BankInputPane* m_inputs;
     BankResultPane* m_results;
     QLabel* m_verdict;
+    BankChart* m_chart;
     BankDesign m_last;
     BankOptions m_lastOptions;
     bool m_withLoad = false;
@@ -51,6 +58,9 @@ private:
 
 // The menu's "组件设计…": opens the one bank design window, or raises it when it is open.
 FormBankDesign* ShowBankWindow(Form1& mainWindow);
+
+// The bank design window's part of the report while it is shown; nothing otherwise.
+std::optional<ReportBank> ShownBank(const Form1& mainWindow);
 
 // The verdict in words, a line per limit.
 QString BankVerdictWords(const BankDesign& design, const BankOptions& options, bool withLoad);

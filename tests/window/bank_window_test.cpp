@@ -4,11 +4,21 @@
 
 #include "holdup_test_support.h"
 
+#include "pdf_reader.h"
+
 #include "window/form_bank.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include <QChart>
+#include <QChartView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QXYSeries>
 
 using namespace cap;
 using namespace cap::test;
@@ -25,6 +35,8 @@ private slots:
     void balancingBoundsTheSteadyVoltage();
     void followsTheMainWindowAndTheHoldupInputs();
     void rowsOfInputsNotGivenStayHidden();
+    void chartsDrawTheChargeAndTheStandby();
+    void reportAndCopiedResultsCarryThePage();
 
 private:
     cap::FormBankDesign* openBank();
@@ -112,6 +124,10 @@ void BankWindowTest::balancingBoundsTheSteadyVoltage() {
     // 16/6 + 50·5/6·6 mA
     QCOMPARE(out("cell_steady_V"), QStringLiteral("2.917 V"));
     QCOMPARE(out("balancing_loss_W"), QStringLiteral("0.8533 W"));
+    // The same resistor with a prefix, which the field's tooltip reads out.
+    TypeInto(own("balancing_value"), QStringLiteral("0.05k"));
+    QCOMPARE(out("cell_steady_V"), QStringLiteral("2.917 V"));
+    QCOMPARE(own("balancing_value")->toolTip(), QStringLiteral("按 50 计算"));
 }
 
 void BankWindowTest::followsTheMainWindowAndTheHoldupInputs() {
@@ -136,6 +152,52 @@ void BankWindowTest::rowsOfInputsNotGivenStayHidden() {
     QCOMPARE(out("standby_s"), QStringLiteral("—"));
     // 1.6667 F from empty at 2 A to 16 V less 2 A·60 mΩ, then the last 1 %.
     QVERIFY(out("charge_cc_s").startsWith(QStringLiteral("13.23")));
+}
+
+void BankWindowTest::chartsDrawTheChargeAndTheStandby() {
+    const auto chartOf = [this](const char* view) {
+        return m_bank->findChild<QChartView*>(QLatin1String(view))->chart();
+    };
+    const auto points = [&](const char* name) {
+        const char* view = QByteArray(name) == "standby" ? "standbyChart" : "chargeChart";
+        return chartOf(view)->findChild<QXYSeries*>(QLatin1String(name))->points();
+    };
+    QVERIFY(points("terminal").isEmpty());
+    QVERIFY(points("standby").isEmpty());
+    TypeInto(own("charge_current"), QStringLiteral("2"));
+    TypeInto(own("standby_to"), QStringLiteral("8"));
+    own("leakage_max")->setText(QStringLiteral("1"));
+    TypeInto(own("leakage_min"), QStringLiteral("0"));
+    m_w->typeOwn({{"in_time", "1"}});
+    QVERIFY(!points("terminal").isEmpty());
+    QCOMPARE(points("terminal").last().y(), 16.0); // the float voltage held at the end
+    QCOMPARE(points("standby").first().y(), 16.0);
+    QVERIFY(qAbs(points("standby").last().y() - 8) < 1e-9);
+    const QList<QPointF> ready = points("ready");
+    QCOMPARE(ready.size(), 1);
+    QCOMPARE(QString::number(ready.first().y(), 'g', 4) + QStringLiteral(" V"), out("ready_V"));
+}
+
+// The page follows the window: its inputs as typed, the rows it shows, its verdict; a closed
+// window leaves no page.
+void BankWindowTest::reportAndCopiedResultsCarryThePage() {
+    TypeInto(own("surge"), QStringLiteral("2.85"));
+    Form1& main = m_w->main().window();
+    main.findChild<QAction*>(QStringLiteral("actionCopyResults"))->trigger();
+    const QString copied = QGuiApplication::clipboard()->text();
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("bank.pdf"));
+    QVERIFY(main.exportReportTo(pdf));
+    const QString printed = PdfText(pdf);
+    const QString firstLine = verdict().section(QLatin1Char('\n'), 0, 0);
+    for (const QString& expected : {QStringLiteral("组件设计结果"), QStringLiteral("单体浪涌电压"),
+                                    QStringLiteral("2.85"), QStringLiteral("3.097 V"), firstLine}) {
+        QVERIFY2(copied.contains(expected), qPrintable(expected));
+        QVERIFY2(printed.contains(expected), qPrintable(expected));
+    }
+    m_bank->close();
+    main.findChild<QAction*>(QStringLiteral("actionCopyResults"))->trigger();
+    QVERIFY(!QGuiApplication::clipboard()->text().contains(QStringLiteral("组件设计结果")));
 }
 
 CAPCALC_WINDOW_TEST_MAIN(BankWindowTest)
