@@ -4,8 +4,9 @@
 # time and an efficiency into it, and saves that window, by default to docs/holdup.png;
 # then opens the life analysis (Ctrl+L), which takes that hold-up requirement, and saves
 # it, by default to docs/life.png; then opens the selection (Ctrl+F) over a small local
-# catalogue and saves that window, by default to docs/select.png; then starts it again in
-# English and saves that, by default to docs/window-en.png.
+# catalogue and saves that window, by default to docs/select.png; then opens the load profile
+# (Ctrl+G), types three steps into its table and saves it, by default to docs/profile.png;
+# then starts it again in English and saves that, by default to docs/window-en.png.
 # It builds the program first if there is none; the program runs with a private home and
 # settings of its own, so nothing of the user's is read.
 set -euo pipefail
@@ -16,6 +17,7 @@ holdup_out=$(realpath -m "${2:-$root/docs/holdup.png}")
 english_out=$(realpath -m "${3:-$root/docs/window-en.png}")
 select_out=$(realpath -m "${4:-$root/docs/select.png}")
 life_out=$(realpath -m "${5:-$root/docs/life.png}")
+profile_out=$(realpath -m "${6:-$root/docs/profile.png}")
 
 bash "$root/scripts/install-deps.sh"
 if [ ! -x "$build/app/capcalc" ]; then
@@ -47,9 +49,10 @@ CSV
     --out "$XDG_CONFIG_HOME/capcalc/catalogue.sqlite" >/dev/null
 
 export CAPCALC_PROGRAM=$build/app/capcalc CAPCALC_SHOT=$out CAPCALC_HOLDUP_SHOT=$holdup_out \
-    CAPCALC_ENGLISH_SHOT=$english_out CAPCALC_SELECT_SHOT=$select_out CAPCALC_LIFE_SHOT=$life_out
+    CAPCALC_ENGLISH_SHOT=$english_out CAPCALC_SELECT_SHOT=$select_out CAPCALC_LIFE_SHOT=$life_out \
+    CAPCALC_PROFILE_SHOT=$profile_out
 mkdir -p "$(dirname "$out")" "$(dirname "$holdup_out")" "$(dirname "$english_out")" \
-    "$(dirname "$select_out")" "$(dirname "$life_out")"
+    "$(dirname "$select_out")" "$(dirname "$life_out")" "$(dirname "$profile_out")"
 # A window manager draws the frame with the title and the icon.
 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     set -euo pipefail
@@ -89,6 +92,24 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     done
     sleep 2 # the parts are read and ranked
     import -frame -window "$select" "$CAPCALC_SELECT_SHOT"
+    # The window opens with the keys in its step table. Insert adds a step after the current
+    # one (a copy of it); a typed key opens a cell, Tab ends it and opens the next; in the
+    # kind'"'"'s choice Home picks 功率, End 静置, Down the next. Steps: 10 W for 20 s, a rest
+    # of 10 s, 20 mA for 20 s, a charger of 50 mA for 10 s.
+    xdotool windowactivate --sync "$id" key ctrl+g
+    profile=$(timeout 30 xdotool search --sync --onlyvisible --name "^负载曲线\$" | head -n 1)
+    xdotool windowactivate --sync "$profile"
+    sleep 1
+    xdotool key Insert type 20
+    xdotool key Tab Home Return Tab type 10
+    xdotool key Return Insert type 10
+    xdotool key Tab End Return Insert type 20
+    xdotool key Tab Home Down Return Tab type 0.02
+    xdotool key Return Insert type 10
+    xdotool key Tab Home Down Down Return Tab type 0.05
+    xdotool key Return
+    sleep 1
+    import -frame -window "$profile" "$CAPCALC_PROFILE_SHOT"
     kill $app
     wait $app 2>/dev/null || true
     # The user'"'"'s remembered choice, as 视图 → 语言 → English leaves it.
@@ -99,4 +120,4 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     sleep 3
     import -frame -window "$id" "$CAPCALC_ENGLISH_SHOT"
 '
-echo "saved $out, $holdup_out, $life_out, $select_out and $english_out"
+echo "saved $out, $holdup_out, $life_out, $select_out, $profile_out and $english_out"

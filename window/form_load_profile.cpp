@@ -45,14 +45,18 @@ FormLoadProfile::FormLoadProfile(Form1& mainWindow)
     left->setContentsMargins(0, 0, 0, 0);
     left->addWidget(m_steps, 1);
     left->addWidget(m_options);
-    left->addWidget(m_results);
+    // The results of both banks stand side by side, as wide as the chart below them.
     auto* right = new QVBoxLayout;
     right->addWidget(m_verdict);
+    right->addWidget(m_results);
     right->addWidget(m_chart, 1);
     auto* columns = new QHBoxLayout(this);
     // The column scrolls on a screen too low for it (a laptop's 768 pixels).
     columns->addWidget(new FittingScrollArea(column, this));
     columns->addLayout(right, 1);
+    // The table takes the keys first, as a profile starts with its steps; set once it sits
+    // where it stays, as a new parent takes the focus away.
+    m_steps->setFocus();
     connect(m_steps, &LoadStepEditor::edited, this, &FormLoadProfile::analyse);
     connect(m_options, &ProfileOptionsPane::edited, this, &FormLoadProfile::analyse);
     new ShownFollowing(*this, mainWindow, *m_holdup, [this] { analyse(); });

@@ -58,12 +58,15 @@ LoadProfileChart::LoadProfileChart(QWidget* parent)
       m_current(new QValueAxis) {
     setObjectName(QStringLiteral("profileChart"));
     setRenderHint(QPainter::Antialiasing);
-    setMinimumSize(360, 240);
+    // Room for the legend's eight entries beside the plot.
+    setMinimumSize(320, 300);
     QChart* c = chart();
     c->setDropShadowEnabled(false);
-    c->legend()->setAlignment(Qt::AlignBottom);
+    c->legend()->setAlignment(Qt::AlignRight);
     for (QValueAxis* axis : {m_time, m_voltage, m_current}) {
         axis->setLabelFormat(QStringLiteral("%.4g"));
+        // Labels such as -0.04 are not cut to "-0..." when the range changes.
+        axis->setTruncateLabels(false);
     }
     c->addAxis(m_time, Qt::AlignBottom);
     c->addAxis(m_voltage, Qt::AlignLeft);

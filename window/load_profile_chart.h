@@ -22,7 +22,7 @@ class LoadProfileChart : public QChartView {
 public:
     explicit LoadProfileChart(QWidget* parent = nullptr);
 
-    QSize sizeHint() const override { return {560, 380}; }
+    QSize sizeHint() const override { return {640, 360}; }
 
     // No curves where the result has a problem.
     void plot(const ProfileCurves& curves, const ProfileResult& result, double cutoff);

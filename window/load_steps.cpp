@@ -124,6 +124,7 @@ LoadStepEditor::LoadStepEditor(QWidget* parent)
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->installEventFilter(this);
+    setFocusProxy(m_table);
     m_table->setMinimumHeight(m_table->horizontalHeader()->sizeHint().height() +
                               8 * m_table->verticalHeader()->defaultSectionSize());
     auto* buttons = new QHBoxLayout;

@@ -174,6 +174,8 @@ void LoadProfileWindowTest::menuKeyOpensOneWindow() {
     cap::FormLoadProfile* first = m_form;
     QCOMPARE(openProfile(), first);
     QCOMPARE(m_w->main().window().findChildren<cap::FormLoadProfile*>().size(), 1);
+    // It opens with the keys in the step table.
+    QTRY_COMPARE(QApplication::focusWidget(), table());
     // Without steps there is nothing to run, and it says so.
     QVERIFY2(verdict().contains(QStringLiteral("没有步骤")), qPrintable(verdict()));
 }
