@@ -13,6 +13,7 @@
 #include "engine/holdup_analysis.h"
 #include "engine/holdup_curve.h"
 #include "report/report_life.h"
+#include "report/report_selection.h"
 
 #include <QDateTime>
 #include <QString>
@@ -52,6 +53,7 @@ struct ReportContent {
     QString chargeMinutes;    // lbcdt
     QString dischargeMinutes; // lbfdt
     std::optional<ReportPart> part;
+    std::optional<ReportSelection> selection;
     std::optional<ReportHoldup> holdup;
     std::optional<ReportLife> life;
 

@@ -1773,6 +1773,22 @@
         <source>额定 %1 V</source>
         <translation>rated %1 V</translation>
     </message>
+    <message>
+        <source>选型</source>
+        <translation>Selection</translation>
+    </message>
+    <message>
+        <source>要求</source>
+        <translation>Requirement</translation>
+    </message>
+    <message>
+        <source>满足要求的型号</source>
+        <translation>Parts that meet the requirement</translation>
+    </message>
+    <message>
+        <source>选定的型号</source>
+        <translation>Part chosen</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

@@ -6,6 +6,7 @@
 #include "engine/formulas.h"
 #include "engine/holdup_bank.h"
 #include "engine/number_text.h"
+#include "engine/selection_columns.h"
 #include "window/form1.h"
 #include "window/form_holdup.h"
 #include "window/owned_window.h"
@@ -27,6 +28,15 @@
 
 namespace cap {
 namespace {
+
+// A row of the table as its view shows it, a text per column.
+std::vector<QString> ShownRow(const QAbstractItemModel& model, int row) {
+    std::vector<QString> texts;
+    for (int column = 0; column < model.columnCount(); ++column) {
+        texts.push_back(model.data(model.index(row, column), Qt::DisplayRole).toString());
+    }
+    return texts;
+}
 
 QString Text(const std::string& text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
@@ -252,6 +262,7 @@ void FormSelect::chooseRow(int shownRow) {
     }
     const SelectionRow& row = m_model->row(shownRow);
     const CataloguePart& part = m_model->part(shownRow);
+    m_chosenRow = ShownRow(*m_model, shownRow);
     const SelectionRequirement& r = *m_shownFor;
     const CapUnit* unit = FindUnit(part.unit);
     if (unit == nullptr) {
@@ -301,6 +312,23 @@ void FormSelect::chooseRow(int shownRow) {
     showStatus();
 }
 
+ReportSelection FormSelect::reportPart() const {
+    ReportSelection selection;
+    selection.inputs = m_inputs->shownInputs();
+    selection.status = m_status->text();
+    const std::span<const SelectionColumn> columns = SelectionColumns();
+    for (int column = 0; column < m_model->columnCount(); ++column) {
+        selection.columns.push_back(
+            {std::string(columns[std::size_t(column)].key),
+             m_model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString()});
+    }
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        selection.rows.push_back(ShownRow(*m_model, row));
+    }
+    selection.chosen = m_chosenRow;
+    return selection;
+}
+
 void FormSelect::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
         retranslate();
@@ -320,6 +348,14 @@ void FormSelect::retranslate() {
 
 FormSelect* ShowSelectWindow(Form1& mainWindow) {
     return ShowOwnedWindow<FormSelect>(mainWindow);
+}
+
+std::optional<ReportSelection> ShownSelection(const Form1& mainWindow) {
+    const auto* form = mainWindow.findChild<FormSelect*>(QString(), Qt::FindDirectChildrenOnly);
+    if (form == nullptr || !form->isVisible()) {
+        return std::nullopt;
+    }
+    return form->reportPart();
 }
 
 } // namespace cap

@@ -95,18 +95,6 @@ QStringList PageTexts(const QString& path) {
     return pages;
 }
 
-// A line that holds the words in this order, blanks between them and nothing else.
-bool HasLine(const QString& text, const QStringList& words) {
-    QStringList escaped;
-    for (const QString& w : words) {
-        escaped.append(QRegularExpression::escape(w));
-    }
-    const QRegularExpression line(QStringLiteral("^ ?") + escaped.join(QLatin1Char(' ')) +
-                                      QStringLiteral(" ?$"),
-                                  QRegularExpression::MultilineOption);
-    return line.match(text).hasMatch();
-}
-
 // The text without any blank or line break: what stays of a text that wrapped.
 QString Compact(QString text) {
     static const QRegularExpression space(QStringLiteral("\\s+"));

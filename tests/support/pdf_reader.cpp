@@ -34,6 +34,17 @@ QString LayoutText(QStringList args) {
 
 } // namespace
 
+bool HasLine(const QString& text, const QStringList& words) {
+    QStringList escaped;
+    for (const QString& w : words) {
+        escaped.append(QRegularExpression::escape(w));
+    }
+    const QRegularExpression line(QStringLiteral("^ ?") + escaped.join(QLatin1Char(' ')) +
+                                      QStringLiteral(" ?$"),
+                                  QRegularExpression::MultilineOption);
+    return line.match(text).hasMatch();
+}
+
 QString PdfText(const QString& path) {
     return LayoutText({path});
 }

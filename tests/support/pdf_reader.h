@@ -10,6 +10,10 @@
 
 namespace cap::test {
 
+// Whether the text has a line that holds the words in this order, one blank between them and
+// nothing else (a blank at either end aside).
+bool HasLine(const QString& text, const QStringList& words);
+
 // The text of the pages as a copy from a viewer gives it, each line with its runs of blanks
 // made one blank; nothing else is changed.
 QString PdfText(const QString& path);
