@@ -263,6 +263,10 @@
         <source>无法建立导入用的临时数据库：%1</source>
         <translation>Cannot set up the temporary database of the import: %1</translation>
     </message>
+    <message>
+        <source>读取期间文件一再被替换（可能正在同步或导入），请稍后再试。</source>
+        <translation>The file was replaced again and again while it was read (perhaps a sync or an import is under way). Please try again later.</translation>
+    </message>
 </context>
 <context>
     <name>Cli</name>
@@ -1514,6 +1518,42 @@
     <message>
         <source>寿命 h</source>
         <translation>Life h</translation>
+    </message>
+    <message>
+        <source>串×并</source>
+        <translation>Series × parallel</translation>
+    </message>
+    <message>
+        <source>截止电压</source>
+        <translation>Cut-off</translation>
+    </message>
+    <message>
+        <source>最大功率</source>
+        <translation>Max. power</translation>
+    </message>
+    <message>
+        <source>限流</source>
+        <translation>Current limit</translation>
+    </message>
+    <message>
+        <source>无法带载</source>
+        <translation>Cannot carry load</translation>
+    </message>
+    <message>
+        <source>候选图横轴</source>
+        <translation>Chart across</translation>
+    </message>
+    <message>
+        <source>电容组体积</source>
+        <translation>Bank volume</translation>
+    </message>
+    <message>
+        <source>电容组体积 (L)</source>
+        <translation>Bank volume (L)</translation>
+    </message>
+    <message>
+        <source>寿命末期裕量 (%)</source>
+        <translation>Margin at end of life (%)</translation>
     </message>
 </context>
 <context>
