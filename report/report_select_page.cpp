@@ -12,7 +12,8 @@ QString Tr(const char* text) {
     return QCoreApplication::translate("Report", text);
 }
 
-// The table's columns that fit across the page, with their shares of its width.
+// The table's columns that fit across the page, in the window's order, with their shares of
+// its width.
 struct PageColumn {
     std::string_view key;
     double width;
@@ -20,11 +21,10 @@ struct PageColumn {
 };
 
 constexpr std::array kPageColumns{
-    PageColumn{"model", 0.18, false},     PageColumn{"supplier", 0.16, false},
-    PageColumn{"rated_V", 0.08, true},    PageColumn{"series", 0.07, true},
-    PageColumn{"parallel", 0.07, true},   PageColumn{"holdup_eol_s", 0.12, true},
-    PageColumn{"margin_pct", 0.10, true}, PageColumn{"volume_L", 0.11, true},
-    PageColumn{"life_h", 0.11, true},
+    PageColumn{"model", 0.19, false},       PageColumn{"series_parallel", 0.10, true},
+    PageColumn{"holdup_eol_s", 0.12, true}, PageColumn{"margin_pct", 0.10, true},
+    PageColumn{"life_h", 0.11, true},       PageColumn{"volume_L", 0.11, true},
+    PageColumn{"supplier", 0.18, false},    PageColumn{"rated_V", 0.09, true},
 };
 
 // The rows shown on the page.

@@ -2,12 +2,12 @@
 
 #include "engine/holdup_curve.h"
 #include "window/form1.h"
-#include "window/owned_window.h"
 #include "window/holdup_chart.h"
 #include "window/holdup_inputs.h"
 #include "window/holdup_results.h"
 #include "window/holdup_verdict.h"
 #include "window/holdup_window_fit.h"
+#include "window/owned_window.h"
 
 #include <QCoreApplication>
 #include <QEvent>

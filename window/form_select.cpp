@@ -6,7 +6,6 @@
 #include "engine/formulas.h"
 #include "engine/holdup_bank.h"
 #include "engine/number_text.h"
-#include "engine/selection_columns.h"
 #include "window/form1.h"
 #include "window/form_holdup.h"
 #include "window/frozen_column_table.h"
@@ -351,10 +350,9 @@ ReportSelection FormSelect::reportPart() const {
     ReportSelection selection;
     selection.inputs = m_inputs->shownInputs();
     selection.status = m_status->text();
-    const std::span<const SelectionColumn> columns = SelectionColumns();
     for (int column = 0; column < m_model->columnCount(); ++column) {
         selection.columns.push_back(
-            {std::string(columns[std::size_t(column)].key),
+            {std::string(m_model->key(column)),
              m_model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString()});
     }
     for (int row = 0; row < m_model->rowCount(); ++row) {

@@ -464,7 +464,7 @@ void SelectWindowTest::reportPageWhileTheWindowIsShown() {
     QVERIFY(open() != nullptr);
     typeCurrentLoad();
     TypeInto(input("in_derating"), QStringLiteral("80"));
-    QTRY_COMPARE(cell(0, "series"), QStringLiteral("3"));
+    QTRY_VERIFY(cell(0, "series_parallel").startsWith(QStringLiteral("3 × ")));
     const QString path = m_folder.filePath(QStringLiteral("report.pdf"));
     QVERIFY(m_main->exportReportTo(path));
     QCOMPARE(PdfPageCount(path), 2);
@@ -478,10 +478,12 @@ void SelectWindowTest::reportPageWhileTheWindowIsShown() {
     // volume or life that the window leaves blank has no word).
     for (int row = 0; row < 4; ++row) {
         QStringList words;
-        for (const char* key : {"model", "supplier", "rated_V", "series", "parallel",
-                                "holdup_eol_s", "margin_pct", "volume_L", "life_h"}) {
+        for (const char* key : {"model", "series_parallel", "holdup_eol_s", "margin_pct", "life_h",
+                                "volume_L", "supplier", "rated_V"}) {
             words << cell(row, key);
         }
+        // pdftotext reads the blanks around × in "3 × 1" as none.
+        words[1].remove(u' ');
         words.removeAll(QString());
         QVERIFY2(HasLine(before, words), qPrintable(words.join(u' ') + '\n' + before));
     }
