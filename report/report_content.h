@@ -19,6 +19,7 @@
 #include <QString>
 
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -40,6 +41,9 @@ struct ReportHoldup {
     HoldupInputs inputs;
     HoldupResult result;
     HoldupCurves curves;
+    // The chart's lines that the window hides, by their series' names (ChartLine::objectName);
+    // as the window starts, the constant-current curve.
+    std::vector<std::string> hiddenLines = {"cc"};
 };
 
 struct ReportContent {

@@ -156,6 +156,8 @@ private slots:
     void verdictBoxes();
     void holdupChartMarksRequiredTime_data();
     void holdupChartMarksRequiredTime();
+    void holdupChartShowsTheWindowsLines_data();
+    void holdupChartShowsTheWindowsLines();
     void noChartAlone_data();
     void noChartAlone();
     void lifeProfileWithAProblem();
@@ -549,6 +551,40 @@ void ReportPdfTest::holdupChartMarksRequiredTime() {
         QVERIFY2(tallest > 100, qPrintable(QString::number(tallest)));
     } else {
         QVERIFY2(tallest < 10, qPrintable(QString::number(tallest)));
+    }
+}
+
+void ReportPdfTest::holdupChartShowsTheWindowsLines_data() {
+    QTest::addColumn<QStringList>("hidden"); // the window's hidden series; "-": as it starts
+    QTest::newRow("as the window starts") << QStringList{"-"};
+    QTest::newRow("every line") << QStringList{};
+    QTest::newRow("begin of life hidden") << QStringList{"cp_bol"};
+}
+
+// The chart draws the curves that the window shows, and leaves out those a legend click hid;
+// as the window starts, the constant-current curve is hidden.
+void ReportPdfTest::holdupChartShowsTheWindowsLines() {
+    QFETCH(QStringList, hidden);
+    ReportContent content = ContentFor(ReportMode::Cell, {{"txt_C", "3000000"}});
+    content.holdup = HoldupFor(content);
+    if (hidden != QStringList{"-"}) {
+        content.holdup->hiddenLines.clear();
+        for (const QString& name : hidden) {
+            content.holdup->hiddenLines.push_back(name.toStdString());
+        }
+    }
+    const QString path = m_dir->filePath(QStringLiteral("lines.pdf"));
+    QVERIFY(WriteReportPdf(content, path).written);
+    const QImage image = PdfPageImage(path, PdfPageCount(path), 100);
+    QVERIFY(!image.isNull());
+    // A curve across the plot covers several hundred pixels, its legend sample some thirty.
+    for (const ChartLine& curve : kChartCurves) {
+        const bool shown =
+            std::find(content.holdup->hiddenLines.begin(), content.holdup->hiddenLines.end(),
+                      curve.objectName) == content.holdup->hiddenLines.end();
+        const int pixels = PixelsOfColour(image, curve.colour);
+        QVERIFY2(shown ? pixels > 200 : pixels < 50,
+                 qPrintable(QStringLiteral("%1: %2").arg(curve.objectName).arg(pixels)));
     }
 }
 

@@ -30,5 +30,8 @@ QList<PdfFont> PdfFonts(const QString& path);
 int PdfPageCount(const QString& path);
 // The page, counted from 1, painted at the given resolution.
 QImage PdfPageImage(const QString& path, int page, int dpi);
+// The pixels of the picture within 40 of the colour in each of red, green and blue: what a
+// line of that colour covers, its smoothed edges aside.
+int PixelsOfColour(const QImage& image, const QColor& colour);
 
 } // namespace cap::test
