@@ -47,6 +47,7 @@ private slots:
 private:
     Run cli(const QStringList& args, const QString& runtimeDir = {});
     QMap<QString, QString> passTexts(const QStringList& args);
+    bool chooseEnglish();
 
     std::unique_ptr<QTemporaryDir> m_home;
 };
@@ -91,6 +92,13 @@ QMap<QString, QString> ReportCliTest::passTexts(const QStringList& args) {
     return texts;
 }
 
+// As 视图 → 语言 → English in the window leaves it.
+bool ReportCliTest::chooseEnglish() {
+    QFile preferences(m_home->filePath(QStringLiteral("config/capcalc/preferences.ini")));
+    return preferences.open(QIODevice::WriteOnly) &&
+           preferences.write("[General]\nLanguage=en\n") > 0;
+}
+
 void ReportCliTest::valuesAsPassPrintsThem_data() {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("mode");
@@ -110,10 +118,8 @@ void ReportCliTest::valuesAsPassPrintsThem() {
     QFETCH(QStringList, args);
     QFETCH(QString, mode);
     QFETCH(bool, english);
-    if (english) { // as 视图 → 语言 → English in the window leaves it
-        QFile preferences(m_home->filePath(QStringLiteral("config/capcalc/preferences.ini")));
-        QVERIFY(preferences.open(QIODevice::WriteOnly));
-        preferences.write("[General]\nLanguage=en\n");
+    if (english) {
+        QVERIFY(chooseEnglish());
     }
     const QString path = m_home->filePath(QStringLiteral("r.pdf"));
     const Run run =
@@ -189,9 +195,7 @@ void ReportCliTest::typedLookAlikes() {
     QFETCH(bool, english);
     QFETCH(QString, ownText);
     if (english) {
-        QFile preferences(m_home->filePath(QStringLiteral("config/capcalc/preferences.ini")));
-        QVERIFY(preferences.open(QIODevice::WriteOnly));
-        preferences.write("[General]\nLanguage=en\n");
+        QVERIFY(chooseEnglish());
     }
     const QString path = m_home->filePath(QStringLiteral("l.pdf"));
     const Run run = cli({QStringLiteral("report"), QStringLiteral("--out"), path,
