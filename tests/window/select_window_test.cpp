@@ -14,6 +14,7 @@
 
 #include <QAbstractItemModel>
 #include <QAction>
+#include <QApplication>
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
@@ -501,6 +502,16 @@ void SelectWindowTest::reportPageWhileTheWindowIsShown() {
     QVERIFY(HasLine(chosen, {SelectionCaption("holdup_eol_s"), holdupEol}));
     QVERIFY(HasLine(chosen, {QStringLiteral("工作电压V"), QStringLiteral("2"), "V",
                              QStringLiteral("额定"), QStringLiteral("2.5"), "V"}));
+
+    // 复制结果 gives the same page: the table one row a line, its cells between tabs.
+    m_main->findChild<QAction*>(QStringLiteral("actionCopyResults"))->trigger();
+    const QStringList copied = QApplication::clipboard()->text().split(u'\n');
+    QVERIFY(copied.contains(QStringLiteral("满足要求的型号")));
+    QVERIFY(copied.contains(QStringLiteral("单体电压降额\t80\t%")));
+    const auto firstRow = std::find_if(copied.begin(), copied.end(), [&](const QString& line) {
+        return line.startsWith(model + QLatin1Char('\t') + cell(0, "series_parallel") + '\t');
+    });
+    QVERIFY2(firstRow != copied.end(), qPrintable(copied.join(u'\n')));
 
     m_form->close();
     QVERIFY(m_main->exportReportTo(path));
