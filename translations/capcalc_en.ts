@@ -264,6 +264,18 @@
         <translation>Cannot set up the temporary database of the import: %1</translation>
     </message>
     <message>
+        <source>%1 的值%2带有单位；此列只写数，单位为 %3。</source>
+        <translation>The value %2 of %1 has a unit written after it; the column takes a bare number, in %3.</translation>
+    </message>
+    <message>
+        <source>danwei 列的单位（F、uF、nF 或 pF）</source>
+        <translation>the unit of the danwei column (F, uF, nF or pF)</translation>
+    </message>
+    <message>
+        <source>小时</source>
+        <translation>h</translation>
+    </message>
+    <message>
         <source>太长，写不进驱动配置文件（freetds.conf 或 odbc.ini）的一行：超出的部分会被读作另外的设置，因此不能使用。</source>
         <translation>is too long for one line of the driver’s configuration file (freetds.conf or odbc.ini): the rest would be read as further settings, so it cannot be used.</translation>
     </message>
@@ -819,6 +831,50 @@
     <message>
         <source>充电 %1 s 后内部电压达到 %2，满足所需备电时间</source>
         <translation>After %1 s of charging the internal voltage reaches %2 and the bank holds the required time</translation>
+    </message>
+    <message>
+        <source>充电</source>
+        <translation>Charge</translation>
+    </message>
+    <message>
+        <source>待机</source>
+        <translation>Standby</translation>
+    </message>
+    <message>
+        <source>从零充电</source>
+        <translation>Charge from empty</translation>
+    </message>
+    <message>
+        <source>待机自放电</source>
+        <translation>Self-discharge on standby</translation>
+    </message>
+    <message>
+        <source>时间 (s)</source>
+        <translation>Time (s)</translation>
+    </message>
+    <message>
+        <source>时间 (h)</source>
+        <translation>Time (h)</translation>
+    </message>
+    <message>
+        <source>电压 (V)</source>
+        <translation>Voltage (V)</translation>
+    </message>
+    <message>
+        <source>内部电压</source>
+        <translation>Internal voltage</translation>
+    </message>
+    <message>
+        <source>端电压</source>
+        <translation>Terminal voltage</translation>
+    </message>
+    <message>
+        <source>就绪</source>
+        <translation>Ready</translation>
+    </message>
+    <message>
+        <source>组件电压</source>
+        <translation>Bank voltage</translation>
     </message>
 </context>
 <context>

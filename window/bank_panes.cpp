@@ -2,9 +2,8 @@
 
 #include "report/holdup_words.h"
 #include "window/captioned_field.h"
-#include "window/number_read_marker.h"
 
-#include "engine/number_text.h"
+#include "engine/prefixed_number.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -63,7 +62,6 @@ BankInputPane::BankInputPane(QWidget* parent)
         const CaptionedField field =
             AddCaptionedField(*grid, this, name.constData(), QString::fromUtf8(input.defaultText));
         field.unit->setText(QString::fromUtf8(input.unit));
-        NumberReadMarker::attach(field.edit);
         m_fields.emplace_back(&input, field.edit);
         m_captions.emplace_back(field.caption, input.caption);
         connect(field.edit, &QLineEdit::textEdited, this, &BankInputPane::edited);
@@ -80,7 +78,7 @@ BankOptions BankInputPane::options() const {
         if (edit->text().trimmed().isEmpty()) {
             continue;
         }
-        input->apply(options, ParseNumber(edit->text().toStdString()));
+        input->apply(options, ReadPrefixedNumber(edit->text().toStdString()).value);
         chargeCurrentGiven = chargeCurrentGiven || input->key == "charge_current";
     }
     // The charger's efficiency and its full criterion show their defaults; alone they ask

@@ -1,6 +1,7 @@
 #include "window/form_bank.h"
 #include "window/owned_window.h"
 
+#include "window/bank_chart.h"
 #include "window/bank_panes.h"
 #include "window/fitting_scroll_area.h"
 #include "window/form1.h"
@@ -27,7 +28,7 @@ QString WindowTitle() {
 FormBankDesign::FormBankDesign(Form1& mainWindow, FormHoldup& holdup)
     : QWidget(&mainWindow, Qt::Window), m_main(mainWindow), m_holdup(&holdup),
       m_inputs(new BankInputPane(this)), m_results(new BankResultPane(this)),
-      m_verdict(new QLabel(this)) {
+      m_verdict(new QLabel(this)), m_chart(new BankChart(this)) {
     setObjectName(QStringLiteral("FormBankDesign"));
     m_verdict->setObjectName(QStringLiteral("bank_verdict"));
     m_verdict->setWordWrap(true);
@@ -41,7 +42,8 @@ FormBankDesign::FormBankDesign(Form1& mainWindow, FormHoldup& holdup)
     left->addStretch(1);
     auto* right = new QVBoxLayout;
     right->addWidget(m_verdict);
-    right->addWidget(m_results, 1);
+    right->addWidget(m_results);
+    right->addWidget(m_chart, 1);
     auto* columns = new QHBoxLayout(this);
     // The inputs scroll on a screen too low for them (a laptop's 768 pixels).
     columns->addWidget(new FittingScrollArea(column, this));
@@ -67,6 +69,7 @@ void FormBankDesign::analyse() {
         m_withLoad = false;
     }
     m_results->showDesign(m_last, m_lastOptions);
+    m_chart->plot(m_last, m_lastOptions);
     m_verdict->setText(BankVerdictWords(m_last, m_lastOptions, m_withLoad));
 }
 
@@ -74,6 +77,7 @@ void FormBankDesign::retranslate() {
     setWindowTitle(WindowTitle());
     m_inputs->retranslate();
     m_results->retranslate();
+    m_chart->retranslate();
     m_verdict->setText(BankVerdictWords(m_last, m_lastOptions, m_withLoad));
 }
 

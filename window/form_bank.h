@@ -20,6 +20,7 @@ class QLabel;
 
 namespace cap {
 
+class BankChart;
 class BankInputPane;
 class BankResultPane;
 class Form1;
@@ -44,6 +45,7 @@ private:
     BankInputPane* m_inputs;
     BankResultPane* m_results;
     QLabel* m_verdict;
+    BankChart* m_chart;
     BankDesign m_last;
     BankOptions m_lastOptions;
     bool m_withLoad = false;

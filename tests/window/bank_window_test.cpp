@@ -6,9 +6,12 @@
 
 #include "window/form_bank.h"
 
+#include <QChart>
+#include <QChartView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QXYSeries>
 
 using namespace cap;
 using namespace cap::test;
@@ -25,6 +28,7 @@ private slots:
     void balancingBoundsTheSteadyVoltage();
     void followsTheMainWindowAndTheHoldupInputs();
     void rowsOfInputsNotGivenStayHidden();
+    void chartsDrawTheChargeAndTheStandby();
 
 private:
     cap::FormBankDesign* openBank();
@@ -112,6 +116,10 @@ void BankWindowTest::balancingBoundsTheSteadyVoltage() {
     // 16/6 + 50·5/6·6 mA
     QCOMPARE(out("cell_steady_V"), QStringLiteral("2.917 V"));
     QCOMPARE(out("balancing_loss_W"), QStringLiteral("0.8533 W"));
+    // The same resistor with a prefix, which the field's tooltip reads out.
+    TypeInto(own("balancing_value"), QStringLiteral("0.05k"));
+    QCOMPARE(out("cell_steady_V"), QStringLiteral("2.917 V"));
+    QCOMPARE(own("balancing_value")->toolTip(), QStringLiteral("按 50 计算"));
 }
 
 void BankWindowTest::followsTheMainWindowAndTheHoldupInputs() {
@@ -136,6 +144,30 @@ void BankWindowTest::rowsOfInputsNotGivenStayHidden() {
     QCOMPARE(out("standby_s"), QStringLiteral("—"));
     // 1.6667 F from empty at 2 A to 16 V less 2 A·60 mΩ, then the last 1 %.
     QVERIFY(out("charge_cc_s").startsWith(QStringLiteral("13.23")));
+}
+
+void BankWindowTest::chartsDrawTheChargeAndTheStandby() {
+    const auto chartOf = [this](const char* view) {
+        return m_bank->findChild<QChartView*>(QLatin1String(view))->chart();
+    };
+    const auto points = [&](const char* name) {
+        const char* view = QByteArray(name) == "standby" ? "standbyChart" : "chargeChart";
+        return chartOf(view)->findChild<QXYSeries*>(QLatin1String(name))->points();
+    };
+    QVERIFY(points("terminal").isEmpty());
+    QVERIFY(points("standby").isEmpty());
+    TypeInto(own("charge_current"), QStringLiteral("2"));
+    TypeInto(own("standby_to"), QStringLiteral("8"));
+    own("leakage_max")->setText(QStringLiteral("1"));
+    TypeInto(own("leakage_min"), QStringLiteral("0"));
+    m_w->typeOwn({{"in_time", "1"}});
+    QVERIFY(!points("terminal").isEmpty());
+    QCOMPARE(points("terminal").last().y(), 16.0); // the float voltage held at the end
+    QCOMPARE(points("standby").first().y(), 16.0);
+    QVERIFY(qAbs(points("standby").last().y() - 8) < 1e-9);
+    const QList<QPointF> ready = points("ready");
+    QCOMPARE(ready.size(), 1);
+    QCOMPARE(QString::number(ready.first().y(), 'g', 4) + QStringLiteral(" V"), out("ready_V"));
 }
 
 CAPCALC_WINDOW_TEST_MAIN(BankWindowTest)
