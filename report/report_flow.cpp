@@ -27,8 +27,8 @@ constexpr int kHeadingPoints = 12;
 class Cell {
 public:
     Cell(const QString& text, const QFont& font, QPaintDevice* device, double left, double width,
-         Qt::Alignment alignment)
-        : m_layout(text, font, device), m_left(left) {
+         Qt::Alignment alignment, const QColor& colour = Qt::black)
+        : m_layout(text, font, device), m_left(left), m_colour(colour) {
         QTextOption option(alignment);
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         m_layout.setTextOption(option);
@@ -71,6 +71,7 @@ public:
         if (painter == nullptr) {
             return;
         }
+        painter->setPen(m_colour);
         for (int i = 0; i < m_layout.lineCount(); ++i) {
             const QTextLine line = m_layout.lineAt(i);
             const double lineTop = m_lower + line.y();
@@ -83,6 +84,7 @@ public:
 private:
     QTextLayout m_layout;
     double m_left;
+    QColor m_colour;
     double m_height = 0;
     double m_lower = 0;
 };
@@ -135,6 +137,7 @@ QFont Bold(int points) {
 struct LineCell {
     QString text;
     Column column;
+    QColor colour = Qt::black;
 };
 using Line = std::vector<LineCell>;
 
@@ -173,10 +176,10 @@ std::vector<Line> SectionLines(const ReportSection& section, const QFont& font,
     const Column wideValue = WideValueColumn(section, font, device, pageWidth);
     for (const ReportRow& row : section.rows) {
         if (row.unit.isEmpty() && row.note.isEmpty()) {
-            lines.push_back({{row.caption, kColumns[0]}, {row.value, wideValue}});
+            lines.push_back({{row.caption, kColumns[0]}, {row.value, wideValue, row.valueColour}});
         } else {
             lines.push_back({{row.caption, kColumns[0]},
-                             {row.value, kColumns[1]},
+                             {row.value, kColumns[1], row.valueColour},
                              {row.unit, kColumns[2]},
                              {row.note, kColumns[3]}});
         }
@@ -198,9 +201,9 @@ struct LaidLine {
 LaidLine Laid(const Line& line, const QFont& font, QPaintDevice& device, double pageWidth) {
     LaidLine laid;
     for (const LineCell& cell : line) {
-        laid.cells.push_back(
-            std::make_unique<Cell>(cell.text, font, &device, cell.column.left * pageWidth,
-                                   cell.column.width * pageWidth, cell.column.alignment));
+        laid.cells.push_back(std::make_unique<Cell>(
+            cell.text, font, &device, cell.column.left * pageWidth, cell.column.width * pageWidth,
+            cell.column.alignment, cell.colour));
     }
     double ascent = 0;
     for (const auto& cell : laid.cells) {

@@ -90,8 +90,13 @@ std::vector<ReportSection> ResultSections(const HoldupResult& result) {
 ReportSection VerdictSection(const ReportHoldup& h) {
     const HoldupVerdictWords words = VerdictWordsOf(h.result, h.inputs.options.requiredTime);
     ReportSection section{{}, words.title, {}, true};
-    section.rows.push_back({BeginOfLifeWords(), words.beginOfLife.words, {}, {}});
-    section.rows.push_back({EndOfLifeWords(), words.endOfLife.words, {}, {}});
+    const auto colour = [](const VerdictLine& line) {
+        return line.meets ? VerdictColour(*line.meets) : QColor(Qt::black);
+    };
+    section.rows.push_back(
+        {BeginOfLifeWords(), words.beginOfLife.words, {}, {}, colour(words.beginOfLife)});
+    section.rows.push_back(
+        {EndOfLifeWords(), words.endOfLife.words, {}, {}, colour(words.endOfLife)});
     return section;
 }
 

@@ -5,6 +5,7 @@
 
 #include "report/report_content.h"
 
+#include <QColor>
 #include <QString>
 
 #include <optional>
@@ -15,8 +16,9 @@ namespace cap {
 struct ReportRow {
     QString caption;
     QString value;
-    QString unit; // empty for none
-    QString note; // the minutes beside a time; empty for none
+    QString unit;                   // empty for none
+    QString note;                   // the minutes beside a time; empty for none
+    QColor valueColour = Qt::black; // as a window colours a verdict
 };
 
 // Rows of texts under a header, each column a share of the page's width.

@@ -8,6 +8,7 @@
 #include "engine/recalculation.h"
 #include "engine/table_field_store.h"
 #include "report/holdup_chart_style.h"
+#include "report/holdup_verdict_words.h"
 #include "report/holdup_words.h"
 #include "report/report_pdf.h"
 #include "report/report_rows.h"
@@ -154,6 +155,8 @@ private slots:
     void radicalsAsDrawn();
     void verdictBoxes_data();
     void verdictBoxes();
+    void verdictColours_data();
+    void verdictColours();
     void holdupChartMarksRequiredTime_data();
     void holdupChartMarksRequiredTime();
     void holdupChartShowsTheWindowsLines_data();
@@ -508,6 +511,41 @@ void ReportPdfTest::verdictBoxes() {
         QVERIFY2(HasLine(text, line.split(QLatin1Char(' '))), qPrintable(line + "\n" + text));
         QVERIFY2(HasLine(copied, line.split(QLatin1Char(' '))), qPrintable(line + "\n" + copied));
     }
+}
+
+void ReportPdfTest::verdictColours_data() {
+    QTest::addColumn<double>("requiredFactor"); // of the hold-up time at begin of life; 0: none
+    QTest::addColumn<bool>("green");
+    QTest::addColumn<bool>("red");
+    QTest::newRow("met") << 0.5 << true << false;
+    QTest::newRow("not met") << 2.0 << false << true;
+    QTest::newRow("no time") << 0.0 << false << false;
+}
+
+// The box's words in the window's colours: green where the bank holds the load long enough,
+// red where it does not. The chart's curves are hidden, so that only the words have colour.
+void ReportPdfTest::verdictColours() {
+    QFETCH(double, requiredFactor);
+    QFETCH(bool, green);
+    QFETCH(bool, red);
+    ReportContent content = ContentFor(ReportMode::Cell, {{"txt_C", "3000000"}});
+    HoldupOptions options = FiftyWatts();
+    if (requiredFactor > 0) {
+        options.requiredTime = requiredFactor * HoldupFor(content).result.beginOfLife.time;
+    }
+    content.holdup = HoldupFor(content, options);
+    content.holdup->hiddenLines = {"cp_bol", "cp_eol", "cc"};
+    const QString path = m_dir->filePath(QStringLiteral("colours.pdf"));
+    QVERIFY(WriteReportPdf(content, path).written);
+    int greenPixels = 0;
+    int redPixels = 0;
+    for (int page = 2; page <= PdfPageCount(path); ++page) {
+        const QImage image = PdfPageImage(path, page, 100);
+        greenPixels += PixelsOfColour(image, VerdictColour(true));
+        redPixels += PixelsOfColour(image, VerdictColour(false));
+    }
+    QVERIFY2((greenPixels > 20) == green, qPrintable(QString::number(greenPixels)));
+    QVERIFY2((redPixels > 20) == red, qPrintable(QString::number(redPixels)));
 }
 
 void ReportPdfTest::holdupChartMarksRequiredTime_data() {
