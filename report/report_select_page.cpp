@@ -27,9 +27,6 @@ constexpr std::array kPageColumns{
     PageColumn{"supplier", 0.18, false},    PageColumn{"rated_V", 0.09, true},
 };
 
-// The rows shown on the page.
-constexpr std::size_t kPageRows = 10;
-
 std::optional<std::size_t> ColumnOf(const ReportSelection& s, std::string_view key) {
     for (std::size_t i = 0; i < s.columns.size(); ++i) {
         if (s.columns[i].key == key) {
@@ -67,7 +64,7 @@ ReportTable PageTable(const ReportSelection& s) {
             table.numeric.push_back(column.numeric);
         }
     }
-    for (std::size_t r = 0; r < s.rows.size() && r < kPageRows; ++r) {
+    for (std::size_t r = 0; r < s.rows.size() && r < kReportSelectionRows; ++r) {
         std::vector<QString> texts;
         for (const std::size_t at : shown) {
             texts.push_back(at < s.rows[r].size() ? s.rows[r][at] : QString());

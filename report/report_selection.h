@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +23,9 @@ struct ReportSelectionInput {
     QString value;
     QString unit;
 };
+
+// The table's rows that the page shows.
+inline constexpr std::size_t kReportSelectionRows = 10;
 
 struct ReportSelection {
     std::vector<ReportSelectionInput> inputs;

@@ -355,7 +355,7 @@ ReportSelection FormSelect::reportPart() const {
             {std::string(m_model->key(column)),
              m_model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString()});
     }
-    for (int row = 0; row < m_model->rowCount(); ++row) {
+    for (int row = 0; row < m_model->rowCount() && std::size_t(row) < kReportSelectionRows; ++row) {
         selection.rows.push_back(ShownRow(*m_model, row));
     }
     selection.chosen = m_chosenRow;
