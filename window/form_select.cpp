@@ -28,6 +28,7 @@
 #include <QTableView>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 
 namespace cap {
@@ -349,6 +350,12 @@ void FormSelect::retranslate() {
     m_inputs->retranslate();
     m_model->retranslate();
     m_chart->retranslate();
+    // Each column at least as wide as its caption in the language in use.
+    QHeaderView* header = m_table->horizontalHeader();
+    for (int section = 0; section < header->count(); ++section) {
+        header->resizeSection(
+            section, std::max(header->sectionSize(section), header->sectionSizeHint(section)));
+    }
     // The problem's words and the status are in the language they were made in until the
     // next edit; making them again now keeps them in step.
     recalculate();

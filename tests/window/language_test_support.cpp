@@ -5,7 +5,10 @@
 #include <QAbstractSeries>
 #include <QChart>
 #include <QChartView>
+#include <QComboBox>
+#include <QGraphicsTextItem>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLegend>
 #include <QLineEdit>
@@ -127,6 +130,12 @@ QString Clipping(const QWidget* w) {
     if (const auto* box = qobject_cast<const QGroupBox*>(w)) {
         return metrics.horizontalAdvance(box->title()) <= room ? QString() : box->title();
     }
+    if (const auto* combo = qobject_cast<const QComboBox*>(w)) {
+        return combo->sizeHint().width() <= combo->width() ? QString() : combo->currentText();
+    }
+    if (const auto* header = qobject_cast<const QHeaderView*>(w)) {
+        return HeaderClipping(header).join(QStringLiteral(", "));
+    }
     return {};
 }
 
@@ -144,8 +153,37 @@ QStringList ChartClipping(const QChart* chart) {
         }
     }
     const QLegend* legend = chart->legend();
+    if (!legend->isVisible()) {
+        return clipped;
+    }
     if (legend->effectiveSizeHint(Qt::PreferredSize).width() > legend->size().width()) {
         clipped.append(QStringLiteral("the legend"));
+    }
+    // A name that does not fit its entry is cut short with an ellipsis.
+    QList<QGraphicsItem*> items = legend->childItems();
+    while (!items.isEmpty()) {
+        const QGraphicsItem* item = items.takeLast();
+        items += item->childItems();
+        const auto* text = dynamic_cast<const QGraphicsTextItem*>(item);
+        if (text != nullptr && item->isVisible() &&
+            (text->toPlainText().endsWith(QStringLiteral("...")) ||
+             text->toPlainText().endsWith(QChar(0x2026)))) {
+            clipped.append(QStringLiteral("legend entry ") + text->toPlainText());
+        }
+    }
+    return clipped;
+}
+
+QStringList HeaderClipping(const QHeaderView* header) {
+    QStringList clipped;
+    if (header->model() == nullptr || !header->isVisible()) {
+        return clipped;
+    }
+    for (int section = 0; section < header->count(); ++section) {
+        if (!header->isSectionHidden(section) &&
+            header->sectionSizeHint(section) > header->sectionSize(section)) {
+            clipped.append(header->model()->headerData(section, header->orientation()).toString());
+        }
     }
     return clipped;
 }
@@ -177,7 +215,10 @@ QStringList MarkingDifferences(const Texts& chinese, const Texts& marked) {
 }
 
 QStringList ClippedTexts(const QWidget* form) {
-    QStringList clipped = ChartClipping(form->findChild<QChartView*>()->chart());
+    QStringList clipped;
+    for (const QChartView* view : form->findChildren<QChartView*>()) {
+        clipped += ChartClipping(view->chart());
+    }
     for (const QWidget* w : form->findChildren<QWidget*>()) {
         const QString text = w->isVisible() ? Clipping(w) : QString();
         if (!text.isEmpty()) {
