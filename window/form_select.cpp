@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTimer>
 
@@ -33,6 +34,8 @@
 
 namespace cap {
 namespace {
+
+constexpr int kRowsAlwaysShown = 5;
 
 QString Text(const std::string& text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
@@ -91,6 +94,10 @@ FormSelect::FormSelect(Form1& mainWindow)
     m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     CopyHeaderWithRows(*m_table);
+    // A few rows in view above the chart, whatever the window's height.
+    m_table->setMinimumHeight(m_table->horizontalHeader()->sizeHint().height() +
+                              kRowsAlwaysShown * m_table->verticalHeader()->defaultSectionSize() +
+                              m_table->horizontalScrollBar()->sizeHint().height());
     m_note->setObjectName(QStringLiteral("selectNote"));
     m_note->setWordWrap(true);
     m_note->setTextInteractionFlags(Qt::TextSelectableByMouse);
