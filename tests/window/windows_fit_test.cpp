@@ -19,7 +19,31 @@ private slots:
     void everyTextFits();
     void unitsAreSecondsHoursAndDegrees_data() { everyTextFits_data(); }
     void unitsAreSecondsHoursAndDegrees();
+    void cleanup();
+
+private:
+    // The window opened in the language, the main window started for it.
+    QWidget* open(const QString& kind, bool english);
+
+    std::unique_ptr<AnalysisWindows> m_windows;
+    std::unique_ptr<TranslatorSwitch> m_language;
+    QTranslator m_english;
 };
+
+QWidget* WindowsFitTest::open(const QString& kind, bool english) {
+    m_windows = std::make_unique<AnalysisWindows>();
+    m_language = std::make_unique<TranslatorSwitch>();
+    if (!m_windows->start() ||
+        (english && !(m_english.load(kEnglish) && m_language->use(&m_english)))) {
+        return nullptr;
+    }
+    return m_windows->open(kind);
+}
+
+void WindowsFitTest::cleanup() {
+    m_language.reset();
+    m_windows.reset();
+}
 
 void WindowsFitTest::everyTextFits_data() {
     QTest::addColumn<QString>("kind");
@@ -34,15 +58,7 @@ void WindowsFitTest::everyTextFits_data() {
 void WindowsFitTest::everyTextFits() {
     QFETCH(QString, kind);
     QFETCH(bool, english);
-    AnalysisWindows windows;
-    QVERIFY(windows.start());
-    TranslatorSwitch language;
-    QTranslator translation;
-    if (english) {
-        QVERIFY(translation.load(kEnglish));
-        QVERIFY(language.use(&translation));
-    }
-    QWidget* window = windows.open(kind);
+    QWidget* window = open(kind, english);
     QVERIFY(window != nullptr);
     QVERIFY(QTest::qWaitForWindowExposed(window));
     Settle();
@@ -54,15 +70,7 @@ void WindowsFitTest::everyTextFits() {
 void WindowsFitTest::unitsAreSecondsHoursAndDegrees() {
     QFETCH(QString, kind);
     QFETCH(bool, english);
-    AnalysisWindows windows;
-    QVERIFY(windows.start());
-    TranslatorSwitch language;
-    QTranslator translation;
-    if (english) {
-        QVERIFY(translation.load(kEnglish));
-        QVERIFY(language.use(&translation));
-    }
-    QWidget* window = windows.open(kind);
+    QWidget* window = open(kind, english);
     QVERIFY(window != nullptr);
     Settle();
     QStringList wrong;
