@@ -102,37 +102,45 @@ void WindowPlacementTest::placementRule_data() {
     QTest::addColumn<QRect>("results"); // within the main window, relative to it
     QTest::addColumn<QSize>("window");
     QTest::addColumn<QSize>("least");    // the window's minimum size
+    QTest::addColumn<QRect>("other");    // another window open, relative to the area
     QTest::addColumn<QRect>("expected"); // its geometry; -1 for x or y: against that edge
     const QRect noResults;
+    const QRect none;
     QTest::newRow("room on the right") << QRect(0, 0, 300, 300) << noResults << QSize(200, 200)
-                                       << QSize(100, 100) << QRect(300, 0, 200, 200);
+                                       << QSize(100, 100) << none << QRect(300, 0, 200, 200);
+    QTest::newRow("the right taken by another window: the left")
+        << QRect(300, 0, 200, 300) << noResults << QSize(200, 200) << QSize(100, 100)
+        << QRect(500, 0, 250, 400) << QRect(100, 0, 200, 200);
+    QTest::newRow("both sides taken: the right")
+        << QRect(300, 0, 200, 300) << noResults << QSize(200, 200) << QSize(100, 100)
+        << QRect(0, 0, 800, 100) << QRect(500, 0, 200, 200);
     QTest::newRow("room on the left only")
-        << QRect(500, 40, 300, 300) << noResults << QSize(200, 200) << QSize(100, 100)
+        << QRect(500, 40, 300, 300) << noResults << QSize(200, 200) << QSize(100, 100) << none
         << QRect(300, 40, 200, 200);
     QTest::newRow("narrowed to the room on the right")
-        << QRect(0, 0, 300, 300) << noResults << QSize(700, 200) << QSize(400, 100)
+        << QRect(0, 0, 300, 300) << noResults << QSize(700, 200) << QSize(400, 100) << none
         << QRect(300, 0, 500, 200);
     QTest::newRow("narrowed to the larger room, on the left")
-        << QRect(450, 0, 300, 300) << noResults << QSize(700, 200) << QSize(400, 100)
+        << QRect(450, 0, 300, 300) << noResults << QSize(700, 200) << QSize(400, 100) << none
         << QRect(0, 0, 450, 200);
     QTest::newRow("no room beside: clear of the results on the right")
         << QRect(250, 0, 400, 300) << QRect(200, 0, 200, 300) << QSize(400, 200) << QSize(300, 100)
-        << QRect(0, 0, 400, 200);
+        << none << QRect(0, 0, 400, 200);
     QTest::newRow("no room beside: clear of the results on the left")
         << QRect(150, 0, 400, 300) << QRect(0, 0, 150, 300) << QSize(500, 200) << QSize(400, 100)
-        << QRect(-1, 0, 500, 200);
+        << none << QRect(-1, 0, 500, 200);
     QTest::newRow("main low on the screen: against the bottom")
-        << QRect(0, 700, 300, 300) << noResults << QSize(200, 300) << QSize(100, 100)
+        << QRect(0, 700, 300, 300) << noResults << QSize(200, 300) << QSize(100, 100) << none
         << QRect(300, -1, 200, 300);
     QTest::newRow("larger than the screen: shrunk to the room beside")
-        << QRect(0, 0, 300, 300) << noResults << QSize(5000, 4000) << QSize(100, 100)
+        << QRect(0, 0, 300, 300) << noResults << QSize(5000, 4000) << QSize(100, 100) << none
         << QRect(300, 0, 500, -1);
     QTest::newRow("no room beside: narrowed to clear the results")
         << QRect(200, 0, 400, 300) << QRect(250, 0, 150, 300) << QSize(700, 200) << QSize(300, 100)
-        << QRect(0, 0, 450, 200);
+        << none << QRect(0, 0, 450, 200);
     QTest::newRow("no room beside nor before the results: the far edge")
         << QRect(150, 0, 400, 300) << QRect(0, 0, 400, 300) << QSize(700, 200) << QSize(500, 100)
-        << QRect(-1, 0, 700, 200);
+        << none << QRect(-1, 0, 700, 200);
 }
 
 // The rule alone, on plain windows of the given sizes, the area's size taken as 800×800 at
@@ -142,6 +150,7 @@ void WindowPlacementTest::placementRule() {
     QFETCH(QRect, results);
     QFETCH(QSize, window);
     QFETCH(QSize, least);
+    QFETCH(QRect, other);
     QFETCH(QRect, expected);
     const QRect screenArea = m_main->screen()->availableGeometry();
     const QRect area(screenArea.topLeft(), screenArea.size().boundedTo(QSize(800, 800)));
@@ -150,8 +159,8 @@ void WindowPlacementTest::placementRule() {
     QWidget placed;
     placed.setMinimumSize(least);
     placed.resize(window);
-    PlaceBeside(placed, beside, area,
-                results.isNull() ? QRect() : results.translated(beside.pos()));
+    PlaceBeside(placed, beside, area, results.isNull() ? QRect() : results.translated(beside.pos()),
+                other.isNull() ? QList<QRect>{} : QList<QRect>{other.translated(area.topLeft())});
     const QRect at = placed.geometry().translated(-area.topLeft());
     const int width = expected.width() >= 0 ? expected.width() : area.width();
     const int height = expected.height() >= 0 ? expected.height() : area.height();
