@@ -65,7 +65,7 @@ void HoldupChart::letLegendToggle() {
         const auto show = [marker] {
             QAbstractSeries* series = marker->series();
             marker->setVisible(true);
-            const qreal alpha = series->isVisible() ? 1.0 : 0.4;
+            const float alpha = series->isVisible() ? 1.0F : 0.4F;
             QBrush label = marker->labelBrush();
             QColor colour = label.color();
             colour.setAlphaF(alpha);
