@@ -1,6 +1,7 @@
 #include "analysis_windows.h"
 
 #include "catalogue/csv_import.h"
+#include "window/form_bank.h"
 #include "window/form_holdup.h"
 #include "window/form_life.h"
 #include "window/form_select.h"
@@ -41,15 +42,18 @@ bool AnalysisWindows::start() {
 }
 
 QWidget* AnalysisWindows::open(const QString& kind) {
-    const Qt::Key key = kind == QLatin1String("hold-up") ? Qt::Key_H
-                        : kind == QLatin1String("life")  ? Qt::Key_L
-                                                         : Qt::Key_F;
+    const Qt::Key key = kind == QLatin1String("hold-up")       ? Qt::Key_H
+                        : kind == QLatin1String("life")        ? Qt::Key_L
+                        : kind == QLatin1String("bank design") ? Qt::Key_B
+                                                               : Qt::Key_F;
     QTest::keyClick(m_main.get(), key, Qt::ControlModifier);
     QWidget* window = nullptr;
     if (kind == QLatin1String("hold-up")) {
         window = m_main->findChild<FormHoldup*>();
     } else if (kind == QLatin1String("life")) {
         window = m_main->findChild<FormLife*>();
+    } else if (kind == QLatin1String("bank design")) {
+        window = m_main->findChild<FormBankDesign*>();
     } else if (auto* form = m_main->findChild<FormSelect*>()) {
         const auto* status = form->findChild<QLabel*>(QStringLiteral("selectStatus"));
         const auto* reread = form->findChild<QPushButton*>(QStringLiteral("reread"));

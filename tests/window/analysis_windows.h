@@ -15,7 +15,7 @@ namespace cap::test {
 class AnalysisWindows {
 public:
     // The window names open() takes.
-    static QStringList kinds() { return {"hold-up", "life", "selection"}; }
+    static QStringList kinds() { return {"hold-up", "life", "selection", "bank design"}; }
 
     AnalysisWindows();
     Form1& main() { return *m_main; }

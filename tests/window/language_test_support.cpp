@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLegend>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -214,10 +215,14 @@ QStringList MarkingDifferences(const Texts& chinese, const Texts& marked) {
     return differences;
 }
 
-QStringList ClippedTexts(const QWidget* form) {
+namespace {
+
+QStringList ClippedInView(const QWidget* form) {
     QStringList clipped;
     for (const QChartView* view : form->findChildren<QChartView*>()) {
-        clipped += ChartClipping(view->chart());
+        if (view->isVisible()) {
+            clipped += ChartClipping(view->chart());
+        }
     }
     for (const QWidget* w : form->findChildren<QWidget*>()) {
         const QString text = w->isVisible() ? Clipping(w) : QString();
@@ -225,6 +230,27 @@ QStringList ClippedTexts(const QWidget* form) {
             clipped.append(Describe(w->objectName(), text));
         }
     }
+    return clipped;
+}
+
+} // namespace
+
+// Each page of a tab widget in turn, as the user shows it.
+QStringList ClippedTexts(const QWidget* form) {
+    QStringList clipped = ClippedInView(form);
+    for (QTabWidget* tabs : form->findChildren<QTabWidget*>()) {
+        const int shown = tabs->currentIndex();
+        for (int page = 0; page < tabs->count(); ++page) {
+            if (page != shown) {
+                tabs->setCurrentIndex(page);
+                Settle();
+                clipped += ClippedInView(form);
+            }
+        }
+        tabs->setCurrentIndex(shown);
+        Settle();
+    }
+    clipped.removeDuplicates();
     return clipped;
 }
 
