@@ -13,6 +13,7 @@
 #include "engine/field_store.h"
 #include "engine/holdup_analysis.h"
 #include "engine/holdup_curve.h"
+#include "report/report_bank.h"
 #include "report/report_life.h"
 #include "report/report_selection.h"
 
@@ -61,6 +62,7 @@ struct ReportContent {
     std::optional<ReportSelection> selection;
     std::optional<ReportHoldup> holdup;
     std::optional<ReportLife> life;
+    std::optional<ReportBank> bank;
 
     QString field(FieldId key) const;
     // By control name; empty for a name that is no field.

@@ -2077,6 +2077,18 @@
         <source>选定的型号</source>
         <translation>Part chosen</translation>
     </message>
+    <message>
+        <source>组件设计</source>
+        <translation>Bank design</translation>
+    </message>
+    <message>
+        <source>组件设计输入</source>
+        <translation>Bank design inputs</translation>
+    </message>
+    <message>
+        <source>组件设计结果</source>
+        <translation>Bank design results</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

@@ -4,6 +4,7 @@
 #include "window/form1.h"
 
 #include "window/form_holdup.h"
+#include "window/form_bank.h"
 #include "window/form_life.h"
 #include "window/form_select.h"
 #include "window/report_file_name.h"
@@ -67,6 +68,7 @@ ReportContent Form1::reportContent(std::optional<ReportHoldup> holdup) const {
     content.selection = ShownSelection(*this);
     content.holdup = std::move(holdup);
     content.life = ShownLife(*this);
+    content.bank = ShownBank(*this);
     return content;
 }
 
