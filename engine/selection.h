@@ -5,6 +5,7 @@
 //   parts as read -> PrepareParts (once) -> SelectParts (per requirement) -> SelectionResult
 
 #include "engine/holdup_discharge.h"
+#include "engine/holdup_life_wear.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -57,6 +58,7 @@ struct SelectionRequirement {
     std::optional<double> ambientTemperature; // °C; together with requiredLife
     std::optional<double> requiredLife;       // h
     double voltageLifeFactor = 1.3;           // per 0.1 V below the rated cell voltage
+    Fade fade = Fade::Linear;                 // of the bank towards its end of life
     SelectionSort sort = SelectionSort::Cells;
     std::size_t limit = 20; // rows of the rank in the result
 };

@@ -2,6 +2,7 @@
 // One part sized for a requirement: its counts, and the figures of its row. Not part of the
 // engine's interface.
 
+#include "engine/holdup_life_wear.h"
 #include "engine/selection.h"
 
 #include <cstdint>
@@ -23,6 +24,7 @@ struct Sizing {
     std::optional<double> ambientTemperature;
     double requiredLife = 0;
     double voltageLifeFactor = 1.3;
+    Fade fade = Fade::Linear;
 };
 
 Sizing SizingOf(const SelectionRequirement& requirement);

@@ -65,10 +65,11 @@ ReportSection ProfileSection(const ReportLife& life) {
              {}});
     }
     if (r.overRatedVoltage()) {
-        section.rows.push_back({QStringLiteral("*"),
-                                Tr(QT_TRANSLATE_NOOP("Report", "* 高于额定电压，未计电压系数")),
-                                {},
-                                {}});
+        section.rows.push_back(
+            {QStringLiteral("*"),
+             Tr(QT_TRANSLATE_NOOP("Report", "* 高于额定电压，寿命按电压系数缩短")),
+             {},
+             {}});
     }
     return section;
 }

@@ -653,10 +653,6 @@
         <translation>over %1</translation>
     </message>
     <message>
-        <source>（单体电压高于额定电压，未计电压系数）</source>
-        <translation> (over rated voltage, no factor)</translation>
-    </message>
-    <message>
         <source>串联数 S</source>
         <translation>Series S</translation>
     </message>
@@ -879,6 +875,14 @@
         <source>%1不是数字</source>
         <translation>%1 is not a number</translation>
     </message>
+    <message>
+        <source>（单体电压高于额定电压，寿命按电压系数缩短）</source>
+        <translation> (over rated voltage, shortened)</translation>
+    </message>
+    <message>
+        <source>（寿命末期单体温度高于额定温度）</source>
+        <translation> (over rated temp. at end of life)</translation>
+    </message>
 </context>
 <context>
     <name>FormLife</name>
@@ -1047,10 +1051,6 @@
         <translation>Combined</translation>
     </message>
     <message>
-        <source>（高于额定电压，未计电压系数）</source>
-        <translation> (over rated V, no voltage factor)</translation>
-    </message>
-    <message>
         <source>第 %1 行：占比须大于 0</source>
         <translation>Row %1: the share must be above 0</translation>
     </message>
@@ -1087,16 +1087,96 @@
         <translation>Requirement not met: even the new bank holds up too briefly</translation>
     </message>
     <message>
-        <source>整个寿命期内均满足备电要求（%1 年）</source>
-        <translation>Requirement met through the whole life (%1 years)</translation>
-    </message>
-    <message>
         <source>仅在投入使用之初满足备电要求</source>
         <translation>Requirement met only when new</translation>
     </message>
     <message>
         <source>满足备电要求直至第 %1 年</source>
         <translation>Requirement met until year %1</translation>
+    </message>
+    <message>
+        <source>寿命要求</source>
+        <translation>Life requirement</translation>
+    </message>
+    <message>
+        <source>所需使用寿命</source>
+        <translation>Required service life</translation>
+    </message>
+    <message>
+        <source>不要求</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>容量衰减</source>
+        <translation>Fade</translation>
+    </message>
+    <message>
+        <source>与已用寿命成正比</source>
+        <translation>in proportion to the life used</translation>
+    </message>
+    <message>
+        <source>与已用寿命的平方根成正比（前期较快）</source>
+        <translation>as the square root of the life used (faster early)</translation>
+    </message>
+    <message>
+        <source>未给出所需使用寿命</source>
+        <translation>No required service life given</translation>
+    </message>
+    <message>
+        <source>满足所需使用寿命</source>
+        <translation>Service life met</translation>
+    </message>
+    <message>
+        <source>寿命末期高于额定温度的行</source>
+        <translation>Rows above the rated temperature at end of life</translation>
+    </message>
+    <message>
+        <source>寿命末期单体温度</source>
+        <translation>Cell at end of life</translation>
+    </message>
+    <message>
+        <source>（高于额定电压）</source>
+        <translation> (over rated V)</translation>
+    </message>
+    <message>
+        <source>（寿命末期高于额定温度）</source>
+        <translation> (over rated temp. at EOL)</translation>
+    </message>
+    <message>
+        <source>第 %1 行有电流有效值，但未给出单体热阻：填写单体热阻以计入自发热</source>
+        <translation>Row %1 has an rms current but no thermal resistance is given: enter the cell&apos;s thermal resistance to count its self-heating</translation>
+    </message>
+    <message>
+        <source>所需使用寿命须大于 0</source>
+        <translation>The required service life must be above 0</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 年</source>
+        <translation>%1 years</translation>
+    </message>
+    <message>
+        <source>满足所需使用寿命：寿命 %1，要求 %2</source>
+        <translation>Service life met: the bank lasts %1, %2 required</translation>
+    </message>
+    <message>
+        <source>不满足所需使用寿命：寿命仅 %1，要求 %2</source>
+        <translation>Service life not met: the bank lasts only %1, %2 required</translation>
+    </message>
+    <message>
+        <source>第 %1 行单体电压高于额定电压，寿命按电压系数缩短</source>
+        <translation>Row %1: cell above its rated voltage, life shortened by the voltage factor</translation>
+    </message>
+    <message>
+        <source>第 %1 行寿命末期单体温度高于额定温度</source>
+        <translation>Row %1: cell above its rated temperature at end of life</translation>
+    </message>
+    <message>
+        <source>整个寿命期内均满足备电要求（%1）</source>
+        <translation>Requirement met through the whole life (%1)</translation>
     </message>
 </context>
 <context>
@@ -1576,10 +1656,6 @@
         <translation>Row</translation>
     </message>
     <message>
-        <source>* 高于额定电压，未计电压系数</source>
-        <translation>* over the rated voltage, no voltage factor</translation>
-    </message>
-    <message>
         <source>不计自发热</source>
         <translation>none</translation>
     </message>
@@ -1634,6 +1710,10 @@
     <message>
         <source>结论</source>
         <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>* 高于额定电压，寿命按电压系数缩短</source>
+        <translation>* above the rated voltage, life shortened by the voltage factor</translation>
     </message>
 </context>
 <context>

@@ -20,7 +20,17 @@ constexpr int kMaxPoints = 1'000'000;
 struct AnalysisOption {
     std::string_view name;
     void (*apply)(HoldupRequest& request, double value);
+    // For an option whose value is a word rather than a number; apply is then null.
+    void (*applyWord)(HoldupRequest& request, const std::string& word) = nullptr;
 };
+
+void ApplyFade(HoldupRequest& request, const std::string& word) {
+    const std::optional<cap::Fade> fade = cap::FadeNamed(word);
+    if (!fade) {
+        throw BadInput("--fade " + Quoted(word) + " is not linear or sqrt");
+    }
+    request.inputs.options.fade = *fade;
+}
 
 constexpr std::array kAnalysisOptions{
     AnalysisOption{"--power", [](HoldupRequest& r, double v) { r.inputs.options.loadPower = v; }},
@@ -39,6 +49,7 @@ constexpr std::array kAnalysisOptions{
                    [](HoldupRequest& r, double v) { r.inputs.options.voltageLifeFactor = v; }},
     AnalysisOption{"--current-limit",
                    [](HoldupRequest& r, double v) { r.inputs.options.currentLimit = v; }},
+    AnalysisOption{"--fade", nullptr, ApplyFade},
 };
 
 // The options that only act on a load.
@@ -83,6 +94,8 @@ std::vector<std::string> TakeAnalysisOptions(CommandArgs args, PointsOption poin
         if (isPoints) {
             request.points = PointCount(value);
             request.pointsGiven = true;
+        } else if (option->applyWord != nullptr) {
+            option->applyWord(request, value);
         } else {
             option->apply(request, ReadValue(value));
             request.powerGiven = request.powerGiven || option->name == "--power";

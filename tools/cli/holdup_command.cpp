@@ -35,6 +35,20 @@ void WarnOverRatedVoltage(const cap::HoldupResult& result) {
               << " V\n";
 }
 
+// The flags after the table's rows: the heated cell above its rated temperature at end of
+// life (with --rth), and a hold-up that ends at the maximum-power point, where the converter
+// draws half its power as ESR loss and is usually below its undervoltage lockout.
+void PrintFlags(std::ostream& out, const cap::HoldupResult& result) {
+    if (result.selfHeating) {
+        out << "over_temperature=" << (result.selfHeating->overRatedTemperature ? "yes" : "no")
+            << '\n';
+    }
+    if (result.beginOfLife.end == cap::HoldupEnd::Power ||
+        result.endOfLife.end == cap::HoldupEnd::Power) {
+        out << "end_warning=maximum-power\n";
+    }
+}
+
 } // namespace
 
 int RunHoldup(CommandArgs args, std::ostream& out) {
@@ -46,6 +60,7 @@ int RunHoldup(CommandArgs args, std::ostream& out) {
             out << row.key << '=' << ValueText(row, value) << '\n';
         }
     }
+    PrintFlags(out, result);
     if (result.selfHeating && result.selfHeating->overRatedVoltage) {
         WarnOverRatedVoltage(result);
     }

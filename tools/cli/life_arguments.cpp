@@ -26,8 +26,8 @@ cap::ProfileRow ReadRow(const std::string& text) {
     return {values[0], values[1], values[2], values[3]};
 }
 
-// Takes the rows and "--curve" out of the arguments before "--" and returns the rest, with
-// the "--" and what follows it, for the arguments of holdup.
+// Takes the rows, "--service-life" and "--curve" out of the arguments before "--" and returns the
+// rest, with the "--" and what follows it, for the arguments of holdup.
 std::vector<std::string> TakeLifeOptions(CommandArgs args, LifeRequest& request) {
     const SplitArguments split = SplitAtDoubleDash(args);
     std::vector<std::string> rest;
@@ -35,6 +35,8 @@ std::vector<std::string> TakeLifeOptions(CommandArgs args, LifeRequest& request)
         const std::string& arg = split.beforeDash[i];
         if (arg == "--curve") {
             request.curve = true;
+        } else if (OptionName(arg) == "--service-life") {
+            request.inputs.requiredServiceLife = ReadValue(TakeOptionValue(split.beforeDash, i));
         } else if (OptionName(arg) == "--row") {
             request.inputs.profile.push_back(ReadRow(TakeOptionValue(split.beforeDash, i)));
         } else {
@@ -63,6 +65,11 @@ std::string ProfileMessage(const cap::LifeResult& result) {
         return row + ": the cell voltage must not be negative";
     case cap::ProfileProblem::NegativeCurrent:
         return row + ": the rms current must not be negative";
+    case cap::ProfileProblem::CurrentWithoutThermalResistance:
+        return row + ": a current heats the cell only with its thermal resistance: give --rth "
+                     "(K/W)";
+    case cap::ProfileProblem::ServiceLifeNotPositive:
+        return "--service-life must be above 0";
     case cap::ProfileProblem::NoLife:
         return result.problemRow > 0 ? row + ": no life that can be computed (is the base life "
                                              "txtLo above 0, and the cell's rating sensible?)"
