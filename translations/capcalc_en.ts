@@ -539,6 +539,93 @@
     </message>
 </context>
 <context>
+    <name>FormBank</name>
+    <message>
+        <source>串联数</source>
+        <translation>Series</translation>
+    </message>
+    <message>
+        <source>并联数</source>
+        <translation>Parallel</translation>
+    </message>
+    <message>
+        <source>充电时最高单体电压</source>
+        <translation>Highest cell voltage on charging</translation>
+    </message>
+    <message>
+        <source>稳态最高单体电压</source>
+        <translation>Highest steady cell voltage</translation>
+    </message>
+    <message>
+        <source>最坏单体电压</source>
+        <translation>Worst cell voltage</translation>
+    </message>
+    <message>
+        <source>单体电压余量</source>
+        <translation>Cell voltage margin</translation>
+    </message>
+    <message>
+        <source>超过额定电压</source>
+        <translation>Above the rated voltage</translation>
+    </message>
+    <message>
+        <source>超过浪涌电压</source>
+        <translation>Above the surge voltage</translation>
+    </message>
+    <message>
+        <source>均衡电阻上限</source>
+        <translation>Largest balancing resistor</translation>
+    </message>
+    <message>
+        <source>均衡电阻损耗</source>
+        <translation>Balancing resistor loss</translation>
+    </message>
+    <message>
+        <source>待机时间</source>
+        <translation>Standby time</translation>
+    </message>
+    <message>
+        <source>恒流充电时间</source>
+        <translation>Constant-current charge time</translation>
+    </message>
+    <message>
+        <source>恒功率充电时间</source>
+        <translation>Constant-power charge time</translation>
+    </message>
+    <message>
+        <source>恒压充电时间</source>
+        <translation>Constant-voltage charge time</translation>
+    </message>
+    <message>
+        <source>充电时间</source>
+        <translation>Charge time</translation>
+    </message>
+    <message>
+        <source>充电耗能</source>
+        <translation>Charge energy</translation>
+    </message>
+    <message>
+        <source>就绪电压</source>
+        <translation>Ready voltage</translation>
+    </message>
+    <message>
+        <source>就绪时间</source>
+        <translation>Time to ready</translation>
+    </message>
+    <message>
+        <source>低温备电时间</source>
+        <translation>Hold-up when cold</translation>
+    </message>
+    <message>
+        <source>低温寿命末期备电时间</source>
+        <translation>Hold-up when cold at end of life</translation>
+    </message>
+    <message>
+        <source>低温寿命末期结束原因</source>
+        <translation>End when cold at end of life</translation>
+    </message>
+</context>
+<context>
     <name>FormHoldup</name>
     <message>
         <source>备电分析</source>
@@ -1177,6 +1264,53 @@
     <message>
         <source>整个寿命期内均满足备电要求（%1）</source>
         <translation>Requirement met through the whole life (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>FormProfile</name>
+    <message>
+        <source>最低端电压</source>
+        <translation>Lowest terminal voltage</translation>
+    </message>
+    <message>
+        <source>最低端电压所在步</source>
+        <translation>Step of the lowest terminal voltage</translation>
+    </message>
+    <message>
+        <source>最低端电压时刻</source>
+        <translation>Time of the lowest terminal voltage</translation>
+    </message>
+    <message>
+        <source>结束时内部电压</source>
+        <translation>Internal voltage at the end</translation>
+    </message>
+    <message>
+        <source>全程带载</source>
+        <translation>Rides through</translation>
+    </message>
+    <message>
+        <source>失效所在步</source>
+        <translation>Step of the failure</translation>
+    </message>
+    <message>
+        <source>失效时刻</source>
+        <translation>Time of the failure</translation>
+    </message>
+    <message>
+        <source>失效原因</source>
+        <translation>Why it fails</translation>
+    </message>
+    <message>
+        <source>完成的循环数</source>
+        <translation>Passes held</translation>
+    </message>
+    <message>
+        <source>输出能量</source>
+        <translation>Energy delivered</translation>
+    </message>
+    <message>
+        <source>单体有效值电流</source>
+        <translation>Cell rms current</translation>
     </message>
 </context>
 <context>
