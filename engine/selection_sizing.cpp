@@ -117,10 +117,12 @@ SizedPart SizePart(const PreparedPart& cell, const Sizing& sizing) {
     }
     const double series = SeriesOf(cell, sizing);
     if (!(series <= kMaxSeries)) {
+        sized.fit = Fit::TooManySeries;
         return sized;
     }
     sized.life = LifeOf(cell, sizing, series);
     if (sized.life && !(*sized.life >= sizing.requiredLife)) {
+        sized.fit = Fit::LifeTooShort;
         return sized;
     }
     sized.parallel = StringsOf(cell, sizing, series);

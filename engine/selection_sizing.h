@@ -31,12 +31,14 @@ Sizing SizingOf(const SelectionRequirement& requirement);
 
 enum class Fit {
     Listed,
-    NotListed, // no count of strings holds up, or the life is too short
-    Skipped,   // the life is asked for and the part has no lo or to
+    TooManySeries, // the bus voltage needs more cells in series than any bank holds
+    LifeTooShort,  // the life at the ambient temperature is below the required one
+    HoldupNotMet,  // no count of strings up to kMaxSelectionStrings holds up
+    Skipped,       // the life is asked for and the part has no lo or to
 };
 
 struct SizedPart {
-    Fit fit = Fit::NotListed;
+    Fit fit = Fit::HoldupNotMet;
     std::int64_t series = 0;
     std::int64_t parallel = 0;
     std::optional<double> volume; // L, the bank's

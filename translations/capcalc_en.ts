@@ -1595,6 +1595,30 @@
         <source>寿命 h</source>
         <translation>Life h</translation>
     </message>
+    <message>
+        <source>降额至 %1 % 可列出 %2 个型号（首个每串 %3 节）</source>
+        <translation>A derating of %1 % lists %2 parts (the first with %3 cells in series)</translation>
+    </message>
+    <message>
+        <source>母线电压所需串联数过多：排除 %1 个</source>
+        <translation>More cells in series than a bank holds: %1 ruled out</translation>
+    </message>
+    <message>
+        <source>寿命短于要求：排除 %1 个</source>
+        <translation>Life shorter than required: %1 ruled out</translation>
+    </message>
+    <message>
+        <source>并联再多也达不到备电时间：排除 %1 个</source>
+        <translation>Hold-up not met with any count of strings: %1 ruled out</translation>
+    </message>
+    <message>
+        <source>降额至 1 % 也没有型号满足要求</source>
+        <translation>No part meets the requirement even at 1 % derating</translation>
+    </message>
+    <message>
+        <source>%1 个型号的尺寸算不出体积</source>
+        <translation>No volume from the size of %1 parts</translation>
+    </message>
 </context>
 <context>
     <name>NumberReadMarker</name>

@@ -92,6 +92,12 @@ void Apply(const std::string& name, const std::string& value,
            cap::SelectionRequirement& requirement) {
     if (name == "sort") {
         requirement.sort = SortNamed(value);
+    } else if (name == "fade") {
+        const std::optional<cap::Fade> fade = cap::FadeNamed(value);
+        if (!fade) {
+            throw BadInput("--fade " + Quoted(value) + " is not linear or sqrt");
+        }
+        requirement.fade = *fade;
     } else if (name == "limit") {
         requirement.limit = RowLimit(value);
     } else if (const cap::SelectionOption* option = cap::FindSelectionOption(name)) {
