@@ -970,6 +970,14 @@
         <source>（寿命末期单体温度高于额定温度）</source>
         <translation> (over rated temp. at end of life)</translation>
     </message>
+    <message>
+        <source>；在最大功率点结束：此时一半功率耗在内阻上，端电压通常已低于变换器的欠压锁定电压</source>
+        <translation>; ends at the max. power point: half the power lost in the ESR, usually below the converter&apos;s UVLO</translation>
+    </message>
+    <message>
+        <source>；寿命末期单体温度高于额定温度</source>
+        <translation>; cell over rated temp. at end of life</translation>
+    </message>
 </context>
 <context>
     <name>FormLife</name>

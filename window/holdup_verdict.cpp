@@ -31,6 +31,19 @@ QString VerdictText(const TimeVerdict& verdict) {
         .arg(word, MarginText(*verdict.marginPercent));
 }
 
+// A hold-up that ends at the maximum-power point meets the time, but there the bank loses as
+// much power in its ESR as it delivers, at half its internal voltage: most converters have
+// stopped at their undervoltage lockout before.
+QString MaximumPowerWarning() {
+    return QCoreApplication::translate(
+        "FormHoldup",
+        "；在最大功率点结束：此时一半功率耗在内阻上，端电压通常已低于变换器的欠压锁定电压");
+}
+
+QString OverTemperatureWarning() {
+    return QCoreApplication::translate("FormHoldup", "；寿命末期单体温度高于额定温度");
+}
+
 } // namespace
 
 TimeVerdict VerdictFor(const Discharge& discharge, double requiredTime) {
@@ -85,11 +98,18 @@ void HoldupVerdict::showVerdict(const HoldupResult& result, std::optional<double
                  .arg(QString::fromStdString(SignificantText(*requiredTime, kMarginDigits))));
     showRow(m_beginOfLife, result.beginOfLife, *requiredTime);
     showRow(m_endOfLife, result.endOfLife, *requiredTime);
+    if (result.selfHeating && result.selfHeating->overRatedTemperature) {
+        m_endOfLife->setText(m_endOfLife->text() + OverTemperatureWarning());
+    }
 }
 
 void HoldupVerdict::showRow(QLabel* label, const Discharge& discharge, double requiredTime) {
     const TimeVerdict verdict = VerdictFor(discharge, requiredTime);
-    label->setText(VerdictText(verdict));
+    QString text = VerdictText(verdict);
+    if (verdict.meets && discharge.end == HoldupEnd::Power) {
+        text += MaximumPowerWarning();
+    }
+    label->setText(text);
     label->setStyleSheet(verdict.meets ? QStringLiteral("color: #006000")
                                        : QStringLiteral("color: #b00000; font-weight: bold"));
 }
