@@ -11,17 +11,17 @@ bool NeedsValue(StepKind kind) {
 }
 
 // NaN fails every range test here, as a non-number must.
-ProfileProblem CheckStep(const ProfileStep& step) {
+LoadProfileProblem CheckStep(const ProfileStep& step) {
     if (!(step.duration > 0)) {
-        return ProfileProblem::StepNotPositive;
+        return LoadProfileProblem::StepNotPositive;
     }
     if (NeedsValue(step.kind) && !(step.value > 0)) {
-        return ProfileProblem::ValueNotPositive;
+        return LoadProfileProblem::ValueNotPositive;
     }
     if (step.kind == StepKind::Charge && step.value2 && !(*step.value2 > 0)) {
-        return ProfileProblem::ChargePowerNotPositive;
+        return LoadProfileProblem::ChargePowerNotPositive;
     }
-    return ProfileProblem::None;
+    return LoadProfileProblem::None;
 }
 
 HoldupProblem CheckProfileOptions(const HoldupInputs& inputs) {
@@ -54,27 +54,28 @@ std::int64_t PassesAsked(const LoadProfile& profile) {
 
 } // namespace
 
-ProfileProblem CheckProfile(const LoadProfile& profile) {
+LoadProfileProblem CheckProfile(const LoadProfile& profile) {
     if (profile.steps.empty()) {
-        return ProfileProblem::NoSteps;
+        return LoadProfileProblem::NoSteps;
     }
     for (const ProfileStep& step : profile.steps) {
-        const ProfileProblem problem = CheckStep(step);
-        if (problem != ProfileProblem::None) {
+        const LoadProfileProblem problem = CheckStep(step);
+        if (problem != LoadProfileProblem::None) {
             return problem;
         }
     }
     if (!(profile.chargeEfficiencyPercent > 0 && profile.chargeEfficiencyPercent <= 100)) {
-        return ProfileProblem::ChargeEfficiencyOutOfRange;
+        return LoadProfileProblem::ChargeEfficiencyOutOfRange;
     }
     if (profile.repeat && *profile.repeat < 1) {
-        return ProfileProblem::RepeatNotPositive;
+        return LoadProfileProblem::RepeatNotPositive;
     }
-    return ProfileProblem::None;
+    return LoadProfileProblem::None;
 }
 
 ProfileRun RunProfile(std::span<const ProfileStep> steps, const StepBank& bank, double parallel,
-                      double start, const StepLimits& limits, const LoadProfile& profile) {
+                      double start, const StepLimits& limits, const LoadProfile& profile,
+                      StepObserver* observer) {
     ProfileRun run;
     run.minTerminal = std::numeric_limits<double>::infinity();
     double v = start;
@@ -86,6 +87,9 @@ ProfileRun RunProfile(std::span<const ProfileStep> steps, const StepBank& bank, 
         const double passStart = v;
         for (std::size_t i = 0; i < steps.size(); ++i) {
             const StepOutcome out = RunStep(steps[i], bank, v, limits);
+            if (observer != nullptr) {
+                observer->step({steps[i], bank, limits, t, v, out});
+            }
             const auto step = static_cast<std::int64_t>(i + 1);
             TrackMinimum(run, out.startTerminal, step, t);
             TrackMinimum(run, out.endTerminal, step, t + out.held);
@@ -116,15 +120,17 @@ ProfileRun RunProfile(std::span<const ProfileStep> steps, const StepBank& bank, 
         }
     }
     run.endVoltage = v;
+    run.duration = t;
     run.rmsCellCurrent =
         firstPassTime > 0 ? std::sqrt(firstPassSquares / firstPassTime) / parallel : 0;
     return run;
 }
 
-ProfileResult AnalyseProfile(const HoldupInputs& inputs, const LoadProfile& profile) {
+ProfileResult AnalyseProfile(const HoldupInputs& inputs, const LoadProfile& profile,
+                             StepObserver* newBank, StepObserver* agedBank) {
     ProfileResult result;
     result.problem = CheckProfile(profile);
-    if (result.problem != ProfileProblem::None) {
+    if (result.problem != LoadProfileProblem::None) {
         return result;
     }
     const FormedBank formed = FormBank(inputs.window);
@@ -136,7 +142,7 @@ ProfileResult AnalyseProfile(const HoldupInputs& inputs, const LoadProfile& prof
         result.holdupProblem = HoldupProblem::NegativeVoltage;
     }
     if (result.holdupProblem != HoldupProblem::None) {
-        result.problem = ProfileProblem::Holdup;
+        result.problem = LoadProfileProblem::Holdup;
         return result;
     }
     const StepLimits limits{inputs.options.efficiencyPercent / 100, cutoff,
@@ -146,9 +152,9 @@ ProfileResult AnalyseProfile(const HoldupInputs& inputs, const LoadProfile& prof
     const HoldupBank aged = AgedBank(bank, inputs.options, 1);
     result.steps = static_cast<std::int64_t>(profile.steps.size());
     result.beginOfLife = RunProfile(profile.steps, {bank.capacitance, bank.esr}, bank.parallel,
-                                    start, limits, profile);
+                                    start, limits, profile, newBank);
     result.endOfLife = RunProfile(profile.steps, {aged.capacitance, aged.esr}, aged.parallel, start,
-                                  limits, profile);
+                                  limits, profile, agedBank);
     return result;
 }
 

@@ -58,6 +58,8 @@ struct StepOutcome {
     double endVoltage = 0;    // V, internal, at the end or the failure
     double startTerminal = 0; // V
     double endTerminal = 0;   // V, at the end or the failure
+    double startCurrent = 0;  // A, drawn from the bank; negative into it
+    double endCurrent = 0;    // A, at the end or the failure
     StepFailure failure = StepFailure::None;
     double energyOut = 0;          // J, delivered at the bank's terminals
     double currentSquaredTime = 0; // A²·s, ∫ i² dt of the bank's current
@@ -84,7 +86,7 @@ struct LoadProfile {
 // Beyond this many passes a profile repeated until the cut-off counts as riding through.
 inline constexpr std::int64_t kMaxProfilePasses = 10'000'000;
 
-enum class ProfileProblem {
+enum class LoadProfileProblem {
     None,
     Holdup, // the bank or the hold-up options (HoldupProblem)
     NoSteps,
@@ -107,11 +109,12 @@ struct ProfileRun {
     std::int64_t passesHeld = 0; // whole passes completed
     bool unbounded = false;      // repeated until failure, and no pass lowers the bank
     double energyOut = 0;        // J
+    double duration = 0;         // s, until the end or the failure
     double rmsCellCurrent = 0;   // A, over the first pass or the part of it held
 };
 
 struct ProfileResult {
-    ProfileProblem problem = ProfileProblem::None;
+    LoadProfileProblem problem = LoadProfileProblem::None;
     HoldupProblem holdupProblem = HoldupProblem::None;
     std::int64_t steps = 0;
     ProfileRun beginOfLife;
@@ -119,14 +122,36 @@ struct ProfileResult {
 };
 
 // The profile's problem, or None.
-ProfileProblem CheckProfile(const LoadProfile& profile);
+LoadProfileProblem CheckProfile(const LoadProfile& profile);
+
+// Sees every step of a run as it is worked out, with where and from what it started.
+class StepObserver {
+public:
+    StepObserver() = default;
+    StepObserver(const StepObserver&) = delete;
+    StepObserver& operator=(const StepObserver&) = delete;
+    virtual ~StepObserver() = default;
+
+    struct Seen {
+        const ProfileStep& step;
+        const StepBank& bank;
+        const StepLimits& limits;
+        double startTime;    // s from the profile's start
+        double startVoltage; // V, internal
+        const StepOutcome& outcome;
+    };
+    virtual void step(const Seen& seen) = 0;
+};
 
 // The run of the profile on a bank of `parallel` strings from internal voltage `start`.
 ProfileRun RunProfile(std::span<const ProfileStep> steps, const StepBank& bank, double parallel,
-                      double start, const StepLimits& limits, const LoadProfile& profile);
+                      double start, const StepLimits& limits, const LoadProfile& profile,
+                      StepObserver* observer = nullptr);
 
 // The bank that the hold-up options form, new and at end of life, through the profile; the
-// load power of the options is not used (each power step has its own).
-ProfileResult AnalyseProfile(const HoldupInputs& inputs, const LoadProfile& profile);
+// load power of the options is not used (each power step has its own). Observers, where
+// given, see the steps of the new and of the end-of-life bank.
+ProfileResult AnalyseProfile(const HoldupInputs& inputs, const LoadProfile& profile,
+                             StepObserver* newBank = nullptr, StepObserver* agedBank = nullptr);
 
 } // namespace cap

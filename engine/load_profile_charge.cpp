@@ -52,6 +52,7 @@ struct ChargeState {
     double v;
     double remaining;
     double terminal = 0;
+    double current = 0; // into the bank
     double currentSquared = 0;
 };
 
@@ -68,6 +69,7 @@ void ConstantCurrentPhase(ChargeState& s, const StepBank& bank, double current, 
     s.v = toEnd <= s.remaining ? end : s.v + current * t / bank.capacitance;
     s.remaining -= t;
     s.terminal = s.v + current * bank.esr;
+    s.current = current;
     s.currentSquared += current * current * t;
 }
 
@@ -84,6 +86,7 @@ void ConstantPowerPhase(ChargeState& s, const StepBank& bank, double power, doub
     s.v = u == uEnd ? end : phase.vOf(u);
     s.remaining -= std::min(whole, s.remaining);
     s.terminal = 0.5 * u;
+    s.current = 2 * power / u;
     s.currentSquared += phase.currentSquared(u1, u);
 }
 
@@ -96,23 +99,35 @@ void ConstantVoltagePhase(ChargeState& s, const StepBank& bank, double floatVolt
     const double tau = bank.esr * bank.capacitance;
     if (!(tau > 0)) {
         s.v = floatVoltage;
+        s.current = 0;
         return;
     }
     const double gap = floatVoltage - s.v;
     const double kept = std::exp(-s.remaining / tau);
     s.v = floatVoltage - gap * kept;
+    s.current = gap * kept / bank.esr;
     s.currentSquared += gap * gap / (bank.esr * bank.esr) * tau / 2 * (1 - kept * kept);
     s.remaining = 0;
 }
 
-double StartTerminal(const StepBank& bank, double current, double power, double floatVoltage,
-                     double v) {
+// The terminal and the current at the charge's start: the charger's current, or the
+// current that puts its power into the terminal, or the float voltage held.
+struct ChargeStart {
+    double terminal;
+    double current;
+};
+
+ChargeStart StartOfCharge(const StepBank& bank, double current, double power, double floatVoltage,
+                          double v) {
     const double byCurrent = v + current * bank.esr;
     if (byCurrent * current <= power && byCurrent <= floatVoltage) {
-        return byCurrent;
+        return {byCurrent, current};
     }
     const double byPower = 0.5 * (v + std::sqrt(v * v + 4 * bank.esr * power));
-    return std::min(byPower, floatVoltage);
+    if (byPower < floatVoltage) {
+        return {byPower, power / byPower};
+    }
+    return {floatVoltage, bank.esr > 0 ? (floatVoltage - v) / bank.esr : current};
 }
 
 } // namespace
@@ -132,9 +147,13 @@ StepOutcome ChargeStep(const StepBank& bank, double current, std::optional<doubl
     StepOutcome outcome;
     outcome.held = duration;
     outcome.endVoltage = state.v;
-    outcome.startTerminal = StartTerminal(bank, current, power, floatVoltage, start);
-    // A charge that ends within its first phase ends on the terminal that phase left.
-    outcome.endTerminal = state.remaining > 0 ? state.v : state.terminal;
+    const ChargeStart first = StartOfCharge(bank, current, power, floatVoltage, start);
+    outcome.startTerminal = first.terminal;
+    outcome.startCurrent = -first.current;
+    // Time left after the phases: the bank reached the float voltage and draws no more.
+    const bool charged = state.remaining > 0;
+    outcome.endTerminal = charged ? state.v : state.terminal;
+    outcome.endCurrent = charged ? 0 : -state.current;
     outcome.currentSquaredTime = state.currentSquared;
     return outcome;
 }

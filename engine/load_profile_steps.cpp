@@ -37,11 +37,13 @@ StepFailure FailureOf(HoldupFailure failure) {
     return StepFailure::Voltage;
 }
 
-StepOutcome FailsAtOnce(double start, double terminal, StepFailure failure) {
+StepOutcome FailsAtOnce(double start, double terminal, double current, StepFailure failure) {
     StepOutcome outcome;
     outcome.endVoltage = start;
     outcome.startTerminal = terminal;
     outcome.endTerminal = terminal;
+    outcome.startCurrent = current;
+    outcome.endCurrent = current;
     outcome.failure = failure;
     return outcome;
 }
@@ -96,7 +98,7 @@ StepOutcome CurrentStep(const StepBank& bank, double current, double start, doub
     const double drop = current * bank.esr;
     const double startTerminal = start - drop;
     if (!(startTerminal > limits.cutoff)) {
-        return FailsAtOnce(start, startTerminal, StepFailure::Voltage);
+        return FailsAtOnce(start, startTerminal, current, StepFailure::Voltage);
     }
     StepOutcome outcome;
     outcome.startTerminal = startTerminal;
@@ -109,6 +111,8 @@ StepOutcome CurrentStep(const StepBank& bank, double current, double start, doub
         outcome.endVoltage = start - current * duration / bank.capacitance;
     }
     outcome.endTerminal = outcome.endVoltage - drop;
+    outcome.startCurrent = current;
+    outcome.endCurrent = current;
     const double t = outcome.held;
     outcome.energyOut = current * (startTerminal * t - current * t * t / (2 * bank.capacitance));
     outcome.currentSquaredTime = current * current * t;
@@ -127,7 +131,7 @@ StepOutcome PowerStep(const StepBank& bank, double outputPower, double start, do
     if (discharge.end == HoldupEnd::None) {
         const double terminal =
             start * start >= 4 * r * pin ? TerminalVoltage(start, r, pin) : start / 2;
-        return FailsAtOnce(start, terminal, FailureOf(discharge.failure));
+        return FailsAtOnce(start, terminal, pin / terminal, FailureOf(discharge.failure));
     }
     StepOutcome outcome;
     outcome.startTerminal = TerminalVoltage(start, r, pin);
@@ -151,6 +155,8 @@ StepOutcome PowerStep(const StepBank& bank, double outputPower, double start, do
             discharge.endVoltage, start, std::clamp(guess, discharge.endVoltage, start));
     }
     outcome.endTerminal = TerminalVoltage(outcome.endVoltage, r, pin);
+    outcome.startCurrent = pin / outcome.startTerminal;
+    outcome.endCurrent = pin / outcome.endTerminal;
     outcome.energyOut = pin * outcome.held;
     const double aSquared = 4 * r * pin;
     outcome.currentSquaredTime = DischargeCurrentSquared(

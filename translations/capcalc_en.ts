@@ -263,6 +263,10 @@
         <source>无法建立导入用的临时数据库：%1</source>
         <translation>Cannot set up the temporary database of the import: %1</translation>
     </message>
+    <message>
+        <source>读取期间文件一再被替换（可能正在同步或导入），请稍后再试。</source>
+        <translation>The file was replaced again and again while it was read (perhaps a sync or an import is under way). Please try again later.</translation>
+    </message>
 </context>
 <context>
     <name>Cli</name>
@@ -971,7 +975,7 @@
         <translation> (over rated temp. at end of life)</translation>
     </message>
     <message>
-        <source>；在最大功率点结束：此时一半功率耗在内阻上，端电压通常已低于变换器的欠压锁定电压</source>
+        <source>；止于最大功率点：一半功率耗于内阻，通常已低于变换器欠压锁定</source>
         <translation>; ends at the max. power point: half the power lost in the ESR, usually below the converter&apos;s UVLO</translation>
     </message>
     <message>
@@ -1627,6 +1631,42 @@
         <source>%1 个型号的尺寸算不出体积</source>
         <translation>No volume from the size of %1 parts</translation>
     </message>
+    <message>
+        <source>串×并</source>
+        <translation>Series × parallel</translation>
+    </message>
+    <message>
+        <source>截止电压</source>
+        <translation>Cut-off</translation>
+    </message>
+    <message>
+        <source>最大功率</source>
+        <translation>Max. power</translation>
+    </message>
+    <message>
+        <source>限流</source>
+        <translation>Current limit</translation>
+    </message>
+    <message>
+        <source>无法带载</source>
+        <translation>Cannot carry load</translation>
+    </message>
+    <message>
+        <source>候选图横轴</source>
+        <translation>Chart across</translation>
+    </message>
+    <message>
+        <source>电容组体积</source>
+        <translation>Bank volume</translation>
+    </message>
+    <message>
+        <source>电容组体积 (L)</source>
+        <translation>Bank volume (L)</translation>
+    </message>
+    <message>
+        <source>寿命末期裕量 (%)</source>
+        <translation>Margin at end of life (%)</translation>
+    </message>
 </context>
 <context>
     <name>NumberReadMarker</name>
@@ -1880,6 +1920,10 @@
     <message>
         <source>* 高于额定电压，寿命按电压系数缩短</source>
         <translation>* above the rated voltage, life shortened by the voltage factor</translation>
+    </message>
+    <message>
+        <source>额定 %1 V</source>
+        <translation>rated %1 V</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,7 @@
 #include "window/form_life.h"
+#include "window/owned_window.h"
 
+#include "window/fitting_scroll_area.h"
 #include "window/form1.h"
 #include "window/form_holdup.h"
 #include "window/holdup_inputs.h"
@@ -42,7 +44,10 @@ FormLife::FormLife(Form1& mainWindow, FormHoldup& holdup)
         bold.setBold(true);
         label->setFont(bold);
     }
-    auto* left = new QVBoxLayout;
+    // The column scrolls on a screen too low for it (a laptop's 768 pixels).
+    auto* column = new QWidget;
+    auto* left = new QVBoxLayout(column);
+    left->setContentsMargins(0, 0, 0, 0);
     left->addWidget(m_profile);
     left->addWidget(m_inputs);
     left->addWidget(m_requirement);
@@ -54,7 +59,7 @@ FormLife::FormLife(Form1& mainWindow, FormHoldup& holdup)
     right->addWidget(m_flags);
     right->addWidget(m_chart, 1);
     auto* columns = new QHBoxLayout(this);
-    columns->addLayout(left);
+    columns->addWidget(new FittingScrollArea(column, this));
     columns->addLayout(right, 1);
     connect(m_profile, &LifeProfileEditor::edited, this, &FormLife::analyse);
     connect(m_requirement, &LifeRequirementPane::edited, this, &FormLife::analyse);
@@ -168,10 +173,9 @@ FormLife* ShowLifeWindow(Form1& mainWindow) {
     auto* form = mainWindow.findChild<FormLife*>(QString(), Qt::FindDirectChildrenOnly);
     if (form == nullptr) {
         form = new FormLife(mainWindow, HoldupWindow(mainWindow));
+        form->resize(form->sizeHint());
     }
-    form->show();
-    form->raise();
-    form->activateWindow();
+    ShowBesideMainWindow(*form, mainWindow);
     return form;
 }
 

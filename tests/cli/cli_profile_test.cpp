@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,25 @@ TEST(CliProfile, StepsFromAFileNameTheirBadLine) {
     std::filesystem::remove_all(dir);
 }
 
+TEST(CliProfile, CurveHasBothBanksAndEveryStepEnd) {
+    const cap::test::RunResult result =
+        Cli("profile", {"--step", "1,current,0.5", "--step", "1,rest", "--curve", "--points", "3"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    std::istringstream lines(result.out);
+    std::string line;
+    std::getline(lines, line);
+    EXPECT_EQ(line, "curve,t_s,terminal_V,internal_V,current_A");
+    std::map<std::string, std::vector<std::string>> rows;
+    while (std::getline(lines, line)) {
+        rows[line.substr(0, line.find(','))].push_back(line.substr(line.find(',') + 1));
+    }
+    // Ends at 0, 1, 1 and 2 s, and 1 s of the three spread points falls on an end already.
+    ASSERT_EQ(rows["bol"].size(), 4U);
+    EXPECT_EQ(rows["bol"][0], "0,4.175,4.2,0.5"); // 50 mΩ at 0.5 A
+    EXPECT_EQ(rows["bol"][2], "1,3.7,3.7,0");     // 1 F lost 0.5 V, then rests
+    EXPECT_EQ(rows["eol"].size(), 4U);
+}
+
 struct ErrorCase {
     std::string name;
     Args options;
@@ -105,6 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"repeat_not_whole", {"--step", "1,rest", "--repeat", "1.5"}, "--repeat"},
         ErrorCase{"power_option", {"--step", "1,rest", "--power", "3"}, "\"--power\""},
         ErrorCase{"time_option", {"--step", "1,rest", "--time", "3"}, "\"--time\""},
+        ErrorCase{"points_without_curve", {"--step", "1,rest", "--points", "5"}, "--curve"},
         ErrorCase{"missing_file", {"--steps-file", "/nonexistent/steps.csv"}, "cannot be read"}),
     cap::test::CaseName<ErrorCase>);
 

@@ -1,6 +1,7 @@
 // Load profiles: each step kind against a hand case or the hold-up analysis, the energy
 // balance of every step, repeats until the cut-off, and the problems named.
 #include "engine/load_profile.h"
+#include "engine/load_profile_curve.h"
 
 #include "tests/engine/case_name.h"
 #include "tests/engine/holdup_cells.h"
@@ -173,7 +174,7 @@ TEST(LoadProfile, RepeatCountsWholePasses) {
 struct ProblemCase {
     std::string name;
     cap::LoadProfile profile;
-    cap::ProfileProblem expected;
+    cap::LoadProfileProblem expected;
 };
 
 class ProfileProblems : public testing::TestWithParam<ProblemCase> {};
@@ -190,14 +191,14 @@ cap::LoadProfile Repeated(std::int64_t times) {
 
 INSTANTIATE_TEST_SUITE_P(
     Profile, ProfileProblems,
-    testing::Values(ProblemCase{"no_steps", Profile({}), cap::ProfileProblem::NoSteps},
+    testing::Values(ProblemCase{"no_steps", Profile({}), cap::LoadProfileProblem::NoSteps},
                     ProblemCase{"zero_seconds", Profile({{0, StepKind::Rest}}),
-                                cap::ProfileProblem::StepNotPositive},
+                                cap::LoadProfileProblem::StepNotPositive},
                     ProblemCase{"power_of_0", Profile({{1, StepKind::Power, 0}}),
-                                cap::ProfileProblem::ValueNotPositive},
+                                cap::LoadProfileProblem::ValueNotPositive},
                     ProblemCase{"charge_power_0", Profile({{1, StepKind::Charge, 1, 0.0}}),
-                                cap::ProfileProblem::ChargePowerNotPositive},
-                    ProblemCase{"repeat_0", Repeated(0), cap::ProfileProblem::RepeatNotPositive}),
+                                cap::LoadProfileProblem::ChargePowerNotPositive},
+                    ProblemCase{"repeat_0", Repeated(0), cap::LoadProfileProblem::RepeatNotPositive}),
     cap::test::CaseName<ProblemCase>);
 
 TEST(LoadProfile, PowerAboveTheMaximumFailsAtTheStepStart) {
@@ -205,10 +206,36 @@ TEST(LoadProfile, PowerAboveTheMaximumFailsAtTheStepStart) {
     // 2.7²/(4·0.5) = 3.645 W at most.
     const cap::ProfileResult result =
         cap::AnalyseProfile(inputs, Profile({{1, StepKind::Rest}, {1, StepKind::Power, 4}}));
-    EXPECT_EQ(result.problem, cap::ProfileProblem::None);
+    EXPECT_EQ(result.problem, cap::LoadProfileProblem::None);
     EXPECT_EQ(result.beginOfLife.failure, cap::StepFailure::Power);
     EXPECT_EQ(result.beginOfLife.failsAtStep, 2);
     EXPECT_EQ(result.beginOfLife.failsAt, 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST(ProfileCurve, StepEndsExactlyAndSpreadPointsBetween) {
+    // 10 F, 0.1 Ω from 5 V: 3 A for 2 s (4.4 V inside), 1 s of rest, then a 2 A charger for
+    // 3 s: 2 s of constant current to 4.8 V, then 1 s of the float voltage held with τ = 1 s.
+    cap::HoldupInputs inputs = cap::test::SingleCell(10, 5, 0.1, 1, 0);
+    const cap::LoadProfile profile =
+        Profile({{2, StepKind::Current, 3}, {1, StepKind::Rest}, {3, StepKind::Charge, 2}});
+    const cap::ProfileResult result = cap::AnalyseProfile(inputs, profile);
+    const cap::ProfileCurves curves = cap::SampleProfileCurves(inputs, profile, result, 5);
+    const std::vector<cap::ProfilePoint>& c = curves.beginOfLife;
+    ASSERT_EQ(c.size(), 8U); // three steps' ends, and 1.5 s and 4.5 s inside them
+    EXPECT_NEAR(c[1].time, 1.5, 1e-12);
+    EXPECT_NEAR(c[1].internal, 5 - 3 * 1.5 / 10, 1e-12);
+    EXPECT_NEAR(c[2].terminal, 4.4 - 0.3, 1e-12); // the current step's end
+    EXPECT_NEAR(c[3].terminal, 4.4, 1e-12);       // the rest's start: no IR drop
+    EXPECT_NEAR(c[5].current, -2, 1e-12);         // the charger's start
+    EXPECT_NEAR(c[7].internal, 5 - 0.2 * std::exp(-1), 1e-12);
+    EXPECT_NEAR(c[7].current, -0.2 * std::exp(-1) / 0.1, 1e-12);
+    for (std::size_t i = 1; i < c.size(); ++i) {
+        EXPECT_GE(c[i].time, c[i - 1].time) << i;
+    }
 }
 
 } // namespace

@@ -113,7 +113,7 @@ void HoldupVerdictTest::verdict() {
 // 31.4 K above 75 °C, beyond its rated 105 °C.
 void HoldupVerdictTest::warnsOfTheMaximumPowerPointAndTheTemperature() {
     m_w->typeOwn({{"in_power", "700"}, {"in_to", "0.5"}, {"in_time", "1"}});
-    const QString warning = QStringLiteral("在最大功率点结束");
+    const QString warning = QStringLiteral("止于最大功率点");
     QVERIFY2(!verdictText("verdict_bol").contains(warning), qPrintable(verdictText("verdict_bol")));
     QVERIFY2(verdictText("verdict_eol").startsWith(QStringLiteral("满足，余量 +")) &&
                  verdictText("verdict_eol").contains(warning),

@@ -34,7 +34,7 @@ constexpr std::string_view kBankSynopsis =
     "[--cold-esr-factor K] [--cold-cap-factor K]";
 constexpr std::string_view kProfileSynopsis =
     "(the options of holdup but --power and --time) (--step SECONDS,KIND[,VALUE[,VALUE]] ... | "
-    "--steps-file FILE.csv) [--repeat N|max] [--charge-efficiency PCT]";
+    "--steps-file FILE.csv) [--repeat N|max] [--charge-efficiency PCT] [--curve [--points N]]";
 
 // The dispatch table. A subcommand that needs Qt adds its row under the #ifdef that its
 // CMake block defines, so that a build without Qt keeps the rows above it.

@@ -130,6 +130,10 @@ ProfileArguments TakeProfileArguments(CommandArgs args) {
     for (std::size_t i = 0; i < split.beforeDash.size(); ++i) {
         const std::string& arg = split.beforeDash[i];
         const std::string name = OptionName(arg);
+        if (arg == "--curve") {
+            taken.curve = true;
+            continue;
+        }
         const bool ours = name == "--step" || name == "--steps-file" || name == "--repeat" ||
                           name == "--charge-efficiency";
         if (!ours) {
@@ -156,22 +160,22 @@ ProfileArguments TakeProfileArguments(CommandArgs args) {
     return taken;
 }
 
-std::string ProfileProblemMessage(cap::ProfileProblem problem) {
+std::string LoadProfileProblemMessage(cap::LoadProfileProblem problem) {
     switch (problem) {
-    case cap::ProfileProblem::None:
-    case cap::ProfileProblem::Holdup:
+    case cap::LoadProfileProblem::None:
+    case cap::LoadProfileProblem::Holdup:
         return "";
-    case cap::ProfileProblem::NoSteps:
+    case cap::LoadProfileProblem::NoSteps:
         return "the profile has no steps: give --step SECONDS,KIND[,VALUE] or --steps-file";
-    case cap::ProfileProblem::StepNotPositive:
+    case cap::LoadProfileProblem::StepNotPositive:
         return "a step's seconds must be above 0";
-    case cap::ProfileProblem::ValueNotPositive:
+    case cap::LoadProfileProblem::ValueNotPositive:
         return "a power, current or charge step's value must be above 0";
-    case cap::ProfileProblem::ChargePowerNotPositive:
+    case cap::LoadProfileProblem::ChargePowerNotPositive:
         return "a charge step's power limit must be above 0";
-    case cap::ProfileProblem::ChargeEfficiencyOutOfRange:
+    case cap::LoadProfileProblem::ChargeEfficiencyOutOfRange:
         return "--charge-efficiency must be above 0 and at most 100";
-    case cap::ProfileProblem::RepeatNotPositive:
+    case cap::LoadProfileProblem::RepeatNotPositive:
         return "--repeat must be at least 1";
     }
     return "the profile cannot be run";

@@ -14,6 +14,7 @@ namespace cap::cli {
 
 struct ProfileArguments {
     cap::LoadProfile profile;
+    bool curve = false;            // "--curve": the curves as CSV instead of the keys
     std::vector<std::string> rest; // for ReadHoldupArguments, "--" and after included
 };
 
@@ -25,6 +26,6 @@ ProfileArguments TakeProfileArguments(CommandArgs args);
 cap::ProfileStep StepOf(const std::vector<std::string>& fields, const std::string& where);
 
 // The one line that says why the profile cannot be run.
-std::string ProfileProblemMessage(cap::ProfileProblem problem);
+std::string LoadProfileProblemMessage(cap::LoadProfileProblem problem);
 
 } // namespace cap::cli

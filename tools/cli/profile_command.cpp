@@ -3,9 +3,12 @@
 #include "tools/cli/holdup_commands.h"
 #include "tools/cli/profile_arguments.h"
 
+#include "engine/load_profile_curve.h"
 #include "engine/load_profile_results.h"
 
 #include <iostream>
+#include <string_view>
+#include <vector>
 
 namespace cap::cli {
 namespace {
@@ -36,21 +39,40 @@ void PrintRun(const cap::ProfileRun& run, const cap::LoadProfile& profile, std::
     }
 }
 
+void PrintCurve(std::ostream& out, std::string_view name,
+                const std::vector<cap::ProfilePoint>& curve) {
+    for (const cap::ProfilePoint& point : curve) {
+        out << name << ',' << ShortestText(point.time) << ',' << ShortestText(point.terminal) << ','
+            << ShortestText(point.internal) << ',' << ShortestText(point.current) << '\n';
+    }
+}
+
 } // namespace
 
 int RunProfile(CommandArgs args, std::ostream& out) {
     const ProfileArguments taken = TakeProfileArguments(args);
-    const HoldupRequest request = ReadHoldupArguments(taken.rest, PointsOption::Refused, nullptr,
-                                                      nullptr, PowerOption::Unused);
+    const HoldupRequest request =
+        ReadHoldupArguments(taken.rest, PointsOption::Taken, nullptr, nullptr, PowerOption::Unused);
+    if (request.pointsGiven && !taken.curve) {
+        throw BadInput("option \"--points\" needs \"--curve\"");
+    }
     if (request.inputs.options.requiredTime) {
         throw BadInput("option \"--time\" is not taken here: the profile's steps give the times");
     }
     const cap::ProfileResult result = cap::AnalyseProfile(request.inputs, taken.profile);
-    if (result.problem == cap::ProfileProblem::Holdup) {
+    if (result.problem == cap::LoadProfileProblem::Holdup) {
         throw BadInput(ProblemMessage(result.holdupProblem));
     }
-    if (result.problem != cap::ProfileProblem::None) {
-        throw BadInput(ProfileProblemMessage(result.problem));
+    if (result.problem != cap::LoadProfileProblem::None) {
+        throw BadInput(LoadProfileProblemMessage(result.problem));
+    }
+    if (taken.curve) {
+        const cap::ProfileCurves curves =
+            cap::SampleProfileCurves(request.inputs, taken.profile, result, request.points);
+        out << "curve,t_s,terminal_V,internal_V,current_A\n";
+        PrintCurve(out, "bol", curves.beginOfLife);
+        PrintCurve(out, "eol", curves.endOfLife);
+        return 0;
     }
     out << "steps=" << result.steps << '\n';
     PrintRun(result.beginOfLife, taken.profile, "", out);
