@@ -1910,10 +1910,6 @@
         <translation>share %1 %, ambient %2 °C, cell %3 V, %4 A</translation>
     </message>
     <message>
-        <source>；单体 %1 °C，寿命 %2 h</source>
-        <translation>; cell %1 °C, life %2 h</translation>
-    </message>
-    <message>
         <source>结论</source>
         <translation>Verdict</translation>
     </message>
@@ -1924,6 +1920,34 @@
     <message>
         <source>额定 %1 V</source>
         <translation>rated %1 V</translation>
+    </message>
+    <message>
+        <source>；单体 %1 °C（寿命末期 %2 °C），寿命 %3 h</source>
+        <translation>; cell %1 °C (%2 °C at end of life), life %3 h</translation>
+    </message>
+    <message>
+        <source>† 寿命末期单体温度高于额定温度</source>
+        <translation>† cell above its rated temperature at end of life</translation>
+    </message>
+    <message>
+        <source>容量衰减</source>
+        <translation>Fade</translation>
+    </message>
+    <message>
+        <source>与已用寿命的平方根成正比</source>
+        <translation>as the square root of the life used</translation>
+    </message>
+    <message>
+        <source>与已用寿命成正比</source>
+        <translation>in proportion to the life used</translation>
+    </message>
+    <message>
+        <source>所需使用寿命</source>
+        <translation>Required service life</translation>
+    </message>
+    <message>
+        <source>；单体 %1 °C（寿命末期 %2 °C），寿命%3</source>
+        <translation>; cell %1 °C (%2 °C at end of life), life: %3</translation>
     </message>
 </context>
 <context>

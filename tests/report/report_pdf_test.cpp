@@ -171,6 +171,7 @@ private slots:
     void noChartAlone_data();
     void noChartAlone();
     void lifeProfileWithAProblem();
+    void lifeRowsAsTheWindowShowsThem();
     void lifeChartTitleClearOfFrame();
     void longTextFlowsOntoPages_data();
     void longTextFlowsOntoPages();
@@ -638,6 +639,29 @@ void ReportPdfTest::lifeProfileWithAProblem() {
              qPrintable(text));
     QVERIFY2(HasLine(text, {QStringLiteral("结论"), QStringLiteral("第 2 行：占比须大于 0")}),
              qPrintable(text));
+}
+
+// The page carries the service life asked for and the fade, each row's end-of-life cell
+// temperature with its flag, and a life beyond the range of numbers in words: the window's
+// 400 V cell at 2.5 V lives 1.3^3975 times its rating; 110 °C is above its rated 105 °C.
+void ReportPdfTest::lifeRowsAsTheWindowShowsThem() {
+    ReportContent content = ContentFor(ReportMode::Cell, {{"txt_C", "3000000"}});
+    ReportLife life =
+        LifeFor(content, {{50, 25, 2.5, 0}, {50, 110, 400, 0}}, 10, QStringLiteral("满足"));
+    life.inputs.requiredServiceLife = 10 * kHoursPerYear;
+    life.inputs.options.fade = Fade::SquareRoot;
+    life.result = AnalyseLife(life.inputs);
+    QVERIFY(life.result.ok());
+    content.life = life;
+    const QString text = ReportPlainText(content);
+    for (const QString& piece :
+         {QStringLiteral("所需使用寿命\t10\t年"), QStringLiteral("与已用寿命的平方根成正比"),
+          QStringLiteral("（寿命末期 25.00 °C），寿命超出数值范围，无法计算\t"),
+          QStringLiteral("单体 110.0 °C（寿命末期 110.0 °C），寿命 2121 h †"),
+          QStringLiteral("综合寿命\t4243\th"),
+          QStringLiteral("† 寿命末期单体温度高于额定温度")}) {
+        QVERIFY2(text.contains(piece), qPrintable(piece + QLatin1Char('\n') + text));
+    }
 }
 
 // The life chart's axis title stands above its frame: the rows right above the frame's top
