@@ -50,6 +50,7 @@ private slots:
     void sharedValuesChangeInBothWindows();
     void serviceLifeAndFlagsInWords();
     void fadeChoiceMovesTheCrossing();
+    void lifeBeyondTheRangeOfNumbersInWords();
     void closingStopsFollowing();
 
 private:
@@ -361,6 +362,21 @@ void LifeWindowTest::serviceLifeAndFlagsInWords() {
     QCOMPARE(flags->text(), QStringLiteral("第 1 行单体电压高于额定电压，寿命按电压系数缩短\n"
                                            "第 1 行寿命末期单体温度高于额定温度"));
     QCOMPARE(out("over_temperature_rows"), QStringLiteral("1"));
+}
+
+// The main window's 400 V cell at 2.5 V lives 1.3^3975 times its rating: a life beyond the
+// range of numbers is said so, not refused as no life at all.
+void LifeWindowTest::lifeBeyondTheRangeOfNumbersInWords() {
+    chooseRatedCell();
+    m_w->typeMain({{"txtV_c", "400"}});
+    m_w->typeOwn({{"in_power", "1000"}, {"in_from", "2.5"}, {"in_time", "1"}});
+    const QString beyond = QStringLiteral("超出数值范围，无法计算");
+    QCOMPARE(out("life_h"), beyond);
+    QCOMPARE(out("life_years"), beyond);
+    QCOMPARE(out("row1_life_h"), beyond);
+    QVERIFY(m_life->findChild<QLabel*>(QStringLiteral("lifeProblem"))->isHidden());
+    QCOMPARE(m_life->findChild<QLabel*>(QStringLiteral("life_verdict"))->text(),
+             QStringLiteral("整个寿命期内均满足备电要求（%1）").arg(beyond));
 }
 
 // The √u fade loses capacitance faster early: the requirement's crossing comes sooner.
