@@ -66,6 +66,7 @@ private slots:
     void recalculatesOnEveryKeystroke();
     void saysWhatIsWrongWithAnInput();
     void saysWhyNothingFits();
+    void readsSiPrefixes();
     void sortsByAClickOnAHeader();
     void resultsComeFirstAfterTheModel();
     void modelColumnStaysInViewScrollingSideways();
@@ -271,6 +272,22 @@ void SelectWindowTest::saysWhyNothingFits() {
                                 "寿命短于要求：排除 4 个\n"
                                 "降额至 99 % 可列出 4 个型号（首个每串 3 节）\n"
                                 "1 个型号的尺寸算不出体积"));
+}
+
+// "0.1k" s is 100 s, which the tooltip says; with a unit after it, it is read in part, marked.
+void SelectWindowTest::readsSiPrefixes() {
+    QVERIFY(open() != nullptr);
+    typeCurrentLoad();
+    QTRY_COMPARE(shownIds().size(), 4);
+    QLineEdit* time = input("in_time");
+    TypeInto(time, QStringLiteral("0.1k"));
+    QTRY_COMPARE(shownIds(), QStringList({"20", "22", "21", "23"}));
+    QCOMPARE(time->toolTip(), QStringLiteral("按 100 计算"));
+    TypeInto(time, QStringLiteral("0.1ks"));
+    QCOMPARE(time->toolTip(), QStringLiteral("按 100 计算"));
+    const auto* mark = time->findChild<QWidget*>(QStringLiteral("numberReadMark"));
+    QVERIFY(mark != nullptr && mark->isVisible());
+    QTRY_COMPARE(shownIds(), QStringList({"20", "22", "21", "23"}));
 }
 
 void SelectWindowTest::sortsByAClickOnAHeader() {

@@ -4,6 +4,7 @@
 // service life ("--service-life H") and "--curve".
 
 #include "tools/cli/command.h"
+#include "tools/cli/option_help.h"
 
 #include "engine/holdup_life.h"
 
@@ -14,6 +15,9 @@ struct LifeRequest {
     bool curve = false;
     int points = cap::kDefaultLifePoints; // of the curve
 };
+
+// The options of life but those of the fields, with their defaults.
+OptionLines LifeOptionLines();
 
 // Throws BadInput for a bad argument, "--points" without "--curve" and "--curve" without
 // "--power".
