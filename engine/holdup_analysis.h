@@ -25,7 +25,7 @@ struct HoldupOptions {
     double capacitanceLossPercent = 20;      // at end of life
     double esrFactor = 2;                    // at end of life
     std::optional<double> thermalResistance; // °C/W of one cell
-    double voltageLifeFactor = 1.3;          // per 0.1 V below the rated cell voltage; 1 for none
+    double voltageLifeFactor = 1.3;          // per 0.1 V below the rated voltage, its inverse above
     std::optional<double> currentLimit;      // A, the converter's input current limit
     Fade fade = Fade::Linear;                // how the bank fades to its end of life
 };

@@ -60,7 +60,8 @@ constexpr std::array kAnalysisOptions{
         {"--rth", "K_PER_W", "one cell's thermal resistance, for its self-heating", "K/W"},
         "none (no self-heating)"),
     Plain<&O::voltageLifeFactor>(
-        {"--volt-factor", "K", "the life's factor per 0.1 V below the rated cell voltage", ""}),
+        {"--volt-factor", "K",
+         "the life's factor per 0.1 V below the rated cell voltage (its inverse above)", ""}),
     Optional<&O::currentLimit>({"--current-limit", "A", "the converter's input current limit", "A"},
                                "none"),
 };
