@@ -2197,6 +2197,18 @@
         <source>；单体 %1 °C（寿命末期 %2 °C），寿命%3</source>
         <translation>; cell %1 °C (%2 °C at end of life), life: %3</translation>
     </message>
+    <message>
+        <source>组件设计</source>
+        <translation>Bank design</translation>
+    </message>
+    <message>
+        <source>组件设计输入</source>
+        <translation>Bank design inputs</translation>
+    </message>
+    <message>
+        <source>组件设计结果</source>
+        <translation>Bank design results</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
