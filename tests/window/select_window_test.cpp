@@ -509,7 +509,12 @@ void SelectWindowTest::reportPageWhileTheWindowIsShown() {
     QVERIFY2(HasLine(before, {QStringLiteral("单体电压降额"), QStringLiteral("80"), "%"}),
              qPrintable(before));
     QVERIFY(HasLine(before, {QStringLiteral("所需备电时间"), QStringLiteral("10"), "s"}));
-    QVERIFY(HasLine(before, {QStringLiteral("结果"), status()}));
+    // The status's lines stand one under the other, the caption before the first.
+    const QStringList statusLines = status().split(QLatin1Char('\n'));
+    QVERIFY2(HasLine(before, {QStringLiteral("结果"), statusLines.first()}), qPrintable(before));
+    for (const QString& line : statusLines.mid(1)) {
+        QVERIFY2(HasLine(before, {line}), qPrintable(line));
+    }
     QVERIFY(HasLine(before, {QStringLiteral("型号"), QStringLiteral("未选择")}));
     // Each of the first rows on a line of its own, its cells as the window shows them (a
     // volume or life that the window leaves blank has no word).
