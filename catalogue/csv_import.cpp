@@ -292,6 +292,9 @@ public:
         }
     }
 
+    // Listed whatever the count of errors before it: a fault that ends the import.
+    void fail(const QString& error) { m_errors.append(error); }
+
     // Called once every row is in; the count of parts, or nothing when there was a fault.
     std::optional<qint64> finish() {
         if (m_unlisted > 0) {
@@ -367,26 +370,34 @@ private:
 } // namespace
 
 ImportOutcome ImportCatalogueCsv(const QString& csvFile, const QString& target) {
-    ImportOutcome outcome;
     QFile file(csvFile);
     if (!file.open(QIODevice::ReadOnly)) {
+        ImportOutcome outcome;
         outcome.errors.append(QCoreApplication::translate("Catalogue", "无法读取 %1：%2")
                                   .arg(Excerpt(csvFile), file.errorString()));
         return outcome;
     }
-    if (file.peek(3) == "\xEF\xBB\xBF") {
-        file.skip(3);
+    return ImportCatalogueCsv(file, csvFile, target);
+}
+
+ImportOutcome ImportCatalogueCsv(QIODevice& csv, const QString& csvName, const QString& target) {
+    ImportOutcome outcome;
+    if (csv.peek(3) == "\xEF\xBB\xBF") {
+        csv.skip(3);
     }
-    Import import(csvFile, target, outcome.errors);
+    Import import(csvName, target, outcome.errors);
     const std::optional<CsvError> fault =
-        ReadCsv(file, [&](CsvRow&& row) { import.take(std::move(row)); });
-    if (!import.sawHeader() && !fault) {
-        outcome.errors.append(QCoreApplication::translate("Catalogue", "%1 是空文件，没有标题行。")
-                                  .arg(Excerpt(csvFile)));
-        return outcome;
-    }
-    if (fault) {
+        ReadCsv(csv, [&](CsvRow&& row) { import.take(std::move(row)); });
+    if (fault && fault->unreadable) {
+        // Whatever the rows before it held, the file was not read to its end.
+        import.fail(QCoreApplication::translate("Catalogue", "无法读取 %1：%2")
+                        .arg(Excerpt(csvName), fault->reason));
+    } else if (fault) {
         import.note(LineError(fault->line, fault->reason));
+    } else if (!import.sawHeader()) {
+        outcome.errors.append(QCoreApplication::translate("Catalogue", "%1 是空文件，没有标题行。")
+                                  .arg(Excerpt(csvName)));
+        return outcome;
     }
     if (const std::optional<qint64> parts = import.finish()) {
         outcome.parts = *parts;

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -41,6 +42,7 @@ private slots:
     void badRowsAreNamedByLineAndNothingIsWritten_data();
     void badRowsAreNamedByLineAndNothingIsWritten();
     void replacedFileKeepsItsModeAndGroup();
+    void readErrorEndsTheImportAndKeepsTheOldFile();
 };
 
 void TestCsvImport::quotedFieldsArriveWhole_data() {
@@ -259,6 +261,62 @@ void TestCsvImport::replacedFileKeepsItsModeAndGroup() {
         QSKIP("this user has no second group to give the file");
     }
     QCOMPARE(status.st_gid, *group);
+}
+
+namespace {
+
+// A file on a failing disk: its first bytes read, then every read fails as the system's
+// read(2) does with EIO.
+class FailingAfter : public QIODevice {
+public:
+    FailingAfter(QByteArray content, qint64 readable)
+        : m_content(std::move(content)), m_readable(readable) {}
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char* data, qint64 most) override {
+        if (m_read >= m_readable) {
+            setErrorString(QStringLiteral("Input/output error"));
+            return -1;
+        }
+        const qint64 count = std::min(most, m_readable - m_read);
+        std::copy_n(m_content.constData() + m_read, count, data);
+        m_read += count;
+        return count;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray m_content;
+    qint64 m_readable;
+    qint64 m_read = 0;
+};
+
+} // namespace
+
+// 100,000 parts whose read fails after 640 KiB, at the end of a line: the rows before it are
+// whole, and still the import fails with the system's reason and leaves the old file alone.
+void TestCsvImport::readErrorEndsTheImportAndKeepsTheOldFile() {
+    QByteArray csv = "cap,RatedVoltage,danwei,Supplier\n";
+    for (int i = 0; i < 100'000; ++i) {
+        csv += "3000,2.7,F,M" + QByteArray::number(i) + "\n";
+    }
+    const qint64 failAt = csv.lastIndexOf('\n', 640 * 1024) + 1;
+    const QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("local.sqlite"));
+    {
+        QFile old(target);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("the previous catalogue");
+    }
+    FailingAfter failing(csv, failAt);
+    QVERIFY(failing.open(QIODevice::ReadOnly));
+    const ImportOutcome outcome = ImportCatalogueCsv(failing, QStringLiteral("parts.csv"), target);
+    QCOMPARE(outcome.errors, QStringList{"无法读取 parts.csv：Input/output error"});
+    QFile kept(target);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("the previous catalogue"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"local.sqlite"});
 }
 
 QTEST_GUILESS_MAIN(TestCsvImport)
