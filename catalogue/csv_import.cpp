@@ -10,6 +10,7 @@
 #include <QStringDecoder>
 
 #include <cmath>
+#include <functional>
 #include <optional>
 
 namespace cap {
@@ -67,8 +68,9 @@ std::optional<QString> NulFault(const CsvRow& row) {
     return std::nullopt;
 }
 
-// The header's names, each a known column once; the four that every lookup needs.
-Layout ReadHeader(const CsvRow& header, QStringList& errors) {
+// The header's names, each a known column once; the four that every lookup needs. Each
+// fault goes to note, which lists as many as any row's.
+Layout ReadHeader(const CsvRow& header, const std::function<void(const QString&)>& note) {
     Layout layout;
     layout.part.fill(-1);
     layout.fieldCount = header.fields.size();
@@ -86,27 +88,23 @@ Layout ReadHeader(const CsvRow& header, QStringList& errors) {
             }
         }
         if (!slot) {
-            errors.append(
-                LineError(header.line, QCoreApplication::translate("Catalogue", "未知的列名%1。")
-                                           .arg(Quoted(header.fields.at(i)))));
+            note(LineError(header.line, QCoreApplication::translate("Catalogue", "未知的列名%1。")
+                                            .arg(Quoted(header.fields.at(i)))));
         } else if (*slot >= 0) {
-            errors.append(
-                LineError(header.line, QCoreApplication::translate("Catalogue", "列名%1重复。")
-                                           .arg(Quoted(header.fields.at(i)))));
+            note(LineError(header.line, QCoreApplication::translate("Catalogue", "列名%1重复。")
+                                            .arg(Quoted(header.fields.at(i)))));
         } else {
             *slot = int(i);
         }
     }
     for (const char* needed : {"cap", "RatedVoltage", "danwei"}) {
         if (layout.part[std::size_t(PartColumn(needed))] < 0) {
-            errors.append(
-                LineError(header.line, QCoreApplication::translate("Catalogue", "缺少列 %1。")
-                                           .arg(QLatin1String(needed))));
+            note(LineError(header.line, QCoreApplication::translate("Catalogue", "缺少列 %1。")
+                                            .arg(QLatin1String(needed))));
         }
     }
     if (layout.supplier < 0) {
-        errors.append(
-            LineError(header.line, QCoreApplication::translate("Catalogue", "缺少列 Supplier。")));
+        note(LineError(header.line, QCoreApplication::translate("Catalogue", "缺少列 Supplier。")));
     }
     return layout;
 }
@@ -252,7 +250,7 @@ public:
 
     void take(CsvRow&& row) {
         if (!m_layout) {
-            m_layout = ReadHeader(row, m_errors);
+            m_layout = ReadHeader(row, [this](const QString& error) { note(error); });
             if (std::optional<QString> fault = NulFault(row)) {
                 note(*fault);
             }

@@ -201,6 +201,14 @@ void TestCsvImport::badRowsAreNamedByLineAndNothingIsWritten_data() {
     }
     QTest::newRow("the first 100 faults, then how many more")
         << manyBad << first100 + QStringList{"另有 50 处错误未列出"};
+    QByteArray manyUnknown = "cap,RatedVoltage,danwei,Supplier";
+    for (int i = 0; i < 400'000; ++i) {
+        manyUnknown += ",x";
+    }
+    QTest::newRow("a header of 400,000 unknown names: the first 100, then how many more")
+        << manyUnknown + "\n"
+        << QStringList(100, QStringLiteral("第 1 行：未知的列名“x”")) +
+               QStringList{"另有 399900 处错误未列出"};
 }
 
 void TestCsvImport::badRowsAreNamedByLineAndNothingIsWritten() {
