@@ -1,5 +1,6 @@
 #include "catalogue/csv_import.h"
 
+#include "catalogue/catalogue_record.h"
 #include "catalogue/csv_rows.h"
 #include "catalogue/excerpt.h"
 #include "catalogue/import_scratch.h"
@@ -198,6 +199,30 @@ ColumnValue ValueOf(int column, const QString* text, qsizetype order) {
                           : ColumnValue{{}, NotFinite(name, *text)};
 }
 
+// As many characters as a line edit of the window holds: a longer text that a chosen part
+// puts into one would be cut there without a word.
+constexpr qsizetype kMostFieldCharacters = 32'767;
+
+// A value of a column that fills a field of the window, too long for it.
+std::optional<QString> OverlongFieldText(const QStringList& texts, const Layout& layout) {
+    for (const CatalogueColumn& column : kCatalogueColumns) {
+        if (!column.field) {
+            continue;
+        }
+        const int at = qstrcmp(column.name, "Supplier") == 0
+                           ? layout.supplier
+                           : layout.part[std::size_t(PartColumn(column.name))];
+        if (at >= 0 && texts.at(at).size() > kMostFieldCharacters) {
+            return QCoreApplication::translate(
+                       "Catalogue", "%1 的值长 %2 个字符，窗口中填入它的输入框最多容纳 %3 个。")
+                .arg(QLatin1String(column.name))
+                .arg(texts.at(at).size())
+                .arg(kMostFieldCharacters);
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<ParsedRow> ReadPart(const CsvRow& row, const Layout& layout, qsizetype order,
                                   QStringList& errors) {
     if (row.fields.size() != layout.fieldCount) {
@@ -221,6 +246,10 @@ std::optional<ParsedRow> ReadPart(const CsvRow& row, const Layout& layout, qsize
             return std::nullopt;
         }
         texts.append(*text);
+    }
+    if (std::optional<QString> fault = OverlongFieldText(texts, layout)) {
+        errors.append(LineError(row.line, *fault));
+        return std::nullopt;
     }
     ParsedRow parsed;
     parsed.supplier = texts.at(layout.supplier);

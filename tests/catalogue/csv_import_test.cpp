@@ -76,6 +76,10 @@ void TestCsvImport::quotedFieldsArriveWhole_data() {
         << "K"
         << "M"
         << " 60x138 ";
+    QTest::newRow("a size as long as a field of the window holds")
+        << kHeader + "\n3000,2.7,F,K,M," + QByteArray(32'767, 'x') + ",0.1,1,2,3,1\n"
+        << "K"
+        << "M" << QString(32'767, u'x');
     QTest::newRow("byte-order mark, Chinese names, no final newline")
         << "\xEF\xBB\xBF" + kHeader + "\n3000,2.7,F,超级电容,锦州凯美,   ,0.1,1,2,3,1"
         << "超级电容"
@@ -187,6 +191,10 @@ void TestCsvImport::badRowsAreNamedByLineAndNothingIsWritten_data() {
         << QByteArray("cap,RatedVoltage,danwei,Supplier,checked\n3000,2.7,F,M,") +
                QByteArray(500'000, '7') + "\n"
         << QStringList{"第 2 行：checked 须为 1 或 0，而不是“" + QString(40, u'7') + "…”。"};
+    QTest::newRow("a value longer than the window's field that it fills")
+        << QByteArray("cap,RatedVoltage,danwei,Supplier,TYPE\n3000,2.7,F,M,") +
+               QByteArray(40'000, 'T') + "\n3000,2.7,F,\"" + QByteArray(32'768, 'M') + "\",T\n"
+        << QStringList{"第 3 行：Supplier 的值长 32768 个字符"};
     QTest::newRow("a line above 1 MiB")
         << QByteArray("cap,RatedVoltage,danwei,Supplier\n3000,2.7,F,M\n3000,2.7,F,") +
                QByteArray(2'000'000, 'M') + "\n"
