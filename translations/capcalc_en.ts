@@ -547,6 +547,93 @@
     </message>
 </context>
 <context>
+    <name>FormBank</name>
+    <message>
+        <source>串联数</source>
+        <translation>Series</translation>
+    </message>
+    <message>
+        <source>并联数</source>
+        <translation>Parallel</translation>
+    </message>
+    <message>
+        <source>充电时最高单体电压</source>
+        <translation>Highest cell voltage on charging</translation>
+    </message>
+    <message>
+        <source>稳态最高单体电压</source>
+        <translation>Highest steady cell voltage</translation>
+    </message>
+    <message>
+        <source>最坏单体电压</source>
+        <translation>Worst cell voltage</translation>
+    </message>
+    <message>
+        <source>单体电压余量</source>
+        <translation>Cell voltage margin</translation>
+    </message>
+    <message>
+        <source>超过额定电压</source>
+        <translation>Above the rated voltage</translation>
+    </message>
+    <message>
+        <source>超过浪涌电压</source>
+        <translation>Above the surge voltage</translation>
+    </message>
+    <message>
+        <source>均衡电阻上限</source>
+        <translation>Largest balancing resistor</translation>
+    </message>
+    <message>
+        <source>均衡电阻损耗</source>
+        <translation>Balancing resistor loss</translation>
+    </message>
+    <message>
+        <source>待机时间</source>
+        <translation>Standby time</translation>
+    </message>
+    <message>
+        <source>恒流充电时间</source>
+        <translation>Constant-current charge time</translation>
+    </message>
+    <message>
+        <source>恒功率充电时间</source>
+        <translation>Constant-power charge time</translation>
+    </message>
+    <message>
+        <source>恒压充电时间</source>
+        <translation>Constant-voltage charge time</translation>
+    </message>
+    <message>
+        <source>充电时间</source>
+        <translation>Charge time</translation>
+    </message>
+    <message>
+        <source>充电耗能</source>
+        <translation>Charge energy</translation>
+    </message>
+    <message>
+        <source>就绪电压</source>
+        <translation>Ready voltage</translation>
+    </message>
+    <message>
+        <source>就绪时间</source>
+        <translation>Time to ready</translation>
+    </message>
+    <message>
+        <source>低温备电时间</source>
+        <translation>Hold-up when cold</translation>
+    </message>
+    <message>
+        <source>低温寿命末期备电时间</source>
+        <translation>Hold-up when cold at end of life</translation>
+    </message>
+    <message>
+        <source>低温寿命末期结束原因</source>
+        <translation>End when cold at end of life</translation>
+    </message>
+</context>
+<context>
     <name>FormHoldup</name>
     <message>
         <source>备电分析</source>
@@ -1108,6 +1195,53 @@
     </message>
 </context>
 <context>
+    <name>FormProfile</name>
+    <message>
+        <source>最低端电压</source>
+        <translation>Lowest terminal voltage</translation>
+    </message>
+    <message>
+        <source>最低端电压所在步</source>
+        <translation>Step of the lowest terminal voltage</translation>
+    </message>
+    <message>
+        <source>最低端电压时刻</source>
+        <translation>Time of the lowest terminal voltage</translation>
+    </message>
+    <message>
+        <source>结束时内部电压</source>
+        <translation>Internal voltage at the end</translation>
+    </message>
+    <message>
+        <source>全程带载</source>
+        <translation>Rides through</translation>
+    </message>
+    <message>
+        <source>失效所在步</source>
+        <translation>Step of the failure</translation>
+    </message>
+    <message>
+        <source>失效时刻</source>
+        <translation>Time of the failure</translation>
+    </message>
+    <message>
+        <source>失效原因</source>
+        <translation>Why it fails</translation>
+    </message>
+    <message>
+        <source>完成的循环数</source>
+        <translation>Passes held</translation>
+    </message>
+    <message>
+        <source>输出能量</source>
+        <translation>Energy delivered</translation>
+    </message>
+    <message>
+        <source>单体有效值电流</source>
+        <translation>Cell rms current</translation>
+    </message>
+</context>
+<context>
     <name>FormSelect</name>
     <message>
         <source>正在读取电容目录…</source>
@@ -1389,6 +1523,42 @@
         <source>寿命 h</source>
         <translation>Life h</translation>
     </message>
+    <message>
+        <source>串×并</source>
+        <translation>Series × parallel</translation>
+    </message>
+    <message>
+        <source>截止电压</source>
+        <translation>Cut-off</translation>
+    </message>
+    <message>
+        <source>最大功率</source>
+        <translation>Max. power</translation>
+    </message>
+    <message>
+        <source>限流</source>
+        <translation>Current limit</translation>
+    </message>
+    <message>
+        <source>无法带载</source>
+        <translation>Cannot carry load</translation>
+    </message>
+    <message>
+        <source>候选图横轴</source>
+        <translation>Chart across</translation>
+    </message>
+    <message>
+        <source>电容组体积</source>
+        <translation>Bank volume</translation>
+    </message>
+    <message>
+        <source>电容组体积 (L)</source>
+        <translation>Bank volume (L)</translation>
+    </message>
+    <message>
+        <source>寿命末期裕量 (%)</source>
+        <translation>Margin at end of life (%)</translation>
+    </message>
 </context>
 <context>
     <name>NumberReadMarker</name>
@@ -1642,6 +1812,10 @@
     <message>
         <source>结论</source>
         <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>额定 %1 V</source>
+        <translation>rated %1 V</translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,15 @@ constexpr std::string_view kLifeSynopsis =
     "[--rth K_PER_W] [--volt-factor K] [--cap-loss PCT] [--esr-factor K] "
     "[--power W [--efficiency PCT] [--from V] [--to V] [--time S] [--current-limit A]] "
     "[--curve [--points N]]";
+constexpr std::string_view kBankSynopsis =
+    "(the options of holdup, --power optional) [--cap-tolerance MINUS,PLUS] "
+    "[--leakage MAX_MA[,MIN_MA]] [--balancing none|resistor:OHM|active:MV] "
+    "[--balancer-current MA] [--surge V] [--standby-to V [--standby-from V]] "
+    "[--charge-current A [--charge-power W] [--charge-efficiency PCT] [--charge-within PCT]] "
+    "[--cold-esr-factor K] [--cold-cap-factor K]";
+constexpr std::string_view kProfileSynopsis =
+    "(the options of holdup but --power and --time) (--step SECONDS,KIND[,VALUE[,VALUE]] ... | "
+    "--steps-file FILE.csv) [--repeat N|max] [--charge-efficiency PCT] [--curve [--points N]]";
 
 // The dispatch table. A subcommand that needs Qt adds its row under the #ifdef that its
 // CMake block defines, so that a build without Qt keeps the rows above it.
@@ -38,6 +47,8 @@ std::span<const Command> Commands() {
         Command{"holdup", kHoldupSynopsis, RunHoldup},
         Command{"curve", kCurveSynopsis, RunCurve},
         Command{"life", kLifeSynopsis, RunLife},
+        Command{"bank", kBankSynopsis, RunBank},
+        Command{"profile", kProfileSynopsis, RunProfile},
 #ifdef CAPCALC_CLI_CATALOGUE
         Command{"lookup", "[--unit F|uF|nF|pF] [--mode cell|module] [NAME=TEXT ...]", RunLookup},
         Command{"select", kSelectSynopsis, RunSelect},
