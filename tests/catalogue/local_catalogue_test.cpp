@@ -110,6 +110,7 @@ private slots:
     void largeReadTellsHowFarItHasGot();
     void idsFarApartAreReadByTheirRows_data();
     void idsFarApartAreReadByTheirRows();
+    void supplierIdTwiceGivesItsPartsTwice();
     void fileReplacedDuringTheReadGivesOneFilesParts_data();
     void fileReplacedDuringTheReadGivesOneFilesParts();
 
@@ -335,6 +336,21 @@ void TestLocalCatalogue::idsFarApartAreReadByTheirRows() {
                                return std::stod(a.capid) <= std::stod(b.capid);
                            }));
     QCOMPARE(CheckLocalCatalogue(file).approvedParts, qint64(rows));
+}
+
+// A file made by other means may give one supplier id to two suppliers: the join then gives
+// every part twice, as the server's does, more parts than the table has rows.
+void TestLocalCatalogue::supplierIdTwiceGivesItsPartsTwice() {
+    const QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("twice.sqlite"));
+    QVERIFY(Build(file, CatalogueOfRows(30'000, "i") +
+                            QStringList{"INSERT INTO Supplier VALUES (1, 'T')"}));
+    const LocalOutcome local = ReadLocalApprovedParts(file);
+    QVERIFY2(local.fault.isEmpty(), qPrintable(local.fault));
+    QCOMPARE(int(local.parts.size()), 60'000);
+    QCOMPARE(int(local.ripples.size()), 60'000);
+    QCOMPARE(local.parts.back().capid, std::string("30000"));
+    QCOMPARE(local.prepared->back().part, std::size_t(59'999));
 }
 
 namespace {
