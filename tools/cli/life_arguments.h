@@ -3,6 +3,7 @@
 // rows ("--row SHARE,AMBIENT,CELL_V,RMS_A", as often as there are rows) and "--curve".
 
 #include "tools/cli/command.h"
+#include "tools/cli/option_help.h"
 
 #include "engine/holdup_life.h"
 
@@ -13,6 +14,9 @@ struct LifeRequest {
     bool curve = false;
     int points = cap::kDefaultLifePoints; // of the curve
 };
+
+// The options of life but those of the fields, with their defaults.
+OptionLines LifeOptionLines();
 
 // Throws BadInput for a bad argument, "--points" without "--curve" and "--curve" without
 // "--power".

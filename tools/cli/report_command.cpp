@@ -32,7 +32,7 @@ OutTaken TakeOut(CommandArgs args) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         afterDash = afterDash || arg == "--";
-        if (!afterDash && arg == "--out") {
+        if (!afterDash && arg == kOutHelp.name) {
             if (i + 1 >= args.size()) {
                 throw BadInput("option \"--out\" needs a value");
             }
@@ -43,22 +43,7 @@ OutTaken TakeOut(CommandArgs args) {
             taken.rest.push_back(arg);
         }
     }
-    if (taken.path.empty()) {
-        throw BadInput("option \"--out\" (the PDF file to write) is required");
-    }
     return taken;
-}
-
-bool HoldupWanted(const std::vector<std::string>& args) {
-    for (const std::string& arg : args) {
-        if (arg == "--") {
-            return false;
-        }
-        if (arg == "--power" || arg.starts_with("--power=")) {
-            return true;
-        }
-    }
-    return false;
 }
 
 ReportMode ModeOf(const FieldSetup& setup) {
@@ -88,16 +73,19 @@ std::optional<ReportHoldup> HoldupOf(const HoldupRequest& request) {
 
 int RunReport(CommandArgs args, std::ostream& out) {
     const OutTaken taken = TakeOut(args);
-    CheckOutTarget(taken.path);
     cap::TableFieldStore fields;
     FieldSetup setup;
+    // Without --power the options of the load are refused as needing it, not as unknown.
+    const HoldupRequest request = ReadHoldupArguments(taken.rest, PointsOption::Refused, &fields,
+                                                      &setup, PowerOption::Optional);
+    // After the other arguments, so that a mistyped option is named as unknown first.
+    if (taken.path.empty()) {
+        throw BadInput("option \"--out\" (the PDF file to write) is required");
+    }
+    CheckOutTarget(taken.path);
     std::optional<ReportHoldup> holdup;
-    if (HoldupWanted(taken.rest)) {
-        holdup = HoldupOf(ReadHoldupArguments(taken.rest, PointsOption::Refused, &fields, &setup));
-    } else {
-        setup = ReadFieldArguments(taken.rest, fields, NoneChoice::Allowed);
-        cap::Calculator calculator(fields);
-        RecalculateWith(setup, fields, calculator);
+    if (request.powerGiven) {
+        holdup = HoldupOf(request);
     }
 
     // Fonts need a GUI application, but no display.
