@@ -291,6 +291,10 @@
         <source>读取期间文件一再被替换（可能正在同步或导入），请稍后再试。</source>
         <translation>The file was replaced again and again while it was read (perhaps a sync or an import is under way). Please try again later.</translation>
     </message>
+    <message>
+        <source>%1 的值长 %2 个字符，窗口中填入它的输入框最多容纳 %3 个。</source>
+        <translation>the value of %1 is %2 characters long; the window&apos;s field it fills holds at most %3.</translation>
+    </message>
 </context>
 <context>
     <name>Cli</name>
