@@ -11,6 +11,7 @@
 #include "window/frozen_column_table.h"
 #include "window/owned_window.h"
 #include "window/select_inputs.h"
+#include "window/select_status.h"
 #include "window/selection_chart.h"
 #include "window/selection_parts_reader.h"
 #include "window/selection_table_model.h"
@@ -25,13 +26,26 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 
 namespace cap {
 namespace {
+
+// A row of the table as its view shows it, a text per column.
+std::vector<QString> ShownRow(const QAbstractItemModel& model, int row) {
+    std::vector<QString> texts;
+    for (int column = 0; column < model.columnCount(); ++column) {
+        texts.push_back(model.data(model.index(row, column), Qt::DisplayRole).toString());
+    }
+    return texts;
+}
+
+constexpr int kRowsAlwaysShown = 5;
 
 QString Text(const std::string& text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
@@ -90,6 +104,10 @@ FormSelect::FormSelect(Form1& mainWindow)
     m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     CopyHeaderWithRows(*m_table);
+    // A few rows in view above the chart, whatever the window's height.
+    m_table->setMinimumHeight(m_table->horizontalHeader()->sizeHint().height() +
+                              kRowsAlwaysShown * m_table->verticalHeader()->defaultSectionSize() +
+                              m_table->horizontalScrollBar()->sizeHint().height());
     m_note->setObjectName(QStringLiteral("selectNote"));
     m_note->setWordWrap(true);
     m_note->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -254,6 +272,7 @@ void FormSelect::showOutcome(const SelectionOutcome& outcome) {
     m_pending = false;
     m_shownFor = m_requirement;
     m_shown = outcome.result;
+    m_suggestion = outcome.suggestion;
     m_model->setOutcome(outcome);
     showStatus();
 }
@@ -269,13 +288,7 @@ void FormSelect::showStatus() {
     if (!m_problem.isEmpty()) {
         m_status->setText(m_problem);
     } else if (m_shown && m_haveParts) {
-        m_status->setText(
-            QCoreApplication::translate(
-                "FormSelect", "共 %1 个型号满足要求，已显示前 %2 个（读取 %3 个，跳过 %4 个）")
-                .arg(m_shown->listed)
-                .arg(m_shown->rows.size())
-                .arg(m_shown->read)
-                .arg(m_shown->skipped));
+        m_status->setText(SelectionStatusText(*m_shown, m_suggestion));
     } else {
         m_status->clear();
     }
@@ -287,6 +300,7 @@ void FormSelect::chooseRow(int shownRow) {
     }
     const SelectionRow& row = m_model->row(shownRow);
     const CataloguePart& part = m_model->part(shownRow);
+    m_chosenRow = ShownRow(*m_model, shownRow);
     const SelectionRequirement& r = *m_shownFor;
     const CapUnit* unit = FindUnit(part.unit);
     if (unit == nullptr) {
@@ -336,6 +350,22 @@ void FormSelect::chooseRow(int shownRow) {
     showStatus();
 }
 
+ReportSelection FormSelect::reportPart() const {
+    ReportSelection selection;
+    selection.inputs = m_inputs->shownInputs();
+    selection.status = m_status->text();
+    for (int column = 0; column < m_model->columnCount(); ++column) {
+        selection.columns.push_back(
+            {std::string(m_model->key(column)),
+             m_model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString()});
+    }
+    for (int row = 0; row < m_model->rowCount() && std::size_t(row) < kReportSelectionRows; ++row) {
+        selection.rows.push_back(ShownRow(*m_model, row));
+    }
+    selection.chosen = m_chosenRow;
+    return selection;
+}
+
 void FormSelect::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
         retranslate();
@@ -349,6 +379,12 @@ void FormSelect::retranslate() {
     m_inputs->retranslate();
     m_model->retranslate();
     m_chart->retranslate();
+    // Each column at least as wide as its caption in the language in use.
+    QHeaderView* header = m_table->horizontalHeader();
+    for (int section = 0; section < header->count(); ++section) {
+        header->resizeSection(
+            section, std::max(header->sectionSize(section), header->sectionSizeHint(section)));
+    }
     // The problem's words and the status are in the language they were made in until the
     // next edit; making them again now keeps them in step.
     recalculate();
@@ -356,6 +392,14 @@ void FormSelect::retranslate() {
 
 FormSelect* ShowSelectWindow(Form1& mainWindow) {
     return ShowOwnedWindow<FormSelect>(mainWindow);
+}
+
+std::optional<ReportSelection> ShownSelection(const Form1& mainWindow) {
+    const auto* form = mainWindow.findChild<FormSelect*>(QString(), Qt::FindDirectChildrenOnly);
+    if (form == nullptr || !form->isVisible()) {
+        return std::nullopt;
+    }
+    return form->reportPart();
 }
 
 } // namespace cap
