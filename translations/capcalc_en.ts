@@ -1529,6 +1529,14 @@
         <source>整个寿命期内均满足备电要求（%1）</source>
         <translation>Requirement met through the whole life (%1)</translation>
     </message>
+    <message>
+        <source>取负载曲线电流</source>
+        <translation>Take load profile current</translation>
+    </message>
+    <message>
+        <source>把负载曲线窗口中新电容组的单体有效值电流填入当前行（窗口未打开时打开它）</source>
+        <translation>Put the new bank&apos;s rms cell current from the load profile window into the current row (opens that window when it is closed)</translation>
+    </message>
 </context>
 <context>
     <name>FormProfile</name>

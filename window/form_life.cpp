@@ -4,6 +4,7 @@
 #include "window/fitting_scroll_area.h"
 #include "window/form1.h"
 #include "window/form_holdup.h"
+#include "window/form_load_profile.h"
 #include "window/holdup_inputs.h"
 #include "window/life_chart.h"
 #include "window/life_inputs.h"
@@ -62,6 +63,7 @@ FormLife::FormLife(Form1& mainWindow, FormHoldup& holdup)
     columns->addWidget(new FittingScrollArea(column, this));
     columns->addLayout(right, 1);
     connect(m_profile, &LifeProfileEditor::edited, this, &FormLife::analyse);
+    connect(m_profile, &LifeProfileEditor::rmsCurrentAsked, this, &FormLife::takeProfileCurrent);
     connect(m_requirement, &LifeRequirementPane::edited, this, &FormLife::analyse);
     // A shared value typed here changes the hold-up analysis too, which recalculates only
     // while it is shown, as on its own edits.
@@ -72,6 +74,17 @@ FormLife::FormLife(Form1& mainWindow, FormHoldup& holdup)
         }
     });
     setWindowTitle(WindowTitle());
+}
+
+// The load profile's rms current per cell, of the new bank over its first pass, heats the
+// cells as the profile does; without a profile analysed, the window to make one opens.
+void FormLife::takeProfileCurrent() {
+    const std::optional<ReportProfile> profile = ShownLoadProfile(m_main);
+    if (!profile || profile->result.problem != LoadProfileProblem::None) {
+        ShowLoadProfileWindow(m_main);
+        return;
+    }
+    m_profile->setRowCurrent(profile->result.beginOfLife.rmsCellCurrent);
 }
 
 void FormLife::changeEvent(QEvent* event) {

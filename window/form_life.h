@@ -56,6 +56,7 @@ protected:
 
 private:
     void retranslate();
+    void takeProfileCurrent();
     void follow(bool on);
     void showVerdicts();
 

@@ -47,11 +47,12 @@ double TotalShare(const std::vector<ProfileRow>& rows) {
 
 LifeProfileEditor::LifeProfileEditor(QWidget* parent)
     : QGroupBox(parent), m_table(new QTableWidget(0, kColumns, this)), m_add(new QPushButton(this)),
-      m_remove(new QPushButton(this)), m_total(new QLabel(this)) {
+      m_remove(new QPushButton(this)), m_takeRms(new QPushButton(this)), m_total(new QLabel(this)) {
     setObjectName(QStringLiteral("lifeProfile"));
     m_table->setObjectName(QStringLiteral("profile"));
     m_add->setObjectName(QStringLiteral("profile_add"));
     m_remove->setObjectName(QStringLiteral("profile_remove"));
+    m_takeRms->setObjectName(QStringLiteral("profile_take_rms"));
     m_total->setObjectName(QStringLiteral("profile_total"));
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_table->horizontalHeader()->setStretchLastSection(true);
@@ -64,6 +65,7 @@ LifeProfileEditor::LifeProfileEditor(QWidget* parent)
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_add);
     buttons->addWidget(m_remove);
+    buttons->addWidget(m_takeRms);
     buttons->addStretch();
     buttons->addWidget(m_total);
     auto* layout = new QVBoxLayout(this);
@@ -71,6 +73,7 @@ LifeProfileEditor::LifeProfileEditor(QWidget* parent)
     layout->addLayout(buttons);
     connect(m_add, &QPushButton::clicked, this, &LifeProfileEditor::addRow);
     connect(m_remove, &QPushButton::clicked, this, &LifeProfileEditor::removeRow);
+    connect(m_takeRms, &QPushButton::clicked, this, &LifeProfileEditor::rmsCurrentAsked);
     connect(m_table, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
         showReading(item);
         showTotal();
@@ -104,6 +107,9 @@ void LifeProfileEditor::retranslate() {
     m_add->setToolTip(Tr(QT_TRANSLATE_NOOP("FormLife", "在当前行之后添加一行（Insert）")));
     m_remove->setText(Tr(QT_TRANSLATE_NOOP("FormLife", "删除行")));
     m_remove->setToolTip(Tr(QT_TRANSLATE_NOOP("FormLife", "删除当前行（Delete）")));
+    m_takeRms->setText(Tr(QT_TRANSLATE_NOOP("FormLife", "取负载曲线电流")));
+    m_takeRms->setToolTip(Tr(QT_TRANSLATE_NOOP(
+        "FormLife", "把负载曲线窗口中新电容组的单体有效值电流填入当前行（窗口未打开时打开它）")));
     showTotal();
 }
 
@@ -141,6 +147,14 @@ void LifeProfileEditor::addRow() {
     m_table->setCurrentCell(at, kShare);
     showTotal();
     emit edited();
+}
+
+void LifeProfileEditor::setRowCurrent(double amps) {
+    if (m_table->rowCount() == 0) {
+        addRow();
+    }
+    const int row = m_table->currentRow() < 0 ? m_table->rowCount() - 1 : m_table->currentRow();
+    m_table->item(row, kCurrent)->setText(QString::fromStdString(NumberText(amps)));
 }
 
 void LifeProfileEditor::removeRow() {

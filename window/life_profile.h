@@ -30,10 +30,15 @@ public:
     // A row after the current one, with its values and the share still missing from 100 %.
     void addRow();
     void removeRow();
+    // The rms current into the current row (the last where none is current; a new one in an
+    // empty table).
+    void setRowCurrent(double amps);
     void retranslate();
 
 signals:
     void edited();
+    // The button that takes the load profile's rms current was pressed.
+    void rmsCurrentAsked();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -46,6 +51,7 @@ private:
     QTableWidget* m_table;
     QPushButton* m_add;
     QPushButton* m_remove;
+    QPushButton* m_takeRms;
     QLabel* m_total;
     ProfileRow m_firstRow{100, 25, 0, 0};
 };

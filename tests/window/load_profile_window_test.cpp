@@ -8,6 +8,8 @@
 
 #include "window/form_load_profile.h"
 
+#include "engine/number_text.h"
+
 #include <QApplication>
 #include <QChartView>
 #include <QClipboard>
@@ -19,6 +21,8 @@
 #include <QScatterSeries>
 #include <QTableWidget>
 #include <QTemporaryDir>
+
+#include <cmath>
 
 using namespace cap;
 using namespace cap::test;
@@ -40,6 +44,7 @@ private slots:
     void problemsAreNamed();
     void chartHoldsEveryStepsEnds();
     void reportPageAndCopiedRows();
+    void lifeWindowTakesTheRmsCurrent();
 
 private:
     cap::FormLoadProfile* openProfile();
@@ -369,6 +374,28 @@ void LoadProfileWindowTest::reportPageAndCopiedRows() {
     m_form->close();
     QVERIFY(m_w->main().window().exportReportTo(path));
     QVERIFY(!PdfText(path).contains(QStringLiteral("负载步骤")));
+}
+
+// The life window's button takes the new bank's rms current per cell into its profile's row;
+// without a profile shown it opens the window to make one.
+void LoadProfileWindowTest::lifeWindowTakesTheRmsCurrent() {
+    paste(QStringLiteral("5,current,0.3\n2,rest\n"));
+    QWidget* life = m_w->openLife();
+    QVERIFY(life != nullptr);
+    auto* take = life->findChild<QPushButton*>(QStringLiteral("profile_take_rms"));
+    QTest::mouseClick(take, Qt::LeftButton);
+    auto* rows = life->findChild<QTableWidget*>(QStringLiteral("profile"));
+    QCOMPARE(rows->rowCount(), 1);
+    // 0.3 A over 5 of the pass's 7 s.
+    const double rms = ParseNumber(rows->item(0, 3)->text().toStdString());
+    QVERIFY2(std::fabs(rms - 0.3 * std::sqrt(5.0 / 7)) < 1e-12,
+             qPrintable(rows->item(0, 3)->text()));
+    QCOMPARE(out(QStringLiteral("rms_current_A")), QStringLiteral("0.2535 A"));
+
+    m_form->close();
+    QTest::mouseClick(take, Qt::LeftButton);
+    QVERIFY(m_form->isVisible());
+    QCOMPARE(rows->rowCount(), 1);
 }
 
 CAPCALC_WINDOW_TEST_MAIN(LoadProfileWindowTest)
