@@ -15,6 +15,9 @@ namespace cap {
 namespace {
 
 constexpr double kHeadroom = 1.05;
+// Points of a series beyond which it is thinned to the extremes of its spans of time: about
+// two a pixel of the plot.
+constexpr std::size_t kMostPoints = 600;
 
 QString Tr(const char* source) {
     return QCoreApplication::translate("FormProfile", source);
@@ -94,13 +97,18 @@ QLineSeries* LoadProfileChart::addLine(const char* name, const QPen& pen, QValue
     return series;
 }
 
+// Solid lines only: a dashed pen along a curve of a thousand points costs the raster engine
+// a hundred milliseconds a paint. The internal voltage is lighter and thinner, the current
+// darker and thinner.
 LoadProfileChart::BankSeries LoadProfileChart::addBank(const char* suffix, const QColor& colour) {
     const QByteArray end(suffix);
-    return {
-        addLine(("terminal_" + end).constData(), Pen(colour), m_voltage),
-        addLine(("internal_" + end).constData(), Pen(colour.lighter(140), Qt::DotLine), m_voltage),
-        addLine(("current_" + end).constData(), Pen(colour.darker(130), Qt::DashDotLine),
-                m_current)};
+    QPen thin = Pen(colour.lighter(150));
+    thin.setWidthF(1);
+    QPen current = Pen(colour.darker(150));
+    current.setWidthF(1);
+    return {addLine(("terminal_" + end).constData(), Pen(colour), m_voltage),
+            addLine(("internal_" + end).constData(), thin, m_voltage),
+            addLine(("current_" + end).constData(), current, m_current)};
 }
 
 void LoadProfileChart::retranslate() {
@@ -118,12 +126,36 @@ void LoadProfileChart::retranslate() {
     m_failures->setName(Tr(QT_TRANSLATE_NOOP("FormProfile", "失效点")));
 }
 
+// A long profile has more step ends than the plot has pixels: past kMostPoints, each of
+// kMostPoints / 2 spans of time keeps its lowest and highest value, in their order, so that
+// every pulse still reaches its depth on the screen.
 void LoadProfileChart::replace(const BankSeries& series, const std::vector<ProfilePoint>& curve) {
-    const auto fill = [this, &curve](QLineSeries* line, auto value) {
+    const double end = curve.empty() ? 0 : curve.back().time;
+    const auto fill = [this, &curve, end](QLineSeries* line, auto value) {
         m_points.clear();
-        m_points.reserve(static_cast<qsizetype>(curve.size()));
-        for (const ProfilePoint& p : curve) {
-            m_points.append(QPointF(p.time, value(p)));
+        if (curve.size() <= kMostPoints || !(end > 0)) {
+            for (const ProfilePoint& p : curve) {
+                m_points.append(QPointF(p.time, value(p)));
+            }
+            line->replace(m_points);
+            return;
+        }
+        const double span = end / (kMostPoints / 2);
+        std::size_t i = 0;
+        while (i < curve.size()) {
+            const double until = (std::floor(curve[i].time / span) + 1) * span;
+            std::size_t low = i;
+            std::size_t high = i;
+            for (; i < curve.size() && curve[i].time < until; ++i) {
+                low = value(curve[i]) < value(curve[low]) ? i : low;
+                high = value(curve[i]) > value(curve[high]) ? i : high;
+            }
+            if (i == low) { // a point at the very end, alone in its span
+                ++i;
+            }
+            for (const std::size_t at : {std::min(low, high), std::max(low, high)}) {
+                m_points.append(QPointF(curve[at].time, value(curve[at])));
+            }
         }
         line->replace(m_points);
     };

@@ -121,7 +121,9 @@ LoadStepEditor::LoadStepEditor(QWidget* parent)
     m_note->setObjectName(QStringLiteral("steps_note"));
     m_note->setWordWrap(true);
     m_table->setItemDelegateForColumn(kKind, new KindDelegate(m_table));
-    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Sized once, not to the contents: those of a thousand rows are measured on every edit.
+    m_table->horizontalHeader()->setDefaultSectionSize(
+        m_table->fontMetrics().horizontalAdvance(QStringLiteral("0.000000")) + 12);
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->installEventFilter(this);
     setFocusProxy(m_table);

@@ -43,6 +43,7 @@ private slots:
     void repeatedUntilTheCutoff();
     void problemsAreNamed();
     void chartHoldsEveryStepsEnds();
+    void longProfileKeepsEveryPulsesDepth();
     void reportPageAndCopiedRows();
     void lifeWindowTakesTheRmsCurrent();
 
@@ -347,6 +348,26 @@ void LoadProfileWindowTest::chartHoldsEveryStepsEnds() {
     QCOMPARE(cutoff.size(), 2);
     QCOMPARE(cutoff.first().y(), 4.0);
     QVERIFY(seriesPoints("failures").isEmpty());
+}
+
+// 1,000 pulses of 3 A for 10 ms, each recharged by 3 A for 10 ms back to the 5 V float: the
+// chart thins the curve's 4,000 step ends, and still reaches every dip of 2 mV.
+void LoadProfileWindowTest::longProfileKeepsEveryPulsesDepth() {
+    QString steps;
+    for (int i = 0; i < 1000; ++i) {
+        steps += QStringLiteral("0.01,current,3\n0.01,charge,3\n");
+    }
+    paste(steps);
+    QCOMPARE(out(QStringLiteral("min_terminal_V")), QStringLiteral("4.998 V"));
+    const QList<QPointF> terminal = seriesPoints("terminal_bol");
+    QVERIFY2(terminal.size() < 1000, qPrintable(QString::number(terminal.size())));
+    int dips = 0;
+    for (const QPointF& p : terminal) {
+        dips += qFuzzyCompare(p.y(), 5 - 0.03 / 15) ? 1 : 0;
+    }
+    // Every span of the plot's time holds a dip.
+    QVERIFY2(dips >= terminal.size() / 2 - 1,
+             qPrintable(QStringLiteral("%1 dips in %2 points").arg(dips).arg(terminal.size())));
 }
 
 void LoadProfileWindowTest::reportPageAndCopiedRows() {
