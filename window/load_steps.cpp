@@ -123,7 +123,7 @@ LoadStepEditor::LoadStepEditor(QWidget* parent)
     m_table->setItemDelegateForColumn(kKind, new KindDelegate(m_table));
     // Sized once, not to the contents: those of a thousand rows are measured on every edit.
     m_table->horizontalHeader()->setDefaultSectionSize(
-        m_table->fontMetrics().horizontalAdvance(QStringLiteral("0.000000")) + 12);
+        m_table->fontMetrics().horizontalAdvance(QStringLiteral("00.000")) + 8);
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->installEventFilter(this);
     setFocusProxy(m_table);
