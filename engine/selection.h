@@ -4,7 +4,9 @@
 //
 //   parts as read -> PrepareParts (once) -> SelectParts (per requirement) -> SelectionResult
 
+#include "engine/bank_design.h"
 #include "engine/holdup_discharge.h"
+#include "engine/load_profile.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -59,6 +61,13 @@ struct SelectionRequirement {
     double voltageLifeFactor = 1.3;           // per 0.1 V below the rated cell voltage
     SelectionSort sort = SelectionSort::Cells;
     std::size_t limit = 20; // rows of the rank in the result
+    // The string's spreads, balancing, surge limit and cold factors; its standby and charger
+    // are not used. A row's series count keeps the worst cell within the rating, and its
+    // parallel count holds up at the cold end of life.
+    BankOptions bank;
+    // With a profile, the load, efficiency aside, and the required time are not used: a row's
+    // parallel count is the smallest whose end-of-life bank rides through the profile.
+    std::optional<LoadProfile> profile;
 };
 
 // Why a requirement selects nothing. NaN fails every range test, as a non-number must.
@@ -80,6 +89,8 @@ enum class SelectionProblem {
     LifeNotPositive,
     AmbientNotFinite,
     VoltageFactorBelowOne,
+    BankOptions, // CheckBankOptions names the problem
+    Profile,     // CheckProfile names the problem, or a profile repeated until the cut-off
 };
 
 SelectionProblem CheckRequirement(const SelectionRequirement& requirement);
@@ -104,6 +115,10 @@ struct SelectionRow {
     double storedEnergy = 0;      // J, ½·C·V1² of the bank at begin of life
     std::optional<double> volume; // L, the bank's; unknown without a "D x L" size
     std::optional<double> life;   // h; with an ambient temperature
+    double cellWorstVoltage = 0;  // V, the larger of the charging and the steady cell voltage
+    std::optional<double> holdupColdEndOfLife; // s, the cold end-of-life bank's; none with a profile
+    std::optional<double> minTerminalEndOfLife; // V, with a profile: the end-of-life bank's
+    std::optional<double> rmsCurrent;           // A per cell, with a profile: the new bank's
 };
 
 struct SelectionResult {

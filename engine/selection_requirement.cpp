@@ -14,6 +14,11 @@ bool PercentOf(double value) {
 }
 
 SelectionProblem CheckLoad(const SelectionRequirement& requirement) {
+    if (requirement.profile) {
+        // The profile's power steps go through the converter at the efficiency.
+        return PercentOf(requirement.efficiencyPercent) ? SelectionProblem::None
+                                                        : SelectionProblem::EfficiencyOutOfRange;
+    }
     if (requirement.load == SelectionLoad::Current) {
         return Positive(requirement.current) ? SelectionProblem::None
                                              : SelectionProblem::CurrentNotPositive;
@@ -28,6 +33,9 @@ SelectionProblem CheckLoad(const SelectionRequirement& requirement) {
 }
 
 SelectionProblem CheckTime(const SelectionRequirement& requirement) {
+    if (requirement.profile) {
+        return SelectionProblem::None;
+    }
     return Positive(requirement.requiredTime) ? SelectionProblem::None
                                               : SelectionProblem::TimeNotPositive;
 }
@@ -82,11 +90,24 @@ SelectionProblem CheckLife(const SelectionRequirement& requirement) {
     return SelectionProblem::None;
 }
 
+SelectionProblem CheckBankAndProfile(const SelectionRequirement& requirement) {
+    if (CheckBankOptions(requirement.bank) != BankProblem::None) {
+        return SelectionProblem::BankOptions;
+    }
+    const auto& profile = requirement.profile;
+    if (profile && (CheckProfile(*profile) != LoadProfileProblem::None ||
+                    profile->repeatUntilFailure)) {
+        return SelectionProblem::Profile;
+    }
+    return SelectionProblem::None;
+}
+
 } // namespace
 
 // In the order of the command line's options.
 SelectionProblem CheckRequirement(const SelectionRequirement& requirement) {
-    for (const auto check : {CheckLoad, CheckTime, CheckVoltages, CheckEndOfLife, CheckLife}) {
+    for (const auto check : {CheckLoad, CheckTime, CheckVoltages, CheckEndOfLife, CheckLife,
+                             CheckBankAndProfile}) {
         const SelectionProblem problem = check(requirement);
         if (problem != SelectionProblem::None) {
             return problem;

@@ -23,6 +23,13 @@ struct Sizing {
     std::optional<double> ambientTemperature;
     double requiredLife = 0;
     double voltageLifeFactor = 1.3;
+    BankOptions bank; // the string's spreads, balancing, surge limit and cold factors
+    // With a profile: its steps, what they draw, its whole duration and an upper bound of the
+    // energy it takes out.
+    const LoadProfile* profile = nullptr;
+    StepLimits limits;
+    double profileDuration = 0; // s, every pass
+    double profileEnergy = 0;   // J at the terminals, charge steps aside
 };
 
 Sizing SizingOf(const SelectionRequirement& requirement);

@@ -1803,6 +1803,30 @@
         <source>寿命末期裕量 (%)</source>
         <translation>Margin at end of life (%)</translation>
     </message>
+    <message>
+        <source>电容组的容差、漏电流、均衡或低温系数有误</source>
+        <translation>The bank's tolerance, leakage, balancing or cold factors are wrong</translation>
+    </message>
+    <message>
+        <source>负载曲线有误</source>
+        <translation>The load profile is wrong</translation>
+    </message>
+    <message>
+        <source>最高单体电压 V</source>
+        <translation>Worst cell V</translation>
+    </message>
+    <message>
+        <source>低温寿命末期备电时间 s</source>
+        <translation>Cold end-of-life hold-up s</translation>
+    </message>
+    <message>
+        <source>寿命末期最低端电压 V</source>
+        <translation>End-of-life lowest terminal V</translation>
+    </message>
+    <message>
+        <source>单体有效值电流 A</source>
+        <translation>Cell RMS current A</translation>
+    </message>
 </context>
 <context>
     <name>NumberReadMarker</name>
