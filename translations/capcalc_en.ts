@@ -1805,7 +1805,7 @@
     </message>
     <message>
         <source>电容组的容差、漏电流、均衡或低温系数有误</source>
-        <translation>The bank's tolerance, leakage, balancing or cold factors are wrong</translation>
+        <translation>The bank&apos;s tolerance, leakage, balancing or cold factors are wrong</translation>
     </message>
     <message>
         <source>负载曲线有误</source>
