@@ -16,7 +16,7 @@ constexpr double kMaxSeries = 1e12;
 constexpr double kUnbounded = std::numeric_limits<double>::infinity();
 // Counts above the closed forms' one that are tried before a part is given up.
 constexpr double kSeriesRoundings = 3;
-constexpr double kRounding = 1e-12;
+constexpr double kRounding = 1e-9;
 
 struct Bank {
     double capacitance = 0;
@@ -36,9 +36,9 @@ bool CellsWithinLimits(const PreparedPart& cell, const Sizing& sizing, double se
     const double charge = ChargeCellVoltage(sizing.busVoltage, series, bank.tolerance);
     const std::optional<double> steady =
         SteadyCellVoltage(sizing.busVoltage, series, bank.leakage, bank.balancing);
-    // Within rounding: the derated count of alike cells gives V/S, which may lie a last
-    // digit above the rating that the count was taken to.
-    const auto within = [](double v, double limit) { return v <= limit * (1 + kRounding); };
+    // Within the derated count's own tolerance: it takes V/Vr within 1e-9 of a whole number
+    // S as S, so that V/S may lie that much above the rating.
+    const auto within = [](double v, double limit) { return v * (1 - kRounding) <= limit; };
     return steady && within(std::max(charge, *steady), cell.ratedVoltage) &&
            (!bank.surgeVoltage || within(charge, *bank.surgeVoltage));
 }
@@ -70,14 +70,14 @@ double LeastSeriesOfCells(const PreparedPart& cell, const Sizing& sizing) {
 
 // The smallest count from the derated one upward whose cells stay within their limits;
 // infinite where none does. The closed forms' count is checked, and the next few for their
-// rounding.
+// rounding; both counts are taken as the derated one is, within rounding of a whole number.
 double SeriesOf(const PreparedPart& cell, const Sizing& sizing) {
     const double derated = CountOf(sizing.busVoltage / (cell.ratedVoltage * sizing.derating));
     const double least = LeastSeriesOfCells(cell, sizing);
     if (!(least <= kMaxSeries)) {
         return kUnbounded;
     }
-    const double start = std::max({derated, std::ceil(least), 1.0});
+    const double start = std::max({derated, CountOf(least), 1.0});
     for (double series = start; series < start + kSeriesRoundings; ++series) {
         if (CellsWithinLimits(cell, sizing, series)) {
             return series;
