@@ -110,25 +110,32 @@ Bank WorstCornerCell(const PreparedPart& cell, const Sizing& sizing) {
 }
 
 // The smallest count of strings whose worst-corner bank rides through the profile. The
-// time a count holds is where its run fails; one that rides through holds for ever. The
-// guess is the count whose stored energy down to the cut-off covers what the steps draw.
+// time a count holds is where its run fails; one that rides through holds for ever.
+//
+// A bank that rides through ends above the cut-off inside, having given at least the
+// profile's least energy at its terminals: ½·C_b·(V1² − Vcut²) > E, a least count that is
+// the guess, and below which no count is run.
 std::int64_t ProfileStringsOf(const PreparedPart& cell, const Sizing& sizing, double series) {
     const Bank corner = WorstCornerCell(cell, sizing);
+    const double v1 = sizing.busVoltage;
+    const double v2 = sizing.cutoffVoltage;
+    const double least = std::min(
+        2 * sizing.profileEnergy * series / (corner.capacitance * (v1 - v2) * (v1 + v2)),
+        static_cast<double>(kMaxSelectionStrings));
+    // Not above the bound, by rounding: a count that meets it exactly is run.
+    const auto guess =
+        std::max<std::int64_t>(1, static_cast<std::int64_t>(std::ceil(least * (1 - kRounding))));
     const double below = std::nextafter(sizing.profileDuration, 0.0);
     const auto timeOf = [&](std::int64_t strings) {
+        if (strings < guess) {
+            return 0.0;
+        }
         const auto n = static_cast<double>(strings);
         const Bank bank = BankOf(corner.capacitance, corner.esr, series, n);
         const ProfileRun run = RunProfile(sizing.profile->steps, {bank.capacitance, bank.esr}, n,
-                                          sizing.busVoltage, sizing.limits, *sizing.profile);
+                                          v1, sizing.limits, *sizing.profile);
         return run.ridesThrough ? kUnbounded : std::min(run.failsAt, below);
     };
-    const double v1 = sizing.busVoltage;
-    const double v2 = sizing.cutoffVoltage;
-    const double ideal =
-        2 * sizing.profileEnergy * series / (corner.capacitance * (v1 - v2) * (v1 + v2));
-    const auto max = static_cast<double>(kMaxSelectionStrings);
-    const std::int64_t guess =
-        ideal > 1 ? static_cast<std::int64_t>(std::ceil(std::min(ideal, max))) : 1;
     return SmallestHoldingCount(kMaxSelectionStrings, guess, sizing.profileDuration, timeOf);
 }
 
@@ -163,8 +170,9 @@ std::optional<double> LifeOf(const PreparedPart& cell, const Sizing& sizing, dou
                              sizing.busVoltage / series);
 }
 
-// The profile's duration over every pass, and the energy its power and current steps take
-// out at most (a current step's at the bus voltage).
+// The profile's duration over every pass, and the least energy it takes out at the
+// terminals while they stay above the cut-off: a current's at the cut-off voltage. A
+// charge step may give back any part of it: with one, nothing is known.
 void AddProfile(Sizing& sizing, const SelectionRequirement& requirement) {
     const LoadProfile& profile = *requirement.profile;
     sizing.profile = &profile;
@@ -173,17 +181,19 @@ void AddProfile(Sizing& sizing, const SelectionRequirement& requirement) {
                      profile.chargeEfficiencyPercent / 100};
     double duration = 0;
     double energy = 0;
+    bool charges = false;
     for (const ProfileStep& step : profile.steps) {
         duration += step.duration;
         if (step.kind == StepKind::Power) {
             energy += step.value / sizing.limits.efficiency * step.duration;
         } else if (step.kind == StepKind::Current) {
-            energy += step.value * requirement.busVoltage * step.duration;
+            energy += step.value * requirement.cutoffVoltage * step.duration;
         }
+        charges = charges || step.kind == StepKind::Charge;
     }
     const auto passes = static_cast<double>(profile.repeat.value_or(1));
     sizing.profileDuration = duration * passes;
-    sizing.profileEnergy = energy * passes;
+    sizing.profileEnergy = charges ? 0 : energy * passes;
 }
 
 // The worst cell of the row's string; its steady voltage has a bound, or it is not listed.

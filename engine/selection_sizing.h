@@ -24,12 +24,12 @@ struct Sizing {
     double requiredLife = 0;
     double voltageLifeFactor = 1.3;
     BankOptions bank; // the string's spreads, balancing, surge limit and cold factors
-    // With a profile: its steps, what they draw, its whole duration and an upper bound of the
-    // energy it takes out.
+    // With a profile: its steps, what they draw, its whole duration and the least energy it
+    // takes out at the terminals.
     const LoadProfile* profile = nullptr;
     StepLimits limits;
     double profileDuration = 0; // s, every pass
-    double profileEnergy = 0;   // J at the terminals, charge steps aside
+    double profileEnergy = 0;   // J; 0 with a charge step
 };
 
 Sizing SizingOf(const SelectionRequirement& requirement);
