@@ -25,6 +25,7 @@ constexpr std::size_t kMaxLimit = 1'000'000'000;
 constexpr OptionHelp kSortHelp{"--sort", "cells|volume",
                                "the rank: fewest cells, then smallest volume; or volume first", ""};
 constexpr OptionHelp kLimitHelp{"--limit", "N", "the rows of the rank that are printed", ""};
+constexpr OptionHelp kRepeatHelp{"--repeat", "N", "run the profile N times", ""};
 
 // The bank design's options that a selection takes: those of the string and its cold corner.
 constexpr std::array<std::string_view, 6> kBankNames{"--cap-tolerance",   "--leakage",
@@ -171,6 +172,11 @@ OptionLines SelectOptionLines() {
         if (std::find(kProfileNames.begin(), kProfileNames.end(), line.name) !=
             kProfileNames.end()) {
             lines.push_back(line);
+        }
+        if (line.name == "--step") {
+            lines.back().defaultText = "none: the load is --power or --current";
+        } else if (line.name == "--repeat") {
+            lines.back().help = kRepeatHelp; // a selection's profile ends
         }
     }
     lines.emplace_back(kSortHelp, "cells");
