@@ -2,12 +2,12 @@
 
 #include "engine/holdup_curve.h"
 #include "window/form1.h"
-#include "window/owned_window.h"
 #include "window/holdup_chart.h"
 #include "window/holdup_inputs.h"
 #include "window/holdup_results.h"
 #include "window/holdup_verdict.h"
 #include "window/holdup_window_fit.h"
+#include "window/owned_window.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -99,7 +99,7 @@ void FormHoldup::takeRequirement(const HoldupOptions& options) {
 }
 
 ReportHoldup FormHoldup::reportPart() const {
-    ReportHoldup part{m_lastInputs, m_lastResult, {}};
+    ReportHoldup part{m_lastInputs, m_lastResult, {}, m_chart->hiddenLines()};
     if (m_lastResult.problem == HoldupProblem::None) {
         SampleHoldupCurves(m_lastResult, m_lastInputs.window.dischargeCurrent, kDefaultCurvePoints,
                            part.curves);

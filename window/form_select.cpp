@@ -11,6 +11,7 @@
 #include "window/frozen_column_table.h"
 #include "window/owned_window.h"
 #include "window/select_inputs.h"
+#include "window/select_status.h"
 #include "window/selection_chart.h"
 #include "window/selection_parts_reader.h"
 #include "window/selection_table_model.h"
@@ -34,6 +35,15 @@
 
 namespace cap {
 namespace {
+
+// A row of the table as its view shows it, a text per column.
+std::vector<QString> ShownRow(const QAbstractItemModel& model, int row) {
+    std::vector<QString> texts;
+    for (int column = 0; column < model.columnCount(); ++column) {
+        texts.push_back(model.data(model.index(row, column), Qt::DisplayRole).toString());
+    }
+    return texts;
+}
 
 constexpr int kRowsAlwaysShown = 5;
 
@@ -262,6 +272,7 @@ void FormSelect::showOutcome(const SelectionOutcome& outcome) {
     m_pending = false;
     m_shownFor = m_requirement;
     m_shown = outcome.result;
+    m_suggestion = outcome.suggestion;
     m_model->setOutcome(outcome);
     showStatus();
 }
@@ -277,13 +288,7 @@ void FormSelect::showStatus() {
     if (!m_problem.isEmpty()) {
         m_status->setText(m_problem);
     } else if (m_shown && m_haveParts) {
-        m_status->setText(
-            QCoreApplication::translate(
-                "FormSelect", "共 %1 个型号满足要求，已显示前 %2 个（读取 %3 个，跳过 %4 个）")
-                .arg(m_shown->listed)
-                .arg(m_shown->rows.size())
-                .arg(m_shown->read)
-                .arg(m_shown->skipped));
+        m_status->setText(SelectionStatusText(*m_shown, m_suggestion));
     } else {
         m_status->clear();
     }
@@ -295,6 +300,7 @@ void FormSelect::chooseRow(int shownRow) {
     }
     const SelectionRow& row = m_model->row(shownRow);
     const CataloguePart& part = m_model->part(shownRow);
+    m_chosenRow = ShownRow(*m_model, shownRow);
     const SelectionRequirement& r = *m_shownFor;
     const CapUnit* unit = FindUnit(part.unit);
     if (unit == nullptr) {
@@ -344,6 +350,22 @@ void FormSelect::chooseRow(int shownRow) {
     showStatus();
 }
 
+ReportSelection FormSelect::reportPart() const {
+    ReportSelection selection;
+    selection.inputs = m_inputs->shownInputs();
+    selection.status = m_status->text();
+    for (int column = 0; column < m_model->columnCount(); ++column) {
+        selection.columns.push_back(
+            {std::string(m_model->key(column)),
+             m_model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString()});
+    }
+    for (int row = 0; row < m_model->rowCount() && std::size_t(row) < kReportSelectionRows; ++row) {
+        selection.rows.push_back(ShownRow(*m_model, row));
+    }
+    selection.chosen = m_chosenRow;
+    return selection;
+}
+
 void FormSelect::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
         retranslate();
@@ -370,6 +392,14 @@ void FormSelect::retranslate() {
 
 FormSelect* ShowSelectWindow(Form1& mainWindow) {
     return ShowOwnedWindow<FormSelect>(mainWindow);
+}
+
+std::optional<ReportSelection> ShownSelection(const Form1& mainWindow) {
+    const auto* form = mainWindow.findChild<FormSelect*>(QString(), Qt::FindDirectChildrenOnly);
+    if (form == nullptr || !form->isVisible()) {
+        return std::nullopt;
+    }
+    return form->reportPart();
 }
 
 } // namespace cap

@@ -2,6 +2,7 @@
 // catalogue file, typed into, sorted by a header click, a row chosen; the main window and
 // the hold-up analysis then show that part's bank. And without a catalogue, what to set up.
 
+#include "pdf_reader.h"
 #include "window_test_support.h"
 
 #include "catalogue/csv_import.h"
@@ -13,6 +14,7 @@
 
 #include <QAbstractItemModel>
 #include <QAction>
+#include <QApplication>
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
@@ -65,6 +67,7 @@ private slots:
     void opensOnceFromTheMenuAndRanksTheParts();
     void recalculatesOnEveryKeystroke();
     void saysWhatIsWrongWithAnInput();
+    void saysWhyNothingFits();
     void readsSiPrefixes();
     void sortsByAClickOnAHeader();
     void resultsComeFirstAfterTheModel();
@@ -74,6 +77,7 @@ private slots:
     void candidateChartShowsTheRowsAndAClickChoosesOne();
     void choosingARowFillsTheMainWindowAndTheAnalysis();
     void deratingSetsTheMainWindowsCellVoltage();
+    void reportPageWhileTheWindowIsShown();
     void readsAgainOnRequest();
     void takesTheAnalysisInputs();
     void withoutACatalogueSaysHowToSetOneUp();
@@ -196,8 +200,9 @@ void SelectWindowTest::opensOnceFromTheMenuAndRanksTheParts() {
     QCOMPARE(m_form->windowTitle(), QStringLiteral("选型"));
     typeCurrentLoad();
     QTRY_COMPARE(shownIds(), QStringList({"21", "20", "22", "23"}));
-    QCOMPARE(status(),
-             QStringLiteral("共 4 个型号满足要求，已显示前 4 个（读取 5 个，跳过 1 个）"));
+    // Part 22's size "round" gives no volume.
+    QCOMPARE(status(), QStringLiteral("共 4 个型号满足要求，已显示前 4 个（读取 5 个，跳过 1 个）\n"
+                                      "1 个型号的尺寸算不出体积"));
     QCOMPARE(cell(1, "series_parallel"), QStringLiteral("2 × 1"));
     QCOMPARE(cell(1, "capacitance_F"), QStringLiteral("50.00"));
     QCOMPARE(cell(1, "holdup_eol_s"), QStringLiteral("125.0"));
@@ -232,7 +237,8 @@ void SelectWindowTest::saysWhatIsWrongWithAnInput() {
         const char* status;
         bool marked; // read by its leading number, as every number field of the program
     };
-    const char* const ranked = "共 4 个型号满足要求，已显示前 4 个（读取 5 个，跳过 1 个）";
+    const char* const ranked = "共 4 个型号满足要求，已显示前 4 个（读取 5 个，跳过 1 个）\n"
+                               "1 个型号的尺寸算不出体积";
     const Case cases[] = {
         {"in_to", "6", "截止电压须低于母线电压", false},
         {"in_time", "x", "所需备电时间不是数字", true},
@@ -253,6 +259,22 @@ void SelectWindowTest::saysWhatIsWrongWithAnInput() {
         TypeInto(field, before);
         QTRY_VERIFY(status().startsWith(QStringLiteral("共 4 个型号")));
     }
+}
+
+// 1000 h at the rated 65 °C is short of 2000 h for all four; at 99 % derating the 2.5 V
+// cells go three in series and live 8900 h, part 20 first with 3 cells.
+void SelectWindowTest::saysWhyNothingFits() {
+    QVERIFY(open() != nullptr);
+    typeCurrentLoad();
+    QTRY_COMPARE(shownIds().size(), 4);
+    TypeInto(input("in_ambient"), QStringLiteral("65"));
+    TypeInto(input("in_life"), QStringLiteral("2000"));
+    QTRY_VERIFY(shownIds().isEmpty());
+    QTRY_COMPARE(status(),
+                 QStringLiteral("共 0 个型号满足要求，已显示前 0 个（读取 5 个，跳过 1 个）\n"
+                                "寿命短于要求：排除 4 个\n"
+                                "降额至 99 % 可列出 4 个型号（首个每串 3 节）\n"
+                                "1 个型号的尺寸算不出体积"));
 }
 
 // "0.1k" s is 100 s, which the tooltip says; with a unit after it, it is read in part, marked.
@@ -472,6 +494,71 @@ void SelectWindowTest::deratingSetsTheMainWindowsCellVoltage() {
     QVERIFY(m_form->findChild<QLabel*>(QStringLiteral("selectNote"))->isVisible());
 }
 
+// While the window is shown the report has its page: the requirement with its derating, the
+// table's first rows with the window's captions and texts, and the row chosen; the part's
+// rated voltage stands beside the derated working voltage.
+void SelectWindowTest::reportPageWhileTheWindowIsShown() {
+    QVERIFY(open() != nullptr);
+    typeCurrentLoad();
+    TypeInto(input("in_derating"), QStringLiteral("80"));
+    QTRY_VERIFY(cell(0, "series_parallel").startsWith(QStringLiteral("3 × ")));
+    const QString path = m_folder.filePath(QStringLiteral("report.pdf"));
+    QVERIFY(m_main->exportReportTo(path));
+    QCOMPARE(PdfPageCount(path), 2);
+    const QString before = PdfPageText(path, 2); // the selection's page
+    QVERIFY2(HasLine(before, {QStringLiteral("单体电压降额"), QStringLiteral("80"), "%"}),
+             qPrintable(before));
+    QVERIFY(HasLine(before, {QStringLiteral("所需备电时间"), QStringLiteral("10"), "s"}));
+    // The status's lines stand one under the other, the caption before the first.
+    const QStringList statusLines = status().split(QLatin1Char('\n'));
+    QVERIFY2(HasLine(before, {QStringLiteral("结果"), statusLines.first()}), qPrintable(before));
+    for (const QString& line : statusLines.mid(1)) {
+        QVERIFY2(HasLine(before, {line}), qPrintable(line));
+    }
+    QVERIFY(HasLine(before, {QStringLiteral("型号"), QStringLiteral("未选择")}));
+    // Each of the first rows on a line of its own, its cells as the window shows them (a
+    // volume or life that the window leaves blank has no word).
+    for (int row = 0; row < 4; ++row) {
+        QStringList words;
+        for (const char* key : {"model", "series_parallel", "holdup_eol_s", "margin_pct", "life_h",
+                                "volume_L", "supplier", "rated_V"}) {
+            words << cell(row, key);
+        }
+        // pdftotext reads the blanks around × in "3 × 1" as none.
+        words[1].remove(u' ');
+        words.removeAll(QString());
+        QVERIFY2(HasLine(before, words), qPrintable(words.join(u' ') + '\n' + before));
+    }
+
+    const QString model = cell(0, "model");
+    const QString holdupEol = cell(0, "holdup_eol_s");
+    auto* table = m_form->findChild<QTableView*>(QStringLiteral("table"));
+    table->setFocus();
+    table->setCurrentIndex(table->model()->index(0, 0));
+    QTest::keyClick(table, Qt::Key_Return);
+    m_main->activateWindow();
+    QVERIFY(m_main->exportReportTo(path));
+    const QString chosen = PdfText(path);
+    QVERIFY2(HasLine(chosen, {SelectionCaption("model"), model}), qPrintable(chosen));
+    QVERIFY(HasLine(chosen, {SelectionCaption("holdup_eol_s"), holdupEol}));
+    QVERIFY(HasLine(chosen, {QStringLiteral("工作电压V"), QStringLiteral("2"), "V",
+                             QStringLiteral("额定"), QStringLiteral("2.5"), "V"}));
+
+    // 复制结果 gives the same page: the table one row a line, its cells between tabs.
+    m_main->findChild<QAction*>(QStringLiteral("actionCopyResults"))->trigger();
+    const QStringList copied = QApplication::clipboard()->text().split(u'\n');
+    QVERIFY(copied.contains(QStringLiteral("满足要求的型号")));
+    QVERIFY(copied.contains(QStringLiteral("单体电压降额\t80\t%")));
+    const auto firstRow = std::find_if(copied.begin(), copied.end(), [&](const QString& line) {
+        return line.startsWith(model + QLatin1Char('\t') + cell(0, "series_parallel") + '\t');
+    });
+    QVERIFY2(firstRow != copied.end(), qPrintable(copied.join(u'\n')));
+
+    m_form->close();
+    QVERIFY(m_main->exportReportTo(path));
+    QVERIFY(!PdfText(path).contains(QStringLiteral("满足要求的型号")));
+}
+
 void SelectWindowTest::readsAgainOnRequest() {
     QVERIFY(open() != nullptr);
     typeCurrentLoad();
@@ -480,8 +567,8 @@ void SelectWindowTest::readsAgainOnRequest() {
                    QStringLiteral("26,New,Maker C,1000,F,2.5,0,4x4,1,1000,65,1,1\n"));
     QCOMPARE(shownIds().size(), 4); // read once, when the window opened
     QTest::mouseClick(m_form->findChild<QPushButton*>(QStringLiteral("reread")), Qt::LeftButton);
-    QTRY_COMPARE(status(),
-                 QStringLiteral("共 5 个型号满足要求，已显示前 5 个（读取 6 个，跳过 1 个）"));
+    QTRY_VERIFY(status().startsWith(
+        QStringLiteral("共 5 个型号满足要求，已显示前 5 个（读取 6 个，跳过 1 个）")));
     QCOMPARE(shownIds().first(), QStringLiteral("26"));
 }
 
@@ -560,7 +647,8 @@ void SelectWindowTest::switchesToEnglishAndBack() {
     }
     QCOMPARE(translated.first(), QStringLiteral("Selection"));
     QVERIFY2(translated.contains(QStringLiteral("4 parts meet the requirement, the first 4 shown "
-                                                "(5 read, 1 skipped)")),
+                                                "(5 read, 1 skipped)\n"
+                                                "No volume from the size of 1 parts")),
              qPrintable(translated.join(u'|')));
     QCOMPARE(shown(), chinese);
 }
