@@ -131,6 +131,7 @@ struct SelectionResult {
     std::vector<SelectionRow> rows;
     // The parts that each limit ruled out, and those whose size gives no volume.
     std::size_t tooManySeries = 0; // more cells in series than any bank holds
+    std::size_t cellsOverLimits = 0; // no string keeps its worst cell within the limits
     std::size_t lifeTooShort = 0;  // the life below the required one
     std::size_t holdupNotMet = 0;  // not even kMaxSelectionStrings strings hold up
     std::size_t volumeUnknown = 0;

@@ -71,8 +71,12 @@ double LeastSeriesOfCells(const PreparedPart& cell, const Sizing& sizing) {
 // The smallest count from the derated one upward whose cells stay within their limits;
 // infinite where none does. The closed forms' count is checked, and the next few for their
 // rounding; both counts are taken as the derated one is, within rounding of a whole number.
+double DeratedSeries(const PreparedPart& cell, const Sizing& sizing) {
+    return CountOf(sizing.busVoltage / (cell.ratedVoltage * sizing.derating));
+}
+
 double SeriesOf(const PreparedPart& cell, const Sizing& sizing) {
-    const double derated = CountOf(sizing.busVoltage / (cell.ratedVoltage * sizing.derating));
+    const double derated = DeratedSeries(cell, sizing);
     const double least = LeastSeriesOfCells(cell, sizing);
     if (!(least <= kMaxSeries)) {
         return kUnbounded;
@@ -270,7 +274,8 @@ SizedPart SizePart(const PreparedPart& cell, const Sizing& sizing) {
     }
     const double series = SeriesOf(cell, sizing);
     if (!(series <= kMaxSeries)) {
-        sized.fit = Fit::TooManySeries;
+        sized.fit = DeratedSeries(cell, sizing) <= kMaxSeries ? Fit::CellsOverLimits
+                                                               : Fit::TooManySeries;
         return sized;
     }
     sized.life = LifeOf(cell, sizing, series);

@@ -1943,6 +1943,10 @@
         <source>单体有效值电流 A</source>
         <translation>Cell RMS current A</translation>
     </message>
+    <message>
+        <source>单体电压超出额定或浪涌电压：排除 %1 个</source>
+        <translation>Cell voltage above its rating or surge limit: %1 ruled out</translation>
+    </message>
 </context>
 <context>
     <name>NumberReadMarker</name>

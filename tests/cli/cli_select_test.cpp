@@ -258,6 +258,16 @@ INSTANTIATE_TEST_SUITE_P(
                     "capcalc-cli select: the hold-up (--time, not even 100000 strings) ruled out "
                     "4 parts\n"
                     "capcalc-cli select: no derating down to 1 % lists parts\n"
+                    "capcalc-cli select: volume unknown for 1 parts\n"},
+        // A leakage spread without balancing leaves only a cell alone, and part 23's one cell
+        // on 5 V is above a 4 V surge limit; two of it are unbalanced.
+        NothingCase{"cells_over_their_limits",
+                    {"--leakage", "1,0.5", "--surge", "4"},
+                    "capcalc-cli select: read 5 parts, skipped 1, met 0, printed 0\n"
+                    "capcalc-cli select: the cells' limits (--cap-tolerance, --leakage, "
+                    "--balancing, --surge: no string keeps its worst cell within them) ruled "
+                    "out 4 parts\n"
+                    "capcalc-cli select: no derating down to 1 % lists parts\n"
                     "capcalc-cli select: volume unknown for 1 parts\n"}),
     CaseName<NothingCase>);
 
@@ -327,6 +337,15 @@ TEST_F(SelectCatalogue, RanksThePartsThatRideThroughAProfile) {
     const Args fromFile = With({"--steps-file", file.string()},
                                Args(profile.begin() + 2, profile.end()));
     EXPECT_EQ(select(fromFile).out, select(profile).out);
+    // 5 W from 5 V draw at least 1 A, beyond a 0.1 A limit: no count rides through.
+    const RunResult limited =
+        select(With({"--step", "1,power,5", "--current-limit", "0.1"}, Args(profile.begin() + 4,
+                                                                           profile.end())));
+    EXPECT_EQ(limited.status, 0) << limited.err;
+    EXPECT_NE(limited.err.find("the profile (--step, not even 100000 strings ride through) "
+                               "ruled out 4 parts"),
+              std::string::npos)
+        << limited.err;
 }
 
 struct BadSelectCase {

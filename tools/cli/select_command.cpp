@@ -71,9 +71,15 @@ void ExplainNothingListed(const cap::PreparedParts& prepared,
     };
     ruledOut(result.tooManySeries,
              "the bus voltage (--bus, more cells in series than a bank holds)");
+    ruledOut(result.cellsOverLimits, "the cells' limits (--cap-tolerance, --leakage, "
+                                     "--balancing, --surge: no string keeps its worst cell "
+                                     "within them)");
     ruledOut(result.lifeTooShort, "the required life (--life at --ambient)");
-    ruledOut(result.holdupNotMet, "the hold-up (--time, not even " +
-                                      std::to_string(cap::kMaxSelectionStrings) + " strings)");
+    const std::string strings = std::to_string(cap::kMaxSelectionStrings) + " strings";
+    ruledOut(result.holdupNotMet, requirement.profile
+                                      ? "the profile (--step, not even " + strings +
+                                            " ride through)"
+                                      : "the hold-up (--time, not even " + strings + ")");
     if (const std::optional<cap::SelectionSuggestion> suggestion =
             cap::SuggestChange(prepared, requirement)) {
         Note("--derating " + ShortestText(suggestion->deratingPercent) + " would list " +
