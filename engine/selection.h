@@ -118,7 +118,8 @@ struct SelectionRow {
     std::optional<double> volume; // L, the bank's; unknown without a "D x L" size
     std::optional<double> life;   // h; with an ambient temperature
     double cellWorstVoltage = 0;  // V, the larger of the charging and the steady cell voltage
-    std::optional<double> holdupColdEndOfLife; // s, the cold end-of-life bank's; none with a profile
+    std::optional<double>
+        holdupColdEndOfLife; // s, the cold end-of-life bank's; none with a profile
     std::optional<double> minTerminalEndOfLife; // V, with a profile: the end-of-life bank's
     std::optional<double> rmsCurrent;           // A per cell, with a profile: the new bank's
 };
@@ -130,10 +131,10 @@ struct SelectionResult {
     std::size_t listed = 0; // parts that meet the requirement; rows holds the first `limit`
     std::vector<SelectionRow> rows;
     // The parts that each limit ruled out, and those whose size gives no volume.
-    std::size_t tooManySeries = 0; // more cells in series than any bank holds
+    std::size_t tooManySeries = 0;   // more cells in series than any bank holds
     std::size_t cellsOverLimits = 0; // no string keeps its worst cell within the limits
-    std::size_t lifeTooShort = 0;  // the life below the required one
-    std::size_t holdupNotMet = 0;  // not even kMaxSelectionStrings strings hold up
+    std::size_t lifeTooShort = 0;    // the life below the required one
+    std::size_t holdupNotMet = 0;    // not even kMaxSelectionStrings strings hold up
     std::size_t volumeUnknown = 0;
 };
 

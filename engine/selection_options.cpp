@@ -50,7 +50,8 @@ constexpr std::array kOptions{
     Plain<&R::current>("current", false,
                        {"A", "A", "a constant-current load drawn from the bank",
                         "none; --power, --current or a profile is required"}),
-    Plain<&R::requiredTime>("time", true, {"S", "s", "the required hold-up time", "required without a profile"}),
+    Plain<&R::requiredTime>("time", true,
+                            {"S", "s", "the required hold-up time", "required without a profile"}),
     Plain<&R::busVoltage>(
         "bus", true, {"V", "V", "the bank's internal voltage when the supply fails", "required"}),
     Plain<&R::cutoffVoltage>(

@@ -95,8 +95,8 @@ SelectionProblem CheckBankAndProfile(const SelectionRequirement& requirement) {
         return SelectionProblem::BankOptions;
     }
     const auto& profile = requirement.profile;
-    if (profile && (CheckProfile(*profile) != LoadProfileProblem::None ||
-                    profile->repeatUntilFailure)) {
+    if (profile &&
+        (CheckProfile(*profile) != LoadProfileProblem::None || profile->repeatUntilFailure)) {
         return SelectionProblem::Profile;
     }
     return SelectionProblem::None;
@@ -106,8 +106,8 @@ SelectionProblem CheckBankAndProfile(const SelectionRequirement& requirement) {
 
 // In the order of the command line's options.
 SelectionProblem CheckRequirement(const SelectionRequirement& requirement) {
-    for (const auto check : {CheckLoad, CheckTime, CheckVoltages, CheckEndOfLife, CheckLife,
-                             CheckBankAndProfile}) {
+    for (const auto check :
+         {CheckLoad, CheckTime, CheckVoltages, CheckEndOfLife, CheckLife, CheckBankAndProfile}) {
         const SelectionProblem problem = check(requirement);
         if (problem != SelectionProblem::None) {
             return problem;

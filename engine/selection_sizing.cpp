@@ -123,9 +123,9 @@ std::int64_t ProfileStringsOf(const PreparedPart& cell, const Sizing& sizing, do
     const Bank corner = WorstCornerCell(cell, sizing);
     const double v1 = sizing.busVoltage;
     const double v2 = sizing.cutoffVoltage;
-    const double least = std::min(
-        2 * sizing.profileEnergy * series / (corner.capacitance * (v1 - v2) * (v1 + v2)),
-        static_cast<double>(kMaxSelectionStrings));
+    const double least =
+        std::min(2 * sizing.profileEnergy * series / (corner.capacitance * (v1 - v2) * (v1 + v2)),
+                 static_cast<double>(kMaxSelectionStrings));
     // Not above the bound, by rounding: a count that meets it exactly is run.
     const auto guess =
         std::max<std::int64_t>(1, static_cast<std::int64_t>(std::ceil(least * (1 - kRounding))));
@@ -210,9 +210,9 @@ void AddProfile(Sizing& sizing, const SelectionRequirement& requirement) {
 void AddCornerFigures(SelectionRow& row, const Sizing& sizing, double series) {
     const BankOptions& bank = sizing.bank;
     const double charge = ChargeCellVoltage(sizing.busVoltage, series, bank.tolerance);
-    row.cellWorstVoltage = std::max(
-        charge, SteadyCellVoltage(sizing.busVoltage, series, bank.leakage, bank.balancing)
-                    .value_or(charge));
+    row.cellWorstVoltage =
+        std::max(charge, SteadyCellVoltage(sizing.busVoltage, series, bank.leakage, bank.balancing)
+                             .value_or(charge));
 }
 
 // The lowest terminal voltage of the worst-corner bank the count was found with, and the
@@ -274,8 +274,8 @@ SizedPart SizePart(const PreparedPart& cell, const Sizing& sizing) {
     }
     const double series = SeriesOf(cell, sizing);
     if (!(series <= kMaxSeries)) {
-        sized.fit = DeratedSeries(cell, sizing) <= kMaxSeries ? Fit::CellsOverLimits
-                                                               : Fit::TooManySeries;
+        sized.fit =
+            DeratedSeries(cell, sizing) <= kMaxSeries ? Fit::CellsOverLimits : Fit::TooManySeries;
         return sized;
     }
     sized.life = LifeOf(cell, sizing, series);

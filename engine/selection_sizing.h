@@ -38,11 +38,11 @@ Sizing SizingOf(const SelectionRequirement& requirement);
 
 enum class Fit {
     Listed,
-    TooManySeries, // the bus voltage needs more cells in series than any bank holds
+    TooManySeries,   // the bus voltage needs more cells in series than any bank holds
     CellsOverLimits, // no series count keeps the worst cell within its rating and surge limit
-    LifeTooShort,  // the life at the ambient temperature is below the required one
-    HoldupNotMet,  // no count of strings up to kMaxSelectionStrings holds up
-    Skipped,       // the life is asked for and the part has no lo or to
+    LifeTooShort,    // the life at the ambient temperature is below the required one
+    HoldupNotMet,    // no count of strings up to kMaxSelectionStrings holds up
+    Skipped,         // the life is asked for and the part has no lo or to
 };
 
 struct SizedPart {

@@ -324,7 +324,7 @@ TEST_F(SelectCatalogue, SizesTheStringsForTheColdEndOfLife) {
 // 1 A for 9 s in two passes of 4.5 s: part 23 needs 4 strings of 1 F, the terminal ends at
 // 5 − 9/4 = 2.75 V, each cell carries 0.25 A.
 TEST_F(SelectCatalogue, RanksThePartsThatRideThroughAProfile) {
-    const Args profile = {"--step", "4.5,current,1", "--repeat", "2",          "--bus", "5",
+    const Args profile = {"--step", "4.5,current,1", "--repeat",   "2", "--bus",        "5",
                           "--to",   "2.5",           "--cap-loss", "0", "--esr-factor", "1"};
     const Rows rows = SelectedRows(select(profile));
     EXPECT_EQ(Ids(rows.records), (std::vector<std::string>{"21", "20", "22", "23"}));
@@ -334,13 +334,12 @@ TEST_F(SelectCatalogue, RanksThePartsThatRideThroughAProfile) {
     EXPECT_EQ(rows.field("23", "holdup_eol_s"), "");
     const std::filesystem::path file = folder() / "steps.csv";
     std::ofstream(file) << "seconds,kind,value,value2\n4.5,current,1,\n";
-    const Args fromFile = With({"--steps-file", file.string()},
-                               Args(profile.begin() + 2, profile.end()));
+    const Args fromFile =
+        With({"--steps-file", file.string()}, Args(profile.begin() + 2, profile.end()));
     EXPECT_EQ(select(fromFile).out, select(profile).out);
     // 5 W from 5 V draw at least 1 A, beyond a 0.1 A limit: no count rides through.
-    const RunResult limited =
-        select(With({"--step", "1,power,5", "--current-limit", "0.1"}, Args(profile.begin() + 4,
-                                                                           profile.end())));
+    const RunResult limited = select(With({"--step", "1,power,5", "--current-limit", "0.1"},
+                                          Args(profile.begin() + 4, profile.end())));
     EXPECT_EQ(limited.status, 0) << limited.err;
     EXPECT_NE(limited.err.find("the profile (--step, not even 100000 strings ride through) "
                                "ruled out 4 parts"),
@@ -435,7 +434,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadSelectCase{"ProfileWithATime",
                       {"--step", "1,rest", "--time", "5", "--bus", "16", "--to", "8"},
                       "--time does not apply with a profile: its steps are the load"},
-        BadSelectCase{"ProfileStepOfNoTime", {"--step", "0,rest", "--bus", "16", "--to", "8"},
+        BadSelectCase{"ProfileStepOfNoTime",
+                      {"--step", "0,rest", "--bus", "16", "--to", "8"},
                       "a step's seconds must be above 0"},
         BadSelectCase{"ProfileRepeatedUntilTheCutoff",
                       {"--step", "1,rest", "--repeat", "max", "--bus", "16", "--to", "8"},
@@ -444,7 +444,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadSelectCase{"ProfileCurve",
                       {"--step", "1,rest", "--curve", "--bus", "16", "--to", "8"},
                       "unknown option \"--curve\""},
-        BadSelectCase{"ProfileWithoutTheBus", {"--step", "1,rest", "--to", "8"},
+        BadSelectCase{"ProfileWithoutTheBus",
+                      {"--step", "1,rest", "--to", "8"},
                       "option \"--bus\" is required"}),
     CaseName<BadSelectCase>);
 

@@ -21,7 +21,7 @@ namespace {
 struct CellLimitCase {
     const char* name;
     std::function<void(cap::BankOptions&)> options;
-    std::int64_t series;    // 0: not listed
+    std::int64_t series;     // 0: not listed
     double cellWorstVoltage; // V, by hand
 };
 
@@ -52,7 +52,10 @@ INSTANTIATE_TEST_SUITE_P(
         CellLimitCase{"alike_cells", [](cap::BankOptions&) {}, 6, 16.0 / 6},
         // 6 cells: 16/(1 + 5/1.2) = 3.0968 V on the smallest; 7: 16/(1 + 6/1.2) = 2.6667 V.
         CellLimitCase{"tolerance_needs_a_seventh_cell",
-                      [](cap::BankOptions& o) { o.tolerance = {0, 20}; }, 7, 16 / (1 + 6 / 1.2)},
+                      [](cap::BankOptions& o) {
+                          o.tolerance = {0, 20};
+                      },
+                      7, 16 / (1 + 6 / 1.2)},
         // A surge limit below the rating: 7 cells put 2.667 V on the smallest, 8 cells
         // 16/(1 + 7/1.2) = 2.3415 V.
         CellLimitCase{"surge_limits_the_charge",
@@ -83,12 +86,16 @@ INSTANTIATE_TEST_SUITE_P(
                       },
                       7, 16.0 / 7 + 0.05},
         CellLimitCase{"leakage_spread_without_balancing",
-                      [](cap::BankOptions& o) { o.leakage = cap::CellLeakage{0.01, 0.005}; }, 0,
-                      0},
+                      [](cap::BankOptions& o) {
+                          o.leakage = cap::CellLeakage{0.01, 0.005};
+                      },
+                      0, 0},
         // The same leakage in every cell needs no balancing.
         CellLimitCase{"leakage_without_spread",
-                      [](cap::BankOptions& o) { o.leakage = cap::CellLeakage{0.01, 0.01}; }, 6,
-                      16.0 / 6}),
+                      [](cap::BankOptions& o) {
+                          o.leakage = cap::CellLeakage{0.01, 0.01};
+                      },
+                      6, 16.0 / 6}),
     CaseName<CellLimitCase>);
 
 // One cell on a bus below its rating has nothing to balance.

@@ -65,15 +65,15 @@ TEST_P(RideThroughTest, NeedsTheSmallestCountThatRidesThrough) {
 INSTANTIATE_TEST_SUITE_P(
     Profiles, RideThroughTest,
     testing::Values(
-        RideCase{"one_string_fails_two_ride_through",
-                 ProfileOf({{1, cap::StepKind::Current, 10}}), 2, 3.375, 5},
+        RideCase{"one_string_fails_two_ride_through", ProfileOf({{1, cap::StepKind::Current, 10}}),
+                 2, 3.375, 5},
         // Half the load: one string ends at 5 − 5/8 − 1 = 3.375 V.
-        RideCase{"half_the_load_one_string", ProfileOf({{1, cap::StepKind::Current, 5}}), 1,
-                 3.375, 5},
+        RideCase{"half_the_load_one_string", ProfileOf({{1, cap::StepKind::Current, 5}}), 1, 3.375,
+                 5},
         // The same second in two passes of half a second, a rest between that changes nothing.
         RideCase{"repeated_halves_as_the_whole",
-                 ProfileOf({{0.5, cap::StepKind::Current, 10}, {0.25, cap::StepKind::Rest}}, 2),
-                 2, 3.375, 5 * std::sqrt(0.5 / 0.75)}),
+                 ProfileOf({{0.5, cap::StepKind::Current, 10}, {0.25, cap::StepKind::Rest}}, 2), 2,
+                 3.375, 5 * std::sqrt(0.5 / 0.75)}),
     CaseName<RideCase>);
 
 // A constant-power step alone, and a constant-current one, are the constant loads: the

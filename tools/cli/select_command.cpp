@@ -76,10 +76,9 @@ void ExplainNothingListed(const cap::PreparedParts& prepared,
                                      "within them)");
     ruledOut(result.lifeTooShort, "the required life (--life at --ambient)");
     const std::string strings = std::to_string(cap::kMaxSelectionStrings) + " strings";
-    ruledOut(result.holdupNotMet, requirement.profile
-                                      ? "the profile (--step, not even " + strings +
-                                            " ride through)"
-                                      : "the hold-up (--time, not even " + strings + ")");
+    ruledOut(result.holdupNotMet,
+             requirement.profile ? "the profile (--step, not even " + strings + " ride through)"
+                                 : "the hold-up (--time, not even " + strings + ")");
     if (const std::optional<cap::SelectionSuggestion> suggestion =
             cap::SuggestChange(prepared, requirement)) {
         Note("--derating " + ShortestText(suggestion->deratingPercent) + " would list " +
