@@ -113,19 +113,38 @@ Bank WorstCornerCell(const PreparedPart& cell, const Sizing& sizing) {
             cell.esr * sizing.esrFactor * sizing.bank.cold.esr};
 }
 
+// A count of strings below which no bank of them rides through the profile (cell C and R,
+// S in series, n strings: C_b = n·C/S, R_b = R·S/n, the terminals above the cut-off).
+// - Energy: the bank ends above the cut-off inside, having given E at its terminals and at
+//   least R_b·Σ i_min²·t to its ESR (i_min = P/(η·V1) or A): n·C/S·½·(V1² − Vcut²) > E +
+//   R·S/n·Σ i_min²·t, solved for n. Not with a charge step, which may give any of it back.
+// - The largest current at the bus voltage: V1 − A·R_b > Vcut.
+// - The largest power at the bus voltage: (V1 + √(V1² − 4·R_b·P))/2 >= Vcut and V1² >=
+//   4·R_b·P, that is R_b <= X/P, X = Vcut·(V1 − Vcut) where 2·Vcut > V1, else V1²/4.
+double LeastProfileStrings(const Bank& cell, const Sizing& sizing, double series) {
+    const double v1 = sizing.busVoltage;
+    const double v2 = sizing.cutoffVoltage;
+    const ProfileBounds& bounds = sizing.profileBounds;
+    double least = series * cell.esr * bounds.largestCurrent / (v1 - v2);
+    const double x = 2 * v2 > v1 ? v2 * (v1 - v2) : v1 * v1 / 4;
+    least = std::max(least, series * cell.esr * bounds.largestPower / x);
+    if (bounds.energyKnown) {
+        const double a = cell.capacitance / series * (v1 - v2) * (v1 + v2) / 2;
+        const double e = bounds.energy;
+        const double loss = bounds.squaredCurrentTime * cell.esr * series;
+        least = std::max(least, (e + std::sqrt(e * e + 4 * a * loss)) / (2 * a));
+    }
+    return least;
+}
+
 // The smallest count of strings whose worst-corner bank rides through the profile. The
-// time a count holds is where its run fails; one that rides through holds for ever.
-//
-// A bank that rides through ends above the cut-off inside, having given at least the
-// profile's least energy at its terminals: ½·C_b·(V1² − Vcut²) > E, a least count that is
-// the guess, and below which no count is run.
+// time a count holds is where its run fails; one that rides through holds for ever. The
+// least count is the guess, and no count below it is run.
 std::int64_t ProfileStringsOf(const PreparedPart& cell, const Sizing& sizing, double series) {
     const Bank corner = WorstCornerCell(cell, sizing);
     const double v1 = sizing.busVoltage;
-    const double v2 = sizing.cutoffVoltage;
-    const double least =
-        std::min(2 * sizing.profileEnergy * series / (corner.capacitance * (v1 - v2) * (v1 + v2)),
-                 static_cast<double>(kMaxSelectionStrings));
+    const double least = std::min(LeastProfileStrings(corner, sizing, series),
+                                  static_cast<double>(kMaxSelectionStrings));
     // Not above the bound, by rounding: a count that meets it exactly is run.
     const auto guess =
         std::max<std::int64_t>(1, static_cast<std::int64_t>(std::ceil(least * (1 - kRounding))));
@@ -180,30 +199,36 @@ std::optional<double> LifeOf(const PreparedPart& cell, const Sizing& sizing, dou
     return WearHours(wear, std::span(&condition, 1), 0, 1);
 }
 
-// The profile's duration over every pass, and the least energy it takes out at the
-// terminals while they stay above the cut-off: a current's at the cut-off voltage. A
-// charge step may give back any part of it: with one, nothing is known.
+// The profile's duration over every pass, and what its steps draw at least, for the least
+// count of strings: a power step's current at the bus voltage, a current step's power at
+// the cut-off.
 void AddProfile(Sizing& sizing, const SelectionRequirement& requirement) {
     const LoadProfile& profile = *requirement.profile;
     sizing.profile = &profile;
     sizing.limits = {requirement.efficiencyPercent / 100, requirement.cutoffVoltage,
                      requirement.currentLimit, requirement.busVoltage,
                      profile.chargeEfficiencyPercent / 100};
+    const double v1 = requirement.busVoltage;
     double duration = 0;
-    double energy = 0;
-    bool charges = false;
+    ProfileBounds& bounds = sizing.profileBounds;
     for (const ProfileStep& step : profile.steps) {
         duration += step.duration;
         if (step.kind == StepKind::Power) {
-            energy += step.value / sizing.limits.efficiency * step.duration;
+            const double power = step.value / sizing.limits.efficiency;
+            bounds.energy += power * step.duration;
+            bounds.squaredCurrentTime += power / v1 * power / v1 * step.duration;
+            bounds.largestPower = std::max(bounds.largestPower, power);
         } else if (step.kind == StepKind::Current) {
-            energy += step.value * requirement.cutoffVoltage * step.duration;
+            bounds.energy += step.value * requirement.cutoffVoltage * step.duration;
+            bounds.squaredCurrentTime += step.value * step.value * step.duration;
+            bounds.largestCurrent = std::max(bounds.largestCurrent, step.value);
         }
-        charges = charges || step.kind == StepKind::Charge;
+        bounds.energyKnown = bounds.energyKnown && step.kind != StepKind::Charge;
     }
     const auto passes = static_cast<double>(profile.repeat.value_or(1));
     sizing.profileDuration = duration * passes;
-    sizing.profileEnergy = charges ? 0 : energy * passes;
+    bounds.energy *= passes;
+    bounds.squaredCurrentTime *= passes;
 }
 
 // The worst cell of the row's string; its steady voltage has a bound, or it is not listed.

@@ -10,6 +10,16 @@
 
 namespace cap {
 
+// What a profile draws at least, over every pass: the energy at the terminals and ∫ i² dt
+// (not known with a charge step), and the largest power and current of a step.
+struct ProfileBounds {
+    bool energyKnown = true;
+    double energy = 0;             // J
+    double squaredCurrentTime = 0; // A²·s
+    double largestPower = 0;       // W at the terminals
+    double largestCurrent = 0;     // A
+};
+
 // The requirement as the sizing uses it, worked out once.
 struct Sizing {
     bool constantPower = true;
@@ -26,12 +36,12 @@ struct Sizing {
     double voltageLifeFactor = 1.3;
     Fade fade = Fade::Linear;
     BankOptions bank; // the string's spreads, balancing, surge limit and cold factors
-    // With a profile: its steps, what they draw, its whole duration and the least energy it
-    // takes out at the terminals.
+    // With a profile: its steps, what they draw, its whole duration and what it draws at
+    // least.
     const LoadProfile* profile = nullptr;
     StepLimits limits;
     double profileDuration = 0; // s, every pass
-    double profileEnergy = 0;   // J; 0 with a charge step
+    ProfileBounds profileBounds;
 };
 
 Sizing SizingOf(const SelectionRequirement& requirement);
