@@ -8,6 +8,7 @@
 
 #include "engine/holdup_bank.h"
 #include "engine/holdup_discharge.h"
+#include "engine/end_of_life.h"
 
 #include <cstdint>
 #include <optional>
@@ -21,10 +22,10 @@ struct HoldupOptions {
     std::optional<double> startVoltage;      // V, internal; default the cell or module voltage
     std::optional<double> cutoffVoltage;     // V, terminal; default txtFdv
     std::optional<double> requiredTime;      // s
-    double capacitanceLossPercent = 20;      // at end of life
-    double esrFactor = 2;                    // at end of life
+    double capacitanceLossPercent = kDefaultCapacitanceLossPercent;      // at end of life
+    double esrFactor = kDefaultEsrFactor;                    // at end of life
     std::optional<double> thermalResistance; // °C/W of one cell
-    double voltageLifeFactor = 1.3;          // per 0.1 V below the rated cell voltage; 1 for none
+    double voltageLifeFactor = kDefaultVoltageLifeFactor;          // per 0.1 V below the rated cell voltage; 1 for none
     std::optional<double> currentLimit;      // A, the converter's input current limit
 };
 

@@ -5,6 +5,7 @@
 //   parts as read -> PrepareParts (once) -> SelectParts (per requirement) -> SelectionResult
 
 #include "engine/holdup_discharge.h"
+#include "engine/end_of_life.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -52,11 +53,11 @@ struct SelectionRequirement {
     double cutoffVoltage = 0;           // V, terminal: the converter's lowest input voltage
     double deratingPercent = 100;       // of the cell's rated voltage
     std::optional<double> currentLimit; // A, the converter's input current limit
-    double capacitanceLossPercent = 20; // at end of life
-    double esrFactor = 2;               // at end of life
+    double capacitanceLossPercent = kDefaultCapacitanceLossPercent; // at end of life
+    double esrFactor = kDefaultEsrFactor;               // at end of life
     std::optional<double> ambientTemperature; // °C; together with requiredLife
     std::optional<double> requiredLife;       // h
-    double voltageLifeFactor = 1.3;           // per 0.1 V below the rated cell voltage
+    double voltageLifeFactor = kDefaultVoltageLifeFactor;           // per 0.1 V below the rated cell voltage
     SelectionSort sort = SelectionSort::Cells;
     std::size_t limit = 20; // rows of the rank in the result
 };

@@ -22,7 +22,7 @@ struct Sizing {
     double esrFactor = 2;
     std::optional<double> ambientTemperature;
     double requiredLife = 0;
-    double voltageLifeFactor = 1.3;
+    double voltageLifeFactor = kDefaultVoltageLifeFactor;
 };
 
 Sizing SizingOf(const SelectionRequirement& requirement);
