@@ -2,6 +2,7 @@
 
 #include "engine/cap_units.h"
 #include "engine/json_value.h"
+#include "engine/main_calculation.h"
 
 namespace cap {
 namespace {
@@ -105,6 +106,44 @@ SelectionRequirement DesignSelectionRequirement(const Design& design) {
     requirement.sort = design.selection.sort;
     requirement.limit = static_cast<std::size_t>(design.selection.limit);
     return requirement;
+}
+
+Design DesignOfInputs(const Design& base, const FieldStore& fields, const CapUnit* unit,
+                      const HoldupOptions& options, std::optional<double> ratedVoltage) {
+    const MainInputs in = ReadMainInputs(fields, unit);
+    Design design = base;
+    DesignPart& part = design.part;
+    part.size = fields.text(FieldId::Size);
+    part.supplier = fields.text(FieldId::Supplier);
+    part.capacitance = in.cellCapacitance;
+    part.unit = unit ? std::string(unit->UnitName) : base.part.unit;
+    part.ratedVoltage = ratedVoltage.value_or(in.cellVoltage);
+    part.esr = in.cellEsr;
+    part.ratedCurrent = in.ratedRipple;
+    part.ratedTemperature = in.ratedTemperature;
+    part.baseLife = in.baseLife;
+    MainWindowValues values = ReadMainWindowValues(fields, unit ? unit->UnitFactor : 0);
+    const FormedBank formed = FormBank(values);
+    design.bank.mode = in.singleCell ? BankMode::Cell : BankMode::Module;
+    if (formed.problem == HoldupProblem::None) {
+        design.bank.series = static_cast<std::int64_t>(formed.bank.series);
+        design.bank.parallel = static_cast<std::int64_t>(formed.bank.parallel);
+    }
+    OperatingConditions& conditions = design.conditions;
+    conditions.busVoltage =
+        options.startVoltage.value_or(in.singleCell ? in.cellVoltage : in.moduleVoltage);
+    conditions.cutoffVoltage = options.cutoffVoltage.value_or(in.minimumVoltage);
+    conditions.ambientTemperature = in.ambientTemperature;
+    conditions.efficiencyPercent = options.efficiencyPercent;
+    conditions.currentLimit = options.currentLimit;
+    conditions.rmsCurrent = in.actualRipple;
+    conditions.chargeCurrent = in.chargeCurrent;
+    design.load.power = options.loadPower;
+    design.load.current = in.dischargeCurrent;
+    design.load.requiredTime = options.requiredTime;
+    design.endOfLife = {options.capacitanceLossPercent, options.esrFactor,
+                        options.thermalResistance, options.voltageLifeFactor};
+    return design;
 }
 
 // The part's numbers as the catalogue's texts give them, so that its fields show what the

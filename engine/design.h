@@ -9,7 +9,9 @@
 //             DesignSelectionRequirement (the analyses)
 //   a selection row -> DesignOfSelectionRow -> Design
 
+#include "engine/cap_units.h"
 #include "engine/end_of_life.h"
+#include "engine/field_store.h"
 #include "engine/field_catalogue.h"
 #include "engine/holdup_analysis.h"
 #include "engine/holdup_life.h"
@@ -112,6 +114,13 @@ HoldupOptions DesignHoldupOptions(const Design& design);
 
 // The selection's requirement; the design's required life with its ambient.
 SelectionRequirement DesignSelectionRequirement(const Design& design);
+
+// The design that the main window's fields (in the unit, or none) and the hold-up options
+// describe: the part, the bank the module pass forms, the conditions, the load and the end
+// of life; the rest, and the catalogue's names of the part, come from `base`. The rated
+// voltage is txtV_c's where none is given.
+Design DesignOfInputs(const Design& base, const FieldStore& fields, const CapUnit* unit,
+                      const HoldupOptions& options, std::optional<double> ratedVoltage);
 
 // The design of a selection row: the part as the catalogue gives it, the row's bank and the
 // requirement's conditions, load and end of life. The rest comes from `base`.

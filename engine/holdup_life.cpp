@@ -2,6 +2,7 @@
 
 #include "engine/finite_result.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace cap {
@@ -74,7 +75,6 @@ void CheckProfile(LifeResult& result) {
 // The rows' lives and the combined one; sets the profile problem where there is one.
 void AddRowLives(const LifeInputs& inputs, LifeResult& result) {
     const double thermalResistance = inputs.options.thermalResistance.value_or(0);
-    double wear = 0; // the fraction of the life used per hour of service
     int number = 0;
     for (const ProfileRow& row : result.profile) {
         ++number;
@@ -87,9 +87,18 @@ void AddRowLives(const LifeInputs& inputs, LifeResult& result) {
         }
         result.rows.push_back({row.ambientTemperature + heating.temperatureRise, heating.life,
                                heating.overRatedVoltage});
-        wear += row.sharePercent / 100 / heating.life;
     }
-    result.life = FiniteOrZero(1 / wear);
+    // 1/Σ(share/life) as the shortest life over Σ(share·shortest/life): the same wear, with
+    // each ratio at most 1, and one row's life exactly that row's.
+    double shortest = result.rows.front().life;
+    for (const RowLife& row : result.rows) {
+        shortest = std::min(shortest, row.life);
+    }
+    double wear = 0; // in lives of the shortest row per hour of service
+    for (std::size_t i = 0; i < result.rows.size(); ++i) {
+        wear += result.profile[i].sharePercent / 100 * (shortest / result.rows[i].life);
+    }
+    result.life = FiniteOrZero(shortest / wear);
     if (!(result.life > 0)) {
         result = Failed(ProfileProblem::NoLife, 0);
         return;

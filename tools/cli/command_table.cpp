@@ -4,6 +4,7 @@
 #include "tools/cli/holdup_commands.h"
 #ifdef CAPCALC_CLI_CATALOGUE
 #include "tools/cli/catalogue_commands.h"
+#include "tools/cli/design_commands.h"
 #include "tools/cli/report_commands.h"
 #endif
 
@@ -14,15 +15,17 @@ namespace cap::cli {
 constexpr std::string_view kHoldupSynopsis =
     "[--unit U] [--mode M] [NAME=TEXT ...] --power W [--efficiency PCT] [--from V] [--to V] "
     "[--time S] [--cap-loss PCT] [--esr-factor K] [--rth K_PER_W] [--volt-factor K] "
-    "[--current-limit A]";
+    "[--current-limit A] [--rated-voltage V] [--design FILE]";
 constexpr std::string_view kSelectSynopsis =
     "(--power W [--efficiency PCT] | --current A) --time S --bus V --to V [--derating PCT] "
     "[--current-limit A] [--cap-loss PCT] [--esr-factor K] [--ambient C --life H] "
-    "[--volt-factor K] [--sort cells|volume] [--limit N]";
+    "[--volt-factor K] [--sort cells|volume] [--limit N] [--design FILE] "
+    "[--choose N --design-out FILE]";
 constexpr std::string_view kCurveSynopsis = "(the options of holdup) [--points N]";
 constexpr std::string_view kLifeSynopsis =
     "[--unit U] [--mode M] [NAME=TEXT ...] [--row SHARE,AMBIENT,CELL_V,RMS_A ...] "
-    "[--rth K_PER_W] [--volt-factor K] [--cap-loss PCT] [--esr-factor K] "
+    "[--rth K_PER_W] [--volt-factor K] [--cap-loss PCT] [--esr-factor K] [--rated-voltage V] "
+    "[--design FILE] "
     "[--power W [--efficiency PCT] [--from V] [--to V] [--time S] [--current-limit A]] "
     "[--curve [--points N]]";
 
@@ -30,7 +33,9 @@ constexpr std::string_view kLifeSynopsis =
 // CMake block defines, so that a build without Qt keeps the rows above it.
 std::span<const Command> Commands() {
     static constexpr std::array commands{
-        Command{"pass", "[--unit F|uF|nF|pF|none] [--mode cell|module|none] [NAME=TEXT ...]",
+        Command{"pass",
+                "[--design FILE] [--unit F|uF|nF|pF|none] [--mode cell|module|none] "
+                "[NAME=TEXT ...]",
                 RunPass},
         Command{"parse", "TEXT...", RunParse},
         Command{"number", "VALUE...", RunNumber},
@@ -44,6 +49,10 @@ std::span<const Command> Commands() {
         Command{"set-password", "(the password on standard input)", RunSetPassword},
         Command{"catalogue", "sync --out FILE | import FILE.csv --out FILE | check FILE",
                 RunCatalogue},
+        Command{"design",
+                "show FILE | save --out FILE [--design FILE] [the options of pass, holdup, "
+                "life and select]",
+                RunDesign},
         Command{"report",
                 "--out FILE.pdf [the options of pass] [NAME=TEXT ...] [the options of holdup]",
                 RunReportModule},

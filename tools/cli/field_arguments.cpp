@@ -78,9 +78,10 @@ void ApplyText(cap::TableFieldStore& fields, const std::string& pair, bool befor
 
 } // namespace
 
-FieldSetup ReadFieldArguments(CommandArgs args, cap::TableFieldStore& fields, NoneChoice none) {
+FieldSetup ReadFieldArguments(CommandArgs args, cap::TableFieldStore& fields, NoneChoice none,
+                              const FieldSetup& start) {
     const SplitArguments split = SplitAtDoubleDash(args);
-    FieldSetup setup;
+    FieldSetup setup = start;
     const std::size_t firstPair = ReadOptions(split.beforeDash, setup, none);
     for (std::size_t i = firstPair; i < split.beforeDash.size(); ++i) {
         ApplyText(fields, split.beforeDash[i], true);

@@ -20,8 +20,10 @@ struct FieldSetup {
 // Whether "none" is accepted for the unit and the mode (no unit, no mode option chosen).
 enum class NoneChoice { Allowed, Refused };
 
-// Applies the pairs to fields and returns the unit and mode; throws BadInput.
-FieldSetup ReadFieldArguments(CommandArgs args, cap::TableFieldStore& fields, NoneChoice none);
+// Applies the pairs to fields and returns the unit and mode, those of start where no option
+// chooses them; throws BadInput.
+FieldSetup ReadFieldArguments(CommandArgs args, cap::TableFieldStore& fields, NoneChoice none,
+                              const FieldSetup& start = {});
 
 // Chooses the unit (if any) and the mode as the window would, then runs one pass.
 void RecalculateWith(const FieldSetup& setup, cap::TableFieldStore& fields,

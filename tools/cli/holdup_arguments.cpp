@@ -1,6 +1,7 @@
 #include "tools/cli/holdup_arguments.h"
 
 #include "tools/cli/arguments.h"
+#include "tools/cli/design_arguments.h"
 #include "tools/cli/field_arguments.h"
 
 #include "engine/holdup_bank.h"
@@ -39,6 +40,7 @@ constexpr std::array kAnalysisOptions{
                    [](HoldupRequest& r, double v) { r.inputs.options.voltageLifeFactor = v; }},
     AnalysisOption{"--current-limit",
                    [](HoldupRequest& r, double v) { r.inputs.options.currentLimit = v; }},
+    AnalysisOption{"--rated-voltage", [](HoldupRequest& r, double v) { r.ratedVoltage = v; }},
 };
 
 // The options that only act on a load.
@@ -143,15 +145,23 @@ std::string ProblemMessage(cap::HoldupProblem problem) {
 
 HoldupRequest ReadHoldupArguments(CommandArgs args, PointsOption points,
                                   cap::TableFieldStore* fields, FieldSetup* setup,
-                                  PowerOption power) {
+                                  PowerOption power, const cap::Design* design) {
     HoldupRequest request;
-    const std::vector<std::string> fieldArgs = TakeAnalysisOptions(args, points, power, request);
     cap::TableFieldStore ownFields;
     cap::TableFieldStore& f = fields ? *fields : ownFields;
-    const FieldSetup read = ReadFieldArguments(fieldArgs, f, NoneChoice::Allowed);
+    FieldSetup start;
+    if (design) {
+        StartFromDesign(*design, f, start);
+        request.inputs.options = cap::DesignHoldupOptions(*design);
+        request.powerGiven = design->load.kind == cap::SelectionLoad::Power;
+        request.ratedVoltage = design->part.ratedVoltage;
+    }
+    const std::vector<std::string> fieldArgs = TakeAnalysisOptions(args, points, power, request);
+    const FieldSetup read = ReadFieldArguments(fieldArgs, f, NoneChoice::Allowed, start);
     cap::Calculator calculator(f);
     RecalculateWith(read, f, calculator);
     request.inputs.window = cap::ReadMainWindowValues(f, calculator.inputs().UnitFactor);
+    request.inputs.window.ratedCellVoltage = request.ratedVoltage.value_or(0);
     if (setup) {
         *setup = read;
     }

@@ -6,7 +6,10 @@
 #include "tools/cli/field_arguments.h"
 
 #include "engine/holdup_analysis.h"
+#include "engine/design.h"
 #include "engine/holdup_curve.h"
+
+#include <optional>
 
 namespace cap::cli {
 
@@ -15,6 +18,8 @@ struct HoldupRequest {
     int points = cap::kDefaultCurvePoints; // "--points", where the subcommand takes it
     bool pointsGiven = false;
     bool powerGiven = false;
+    // "--rated-voltage", or the design's part: the cell's rating, where it is not txtV_c.
+    std::optional<double> ratedVoltage;
 };
 
 enum class PointsOption { Taken, Refused };
@@ -24,10 +29,12 @@ enum class PowerOption { Required, Optional };
 
 // Reads every argument; throws BadInput for a bad one or a missing --power. Where fields and
 // setup are given, they receive the window's texts after the pass and the unit and mode.
+// A design gives the values that the arguments do not.
 HoldupRequest ReadHoldupArguments(CommandArgs args, PointsOption points,
                                   cap::TableFieldStore* fields = nullptr,
                                   FieldSetup* setup = nullptr,
-                                  PowerOption power = PowerOption::Required);
+                                  PowerOption power = PowerOption::Required,
+                                  const cap::Design* design = nullptr);
 
 // The one line that says why an analysis has this problem.
 std::string ProblemMessage(cap::HoldupProblem problem);

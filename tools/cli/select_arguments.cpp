@@ -69,10 +69,15 @@ cap::SelectionSort SortNamed(const std::string& text) {
     throw BadInput("--sort " + Quoted(text) + " is not cells or volume");
 }
 
-// The load kind from which of --power and --current were given.
-void ChooseLoad(const std::set<std::string>& given, cap::SelectionRequirement& requirement) {
-    const bool power = given.contains("power");
-    const bool current = given.contains("current");
+// The load kind from which of --power and --current were given, or the design's.
+void ChooseLoad(const std::set<std::string>& given, const cap::Design* design,
+                cap::SelectionRequirement& requirement) {
+    bool power = given.contains("power");
+    bool current = given.contains("current");
+    if (design && !power && !current) {
+        power = design->load.kind == cap::SelectionLoad::Power;
+        current = !power;
+    }
     if (power == current) {
         throw BadInput(power ? "--power and --current exclude each other"
                              : "a load is required: --power W or --current A");
@@ -82,7 +87,7 @@ void ChooseLoad(const std::set<std::string>& given, cap::SelectionRequirement& r
     }
     requirement.load = power ? cap::SelectionLoad::Power : cap::SelectionLoad::Current;
     for (const cap::SelectionOption& option : cap::SelectionOptions()) {
-        if (option.required && !given.contains(std::string(option.name))) {
+        if (option.required && !design && !given.contains(std::string(option.name))) {
             throw BadInput("option \"--" + std::string(option.name) + "\" is required");
         }
     }
@@ -103,8 +108,11 @@ void Apply(const std::string& name, const std::string& value,
 
 } // namespace
 
-cap::SelectionRequirement ReadSelectArguments(CommandArgs args) {
+cap::SelectionRequirement ReadSelectArguments(CommandArgs args, const cap::Design* design) {
     cap::SelectionRequirement requirement;
+    if (design) {
+        requirement = cap::DesignSelectionRequirement(*design);
+    }
     std::set<std::string> given;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -126,7 +134,11 @@ cap::SelectionRequirement ReadSelectArguments(CommandArgs args) {
         }
         Apply(name, value, requirement);
     }
-    ChooseLoad(given, requirement);
+    ChooseLoad(given, design, requirement);
+    // A required life given beside a design is at the design's ambient.
+    if (design && requirement.requiredLife && !requirement.ambientTemperature) {
+        requirement.ambientTemperature = design->conditions.ambientTemperature;
+    }
     if (const cap::SelectionProblem problem = cap::CheckRequirement(requirement);
         problem != cap::SelectionProblem::None) {
         throw BadInput(ProblemMessage(problem));

@@ -4,12 +4,15 @@
 
 #include "tools/cli/command.h"
 
+#include "engine/design.h"
 #include "engine/selection.h"
 
 namespace cap::cli {
 
 // Throws BadInput, with one line that says why, for an unknown or repeated option, a value
-// that is not a number, no load or both, and every requirement the engine refuses.
-cap::SelectionRequirement ReadSelectArguments(CommandArgs args);
+// that is not a number, no load or both, and every requirement the engine refuses. A design
+// gives the requirement that the options do not; a load option given replaces its load.
+cap::SelectionRequirement ReadSelectArguments(CommandArgs args,
+                                              const cap::Design* design = nullptr);
 
 } // namespace cap::cli
