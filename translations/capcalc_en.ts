@@ -539,6 +539,93 @@
     </message>
 </context>
 <context>
+    <name>FormBank</name>
+    <message>
+        <source>串联数</source>
+        <translation>Series</translation>
+    </message>
+    <message>
+        <source>并联数</source>
+        <translation>Parallel</translation>
+    </message>
+    <message>
+        <source>充电时最高单体电压</source>
+        <translation>Highest cell voltage on charging</translation>
+    </message>
+    <message>
+        <source>稳态最高单体电压</source>
+        <translation>Highest steady cell voltage</translation>
+    </message>
+    <message>
+        <source>最坏单体电压</source>
+        <translation>Worst cell voltage</translation>
+    </message>
+    <message>
+        <source>单体电压余量</source>
+        <translation>Cell voltage margin</translation>
+    </message>
+    <message>
+        <source>超过额定电压</source>
+        <translation>Above the rated voltage</translation>
+    </message>
+    <message>
+        <source>超过浪涌电压</source>
+        <translation>Above the surge voltage</translation>
+    </message>
+    <message>
+        <source>均衡电阻上限</source>
+        <translation>Largest balancing resistor</translation>
+    </message>
+    <message>
+        <source>均衡电阻损耗</source>
+        <translation>Balancing resistor loss</translation>
+    </message>
+    <message>
+        <source>待机时间</source>
+        <translation>Standby time</translation>
+    </message>
+    <message>
+        <source>恒流充电时间</source>
+        <translation>Constant-current charge time</translation>
+    </message>
+    <message>
+        <source>恒功率充电时间</source>
+        <translation>Constant-power charge time</translation>
+    </message>
+    <message>
+        <source>恒压充电时间</source>
+        <translation>Constant-voltage charge time</translation>
+    </message>
+    <message>
+        <source>充电时间</source>
+        <translation>Charge time</translation>
+    </message>
+    <message>
+        <source>充电耗能</source>
+        <translation>Charge energy</translation>
+    </message>
+    <message>
+        <source>就绪电压</source>
+        <translation>Ready voltage</translation>
+    </message>
+    <message>
+        <source>就绪时间</source>
+        <translation>Time to ready</translation>
+    </message>
+    <message>
+        <source>低温备电时间</source>
+        <translation>Hold-up when cold</translation>
+    </message>
+    <message>
+        <source>低温寿命末期备电时间</source>
+        <translation>Hold-up when cold at end of life</translation>
+    </message>
+    <message>
+        <source>低温寿命末期结束原因</source>
+        <translation>End when cold at end of life</translation>
+    </message>
+</context>
+<context>
     <name>FormHoldup</name>
     <message>
         <source>备电分析</source>

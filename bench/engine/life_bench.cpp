@@ -2,6 +2,7 @@
 // part of its life, so that the crossing is searched; beside it, as the baseline, the hold-up
 // analysis alone of the same bank (no requirement), which the life analysis runs once inside.
 
+#include "bench/engine/large_cell_module.h"
 #include "engine/holdup_life.h"
 
 #include <benchmark/benchmark.h>
@@ -11,15 +12,7 @@ namespace {
 // The large cell in a module of 6 × 2 at 16 V, 1 kW through a 92 % converter.
 cap::LifeInputs ModuleLife() {
     cap::LifeInputs inputs;
-    inputs.window.unitFactor = 1;
-    inputs.window.cellCapacitance = 3000;
-    inputs.window.cellVoltage = 2.7;
-    inputs.window.cellEsr = 0.29e-3;
-    inputs.window.moduleCapacitance = 1000;
-    inputs.window.moduleVoltage = 16;
-    inputs.window.cutoffVoltage = 8;
-    inputs.window.baseLife = 3000;
-    inputs.window.ratedTemperature = 85;
+    inputs.window = cap::bench::LargeCellModule();
     inputs.withHoldup = true;
     inputs.options.loadPower = 1000;
     inputs.options.efficiencyPercent = 92;

@@ -28,6 +28,12 @@ constexpr std::string_view kLifeSynopsis =
     "[--design FILE] "
     "[--power W [--efficiency PCT] [--from V] [--to V] [--time S] [--current-limit A]] "
     "[--curve [--points N]]";
+constexpr std::string_view kBankSynopsis =
+    "(the options of holdup, --power optional) [--cap-tolerance MINUS,PLUS] "
+    "[--leakage MAX_MA[,MIN_MA]] [--balancing none|resistor:OHM|active:MV] "
+    "[--balancer-current MA] [--surge V] [--standby-to V [--standby-from V]] "
+    "[--charge-current A [--charge-power W] [--charge-efficiency PCT] [--charge-within PCT]] "
+    "[--cold-esr-factor K] [--cold-cap-factor K]";
 
 // The dispatch table. A subcommand that needs Qt adds its row under the #ifdef that its
 // CMake block defines, so that a build without Qt keeps the rows above it.
@@ -43,6 +49,7 @@ std::span<const Command> Commands() {
         Command{"holdup", kHoldupSynopsis, RunHoldup},
         Command{"curve", kCurveSynopsis, RunCurve},
         Command{"life", kLifeSynopsis, RunLife},
+        Command{"bank", kBankSynopsis, RunBank},
 #ifdef CAPCALC_CLI_CATALOGUE
         Command{"lookup", "[--unit F|uF|nF|pF] [--mode cell|module] [NAME=TEXT ...]", RunLookup},
         Command{"select", kSelectSynopsis, RunSelect},

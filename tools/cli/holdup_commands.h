@@ -12,5 +12,8 @@ int RunCurve(CommandArgs args, std::ostream& out);
 // The bank's life over a mission profile and its hold-up as it ages; with --curve the hold-up
 // against the years of service as CSV: t_years,holdup_s.
 int RunLife(CommandArgs args, std::ostream& out);
+// Whether the bank's string is safe and when it is ready: the worst cell, balancing, standby,
+// charging, the ready voltage and the cold corner, as key=value lines.
+int RunBank(CommandArgs args, std::ostream& out);
 
 } // namespace cap::cli

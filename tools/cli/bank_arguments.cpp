@@ -1,0 +1,181 @@
+#include "tools/cli/bank_arguments.h"
+
+#include "tools/cli/arguments.h"
+
+#include <array>
+#include <set>
+#include <string_view>
+
+namespace cap::cli {
+namespace {
+
+constexpr double kMilli = 1e-3;
+
+// "A,B" as two numbers; the second may be left out where `second` is optional.
+std::vector<double> NumberPair(std::string_view option, const std::string& text,
+                               bool secondOptional) {
+    const std::size_t comma = text.find(',');
+    std::vector<std::string> parts{text.substr(0, comma)};
+    if (comma != std::string::npos) {
+        parts.push_back(text.substr(comma + 1));
+    }
+    if (parts.size() == 1 && !secondOptional) {
+        throw BadInput(std::string(option) + " " + Quoted(text) + " needs two numbers: A,B");
+    }
+    return ReadValues(parts);
+}
+
+cap::Balancing BalancingOf(const std::string& text) {
+    const std::size_t colon = text.find(':');
+    const std::string kind = text.substr(0, colon);
+    const std::string value = colon == std::string::npos ? "" : text.substr(colon + 1);
+    if (kind == "none" && colon == std::string::npos) {
+        return {};
+    }
+    if (kind == "resistor" && !value.empty()) {
+        return {cap::BalancingKind::Resistor, ReadValue(value)};
+    }
+    if (kind == "active" && !value.empty()) {
+        return {cap::BalancingKind::Active, 0, ReadValue(value) * kMilli};
+    }
+    throw BadInput("--balancing " + Quoted(text) + " is not one of none, resistor:OHM, active:MV");
+}
+
+cap::Charger& ChargerOf(cap::BankOptions& o) {
+    if (!o.charger) {
+        o.charger = cap::Charger{};
+    }
+    return *o.charger;
+}
+
+struct BankOption {
+    std::string_view name;
+    void (*apply)(cap::BankOptions& o, const std::string& value);
+};
+
+constexpr std::array kBankOptions{
+    BankOption{"--cap-tolerance",
+               [](cap::BankOptions& o, const std::string& v) {
+                   const std::vector<double> pair = NumberPair("--cap-tolerance", v, false);
+                   o.tolerance = {pair[0], pair[1]};
+               }},
+    BankOption{
+        "--leakage",
+        [](cap::BankOptions& o, const std::string& v) {
+            const std::vector<double> pair = NumberPair("--leakage", v, true);
+            o.leakage = cap::CellLeakage{pair[0] * kMilli, pair.size() > 1 ? pair[1] * kMilli : 0};
+        }},
+    BankOption{"--balancing",
+               [](cap::BankOptions& o, const std::string& v) {
+                   const double quiescent = o.balancing.quiescentCurrent;
+                   o.balancing = BalancingOf(v);
+                   o.balancing.quiescentCurrent = quiescent;
+               }},
+    BankOption{"--balancer-current",
+               [](cap::BankOptions& o, const std::string& v) {
+                   o.balancing.quiescentCurrent = ReadValue(v) * kMilli;
+               }},
+    BankOption{"--surge",
+               [](cap::BankOptions& o, const std::string& v) { o.surgeVoltage = ReadValue(v); }},
+    BankOption{"--standby-from",
+               [](cap::BankOptions& o, const std::string& v) { o.standbyFrom = ReadValue(v); }},
+    BankOption{"--standby-to",
+               [](cap::BankOptions& o, const std::string& v) { o.standbyTo = ReadValue(v); }},
+    BankOption{
+        "--charge-current",
+        [](cap::BankOptions& o, const std::string& v) { ChargerOf(o).current = ReadValue(v); }},
+    BankOption{
+        "--charge-power",
+        [](cap::BankOptions& o, const std::string& v) { ChargerOf(o).powerLimit = ReadValue(v); }},
+    BankOption{"--charge-efficiency",
+               [](cap::BankOptions& o, const std::string& v) {
+                   ChargerOf(o).efficiencyPercent = ReadValue(v);
+               }},
+    BankOption{"--charge-within",
+               [](cap::BankOptions& o, const std::string& v) {
+                   ChargerOf(o).withinPercent = ReadValue(v);
+               }},
+    BankOption{"--cold-esr-factor",
+               [](cap::BankOptions& o, const std::string& v) { o.cold.esr = ReadValue(v); }},
+    BankOption{
+        "--cold-cap-factor",
+        [](cap::BankOptions& o, const std::string& v) { o.cold.capacitance = ReadValue(v); }},
+};
+
+const BankOption* FindBankOption(std::string_view name) {
+    for (const BankOption& option : kBankOptions) {
+        if (option.name == name) {
+            return &option;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+BankArguments TakeBankArguments(CommandArgs args) {
+    const SplitArguments split = SplitAtDoubleDash(args);
+    BankArguments taken;
+    std::set<std::string> given;
+    for (std::size_t i = 0; i < split.beforeDash.size(); ++i) {
+        const std::string& arg = split.beforeDash[i];
+        const std::string name = OptionName(arg);
+        const BankOption* option = arg.starts_with("--") ? FindBankOption(name) : nullptr;
+        if (option == nullptr) {
+            taken.rest.push_back(arg);
+            continue;
+        }
+        if (!given.insert(name).second) {
+            throw BadInput("option " + Quoted(name) + " is given twice");
+        }
+        option->apply(taken.options, TakeOptionValue(split.beforeDash, i));
+    }
+    const bool chargerOption = given.contains("--charge-power") ||
+                               given.contains("--charge-efficiency") ||
+                               given.contains("--charge-within");
+    if (chargerOption && !given.contains("--charge-current")) {
+        throw BadInput("the charger's options need \"--charge-current\" (the charge current in A)");
+    }
+    taken.rest.push_back("--");
+    taken.rest.insert(taken.rest.end(), split.afterDash.begin(), split.afterDash.end());
+    return taken;
+}
+
+std::string BankProblemMessage(cap::BankProblem problem) {
+    switch (problem) {
+    case cap::BankProblem::None:
+    case cap::BankProblem::Holdup:
+        return "";
+    case cap::BankProblem::ToleranceOutOfRange:
+        return "--cap-tolerance must be at least 0 and below 100 on either side";
+    case cap::BankProblem::NegativeLeakage:
+        return "--leakage must not be negative";
+    case cap::BankProblem::LeakageMinAboveMax:
+        return "--leakage MAX_MA,MIN_MA: the minimum is above the maximum";
+    case cap::BankProblem::ResistanceNotPositive:
+        return "--balancing resistor:OHM must be above 0";
+    case cap::BankProblem::NegativeAccuracy:
+        return "--balancing active:MV must not be negative";
+    case cap::BankProblem::NegativeBalancerCurrent:
+        return "--balancer-current must not be negative";
+    case cap::BankProblem::SurgeNotPositive:
+        return "--surge must be above 0";
+    case cap::BankProblem::StandbyTargetNotBelowStart:
+        return "--standby-to must be below the voltage the standby starts from";
+    case cap::BankProblem::NegativeStandbyTarget:
+        return "--standby-to must not be negative";
+    case cap::BankProblem::ChargeCurrentNotPositive:
+        return "--charge-current must be above 0";
+    case cap::BankProblem::ChargePowerNotPositive:
+        return "--charge-power must be above 0";
+    case cap::BankProblem::ChargeEfficiencyOutOfRange:
+        return "--charge-efficiency must be above 0 and at most 100";
+    case cap::BankProblem::ChargeWithinOutOfRange:
+        return "--charge-within must be above 0 and below 100";
+    case cap::BankProblem::ColdFactorNotPositive:
+        return "--cold-esr-factor and --cold-cap-factor must be above 0";
+    }
+    return "the bank design failed";
+}
+
+} // namespace cap::cli

@@ -1,0 +1,26 @@
+#pragma once
+// The bank design's own options ("--leakage 13,7" or "--leakage=13,7"), taken out of the
+// arguments before the hold-up analysis's options and the main window's fields are read.
+
+#include "tools/cli/command.h"
+
+#include "engine/bank_design.h"
+
+#include <string>
+#include <vector>
+
+namespace cap::cli {
+
+struct BankArguments {
+    cap::BankOptions options;
+    std::vector<std::string> rest; // for ReadHoldupArguments, "--" and after included
+};
+
+// Throws BadInput for a bad value, an option twice, or a charger's option without
+// --charge-current.
+BankArguments TakeBankArguments(CommandArgs args);
+
+// The one line that says why the design has this problem.
+std::string BankProblemMessage(cap::BankProblem problem);
+
+} // namespace cap::cli
