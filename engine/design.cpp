@@ -31,8 +31,7 @@ double BankCapacitance(const Design& design) {
     if (!(factor > 0)) {
         return 0;
     }
-    return design.part.capacitance / factor * double(ParallelOf(design)) /
-           double(SeriesOf(design));
+    return design.part.capacitance / factor * double(ParallelOf(design)) / double(SeriesOf(design));
 }
 
 double BankEsr(const Design& design) {
@@ -148,8 +147,8 @@ Design DesignOfInputs(const Design& base, const FieldStore& fields, const CapUni
 
 // The part's numbers as the catalogue's texts give them, so that its fields show what the
 // catalogue holds; the row's counts make the bank.
-Design DesignOfSelectionRow(const Design& base, const CataloguePart& part,
-                            const SelectionRow& row, const SelectionRequirement& requirement) {
+Design DesignOfSelectionRow(const Design& base, const CataloguePart& part, const SelectionRow& row,
+                            const SelectionRequirement& requirement) {
     Design design = base;
     DesignPart& chosen = design.part;
     chosen.capid = part.capid;

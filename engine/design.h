@@ -11,8 +11,8 @@
 
 #include "engine/cap_units.h"
 #include "engine/end_of_life.h"
-#include "engine/field_store.h"
 #include "engine/field_catalogue.h"
+#include "engine/field_store.h"
 #include "engine/holdup_analysis.h"
 #include "engine/holdup_life.h"
 #include "engine/selection.h"
@@ -30,14 +30,14 @@ struct DesignPart {
     std::string capid; // empty for a part not from the catalogue
     std::string model;
     std::string supplier;
-    std::string size;          // "D x L" in mm, as the catalogue gives it
-    double capacitance = 0;    // in `unit`
-    std::string unit = "F";    // F, uF, nF or pF
-    double ratedVoltage = 0;   // V
-    double esr = 0;            // ohm
-    double ratedCurrent = 0;   // A, the rated ripple current
+    std::string size;            // "D x L" in mm, as the catalogue gives it
+    double capacitance = 0;      // in `unit`
+    std::string unit = "F";      // F, uF, nF or pF
+    double ratedVoltage = 0;     // V
+    double esr = 0;              // ohm
+    double ratedCurrent = 0;     // A, the rated ripple current
     double ratedTemperature = 0; // °C
-    double baseLife = 0;       // h at the rated temperature
+    double baseLife = 0;         // h at the rated temperature
 };
 
 enum class BankMode { Cell, Module };
@@ -49,14 +49,14 @@ struct DesignBank {
 };
 
 struct OperatingConditions {
-    double busVoltage = 0;   // V, the bank's internal voltage when the supply fails
-    double cutoffVoltage = 0; // V, terminal: the converter's lowest input voltage
+    double busVoltage = 0;         // V, the bank's internal voltage when the supply fails
+    double cutoffVoltage = 0;      // V, terminal: the converter's lowest input voltage
     double ambientTemperature = 0; // °C
     double deratingPercent = 100;  // of the cell's rated voltage, for forming the bank
     double efficiencyPercent = 100;
     std::optional<double> currentLimit; // A, the converter's input current limit
-    double rmsCurrent = 0;     // A through one cell (the main window's ripple current)
-    double chargeCurrent = 0;  // A, the main window's charge current
+    double rmsCurrent = 0;              // A through one cell (the main window's ripple current)
+    double chargeCurrent = 0;           // A, the main window's charge current
 };
 
 struct DesignLoad {
@@ -67,7 +67,7 @@ struct DesignLoad {
 };
 
 struct Mission {
-    std::vector<ProfileRow> profile; // empty: the design's one condition
+    std::vector<ProfileRow> profile;    // empty: the design's one condition
     std::optional<double> requiredLife; // h of service
 };
 
@@ -124,7 +124,7 @@ Design DesignOfInputs(const Design& base, const FieldStore& fields, const CapUni
 
 // The design of a selection row: the part as the catalogue gives it, the row's bank and the
 // requirement's conditions, load and end of life. The rest comes from `base`.
-Design DesignOfSelectionRow(const Design& base, const CataloguePart& part,
-                            const SelectionRow& row, const SelectionRequirement& requirement);
+Design DesignOfSelectionRow(const Design& base, const CataloguePart& part, const SelectionRow& row,
+                            const SelectionRequirement& requirement);
 
 } // namespace cap

@@ -35,8 +35,8 @@ struct Range {
             text += (minIncluded ? "at least " : "above ") + ShortestNumberText(*min);
         }
         if (max) {
-            text += (text.empty() ? "" : " and ") + std::string(maxIncluded ? "at most " : "below ") +
-                    ShortestNumberText(*max);
+            text += (text.empty() ? "" : " and ") +
+                    std::string(maxIncluded ? "at most " : "below ") + ShortestNumberText(*max);
         }
         return text.empty() ? "a finite number" : text;
     }
@@ -201,8 +201,8 @@ public:
             readNumber(KeyOf(section, key), *value, out, range);
         }
     }
-    void optionalNumber(std::string_view section, std::string_view key,
-                        std::optional<double>& out, const Range& range) {
+    void optionalNumber(std::string_view section, std::string_view key, std::optional<double>& out,
+                        const Range& range) {
         if (const JsonValue* value = find(section, key)) {
             double number = 0;
             if (readNumber(KeyOf(section, key), *value, number, range)) {

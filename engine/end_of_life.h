@@ -15,7 +15,7 @@ struct EndOfLife {
     double capacitanceLossPercent = kDefaultCapacitanceLossPercent; // at end of life
     double esrFactor = kDefaultEsrFactor;                           // at end of life
     std::optional<double> thermalResistance;                        // °C/W of one cell
-    double voltageLifeFactor = kDefaultVoltageLifeFactor; // 1 for none
+    double voltageLifeFactor = kDefaultVoltageLifeFactor;           // 1 for none
 };
 
 enum class EndOfLifeProblem {

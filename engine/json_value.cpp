@@ -40,7 +40,7 @@ private:
 
     void skipBlanks() {
         while (m_pos < m_text.size() && (m_text[m_pos] == ' ' || m_text[m_pos] == '\t' ||
-                                          m_text[m_pos] == '\n' || m_text[m_pos] == '\r')) {
+                                         m_text[m_pos] == '\n' || m_text[m_pos] == '\r')) {
             ++m_pos;
         }
     }

@@ -25,7 +25,7 @@ struct JsonValue {
 
 struct JsonParse {
     std::optional<JsonValue> value;
-    std::string error;  // why the text is no JSON, in English, when value is empty
+    std::string error;      // why the text is no JSON, in English, when value is empty
     std::size_t offset = 0; // of the byte where reading stopped
 };
 

@@ -4,8 +4,8 @@
 //
 //   parts as read -> PrepareParts (once) -> SelectParts (per requirement) -> SelectionResult
 
-#include "engine/holdup_discharge.h"
 #include "engine/end_of_life.h"
+#include "engine/holdup_discharge.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -54,10 +54,10 @@ struct SelectionRequirement {
     double deratingPercent = 100;       // of the cell's rated voltage
     std::optional<double> currentLimit; // A, the converter's input current limit
     double capacitanceLossPercent = kDefaultCapacitanceLossPercent; // at end of life
-    double esrFactor = kDefaultEsrFactor;               // at end of life
-    std::optional<double> ambientTemperature; // °C; together with requiredLife
-    std::optional<double> requiredLife;       // h
-    double voltageLifeFactor = kDefaultVoltageLifeFactor;           // per 0.1 V below the rated cell voltage
+    double esrFactor = kDefaultEsrFactor;                           // at end of life
+    std::optional<double> ambientTemperature;             // °C; together with requiredLife
+    std::optional<double> requiredLife;                   // h
+    double voltageLifeFactor = kDefaultVoltageLifeFactor; // per 0.1 V below the rated cell voltage
     SelectionSort sort = SelectionSort::Cells;
     std::size_t limit = 20; // rows of the rank in the result
 };

@@ -32,9 +32,8 @@ const std::string kPartsCsv =
     "17,VC0100-3R0,Maker A,100,F,3.0,0.012,22x45,5,1000,65,1,1\n"
     "18,BIG-2R7,Maker B,3000,F,2.7,0.00029,60x138,5,1500,65,1,2\n";
 
-const Args kJob{"--power", "150", "--efficiency", "90",    "--time",    "2",
-                "--bus",   "24",  "--to",         "9",     "--derating", "50",
-                "--ambient", "55", "--life",      "87600"};
+const Args kJob{"--power", "150", "--efficiency", "90", "--time",    "2",  "--bus",  "24",
+                "--to",    "9",   "--derating",   "50", "--ambient", "55", "--life", "87600"};
 
 Values KeyValues(const std::string& text) {
     Values values;
@@ -171,11 +170,33 @@ TEST_F(DesignCommands, OptionsBesideTheDesignOverrideIt) {
 
 TEST_F(DesignCommands, SavedDesignShowsItsValues) {
     const std::string design = file("saved.json");
-    const RunResult saved = run({"design", "save", "--out", design, "--unit", "F", "--mode",
-                                 "module", "--rated-voltage", "3", "--power", "150", "--time",
-                                 "2", "--bus", "24", "--to", "9", "--derating", "50",
-                                 "--row", "100,40,1.5,0", "txt_C=100", "txtV_c=1.5", "txtMv=24",
-                                 "txtMc=6.25", "txtSup=Maker A"});
+    const RunResult saved = run({"design",
+                                 "save",
+                                 "--out",
+                                 design,
+                                 "--unit",
+                                 "F",
+                                 "--mode",
+                                 "module",
+                                 "--rated-voltage",
+                                 "3",
+                                 "--power",
+                                 "150",
+                                 "--time",
+                                 "2",
+                                 "--bus",
+                                 "24",
+                                 "--to",
+                                 "9",
+                                 "--derating",
+                                 "50",
+                                 "--row",
+                                 "100,40,1.5,0",
+                                 "txt_C=100",
+                                 "txtV_c=1.5",
+                                 "txtMv=24",
+                                 "txtMc=6.25",
+                                 "txtSup=Maker A"});
     ASSERT_EQ(saved.status, 0) << saved.err;
     const Values shown = ok({"design", "show", design});
     EXPECT_EQ(shown.at("format"), "capcalc-design");
@@ -196,10 +217,10 @@ TEST_F(DesignCommands, SavedDesignShowsItsValues) {
 
 TEST_F(DesignCommands, AFileThatIsNoDesignIsRefusedWithOneLine) {
     std::ofstream(file("newer.json")) << R"({"format": "capcalc-design", "version": 9})";
-    for (const Args& args : {Args{"holdup", "--design", file("newer.json"), "--power", "5"},
-                             Args{"design", "show", file("newer.json")},
-                             Args{"life", "--design", folder().string()},
-                             Args{"design", "save", "--out", folder().string()}}) {
+    for (const Args& args :
+         {Args{"holdup", "--design", file("newer.json"), "--power", "5"},
+          Args{"design", "show", file("newer.json")}, Args{"life", "--design", folder().string()},
+          Args{"design", "save", "--out", folder().string()}}) {
         const RunResult result = run(args);
         EXPECT_EQ(result.status, 2) << args[0];
         EXPECT_EQ(result.out, "") << args[0];

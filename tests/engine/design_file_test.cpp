@@ -17,8 +17,8 @@ namespace {
 
 Design FullDesign() {
     Design design;
-    design.part = {"17", "VC0100-3R0", "锦州凯美能源有限公司", "22 x 45", 100, "F", 3.0, 0.012,
-                   0, 65, 1000};
+    design.part = {"17", "VC0100-3R0", "锦州凯美能源有限公司", "22 x 45", 100, "F", 3.0, 0.012, 0,
+                   65,   1000};
     design.bank = {BankMode::Module, 16, 1};
     design.conditions = {24, 9, 55, 50, 90, 12.5, 0.25, 0.1};
     design.load = {SelectionLoad::Power, 150, 0, 2};
@@ -88,8 +88,7 @@ const std::string kH = "{" + Header();
 INSTANTIATE_TEST_SUITE_P(
     Hostile, DesignFileRefuses,
     testing::Values(
-        HostileText{"Empty", "", "no JSON"},
-        HostileText{"NotJson", "part.rated_V=3", "no JSON"},
+        HostileText{"Empty", "", "no JSON"}, HostileText{"NotJson", "part.rated_V=3", "no JSON"},
         HostileText{"TextAfterTheObject", kH + "} {}", "text after the value"},
         HostileText{"AnArray", "[1, 2]", "no JSON object"},
         HostileText{"NoFormat", R"({"version": 1})", "\"format\" is not \"capcalc-design\""},
@@ -133,13 +132,14 @@ INSTANTIATE_TEST_SUITE_P(
         HostileText{"LoneSurrogate", kH + R"(, "part": {"model": "\udc00"}})", "lone surrogate"},
         HostileText{"ControlCharacter", kH + ", \"part\": {\"model\": \"a\x01\"}}",
                     "control character"},
-        HostileText{"NestedTooDeeply", kH + ", \"x\": " + std::string(100, '[') +
-                                           std::string(100, ']') + "}",
+        HostileText{"NestedTooDeeply",
+                    kH + ", \"x\": " + std::string(100, '[') + std::string(100, ']') + "}",
                     "nested too deeply"}),
     test::CaseName<HostileText>);
 
 TEST(Json, StringsAndNumbersReadAsWritten) {
-    const JsonParse parse = ParseJson(R"({"a": "\u00e9\ud83d\ude00\n\"", "b": -0.5e-3, "c": [true, null]})");
+    const JsonParse parse =
+        ParseJson(R"({"a": "\u00e9\ud83d\ude00\n\"", "b": -0.5e-3, "c": [true, null]})");
     ASSERT_TRUE(parse.value) << parse.error;
     EXPECT_EQ(std::get<std::string>(parse.value->find("a")->value), "é😀\n\"");
     EXPECT_EQ(std::get<double>(parse.value->find("b")->value), -0.0005);
@@ -161,8 +161,8 @@ class DesignFileOnDisk : public testing::Test {
 protected:
     void SetUp() override {
         m_folder = std::filesystem::temp_directory_path() /
-                   ("capcalc-design-test-" + std::to_string(::testing::UnitTest::GetInstance()
-                                                                 ->random_seed()) +
+                   ("capcalc-design-test-" +
+                    std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
                     testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(m_folder);
     }

@@ -21,9 +21,8 @@ namespace {
 
 // The options of select that no other analysis takes; the ones it shares with holdup (the
 // load, the time, the cut-off, the end of life) are read as holdup reads them.
-constexpr std::array<std::string_view, 7> kSelectOnly{"--bus",     "--derating", "--ambient",
-                                                      "--life",    "--current",  "--sort",
-                                                      "--limit"};
+constexpr std::array<std::string_view, 7> kSelectOnly{
+    "--bus", "--derating", "--ambient", "--life", "--current", "--sort", "--limit"};
 
 struct SaveArguments {
     std::string out;
@@ -106,15 +105,13 @@ int Save(CommandArgs args, std::ostream&) {
     const cap::Design base = taken.design.value_or(cap::Design{});
     cap::TableFieldStore fields;
     FieldSetup setup;
-    const LifeRequest life = ReadLifeArgumentsOver(save.rest, taken.design ? &base : nullptr,
-                                                   &fields, &setup);
+    const LifeRequest life =
+        ReadLifeArgumentsOver(save.rest, taken.design ? &base : nullptr, &fields, &setup);
     const cap::CapUnit* unit =
-        setup.unitIndex ? &cap::CapUnits().at(static_cast<std::size_t>(*setup.unitIndex))
-                        : nullptr;
+        setup.unitIndex ? &cap::CapUnits().at(static_cast<std::size_t>(*setup.unitIndex)) : nullptr;
     const double rated = life.inputs.window.ratedCellVoltage;
-    cap::Design design =
-        cap::DesignOfInputs(base, fields, unit, life.inputs.options,
-                            rated > 0 ? std::optional(rated) : std::nullopt);
+    cap::Design design = cap::DesignOfInputs(base, fields, unit, life.inputs.options,
+                                             rated > 0 ? std::optional(rated) : std::nullopt);
     design.mission.profile = life.inputs.profile;
     ApplySelectOptions(save.selectArgs, design);
     WriteDesignOrThrow(save.out, design);

@@ -5,8 +5,8 @@
 #include "tools/cli/command.h"
 #include "tools/cli/field_arguments.h"
 
-#include "engine/holdup_analysis.h"
 #include "engine/design.h"
+#include "engine/holdup_analysis.h"
 #include "engine/holdup_curve.h"
 
 #include <optional>
