@@ -407,7 +407,7 @@
     </message>
     <message>
         <source>工作电压V</source>
-        <translation>Rated V</translation>
+        <translation>Work V</translation>
     </message>
     <message>
         <source>单体参数</source>

@@ -55,6 +55,8 @@
 #include "window/kept_inputs.h"
 #include "window/result_lists.h"
 #include "window/selected_bank.h"
+
+#include "engine/holdup_bank.h"
 #include "window/widget_field_store.h"
 
 #include <QMainWindow>
@@ -95,6 +97,10 @@ public:
     const cap::CalcInputs& calcInputs() const { return m_calculator.inputs(); }
     // The field texts and the mode as the pass reads them: the hold-up analysis follows them.
     const cap::FieldStore& fieldStore() const { return m_fields; }
+    // The values the analyses take from this window: the fields as the pass read them, and
+    // the rated voltage of the part the result lists show, which txtV_c, the working
+    // voltage, need not be (a derated bank works its cells below their rating).
+    cap::MainWindowValues windowValues() const;
 
     // The report of what the window shows now, with the given hold-up analysis's page.
     ReportContent reportContent(std::optional<ReportHoldup> holdup = std::nullopt) const;

@@ -82,7 +82,7 @@ void FormHoldup::sayInputProblem() {
 
 void FormHoldup::analyse() {
     const MainWindowValues values =
-        ReadMainWindowValues(m_main.fieldStore(), m_main.calcInputs().UnitFactor);
+        m_main.windowValues();
     m_inputs->follow(values.singleCell ? values.cellVoltage : values.moduleVoltage,
                      values.cutoffVoltage);
     m_lastInputs = {values, m_inputs->options()};

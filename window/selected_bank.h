@@ -17,6 +17,7 @@ struct SelectedBank {
     QString cellVoltage;
     QString dischargeCurrent; // txtFdi for a constant-current load; empty: left as it is
     QString cutoffVoltage;    // txtFdv for a constant-current load; empty: left as it is
+    QString ambientTemperature; // txtTx: the requirement's ambient; empty: left as it is
 };
 
 } // namespace cap

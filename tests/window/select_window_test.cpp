@@ -6,6 +6,7 @@
 
 #include "catalogue/csv_import.h"
 #include "window/form_holdup.h"
+#include "window/form_life.h"
 #include "window/form_select.h"
 #include "window/selection_table_model.h"
 
@@ -60,6 +61,7 @@ private slots:
     void sortsByAClickOnAHeader();
     void choosingARowFillsTheMainWindowAndTheAnalysis();
     void deratingSetsTheMainWindowsCellVoltage();
+    void aChosenRowsFiguresAreTheAnalysesFigures();
     void readsAgainOnRequest();
     void takesTheAnalysisInputs();
     void withoutACatalogueSaysHowToSetOneUp();
@@ -312,6 +314,44 @@ void SelectWindowTest::deratingSetsTheMainWindowsCellVoltage() {
     const QString note = m_form->findChild<QLabel*>(QStringLiteral("selectNote"))->text();
     QVERIFY2(note.contains(QStringLiteral("降额 80 %")), qPrintable(note));
     QVERIFY(m_form->findChild<QLabel*>(QStringLiteral("selectNote"))->isVisible());
+}
+
+// A derated row: 2.5 V cells at half their rating go four in series on 5 V. Its life, at
+// the requirement's ambient and 1.25 V a cell, is the life window's, which takes the part's
+// rating, not the working voltage the main window shows; its hold-up is the analysis's.
+void SelectWindowTest::aChosenRowsFiguresAreTheAnalysesFigures() {
+    QVERIFY(open() != nullptr);
+    typeCurrentLoad();
+    QTest::mouseClick(m_form->findChild<QRadioButton*>(QStringLiteral("in_load_power")),
+                      Qt::LeftButton);
+    TypeInto(input("in_power"), QStringLiteral("10"));
+    TypeInto(input("in_derating"), QStringLiteral("50"));
+    TypeInto(input("in_ambient"), QStringLiteral("55"));
+    TypeInto(input("in_life"), QStringLiteral("1000"));
+    QTRY_COMPARE(cell(0, "series"), QStringLiteral("4"));
+    const QString row[] = {cell(0, "holdup_s"), cell(0, "holdup_eol_s"), cell(0, "life_h")};
+    auto* table = m_form->findChild<QTableView*>(QStringLiteral("table"));
+    table->setFocus();
+    table->setCurrentIndex(table->model()->index(0, 0));
+    QTest::keyClick(table, Qt::Key_Return);
+    QCOMPARE(m_main->findChild<QLineEdit*>(QStringLiteral("txtTx"))->text(), QStringLiteral("55"));
+
+    auto* holdup = m_main->findChild<FormHoldup*>(QStringLiteral("FormHoldup"));
+    QVERIFY(holdup != nullptr);
+    QTest::keyClick(m_main.get(), Qt::Key_L, Qt::ControlModifier);
+    auto* life = m_main->findChild<FormLife*>(QStringLiteral("FormLife"));
+    QVERIFY(life != nullptr);
+    QTRY_VERIFY(life->isVisible());
+    const auto shown = [](const QWidget* window, const char* name) {
+        const auto* label = window->findChild<QLabel*>(QLatin1String(name));
+        return label ? label->text() : QStringLiteral("<no %1>").arg(QLatin1String(name));
+    };
+    const QString windows[] = {shown(holdup, "out_holdup_s"), shown(holdup, "out_holdup_eol_s"),
+                               shown(life, "out_life_h")};
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY2(windows[i].startsWith(row[i] + QLatin1Char(' ')),
+                 qPrintable(windows[i] + QStringLiteral(" / ") + row[i]));
+    }
 }
 
 void SelectWindowTest::readsAgainOnRequest() {
