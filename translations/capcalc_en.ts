@@ -1942,10 +1942,6 @@
         <translation>Report written to %1</translation>
     </message>
     <message>
-        <source>恢复默认值</source>
-        <translation>Restore defaults</translation>
-    </message>
-    <message>
         <source>编辑(&amp;E)</source>
         <translation>&amp;Edit</translation>
     </message>
@@ -1960,6 +1956,46 @@
     <message>
         <source>寿命分析…</source>
         <translation>Life analysis…</translation>
+    </message>
+    <message>
+        <source>无法打开 %1：%2</source>
+        <translation>Cannot open %1: %2</translation>
+    </message>
+    <message>
+        <source>无法保存 %1。</source>
+        <translation>Cannot save %1.</translation>
+    </message>
+    <message>
+        <source>打开设计</source>
+        <translation>Open design</translation>
+    </message>
+    <message>
+        <source>保存设计</source>
+        <translation>Save design</translation>
+    </message>
+    <message>
+        <source>未保存的更改</source>
+        <translation>Unsaved changes</translation>
+    </message>
+    <message>
+        <source>当前设计有未保存的更改。是否保存？</source>
+        <translation>The design has unsaved changes. Save them?</translation>
+    </message>
+    <message>
+        <source>新建</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>打开…</source>
+        <translation>Open…</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>另存为…</source>
+        <translation>Save as…</translation>
     </message>
 </context>
 </TS>

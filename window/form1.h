@@ -56,6 +56,7 @@
 #include "window/result_lists.h"
 #include "window/selected_bank.h"
 
+#include "engine/design.h"
 #include "engine/holdup_bank.h"
 #include "window/widget_field_store.h"
 
@@ -127,6 +128,28 @@ public:
     // The analysis's kept inputs, for its window when it is made.
     const KeptInputs& holdupInputsToRestore() const { return m_keptHoldup; }
 
+    // The design that the windows show: the main window's part, bank and conditions, the
+    // hold-up analysis's load and end of life, and what has no field (the derating, the
+    // selection's choices, the catalogue's names of the part) as the last design opened.
+    cap::Design currentDesign() const;
+    // Shows the design in every window: the part in the result lists (so that its rating
+    // stays its own), its texts in the fields, its windows shown.
+    void showDesign(const cap::Design& design);
+    // Reads a design file and shows it; a file that is refused changes nothing and a message
+    // says why. False then.
+    bool openDesign(const QString& path);
+    // Writes the design file; a failed write says so in a message. False then.
+    bool saveDesignTo(const QString& path);
+    // 文件 → 新建: the windows as they first start, no file, nothing unsaved.
+    void newDesign();
+    // What is shown now counts as saved: the program's start after the kept inputs are back.
+    void takeDesignAsSaved();
+    // Whether the design differs from the one last opened, saved or taken as saved.
+    bool designModified() const;
+    const QString& designPath() const { return m_designPath; }
+    // The title's mark of unsaved changes, after an edit in any window.
+    void showDesignModified();
+
 signals:
     // After every recalculation pass.
     void recalculated();
@@ -179,6 +202,14 @@ private:
     void printReport();
     void copyResults();
 
+    // Design files (form1_design_file.cpp).
+    void openDesignFile();
+    bool saveDesign();
+    bool saveDesignAs();
+    // Asks whether to save unsaved changes: false where the user cancels.
+    bool unsavedChangesMayGo();
+    void sayDesignProblem(const QString& words);
+
     // Start-up, resize and title.
     void Form_Load();
     void Form_Resize();
@@ -209,6 +240,9 @@ private:
     QString m_reportFolder;              // of the last report written, for the next one
     PassingNote* m_reportNote = nullptr; // where it was written, once one has been
     KeptInputs m_keptHoldup;             // for the analysis window, until it is made
+    cap::Design m_designBase;            // the last design shown, for what has no field
+    QString m_designPath;                // the file of the design, once opened or saved
+    std::optional<std::string> m_savedDesign; // its JSON as last saved; none: not tracked
 };
 
 } // namespace cap

@@ -101,6 +101,10 @@ void Form1::restoreDefaults() {
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
+    if (!unsavedChangesMayGo()) {
+        event->ignore();
+        return;
+    }
     emit closing();
     QMainWindow::closeEvent(event);
 }

@@ -39,14 +39,21 @@ QAction* Form1::addAction(QMenu* menu, const char* source, const char* objectNam
 void Form1::createMenus() {
     // The letters after the texts are the menus' Alt keys.
     QMenu* file = addMenu(menuBar(), QT_TR_NOOP("文件(&F)"), "menuFile");
+    connect(addAction(file, QT_TR_NOOP("新建"), "actionNew", QKeySequence(Qt::CTRL | Qt::Key_N)),
+            &QAction::triggered, this, &Form1::newDesign);
+    connect(addAction(file, QT_TR_NOOP("打开…"), "actionOpen", QKeySequence(Qt::CTRL | Qt::Key_O)),
+            &QAction::triggered, this, &Form1::openDesignFile);
+    connect(addAction(file, QT_TR_NOOP("保存"), "actionSave", QKeySequence(Qt::CTRL | Qt::Key_S)),
+            &QAction::triggered, this, &Form1::saveDesign);
+    connect(addAction(file, QT_TR_NOOP("另存为…"), "actionSaveAs",
+                      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)),
+            &QAction::triggered, this, &Form1::saveDesignAs);
+    file->addSeparator();
     connect(addAction(file, QT_TR_NOOP("导出报告…"), "actionExportReport",
                       QKeySequence(Qt::CTRL | Qt::Key_E)),
             &QAction::triggered, this, &Form1::exportReport);
     connect(addAction(file, QT_TR_NOOP("打印…"), "actionPrint", QKeySequence(Qt::CTRL | Qt::Key_P)),
             &QAction::triggered, this, &Form1::printReport);
-    file->addSeparator();
-    connect(addAction(file, QT_TR_NOOP("恢复默认值"), "actionRestoreDefaults", {}),
-            &QAction::triggered, this, &Form1::restoreDefaults);
     file->addSeparator();
     connect(addAction(file, QT_TR_NOOP("退出"), "actionExit", QKeySequence(Qt::CTRL | Qt::Key_Q)),
             &QAction::triggered, this, &Form1::close);

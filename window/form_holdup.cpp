@@ -91,6 +91,7 @@ void FormHoldup::analyse() {
     sayInputProblem();
     m_chart->plot(m_lastResult, values.dischargeCurrent, m_lastInputs.options.requiredTime);
     m_verdict->showVerdict(m_lastResult, m_lastInputs.options.requiredTime);
+    m_main.showDesignModified();
 }
 
 void FormHoldup::takeRequirement(const HoldupOptions& options) {

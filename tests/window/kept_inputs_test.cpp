@@ -143,10 +143,9 @@ void KeptInputsTest::firstStartAndRestoreDefaultsShowTheStartingWindow() {
     m_w->typeOwn({{"in_efficiency", "90"}, {"in_from", "2"}, {"in_rth", "5"}});
     // Back in cell mode the hidden module results are still those of the typed module.
     m_w->click("Option1_0");
-    auto* restore =
-        m_w->main().window().findChild<QAction*>(QStringLiteral("actionRestoreDefaults"));
+    auto* restore = m_w->main().window().findChild<QAction*>(QStringLiteral("actionNew"));
     QVERIFY(restore != nullptr);
-    QCOMPARE(restore->text(), QStringLiteral("恢复默认值"));
+    QCOMPARE(restore->text(), QStringLiteral("新建"));
     restore->trigger();
     QCOMPARE(Shown(m_w->main()), first);
     QCOMPARE(OwnInputs(*m_w), firstOwn);
@@ -193,7 +192,7 @@ void KeptInputsTest::lifeWindowsSharedInputsAreKeptAndRestored() {
     QCOMPARE(shared("in_cap_loss"), QStringLiteral("25"));
     QCOMPARE(life->findChild<QLabel*>(QStringLiteral("life_verdict"))->text(), typedVerdict);
 
-    m_w->main().window().findChild<QAction*>(QStringLiteral("actionRestoreDefaults"))->trigger();
+    m_w->main().window().findChild<QAction*>(QStringLiteral("actionNew"))->trigger();
     QCOMPARE(shared("in_rth"), firstRth);
     QCOMPARE(shared("in_cap_loss"), firstLoss);
     QCOMPARE(life->findChild<QLabel*>(QStringLiteral("life_verdict"))->text(), firstVerdict);

@@ -1,0 +1,221 @@
+// Design files: 文件 → 新建, 打开…, 保存, 另存为…, the file's name and the unsaved mark in the
+// title, and the question before unsaved changes are lost. The windows hold the design's
+// values in their fields; what has no field stays in the last design shown. Whether
+// something is unsaved is the design's file text against the one last saved, so that an edit
+// undone by hand is no change.
+
+#include "window/form1.h"
+
+#include "engine/design_file.h"
+#include "engine/number_text.h"
+#include "settings/design_save.h"
+#include "window/design_state.h"
+#include "window/form_holdup.h"
+#include "window/form_life.h"
+#include "window/form_select.h"
+#include "window/holdup_inputs.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+
+namespace cap {
+namespace {
+
+const QString kDesignFilter = QStringLiteral("capcalc (*.capcalc *.json)");
+
+// The list of the result lists that shows the member's column.
+QComboBox* ListOf(const ResultLists& lists, QString CatalogueRecord::*member) {
+    for (std::size_t i = 0; i < kCatalogueColumns.size(); ++i) {
+        if (kCatalogueColumns[i].member == member) {
+            return lists.lists()[i];
+        }
+    }
+    return nullptr;
+}
+
+QString Text(double value) {
+    return QString::fromStdString(NumberText(value));
+}
+
+CatalogueRecord RecordOf(const DesignPart& part) {
+    CatalogueRecord record;
+    record.cap = Text(part.capacitance);
+    record.RatedVoltage = Text(part.ratedVoltage);
+    record.TYPE = QString::fromStdString(part.model);
+    record.size = QString::fromStdString(part.size);
+    record.Supplier = QString::fromStdString(part.supplier);
+    record.io = Text(part.ratedCurrent);
+    record.to = Text(part.ratedTemperature);
+    record.esr = Text(part.esr);
+    record.capid = QString::fromStdString(part.capid);
+    record.lo = Text(part.baseLife);
+    return record;
+}
+
+template <typename Window> bool Shown(const Form1& main) {
+    const auto* window = main.findChild<Window*>(QString(), Qt::FindDirectChildrenOnly);
+    return window != nullptr && window->isVisible();
+}
+
+template <typename Window> void HideIfShown(Form1& main) {
+    if (auto* window = main.findChild<Window*>(QString(), Qt::FindDirectChildrenOnly)) {
+        window->hide();
+    }
+}
+
+} // namespace
+
+Design Form1::currentDesign() const {
+    const FormHoldup* holdup = HoldupWindowOf(*this);
+    const HoldupOptions options =
+        holdup ? holdup->inputPane().options() : HoldupOptionsOfKept(m_keptHoldup);
+    const MainWindowValues values = windowValues();
+    const std::optional<double> rated =
+        values.ratedCellVoltage > 0 ? std::optional(values.ratedCellVoltage) : std::nullopt;
+    Design design =
+        DesignOfInputs(m_designBase, m_fields, FindUnit(calcInputs().UnitName), options, rated);
+    const QComboBox* model = ListOf(m_resultLists, &CatalogueRecord::TYPE);
+    const QComboBox* capid = ListOf(m_resultLists, &CatalogueRecord::capid);
+    const bool fromLists = model->currentIndex() >= 0;
+    design.part.model = fromLists ? model->currentText().toStdString() : std::string();
+    design.part.capid = fromLists ? capid->currentText().toStdString() : std::string();
+    design.windows = {Shown<FormHoldup>(*this), Shown<FormLife>(*this), Shown<FormSelect>(*this)};
+    return design;
+}
+
+// The part goes into the result lists first, whose first row fills the cell's fields; the
+// design's texts then replace those, txtV_c the working voltage.
+void Form1::showDesign(const Design& design) {
+    m_designBase = design;
+    m_resultLists.clear();
+    if (design.part.ratedVoltage > 0) {
+        m_resultLists.fill({RecordOf(design.part)});
+        m_resultLists.chooseFirstRow();
+    }
+    restoreInputs(KeptInputsOfDesign(design));
+    if (design.windows.holdup) {
+        ShowHoldupWindow(*this);
+    } else {
+        HideIfShown<FormHoldup>(*this);
+    }
+    if (design.windows.life) {
+        ShowLifeWindow(*this);
+    } else {
+        HideIfShown<FormLife>(*this);
+    }
+    if (design.windows.select) {
+        ShowSelectWindow(*this);
+    } else {
+        HideIfShown<FormSelect>(*this);
+    }
+    activateWindow();
+}
+
+bool Form1::openDesign(const QString& path) {
+    const DesignRead read = ReadDesignFile(std::filesystem::path(path.toStdU16String()));
+    if (!read.design) {
+        sayDesignProblem(
+            tr("无法打开 %1：%2")
+                .arg(QDir::toNativeSeparators(path), QString::fromStdString(read.error)));
+        return false;
+    }
+    showDesign(*read.design);
+    m_designPath = path;
+    takeDesignAsSaved();
+    return true;
+}
+
+bool Form1::saveDesignTo(const QString& path) {
+    const Design design = currentDesign();
+    if (!SaveDesignFile(path, design)) {
+        sayDesignProblem(tr("无法保存 %1。").arg(QDir::toNativeSeparators(path)));
+        return false;
+    }
+    m_designBase = design;
+    m_designPath = path;
+    takeDesignAsSaved();
+    return true;
+}
+
+void Form1::newDesign() {
+    if (!unsavedChangesMayGo()) {
+        return;
+    }
+    m_resultLists.clear();
+    m_designBase = Design{};
+    restoreDefaults();
+    HideIfShown<FormHoldup>(*this);
+    HideIfShown<FormLife>(*this);
+    HideIfShown<FormSelect>(*this);
+    m_designPath.clear();
+    takeDesignAsSaved();
+}
+
+void Form1::takeDesignAsSaved() {
+    m_savedDesign = DesignToJson(currentDesign());
+    // The start-up's timer sets the first title; after it, the file's name goes in at once.
+    if (!windowTitle().isEmpty()) {
+        Timer1_Timer();
+    }
+    showDesignModified();
+}
+
+bool Form1::designModified() const {
+    return m_savedDesign && DesignToJson(currentDesign()) != *m_savedDesign;
+}
+
+void Form1::showDesignModified() {
+    setWindowModified(designModified());
+}
+
+void Form1::openDesignFile() {
+    if (!unsavedChangesMayGo()) {
+        return;
+    }
+    const QString path = QFileDialog::getOpenFileName(
+        this, tr("打开设计"), QFileInfo(m_designPath).absolutePath(), kDesignFilter);
+    if (!path.isEmpty()) {
+        openDesign(path);
+    }
+}
+
+bool Form1::saveDesign() {
+    return m_designPath.isEmpty() ? saveDesignAs() : saveDesignTo(m_designPath);
+}
+
+bool Form1::saveDesignAs() {
+    QString path = QFileDialog::getSaveFileName(this, tr("保存设计"), m_designPath, kDesignFilter);
+    if (path.isEmpty()) {
+        return false;
+    }
+    if (QFileInfo(path).suffix().isEmpty()) {
+        path += QStringLiteral(".capcalc");
+    }
+    return saveDesignTo(path);
+}
+
+bool Form1::unsavedChangesMayGo() {
+    if (!designModified()) {
+        return true;
+    }
+    const QMessageBox::StandardButton answer = QMessageBox::question(
+        this, tr("未保存的更改"), tr("当前设计有未保存的更改。是否保存？"),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    if (answer == QMessageBox::Save) {
+        return saveDesign();
+    }
+    return answer == QMessageBox::Discard;
+}
+
+// Not modal: a refused file leaves the windows as they were, to be looked at.
+void Form1::sayDesignProblem(const QString& words) {
+    auto* box = new QMessageBox(QMessageBox::Warning, m_appTitle, words, QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("designProblem"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+} // namespace cap
