@@ -71,8 +71,9 @@ int main(int argc, char** argv) {
                           settings.catalogue);
         cap::FollowLanguageChoice(window, translation, preferencesPath);
         cap::KeepInputsAcrossRuns(window, preferencesPath);
-        window.takeDesignAsSaved();
         window.show();
+        window.showDesignWindows();
+        window.takeDesignAsSaved();
         // "capcalc FILE" opens a design file; one that is refused leaves the kept inputs.
         const QStringList arguments = QCoreApplication::arguments();
         if (arguments.size() > 1) {

@@ -37,6 +37,22 @@ QString Text(double value) {
 
 } // namespace
 
+CatalogueRecord DesignPartRecord(const DesignPart& part) {
+    const auto number = [](double value) { return QString::fromStdString(NumberText(value)); };
+    CatalogueRecord record;
+    record.cap = number(part.capacitance);
+    record.RatedVoltage = number(part.ratedVoltage);
+    record.TYPE = QString::fromStdString(part.model);
+    record.size = QString::fromStdString(part.size);
+    record.Supplier = QString::fromStdString(part.supplier);
+    record.io = number(part.ratedCurrent);
+    record.to = number(part.ratedTemperature);
+    record.esr = number(part.esr);
+    record.capid = QString::fromStdString(part.capid);
+    record.lo = number(part.baseLife);
+    return record;
+}
+
 KeptInputs KeptInputsOfDesign(const Design& design) {
     KeptInputs inputs;
     for (const FieldText& field : DesignFieldTexts(design)) {

@@ -2,6 +2,7 @@
 // A design as the windows' inputs: the main window's field texts, unit and mode and the
 // hold-up analysis's own inputs, in the kept inputs' keys (kept_inputs.h), and back.
 
+#include "catalogue/catalogue_record.h"
 #include "engine/design.h"
 #include "window/kept_inputs.h"
 
@@ -14,5 +15,8 @@ KeptInputs KeptInputsOfDesign(const Design& design);
 // The hold-up analysis's options from its kept inputs (without the prefix), read as its
 // window reads its fields; a key not kept has its field's first text.
 HoldupOptions HoldupOptionsOfKept(const KeptInputs& holdup);
+
+// The part as the result lists show a part found by a lookup.
+CatalogueRecord DesignPartRecord(const DesignPart& part);
 
 } // namespace cap

@@ -147,6 +147,8 @@ public:
     // Whether the design differs from the one last opened, saved or taken as saved.
     bool designModified() const;
     const QString& designPath() const { return m_designPath; }
+    // Shows the analysis windows that the last design shown had open, and hides the others.
+    void showDesignWindows();
     // The title's mark of unsaved changes, after an edit in any window.
     void showDesignModified();
 

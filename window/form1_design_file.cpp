@@ -7,7 +7,6 @@
 #include "window/form1.h"
 
 #include "engine/design_file.h"
-#include "engine/number_text.h"
 #include "settings/design_save.h"
 #include "window/design_state.h"
 #include "window/form_holdup.h"
@@ -34,25 +33,6 @@ QComboBox* ListOf(const ResultLists& lists, QString CatalogueRecord::*member) {
         }
     }
     return nullptr;
-}
-
-QString Text(double value) {
-    return QString::fromStdString(NumberText(value));
-}
-
-CatalogueRecord RecordOf(const DesignPart& part) {
-    CatalogueRecord record;
-    record.cap = Text(part.capacitance);
-    record.RatedVoltage = Text(part.ratedVoltage);
-    record.TYPE = QString::fromStdString(part.model);
-    record.size = QString::fromStdString(part.size);
-    record.Supplier = QString::fromStdString(part.supplier);
-    record.io = Text(part.ratedCurrent);
-    record.to = Text(part.ratedTemperature);
-    record.esr = Text(part.esr);
-    record.capid = QString::fromStdString(part.capid);
-    record.lo = Text(part.baseLife);
-    return record;
 }
 
 template <typename Window> bool Shown(const Form1& main) {
@@ -92,21 +72,26 @@ void Form1::showDesign(const Design& design) {
     m_designBase = design;
     m_resultLists.clear();
     if (design.part.ratedVoltage > 0) {
-        m_resultLists.fill({RecordOf(design.part)});
+        m_resultLists.fill({DesignPartRecord(design.part)});
         m_resultLists.chooseFirstRow();
     }
     restoreInputs(KeptInputsOfDesign(design));
-    if (design.windows.holdup) {
+    showDesignWindows();
+}
+
+void Form1::showDesignWindows() {
+    const ShownWindows& windows = m_designBase.windows;
+    if (windows.holdup) {
         ShowHoldupWindow(*this);
     } else {
         HideIfShown<FormHoldup>(*this);
     }
-    if (design.windows.life) {
+    if (windows.life) {
         ShowLifeWindow(*this);
     } else {
         HideIfShown<FormLife>(*this);
     }
-    if (design.windows.select) {
+    if (windows.select) {
         ShowSelectWindow(*this);
     } else {
         HideIfShown<FormSelect>(*this);
@@ -145,8 +130,8 @@ void Form1::newDesign() {
         return;
     }
     m_resultLists.clear();
-    m_designBase = Design{};
     restoreDefaults();
+    m_designBase = Design{};
     HideIfShown<FormHoldup>(*this);
     HideIfShown<FormLife>(*this);
     HideIfShown<FormSelect>(*this);
@@ -156,8 +141,8 @@ void Form1::newDesign() {
 
 void Form1::takeDesignAsSaved() {
     m_savedDesign = DesignToJson(currentDesign());
-    // The start-up's timer sets the first title; after it, the file's name goes in at once.
-    if (!windowTitle().isEmpty()) {
+    // The start-up's timer sets the first title; a file's name goes in at once.
+    if (!windowTitle().isEmpty() || !m_designPath.isEmpty()) {
         Timer1_Timer();
     }
     showDesignModified();

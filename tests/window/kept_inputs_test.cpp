@@ -5,6 +5,7 @@
 
 #include "holdup_test_support.h"
 
+#include "engine/design_file.h"
 #include "window/form_holdup.h"
 #include "window/form_life.h"
 
@@ -62,6 +63,7 @@ private slots:
     void firstStartAndRestoreDefaultsShowTheStartingWindow();
     void unusableKeptValuesGiveTheDefaults();
     void lifeWindowsSharedInputsAreKeptAndRestored();
+    void theDesignComesBackWhole();
 
 private:
     static QString preferencesPath() { return PreferencesPathBeside(DefaultSettingsPath()); }
@@ -86,6 +88,27 @@ void KeptInputsTest::start() {
 void KeptInputsTest::exit() {
     m_w->main().window().close();
     m_w.reset();
+}
+
+// What has no field comes back too: the part's rating, which txtV_c as the working voltage
+// is not, its catalogue names, the derating and the windows that were open.
+void KeptInputsTest::theDesignComesBackWhole() {
+    Design design;
+    design.part = {"17", "VC0100-3R0", "Maker A", "22x45", 100, "F", 3, 0.012, 5, 65, 1000};
+    design.bank = {BankMode::Module, 16, 1};
+    design.conditions.busVoltage = 24;
+    design.conditions.cutoffVoltage = 9;
+    design.conditions.deratingPercent = 50;
+    design.windows.holdup = true;
+    m_w->main().window().showDesign(design);
+    const std::string shown = DesignToJson(m_w->main().window().currentDesign());
+    exit();
+    start();
+    m_w->main().window().showDesignWindows();
+    QCOMPARE(m_w->main().window().windowValues().ratedCellVoltage, 3.0);
+    QCOMPARE(m_w->main().text("txtV_c"), QStringLiteral("1.5"));
+    QVERIFY(HoldupWindowOf(m_w->main().window())->isVisible());
+    QCOMPARE(DesignToJson(m_w->main().window().currentDesign()), shown);
 }
 
 void KeptInputsTest::inputsComeBackAtTheNextStart() {
