@@ -1997,5 +1997,9 @@
         <source>另存为…</source>
         <translation>Save as…</translation>
     </message>
+    <message>
+        <source>最近的文件</source>
+        <translation>Recent files</translation>
+    </message>
 </context>
 </TS>

@@ -147,6 +147,8 @@ public:
     // Whether the design differs from the one last opened, saved or taken as saved.
     bool designModified() const;
     const QString& designPath() const { return m_designPath; }
+    // The design files last opened or saved, the latest first.
+    const QStringList& recentFiles() const { return m_recentFiles; }
     // Shows the analysis windows that the last design shown had open, and hides the others.
     void showDesignWindows();
     // The title's mark of unsaved changes, after an edit in any window.
@@ -211,6 +213,8 @@ private:
     // Asks whether to save unsaved changes: false where the user cancels.
     bool unsavedChangesMayGo();
     void sayDesignProblem(const QString& words);
+    void rememberRecentFile(const QString& path);
+    void listRecentFiles(QMenu& menu);
 
     // Start-up, resize and title.
     void Form_Load();
@@ -245,6 +249,7 @@ private:
     cap::Design m_designBase;            // the last design shown, for what has no field
     QString m_designPath;                // the file of the design, once opened or saved
     std::optional<std::string> m_savedDesign; // its JSON as last saved; none: not tracked
+    QStringList m_recentFiles;
 };
 
 } // namespace cap

@@ -18,12 +18,14 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMenu>
 #include <QMessageBox>
 
 namespace cap {
 namespace {
 
 const QString kDesignFilter = QStringLiteral("capcalc (*.capcalc *.json)");
+constexpr qsizetype kMaxRecentFiles = 8;
 
 // The list of the result lists that shows the member's column.
 QComboBox* ListOf(const ResultLists& lists, QString CatalogueRecord::*member) {
@@ -109,6 +111,7 @@ bool Form1::openDesign(const QString& path) {
     }
     showDesign(*read.design);
     m_designPath = path;
+    rememberRecentFile(path);
     takeDesignAsSaved();
     return true;
 }
@@ -121,6 +124,7 @@ bool Form1::saveDesignTo(const QString& path) {
     }
     m_designBase = design;
     m_designPath = path;
+    rememberRecentFile(path);
     takeDesignAsSaved();
     return true;
 }
@@ -193,6 +197,32 @@ bool Form1::unsavedChangesMayGo() {
         return saveDesign();
     }
     return answer == QMessageBox::Discard;
+}
+
+void Form1::rememberRecentFile(const QString& path) {
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    m_recentFiles.removeAll(absolute);
+    m_recentFiles.prepend(absolute);
+    while (m_recentFiles.size() > kMaxRecentFiles) {
+        m_recentFiles.removeLast();
+    }
+}
+
+// Made as the menu opens, so that it lists the files as they are now.
+void Form1::listRecentFiles(QMenu& menu) {
+    menu.clear();
+    for (qsizetype i = 0; i < m_recentFiles.size(); ++i) {
+        const QString path = m_recentFiles.at(i);
+        QAction* action = menu.addAction(
+            QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()));
+        action->setToolTip(QDir::toNativeSeparators(path));
+        action->setObjectName(QStringLiteral("actionRecentFile%1").arg(i + 1));
+        connect(action, &QAction::triggered, this, [this, path] {
+            if (unsavedChangesMayGo()) {
+                openDesign(path);
+            }
+        });
+    }
 }
 
 // Not modal: a refused file leaves the windows as they were, to be looked at.

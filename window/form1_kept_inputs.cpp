@@ -23,6 +23,7 @@ const QString kModeKey = QStringLiteral("Mode");
 const QString kCellMode = QStringLiteral("cell");
 const QString kModuleMode = QStringLiteral("module");
 const QString kDesignKey = QStringLiteral("Design");
+const QString kRecentFilesKey = QStringLiteral("RecentFiles");
 
 // The number fields and the two texts a part from the catalogue fills.
 std::vector<QLineEdit*> KeptFields(const Form1Controls& c) {
@@ -64,10 +65,15 @@ KeptInputs Form1::keptInputs() const {
     }
     // The texts above stay as typed; the design adds what has no field.
     inputs.insert(kDesignKey, QString::fromStdString(DesignToJson(currentDesign())));
+    inputs.insert(kRecentFilesKey, m_recentFiles.join(QLatin1Char('\n')));
     return inputs;
 }
 
 void Form1::restoreInputs(const KeptInputs& inputs) {
+    // 新建 keeps the list; a start puts the kept one back.
+    if (inputs.contains(kRecentFilesKey)) {
+        m_recentFiles = inputs.value(kRecentFilesKey).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
     // The kept design's part goes into the result lists first, which fill the fields; the
     // kept texts then replace theirs.
     if (inputs.contains(kDesignKey)) {

@@ -48,6 +48,10 @@ void Form1::createMenus() {
     connect(addAction(file, QT_TR_NOOP("另存为…"), "actionSaveAs",
                       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)),
             &QAction::triggered, this, &Form1::saveDesignAs);
+    QMenu* recent = file->addMenu(QString());
+    recent->setObjectName(QStringLiteral("menuRecentFiles"));
+    m_menuTexts.emplace_back(recent->menuAction(), QT_TR_NOOP("最近的文件"));
+    connect(recent, &QMenu::aboutToShow, this, [this, recent] { listRecentFiles(*recent); });
     file->addSeparator();
     connect(addAction(file, QT_TR_NOOP("导出报告…"), "actionExportReport",
                       QKeySequence(Qt::CTRL | Qt::Key_E)),

@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -130,6 +131,20 @@ void DesignFileWindowTest::savedAndOpenedAgainIsTheSameDesign() {
     QCOMPARE(m_w->text("txtTx"), QStringLiteral("40"));
     QCOMPARE(m_w->text("txtMv"), QStringLiteral("5.4"));
     QCOMPARE(DesignToJson(m_w->window().currentDesign()), saved);
+
+    // The latest file first; an entry of 最近的文件 opens its file.
+    const QString other = m_folder.filePath(QStringLiteral("other.capcalc"));
+    TypeInto(m_w->field("txtTx"), QStringLiteral("41"));
+    QVERIFY(m_w->window().saveDesignTo(other));
+    QCOMPARE(m_w->window().recentFiles(), QStringList({other, path}));
+    auto* recent = m_w->window().findChild<QMenu*>(QStringLiteral("menuRecentFiles"));
+    QVERIFY(recent != nullptr);
+    emit recent->aboutToShow();
+    auto* second = recent->findChild<QAction*>(QStringLiteral("actionRecentFile2"));
+    QVERIFY(second != nullptr);
+    second->trigger();
+    QCOMPARE(m_w->text("txtTx"), QStringLiteral("40"));
+    QCOMPARE(m_w->window().designPath(), path);
 }
 
 void DesignFileWindowTest::aRefusedFileChangesNothing() {
