@@ -47,8 +47,10 @@ void QuietStart() {
         return;
     }
     // Information and debug lines (the web engine's start-up report, its note on the
-    // sandbox) stay back; warnings and errors of every category still print.
-    QLoggingCategory::setFilterRules(QStringLiteral("*.info=false\n*.debug=false"));
+    // sandbox) stay back; warnings and errors of every category still print, but for the
+    // web page's console ("js"), whose scripts are the site's or the engine's error page's,
+    // nothing the user could act on.
+    QLoggingCategory::setFilterRules(QStringLiteral("*.info=false\n*.debug=false\njs=false"));
     g_nextHandler = qInstallMessageHandler(QuietMessageHandler);
     QuietChromium();
 }

@@ -296,11 +296,13 @@ QString IntegrityFault(QSqlDatabase& db) {
 }
 
 // The file has passed the checks on Qt's connection; the rows come through SQLite's own.
-QString ReadApprovedParts(QSqlDatabase& db, const QString& file,
+// Nothing is read when the path named another file by then.
+QString ReadApprovedParts(QSqlDatabase& db, const QString& file, const FileIdentity& opened,
                           const std::function<void(qint64)>& partsRead,
-                          const LocalDeadline& deadline, LocalOutcome& outcome) {
-    LocalPartsRead read = ReadLocalPartsDirectly(file, partsRead, deadline);
-    if (!read.fault.isEmpty()) {
+                          const LocalDeadline& deadline, LocalOutcome& outcome, bool& replaced) {
+    LocalPartsRead read = ReadLocalPartsDirectly(file, opened, partsRead, deadline);
+    replaced = read.replaced;
+    if (!read.fault.isEmpty() || replaced) {
         return read.fault;
     }
     outcome.parts = std::move(read.parts);
@@ -324,6 +326,9 @@ QString CountParts(QSqlDatabase& db, LocalCheck& check) {
     check.copy = CopyInfo(db);
     return {};
 }
+
+// A file replaced again and again is given up rather than read for ever.
+constexpr int kMostReadAttempts = 3;
 
 } // namespace
 
@@ -360,14 +365,28 @@ LocalOutcome FetchLocalCatalogue(const QString& file, const LookupQuery& query,
     return outcome;
 }
 
+// A file replaced while its connections opened, as sync and import replace it, is read
+// again from the start: the checks, the parts and the copy's record then all come from the
+// new one.
 LocalOutcome ReadLocalApprovedParts(const QString& file,
                                     const std::function<void(qint64)>& partsRead,
                                     const LocalDeadline& deadline) {
-    LocalOutcome outcome;
-    outcome.fault = WithCatalogue(file, deadline, [&](QSqlDatabase& db) {
-        return ReadApprovedParts(db, file, partsRead, deadline, outcome);
-    });
-    return outcome;
+    for (int attempt = 1;; ++attempt) {
+        const FileIdentity opened = IdentityOf(file);
+        LocalOutcome outcome;
+        bool replaced = false;
+        outcome.fault = WithCatalogue(file, deadline, [&](QSqlDatabase& db) {
+            return ReadApprovedParts(db, file, opened, partsRead, deadline, outcome, replaced);
+        });
+        if (!replaced) {
+            return outcome;
+        }
+        if (attempt == kMostReadAttempts) {
+            outcome.fault = QCoreApplication::translate(
+                "Catalogue", "读取期间文件一再被替换（可能正在同步或导入），请稍后再试。");
+            return outcome;
+        }
+    }
 }
 
 LocalCheck CheckLocalCatalogue(const QString& file, const LocalDeadline& deadline) {

@@ -4,6 +4,7 @@
 #include "catalogue/huge_pages.h"
 
 #include <QCoreApplication>
+#include <QFile>
 
 #include <sqlite3.h>
 
@@ -11,10 +12,15 @@
 #include <array>
 #include <atomic>
 #include <charconv>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
+
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
 
 namespace cap {
 
@@ -76,7 +82,7 @@ QString Fault(sqlite3* db) {
 using Database = std::unique_ptr<sqlite3, CloseDatabase>;
 using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
 
-// Read-only, used by one thread from start to end: no lock around every call. A writer
+// Read-only, used by one thread at a time: no lock around every call. A writer
 // holding the file gets the moment Qt's connection gives it.
 Database Open(const QString& file, const LocalDeadline& deadline, QString& fault) {
     sqlite3* opened = nullptr;
@@ -100,15 +106,63 @@ Statement Prepare(sqlite3* db, const std::string& text) {
     return Statement(prepared);
 }
 
-// The rowids of the parts table, first and last; nothing for a table without them.
-std::optional<std::pair<sqlite3_int64, sqlite3_int64>> RowidRange(sqlite3* db) {
-    const Statement statement = Prepare(db, "SELECT MIN(rowid), MAX(rowid) FROM cap");
-    if (!statement || sqlite3_step(statement.get()) != SQLITE_ROW ||
-        sqlite3_column_type(statement.get(), 0) == SQLITE_NULL) {
+// A read transaction begun: every connection that begins one while another holds its own
+// sees the same committed rows, as a writer in place must wait for all readers to commit.
+Database OpenForRead(const QString& file, const LocalDeadline& deadline, QString& fault) {
+    Database db = Open(file, deadline, fault);
+    if (db && sqlite3_exec(db.get(), "BEGIN; PRAGMA schema_version", nullptr, nullptr, nullptr) !=
+                  SQLITE_OK) {
+        fault = Fault(db.get());
+        return nullptr;
+    }
+    return db;
+}
+
+// The rows of the parts table, which bound the room the parts take.
+std::optional<sqlite3_int64> RowCount(sqlite3* db) {
+    const Statement statement = Prepare(db, "SELECT COUNT(*) FROM cap");
+    if (!statement || sqlite3_step(statement.get()) != SQLITE_ROW) {
         return std::nullopt;
     }
-    return std::pair{sqlite3_column_int64(statement.get(), 0),
-                     sqlite3_column_int64(statement.get(), 1)};
+    return sqlite3_column_int64(statement.get(), 0);
+}
+
+// One reader's rowids, both ends included, and the rows among them.
+struct RowidRange {
+    sqlite3_int64 first = std::numeric_limits<sqlite3_int64>::min();
+    sqlite3_int64 last = std::numeric_limits<sqlite3_int64>::max();
+    sqlite3_int64 rows = 0;
+};
+
+// The rowids cut into `readers` ranges of as many rows each, counted in rowid order: ids far
+// apart take no room and no reader of their own. Each range after the first begins at a row
+// of the table, so the one before it ends one below without overflow. One range for a view
+// or a table without rowids, whose statement cannot name them.
+std::optional<std::vector<RowidRange>> RangesOf(sqlite3* db, sqlite3_int64 rows, unsigned readers) {
+    std::vector<RowidRange> ranges(1, RowidRange{.rows = rows});
+    const Statement next =
+        Prepare(db, "SELECT rowid FROM cap WHERE rowid >= ?1 ORDER BY rowid LIMIT 1 OFFSET ?2");
+    if (!next) {
+        return ranges;
+    }
+    const sqlite3_int64 each = rows / readers;
+    for (unsigned k = 1; k < readers; ++k) {
+        sqlite3_reset(next.get());
+        sqlite3_bind_int64(next.get(), 1, ranges.back().first);
+        sqlite3_bind_int64(next.get(), 2, each);
+        const int step = sqlite3_step(next.get());
+        if (step == SQLITE_DONE) {
+            break;
+        }
+        if (step != SQLITE_ROW) {
+            return std::nullopt;
+        }
+        const sqlite3_int64 first = sqlite3_column_int64(next.get(), 0);
+        ranges.back().last = first - 1;
+        ranges.back().rows = each;
+        ranges.push_back({.first = first, .rows = rows - each * k});
+    }
+    return ranges;
 }
 
 // Progress from several readers: each multiple of the step told once, one at a time.
@@ -141,29 +195,24 @@ void ReserveLarge(LocalPartsRead& read, std::size_t rows) {
     ReserveLarge(read.prepared, rows);
 }
 
-// The approved parts whose rowid lies in [first, last], or all of them without a range.
-LocalPartsRead ReadRange(const QString& file,
-                         const std::optional<std::pair<sqlite3_int64, sqlite3_int64>>& range,
-                         const LocalDeadline& deadline, ProgressCount& progress) {
+// The approved parts whose rowid lies in the range, on the reader's own connection; all of
+// them without a range.
+LocalPartsRead ReadRange(sqlite3* db, const std::optional<RowidRange>& range, sqlite3_int64 rows,
+                         ProgressCount& progress) {
     LocalPartsRead read;
-    const Database db = Open(file, deadline, read.fault);
-    if (!db) {
-        return read;
-    }
     const Statement statement =
-        Prepare(db.get(), std::string(kQuery) + (range ? " AND cap.rowid BETWEEN ?1 AND ?2" : ""));
+        Prepare(db, std::string(kQuery) + (range ? " AND cap.rowid BETWEEN ?1 AND ?2" : ""));
     if (!statement) {
-        read.fault = Fault(db.get());
+        read.fault = Fault(db);
         return read;
     }
     if (range) {
         sqlite3_bind_int64(statement.get(), 1, range->first);
-        sqlite3_bind_int64(statement.get(), 2, range->second);
-        // Room for every row of the range: growing part by part would move the parts read
-        // so far again and again.
-        const auto rows = std::size_t(range->second - range->first + 1);
-        ReserveLarge(read, rows);
+        sqlite3_bind_int64(statement.get(), 2, range->last);
     }
+    // Room for every row: growing part by part would move the parts read so far again and
+    // again.
+    ReserveLarge(read, std::size_t(rows));
     std::array<std::string*, kApprovedPartColumns.size()> fields{};
     int step = SQLITE_ROW;
     while ((step = sqlite3_step(statement.get())) == SQLITE_ROW) {
@@ -185,7 +234,7 @@ LocalPartsRead ReadRange(const QString& file,
         read.parts.clear();
         read.ripples.clear();
         read.prepared.clear();
-        read.fault = Fault(db.get());
+        read.fault = Fault(db);
     }
     return read;
 }
@@ -219,68 +268,123 @@ void MoveInto(LocalPartsRead& piece, PieceStart start, LocalPartsRead& whole) {
 constexpr sqlite3_int64 kRowsPerReader = 12'500;
 constexpr unsigned kMostReaders = 8;
 
-} // namespace
+unsigned ReadersFor(sqlite3_int64 rows) {
+    const auto most = std::min(kMostReaders, std::max(1U, std::thread::hardware_concurrency()));
+    return unsigned(std::clamp<sqlite3_int64>(rows / kRowsPerReader, 1, most));
+}
 
-// A large file is read in rowid ranges, each on a connection and a thread of its own, and the
-// ranges joined in their order: the parts come in the order of one scan. The pieces are
-// moved into their places on threads too.
-LocalPartsRead ReadLocalPartsDirectly(const QString& file,
-                                      const std::function<void(qint64)>& partsRead,
-                                      const LocalDeadline& deadline) {
-    LocalPartsRead none;
-    const Database db = Open(file, deadline, none.fault);
-    if (!db) {
-        return none;
-    }
-    const auto range = RowidRange(db.get());
-    ProgressCount progress(partsRead);
-    const sqlite3_int64 span = range ? range->second - range->first + 1 : 0;
-    const auto readers = unsigned(std::clamp<sqlite3_int64>(
-        span / kRowsPerReader, 1,
-        std::min<sqlite3_int64>(kMostReaders, std::max(1U, std::thread::hardware_concurrency()))));
-    if (!range || readers == 1) {
-        return ReadRange(file, std::nullopt, deadline, progress);
-    }
-    std::vector<LocalPartsRead> pieces(readers);
-    LocalPartsRead read;
-    {
-        std::vector<std::thread> threads;
-        for (unsigned k = 0; k < readers; ++k) {
-            const sqlite3_int64 first = range->first + span * k / readers;
-            const sqlite3_int64 last = range->first + span * (k + 1) / readers - 1;
-            threads.emplace_back([&, k, first, last] {
-                pieces[k] = ReadRange(file, std::pair{first, last}, deadline, progress);
-            });
+// One connection per range, each in its read transaction, all opened before any reads; the
+// first is the one that counted.
+std::vector<Database> OpenReaders(const QString& file, Database first, std::size_t count,
+                                  const LocalDeadline& deadline, QString& fault) {
+    std::vector<Database> readers;
+    readers.push_back(std::move(first));
+    while (readers.size() < count) {
+        Database db = OpenForRead(file, deadline, fault);
+        if (!db) {
+            return {};
         }
-        // Room for every row while the readers read: the pages are touched here, beside them,
-        // instead of one by one in the join afterwards.
-        ReserveLarge(read, std::size_t(span));
-        read.parts.resize(std::size_t(span));
-        read.ripples.resize(std::size_t(span));
-        read.prepared.resize(std::size_t(span));
-        JoinAll(threads);
+        readers.push_back(std::move(db));
     }
+    return readers;
+}
+
+LocalPartsRead Failed(const QString& fault) {
+    return {.parts = {}, .ripples = {}, .prepared = {}, .fault = fault};
+}
+
+// The pieces joined in their order, each moved into its place on a thread of its own.
+LocalPartsRead Joined(std::vector<LocalPartsRead>& pieces, LocalPartsRead& read) {
     std::vector<PieceStart> starts;
     PieceStart total;
     for (const LocalPartsRead& piece : pieces) {
         if (!piece.fault.isEmpty()) {
-            return {.parts = {}, .ripples = {}, .prepared = {}, .fault = piece.fault};
+            return Failed(piece.fault);
         }
         starts.push_back(total);
         total.part += piece.parts.size();
         total.prepared += piece.prepared.size();
     }
-    {
-        std::vector<std::thread> threads;
-        for (unsigned k = 0; k < readers; ++k) {
-            threads.emplace_back([&, k] { MoveInto(pieces[k], starts[k], read); });
-        }
-        JoinAll(threads);
-    }
+    // More parts than rows where a part's supplier id is given to several suppliers.
     read.parts.resize(total.part);
     read.ripples.resize(total.part);
     read.prepared.resize(total.prepared);
-    return read;
+    std::vector<std::thread> threads;
+    for (std::size_t k = 0; k < pieces.size(); ++k) {
+        threads.emplace_back([&, k] { MoveInto(pieces[k], starts[k], read); });
+    }
+    JoinAll(threads);
+    return std::move(read);
+}
+
+} // namespace
+
+#ifdef Q_OS_WIN
+// SQLite opens a file on Windows without letting it be deleted or renamed over while open, so
+// the checks' connection pins the file its path names for the whole read.
+FileIdentity IdentityOf(const QString&) {
+    return {};
+}
+#else
+FileIdentity IdentityOf(const QString& path) {
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0) {
+        return {};
+    }
+    return {std::uint64_t(status.st_dev), std::uint64_t(status.st_ino), true};
+}
+#endif
+
+// A large file is read in rowid ranges, each on a connection and a thread of its own, and the
+// ranges joined in their order: the parts come in the order of one scan. The connections are
+// all opened, each in its read transaction, before the path is looked at again: a file
+// replaced meanwhile is seen there, and one replaced later is no longer read.
+LocalPartsRead ReadLocalPartsDirectly(const QString& file, const FileIdentity& opened,
+                                      const std::function<void(qint64)>& partsRead,
+                                      const LocalDeadline& deadline) {
+    QString fault;
+    Database first = OpenForRead(file, deadline, fault);
+    if (!first) {
+        return Failed(fault);
+    }
+    const std::optional<sqlite3_int64> rows = RowCount(first.get());
+    const std::optional<std::vector<RowidRange>> ranges =
+        rows ? RangesOf(first.get(), *rows, ReadersFor(*rows)) : std::nullopt;
+    if (!ranges) {
+        return Failed(Fault(first.get()));
+    }
+    std::vector<Database> readers =
+        OpenReaders(file, std::move(first), ranges->size(), deadline, fault);
+    if (readers.empty()) {
+        return Failed(fault);
+    }
+    if (IdentityOf(file) != opened) {
+        LocalPartsRead replaced;
+        replaced.replaced = true;
+        return replaced;
+    }
+    ProgressCount progress(partsRead);
+    if (readers.size() == 1) {
+        return ReadRange(readers.front().get(), std::nullopt, *rows, progress);
+    }
+    std::vector<LocalPartsRead> pieces(readers.size());
+    LocalPartsRead read;
+    {
+        std::vector<std::thread> threads;
+        for (std::size_t k = 0; k < readers.size(); ++k) {
+            threads.emplace_back([&, k] {
+                pieces[k] = ReadRange(readers[k].get(), (*ranges)[k], (*ranges)[k].rows, progress);
+            });
+        }
+        // Room for every row while the readers read: the pages are touched here, beside them,
+        // instead of one by one in the join afterwards.
+        ReserveLarge(read, std::size_t(*rows));
+        read.parts.resize(std::size_t(*rows));
+        read.ripples.resize(std::size_t(*rows));
+        read.prepared.resize(std::size_t(*rows));
+        JoinAll(threads);
+    }
+    return Joined(pieces, read);
 }
 
 } // namespace cap

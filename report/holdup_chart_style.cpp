@@ -58,8 +58,14 @@ AxisScale NiceScale(double value) {
 
 ChartScales ChartScalesOf(const HoldupResult& result, const HoldupCurves& curves,
                           std::optional<double> requiredTime) {
-    const double longest = std::max({LastTime(curves.beginOfLife), LastTime(curves.endOfLife),
-                                     LastTime(curves.constantCurrent), requiredTime.value_or(0)});
+    // The constant-current curve is the main window's, at a current often far from the
+    // load's (its default 0.1 A runs for many minutes where the load empties the bank in
+    // seconds): the axis is the constant-power curves', and that curve's only without them.
+    double longest = std::max(LastTime(curves.beginOfLife), LastTime(curves.endOfLife));
+    if (curves.beginOfLife.empty() && curves.endOfLife.empty()) {
+        longest = LastTime(curves.constantCurrent);
+    }
+    longest = std::max(longest, requiredTime.value_or(0));
     const double highest =
         std::max({FirstVoltage(curves.beginOfLife), FirstVoltage(curves.constantCurrent),
                   result.cutoffVoltage, result.startVoltage});

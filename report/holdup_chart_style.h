@@ -49,8 +49,9 @@ struct AxisScale {
 // ten, with at most six steps.
 AxisScale NiceScale(double value);
 
-// The axes' scales of the chart: a little beyond the longest discharge (and the required
-// time, where one is marked) and the highest voltage.
+// The axes' scales of the chart: a little beyond the longer constant-power discharge (and
+// the required time, where one is marked; the constant-current discharge only without
+// either) and the highest voltage.
 struct ChartScales {
     AxisScale time;
     AxisScale voltage;

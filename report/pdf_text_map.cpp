@@ -17,10 +17,6 @@ constexpr char16_t kLastRadical = 0x2FDF;
 // The unified ideographs with extension A: where a radical's twin lies.
 constexpr char16_t kFirstIdeograph = 0x3400;
 constexpr char16_t kLastIdeograph = 0x9FFF;
-// The Latin ligatures (ﬀ to ﬆ) that the shaping draws for "ff", "fi" and the like: the map
-// names them by their letters.
-constexpr char16_t kFirstLigature = 0xFB00;
-constexpr char16_t kLastLigature = 0xFB06;
 
 std::vector<quint32> Glyphs(const QRawFont& font, char16_t first, char16_t last) {
     QString chars;
@@ -143,7 +139,7 @@ QByteArray Blocks(const std::vector<Entry>& entries) {
 }
 
 // The map with its radicals named by their ideographs; nothing where it needs no change.
-std::optional<QByteArray> RewrittenMap(const QByteArray& map, const QString& drawn,
+std::optional<QByteArray> RewrittenMap(const QByteArray& map,
                                        const std::map<char16_t, char16_t>& ideographs) {
     std::optional<std::vector<Entry>> entries = Entries(map);
     if (!entries) {
@@ -151,16 +147,10 @@ std::optional<QByteArray> RewrittenMap(const QByteArray& map, const QString& dra
     }
     bool changed = false;
     for (Entry& entry : *entries) {
-        if (entry.text.size() != 1 || drawn.contains(entry.text.front())) {
-            continue;
-        }
-        const char16_t unit = entry.text.front().unicode();
-        const auto twin = ideographs.find(unit);
+        const auto twin = entry.text.size() == 1 ? ideographs.find(entry.text.front().unicode())
+                                                 : ideographs.end();
         if (twin != ideographs.end()) {
             entry.text = QChar(twin->second);
-            changed = true;
-        } else if (unit >= kFirstLigature && unit <= kLastLigature) {
-            entry.text = entry.text.normalized(QString::NormalizationForm_KC);
             changed = true;
         }
     }
@@ -174,7 +164,7 @@ std::optional<QByteArray> RewrittenMap(const QByteArray& map, const QString& dra
 }
 
 // The edits that rewrite the text map stream of object `number`.
-std::optional<Edit> MapEdit(const QByteArray& pdf, const QByteArray& number, const QString& drawn,
+std::optional<Edit> MapEdit(const QByteArray& pdf, const QByteArray& number,
                             const std::map<char16_t, char16_t>& ideographs) {
     const QByteArray head = '\n' + number + " 0 obj\n<< /Length ";
     const qsizetype at = pdf.indexOf(head);
@@ -192,8 +182,7 @@ std::optional<Edit> MapEdit(const QByteArray& pdf, const QByteArray& number, con
     if (!read || streamAt + length > pdf.size()) {
         return std::nullopt;
     }
-    const std::optional<QByteArray> map =
-        RewrittenMap(pdf.mid(streamAt, length), drawn, ideographs);
+    const std::optional<QByteArray> map = RewrittenMap(pdf.mid(streamAt, length), ideographs);
     if (!map) {
         return std::nullopt;
     }
@@ -260,13 +249,19 @@ std::map<char16_t, char16_t> RadicalIdeographs(const QFont& font) {
     return twins;
 }
 
-QByteArray WithIdeographTextMaps(const QByteArray& pdf, const QString& drawn,
-                                 const std::map<char16_t, char16_t>& ideographs) {
-    static const QRegularExpression reference(QStringLiteral("/ToUnicode (\\d+) 0 R"));
+QByteArray WithIdeographTextMaps(const QByteArray& pdf,
+                                 const std::map<char16_t, char16_t>& ideographs,
+                                 const QStringList& radicalFaces) {
+    // The writer's font dictionary names the font and then its text map.
+    static const QRegularExpression font(
+        QStringLiteral("/BaseFont /([^\\s/>]+)\\s[^>]*?/ToUnicode (\\d+) 0 R"));
     std::vector<Edit> edits;
-    for (auto it = reference.globalMatch(QString::fromLatin1(pdf)); it.hasNext();) {
-        const std::optional<Edit> edit =
-            MapEdit(pdf, it.next().captured(1).toLatin1(), drawn, ideographs);
+    for (auto it = font.globalMatch(QString::fromLatin1(pdf)); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (radicalFaces.contains(m.captured(1))) {
+            continue;
+        }
+        const std::optional<Edit> edit = MapEdit(pdf, m.captured(2).toLatin1(), ideographs);
         if (edit) {
             edits.push_back(*edit);
         }

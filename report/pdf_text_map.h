@@ -4,14 +4,14 @@
 // The writer names each glyph in a font's text map (/ToUnicode) by the lowest code point that
 // the font maps to that glyph. CJK fonts give an ideograph and its look-alike radical one
 // glyph (用 and ⽤ U+2F64, 长 and ⻓ U+2ED3), so the map names the radical, and a copy or a
-// search of the file finds other characters than those shown. Here each glyph that the map
-// names by a radical the report does not draw is named by the ideograph that shares the
-// radical's glyph in the report's CJK face, and each Latin ligature (ﬀ for the "ff" of
-// "Cut-off") by its letters.
+// search of the file finds other characters than those shown. The report draws every radical
+// from a face of its own (report_faces.h); here each glyph that any other font's map names by
+// a radical is named by the ideograph that shares the radical's glyph in the report's CJK face.
 
 #include <QByteArray>
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 #include <map>
 
@@ -21,10 +21,11 @@ namespace cap {
 // unified ideograph, that ideograph.
 std::map<char16_t, char16_t> RadicalIdeographs(const QFont& font);
 
-// The file with its text maps rewritten; `drawn` holds every text drawn, so that a radical
-// drawn as itself keeps its name. A file whose structure is not the writer's comes back as
-// it is.
-QByteArray WithIdeographTextMaps(const QByteArray& pdf, const QString& drawn,
-                                 const std::map<char16_t, char16_t>& ideographs);
+// The file with the text maps of its fonts rewritten, but for the fonts named in
+// `radicalFaces`, which draw the radicals typed as such. A file whose structure is not the
+// writer's comes back as it is.
+QByteArray WithIdeographTextMaps(const QByteArray& pdf,
+                                 const std::map<char16_t, char16_t>& ideographs,
+                                 const QStringList& radicalFaces);
 
 } // namespace cap

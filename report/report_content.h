@@ -30,7 +30,8 @@ struct ReportPart {
     QString model;
     QString supplier;
     QString id;
-    QString address; // the part page's address
+    QString address;      // the part page's address
+    QString ratedVoltage; // V, as the catalogue gives it; empty for none
 };
 
 // The hold-up analysis for the second page.

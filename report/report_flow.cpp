@@ -1,6 +1,6 @@
 #include "report/report_flow.h"
 
-#include "report/report_layout.h"
+#include "report/report_faces.h"
 
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -31,6 +31,7 @@ public:
         QTextOption option(alignment);
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         m_layout.setTextOption(option);
+        m_layout.setFormats(RadicalRuns(text));
         m_layout.beginLayout();
         double y = 0;
         for (QTextLine line = m_layout.createLine(); line.isValid(); line = m_layout.createLine()) {
@@ -63,13 +64,17 @@ public:
         return std::numeric_limits<double>::infinity();
     }
 
-    // Draws the lines whose tops lie in [from, to) with the row's `from` at pageY.
-    void draw(QPainter& painter, double pageY, double from, double to) const {
+    // Draws the lines whose tops lie in [from, to) with the row's `from` at pageY; nothing
+    // without a painter.
+    void draw(QPainter* painter, double pageY, double from, double to) const {
+        if (painter == nullptr) {
+            return;
+        }
         for (int i = 0; i < m_layout.lineCount(); ++i) {
             const QTextLine line = m_layout.lineAt(i);
             const double lineTop = m_lower + line.y();
             if (lineTop >= from && lineTop < to) {
-                line.draw(&painter, QPointF(m_left, pageY - from + m_lower));
+                line.draw(painter, QPointF(m_left, pageY - from + m_lower));
             }
         }
     }
@@ -127,7 +132,7 @@ QFont Bold(int points) {
 
 } // namespace
 
-PageFlow::PageFlow(QPainter& painter, QPagedPaintDevice& device)
+PageFlow::PageFlow(QPainter* painter, QPagedPaintDevice& device)
     : m_painter(painter), m_device(device) {
     const QRectF page = device.pageLayout().paintRectPixels(device.logicalDpiX());
     m_pageWidth = page.width();
@@ -147,7 +152,10 @@ double PageFlow::pageWidth() const {
 }
 
 void PageFlow::newPage() {
-    m_device.newPage();
+    if (m_painter != nullptr) {
+        m_device.newPage();
+    }
+    ++m_pages;
     m_y = 0;
 }
 
@@ -183,6 +191,36 @@ void PageFlow::section(const ReportSection& section) {
     if (!section.pageTitle.isEmpty()) {
         text(section.pageTitle, Bold(16));
     }
+    if (section.boxed) {
+        box(section);
+    } else {
+        rows(section);
+    }
+}
+
+// The frame stands a little outside the text, which keeps its columns.
+void PageFlow::box(const ReportSection& section) {
+    const double inset = 4.0 * m_device.logicalDpiY() / 72;
+    PageFlow measure(nullptr, m_device);
+    measure.rows(section);
+    const double height = measure.top() + 3 * inset;
+    if (height > roomLeft() && m_y > 0) {
+        newPage();
+    }
+    const double top = m_y + inset;
+    m_y += 2 * inset;
+    rows(section);
+    if (m_painter != nullptr) {
+        m_painter->save();
+        m_painter->setPen(QPen(Qt::black, std::max(1.0, m_pageWidth / 1200)));
+        m_painter->setBrush(Qt::NoBrush);
+        m_painter->drawRect(QRectF(-inset, top, m_pageWidth + 2 * inset, m_y - top));
+        m_painter->restore();
+    }
+    m_y += inset;
+}
+
+void PageFlow::rows(const ReportSection& section) {
     const double padding = 3.0 * m_device.logicalDpiY() / 72;
     // The heading stays with the first row.
     bool headingShown = false;

@@ -3,6 +3,8 @@
 // caption, value, unit and note rows. Each cell wraps within its column (between words, or
 // anywhere in a long text without blanks); a row that does not fit goes to the next page,
 // where its section's heading is repeated; a row taller than a page is split between lines.
+// A boxed section is framed, and goes whole to the next page where it does not fit. Without
+// a painter the flow only measures: it draws nothing and counts the pages it would start.
 
 #include "report/report_rows.h"
 
@@ -15,7 +17,8 @@ namespace cap {
 
 class PageFlow {
 public:
-    PageFlow(QPainter& painter, QPagedPaintDevice& device);
+    // painter: nullptr to measure only.
+    PageFlow(QPainter* painter, QPagedPaintDevice& device);
 
     // A line of text in the given font, wrapped to the page's width.
     void text(const QString& text, const QFont& font, double spaceBefore = 0);
@@ -27,18 +30,23 @@ public:
     double roomLeft() const;
     double top() const;
     double pageWidth() const;
+    // The pages started so far, the first one included.
+    int pages() const { return m_pages; }
     // Takes the height from the page, on a new page where it does not fit.
     double take(double height);
 
 private:
     void newPage();
     void heading(const QString& heading);
+    void rows(const ReportSection& section);
+    void box(const ReportSection& section);
 
-    QPainter& m_painter;
+    QPainter* m_painter;
     QPagedPaintDevice& m_device;
     double m_pageWidth;
     double m_pageHeight;
     double m_y = 0;
+    int m_pages = 1;
 };
 
 } // namespace cap

@@ -2,8 +2,9 @@
 
 #include "engine/number_text.h"
 #include "report/holdup_chart_style.h"
+#include "report/holdup_verdict_words.h"
 #include "report/holdup_words.h"
-#include "report/report_layout.h"
+#include "report/report_faces.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
@@ -51,8 +52,8 @@ ReportSection InputSection(const ReportHoldup& h) {
                       o.startVoltage.value_or(followedStart), "V"),
                 Input(QT_TRANSLATE_NOOP("FormHoldup", "截止电压（端电压）"),
                       o.cutoffVoltage.value_or(w.cutoffVoltage), "V"),
-                OptionalInput(QT_TRANSLATE_NOOP("FormHoldup", "变换器输入限流"), o.currentLimit, "A",
-                              QT_TRANSLATE_NOOP("FormHoldup", "不限流")),
+                OptionalInput(QT_TRANSLATE_NOOP("FormHoldup", "变换器输入限流"), o.currentLimit,
+                              "A", QT_TRANSLATE_NOOP("FormHoldup", "不限流")),
                 OptionalInput(QT_TRANSLATE_NOOP("FormHoldup", "所需备电时间"), o.requiredTime, "s",
                               QT_TRANSLATE_NOOP("FormHoldup", "不要求")),
                 Input(QT_TRANSLATE_NOOP("FormHoldup", "寿命末期容量损失"), o.capacitanceLossPercent,
@@ -83,6 +84,24 @@ std::vector<ReportSection> ResultSections(const HoldupResult& result) {
         sections.push_back(std::move(section));
     }
     return sections;
+}
+
+// The window's box below the results.
+ReportSection VerdictSection(const ReportHoldup& h) {
+    const HoldupVerdictWords words = VerdictWordsOf(h.result, h.inputs.options.requiredTime);
+    ReportSection section{{}, words.title, {}, true};
+    section.rows.push_back({BeginOfLifeWords(), words.beginOfLife.words, {}, {}});
+    section.rows.push_back({EndOfLifeWords(), words.endOfLife.words, {}, {}});
+    return section;
+}
+
+// The time that the chart marks: the window's, a time above 0 for a bank that works.
+std::optional<double> MarkedTime(const ReportHoldup& h) {
+    const std::optional<double> time = h.inputs.options.requiredTime;
+    if (h.result.problem != HoldupProblem::None || !time || !(*time > 0)) {
+        return std::nullopt;
+    }
+    return time;
 }
 
 // Tick labels as the window's axes write them ("%.4g").
@@ -150,6 +169,10 @@ void PaintCurves(QPainter& painter, const Plot& plot, const ReportHoldup& h, dou
         painter.drawLine(plot.at(0, h.result.cutoffVoltage),
                          plot.at(plot.scales.time.top, h.result.cutoffVoltage));
     }
+    if (const std::optional<double> time = MarkedTime(h)) {
+        painter.setPen(QPen(kChartRequired.colour, 2 * pen, Qt::DashLine));
+        painter.drawLine(plot.at(*time, 0), plot.at(*time, plot.scales.voltage.top));
+    }
     painter.setPen(Qt::NoPen);
     painter.setBrush(kChartEnds.colour);
     for (const auto* points : curves) {
@@ -177,10 +200,12 @@ void PaintLegend(QPainter& painter, QPointF at, const QFontMetricsF& metrics, do
         x += 2 * h;
         name(line);
     }
-    painter.setPen(QPen(kChartCutoff.colour, 2 * pen, Qt::DashLine));
-    painter.drawLine(QPointF(x, middle), QPointF(x + 1.5 * h, middle));
-    x += 2 * h;
-    name(kChartCutoff);
+    for (const ChartLine* dashed : {&kChartCutoff, &kChartRequired}) {
+        painter.setPen(QPen(dashed->colour, 2 * pen, Qt::DashLine));
+        painter.drawLine(QPointF(x, middle), QPointF(x + 1.5 * h, middle));
+        x += 2 * h;
+        name(*dashed);
+    }
     painter.setPen(Qt::NoPen);
     painter.setBrush(kChartEnds.colour);
     painter.drawEllipse(QPointF(x + h / 2, middle), h / 4, h / 4);
@@ -196,6 +221,7 @@ std::vector<ReportSection> HoldupSections(const ReportHoldup& holdup) {
     for (ReportSection& section : ResultSections(holdup.result)) {
         sections.push_back(std::move(section));
     }
+    sections.push_back(VerdictSection(holdup));
     return sections;
 }
 
@@ -211,7 +237,7 @@ void PaintHoldupChart(QPainter& painter, QRectF area, const ReportHoldup& holdup
     // From the top: title, plot, tick labels, time title, legend; on the left the voltage
     // title turned upright and the tick labels.
     const Plot plot{area.adjusted(6.5 * h, 2 * h, -h, -5 * h),
-                    ChartScalesOf(holdup.result, holdup.curves)};
+                    ChartScalesOf(holdup.result, holdup.curves, MarkedTime(holdup))};
     PaintGrid(painter, plot, metrics, pen);
     painter.drawText(
         QRectF(plot.frame.left(), plot.frame.bottom() + 1.5 * h, plot.frame.width(), h),

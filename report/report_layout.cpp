@@ -1,5 +1,6 @@
 #include "report/report_layout.h"
 
+#include "report/report_faces.h"
 #include "report/report_flow.h"
 #include "report/report_holdup_page.h"
 #include "report/report_life_page.h"
@@ -13,6 +14,7 @@
 #include <QPainter>
 
 #include <functional>
+#include <limits>
 #include <vector>
 
 namespace cap {
@@ -49,70 +51,90 @@ void PaintHeading(PageFlow& flow, const ReportContent& content) {
     }
 }
 
-// A run of pages from a page of its own: its text flows onto as many pages as it needs, and
-// a figure below it takes the rest of the last page, or a page of its own where that rest is
-// too short. A later analysis adds its run to PageRuns.
+// A run of pages from a page of its own: its text (a heading, then its sections) flows onto
+// as many pages as it needs, and a figure below it takes the rest of the last page. Where
+// that rest is too short, the text's last sections go with the figure onto a page of their
+// own, so that no page holds the figure alone. A later analysis adds its run to PageRuns.
 struct PageRun {
-    std::function<void(PageFlow&)> text;
+    std::function<void(PageFlow&)> heading; // empty for none
+    std::vector<ReportSection> sections;
     std::function<void(QPainter&, QRectF)> figure; // empty for none
 };
 
 std::vector<PageRun> PageRuns(const ReportContent& content) {
-    std::vector<PageRun> runs{{[&content](PageFlow& flow) {
-                                   PaintHeading(flow, content);
-                                   for (const ReportSection& section : SelectionSections(content)) {
-                                       flow.section(section);
-                                   }
-                               },
+    std::vector<PageRun> runs{{[&content](PageFlow& flow) { PaintHeading(flow, content); },
+                               SelectionSections(content),
                                {}}};
     if (content.holdup) {
         const ReportHoldup& holdup = *content.holdup;
-        runs.push_back({[&holdup](PageFlow& flow) {
-                            for (const ReportSection& section : HoldupSections(holdup)) {
-                                flow.section(section);
-                            }
-                        },
-                        [&holdup](QPainter& painter, QRectF area) {
+        runs.push_back({{}, HoldupSections(holdup), [&holdup](QPainter& painter, QRectF area) {
                             PaintHoldupChart(painter, area, holdup);
                         }});
     }
     if (content.life) {
         const ReportLife& life = *content.life;
-        runs.push_back(
-            {[&life](PageFlow& flow) {
-                 for (const ReportSection& section : LifeSections(life)) {
-                     flow.section(section);
-                 }
-             },
-             [&life](QPainter& painter, QRectF area) { PaintLifeChart(painter, area, life); }});
+        runs.push_back({{}, LifeSections(life), [&life](QPainter& painter, QRectF area) {
+                            PaintLifeChart(painter, area, life);
+                        }});
     }
     return runs;
 }
 
-void PaintRun(QPainter& painter, PageFlow& flow, const PageRun& run) {
+constexpr std::size_t kNoBreak = std::numeric_limits<std::size_t>::max();
+
+// The run's text from a new page, with a further page started before section `breakBefore`.
+void FlowText(PageFlow& flow, const PageRun& run, std::size_t breakBefore) {
     flow.startPage();
-    run.text(flow);
+    if (run.heading) {
+        run.heading(flow);
+    }
+    for (std::size_t i = 0; i < run.sections.size(); ++i) {
+        if (i == breakBefore) {
+            flow.startPage();
+        }
+        flow.section(run.sections[i]);
+    }
+}
+
+double FigureHeight(const PageFlow& flow) {
+    return flow.pageWidth() * 2 / 3;
+}
+
+double FigureSpace(const PageFlow& flow) {
+    return FigureHeight(flow) / 20;
+}
+
+// The section before which a page starts, so that the figure fits under the text's end:
+// none where it fits under the whole text, or where no break makes it fit.
+std::size_t FigureBreak(const PageRun& run, QPagedPaintDevice& device) {
+    PageFlow whole(nullptr, device);
+    const auto fits = [&run](const PageFlow& flow) {
+        return !run.figure || flow.roomLeft() >= FigureSpace(flow) + FigureHeight(flow);
+    };
+    FlowText(whole, run, kNoBreak);
+    if (fits(whole)) {
+        return kNoBreak;
+    }
+    for (std::size_t at = run.sections.size(); at-- > 1;) {
+        PageFlow broken(nullptr, device);
+        FlowText(broken, run, at);
+        if (fits(broken) && broken.pages() <= whole.pages() + 1) {
+            return at;
+        }
+    }
+    return kNoBreak;
+}
+
+void PaintRun(QPainter& painter, QPagedPaintDevice& device, PageFlow& flow, const PageRun& run) {
+    FlowText(flow, run, FigureBreak(run, device));
     if (run.figure) {
-        const double height = flow.pageWidth() * 2 / 3;
-        const double space = height / 20;
-        const double top = flow.take(space + height) + space;
-        run.figure(painter, QRectF(0, top, flow.pageWidth(), height));
+        const double space = FigureSpace(flow);
+        const double top = flow.take(space + FigureHeight(flow)) + space;
+        run.figure(painter, QRectF(0, top, flow.pageWidth(), FigureHeight(flow)));
     }
 }
 
 } // namespace
-
-QFont ReportFont(int pointSize) {
-    QFont font;
-    // Latin text and digits from a Latin face, the Chinese from the first CJK face the system
-    // has; both are embedded. Noto's CJK faces shape digits next to Latin letters into glyphs
-    // that the PDF's text map cannot name, and their text would not copy out of the file.
-    font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans CJK SC"),
-                      QStringLiteral("Source Han Sans SC"), QStringLiteral("Microsoft YaHei"),
-                      QStringLiteral("PingFang SC"), QStringLiteral("WenQuanYi Micro Hei")});
-    font.setPointSize(pointSize);
-    return font;
-}
 
 bool PaintReport(QPagedPaintDevice& device, const ReportContent& content) {
     device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
@@ -121,9 +143,9 @@ bool PaintReport(QPagedPaintDevice& device, const ReportContent& content) {
     if (!painter.begin(&device)) {
         return false;
     }
-    PageFlow flow(painter, device);
+    PageFlow flow(&painter, device);
     for (const PageRun& run : PageRuns(content)) {
-        PaintRun(painter, flow, run);
+        PaintRun(painter, device, flow, run);
     }
     return painter.end();
 }

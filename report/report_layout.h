@@ -7,15 +7,11 @@
 
 #include "report/report_content.h"
 
-class QFont;
 class QPagedPaintDevice;
 
 namespace cap {
 
 // Sets A4 on the device and paints every page; false where the device cannot be painted on.
 bool PaintReport(QPagedPaintDevice& device, const ReportContent& content);
-
-// The report's font at the given point size: a CJK face, embedded in the PDF.
-QFont ReportFont(int pointSize);
 
 } // namespace cap

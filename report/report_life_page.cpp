@@ -3,7 +3,7 @@
 #include "engine/number_text.h"
 #include "report/holdup_chart_style.h"
 #include "report/holdup_words.h"
-#include "report/report_layout.h"
+#include "report/report_faces.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -46,8 +46,10 @@ ReportSection ProfileSection(const ReportLife& life) {
                           Tr(QT_TRANSLATE_NOOP("Report", "任务剖面")),
                           {}};
     const LifeResult& r = life.result;
-    for (std::size_t i = 0; i < r.profile.size(); ++i) {
-        const ProfileRow& row = r.profile[i];
+    // A profile with a problem gives no analysed rows: the rows are then those given.
+    const std::vector<ProfileRow>& profile = r.profile.empty() ? life.inputs.profile : r.profile;
+    for (std::size_t i = 0; i < profile.size(); ++i) {
+        const ProfileRow& row = profile[i];
         QString value = Tr(QT_TRANSLATE_NOOP("Report", "占比 %1 %，环境 %2 °C，单体 %3 V，%4 A"))
                             .arg(Input(row.sharePercent), Input(row.ambientTemperature),
                                  Input(row.cellVoltage), Input(row.rmsCurrent));
@@ -123,8 +125,12 @@ ReportSection ResultSection(const ReportLife& life) {
             }
         }
     }
-    rows.push_back({Tr(QT_TRANSLATE_NOOP("Report", "结论")), life.verdict, {}, {}});
     return section;
+}
+
+// The words above the window's chart, in a box as the hold-up analysis's verdict.
+ReportSection VerdictSection(const ReportLife& life) {
+    return {{}, {}, {{Tr(QT_TRANSLATE_NOOP("Report", "结论")), life.verdict, {}, {}}}, true};
 }
 
 void PaintChart(QPainter& painter, QRectF area, const ReportLife& life) {
@@ -146,9 +152,10 @@ void PaintChart(QPainter& painter, QRectF area, const ReportLife& life) {
     const double secondsTop = secondsScale.top;
     painter.setFont(ReportFont(8));
     const QFontMetrics metrics(painter.font(), painter.device());
+    // The seconds' title on a line of its own above the frame, half a line clear of it.
     const QRect plot =
         area.toRect().adjusted(metrics.horizontalAdvance(QStringLiteral("0000.00")),
-                               metrics.height(), -metrics.height(), -3 * metrics.height());
+                               metrics.height() * 3 / 2, -metrics.height(), -3 * metrics.height());
     const auto at = [&](double years, double seconds) {
         return QPointF(plot.left() + years / yearsTop * plot.width(),
                        plot.bottom() - seconds / secondsTop * plot.height());
@@ -201,7 +208,7 @@ void PaintChart(QPainter& painter, QRectF area, const ReportLife& life) {
 } // namespace
 
 std::vector<ReportSection> LifeSections(const ReportLife& life) {
-    return {ProfileSection(life), ResultSection(life)};
+    return {ProfileSection(life), ResultSection(life), VerdictSection(life)};
 }
 
 void PaintLifeChart(QPainter& painter, QRectF area, const ReportLife& life) {

@@ -1,6 +1,7 @@
 #include "report/report_pdf.h"
 
 #include "report/pdf_text_map.h"
+#include "report/report_faces.h"
 #include "report/report_layout.h"
 
 #include <QBuffer>
@@ -12,22 +13,14 @@ namespace cap {
 
 namespace {
 
-// The texts that come from outside the program: only they may hold a radical of their own.
-QString OutsideTexts(const ReportContent& content) {
-    QString texts = content.appTitle + content.contactText;
-    for (const auto& [name, text] : content.fields) {
-        texts += text;
-    }
-    if (content.part) {
-        texts +=
-            content.part->model + content.part->supplier + content.part->id + content.part->address;
-    }
-    return texts;
-}
-
 const std::map<char16_t, char16_t>& ReportRadicals() {
     static const std::map<char16_t, char16_t> radicals = RadicalIdeographs(ReportFont(10));
     return radicals;
+}
+
+const QStringList& ReportRadicalFaces() {
+    static const QStringList names = RadicalFaceNames();
+    return names;
 }
 
 } // namespace
@@ -50,7 +43,7 @@ PdfOutcome WriteReportPdf(const ReportContent& content, const QString& path) {
             return {false, QCoreApplication::translate("Report", "无法生成 PDF 页面")};
         }
     }
-    const QByteArray written = WithIdeographTextMaps(pdf, OutsideTexts(content), ReportRadicals());
+    const QByteArray written = WithIdeographTextMaps(pdf, ReportRadicals(), ReportRadicalFaces());
     if (file.write(written) != written.size() || !file.commit()) {
         return {false, file.errorString()};
     }

@@ -94,8 +94,15 @@ QString UnitOf(const Row& row, const ReportContent& content) {
     return unit == FieldUnit::None ? QString() : Tr(UnitText(unit));
 }
 
-// The minutes beside the two times, as the window's red labels show them.
+// The minutes beside the two times, as the window's red labels show them, and the chosen
+// part's rated voltage beside the cell's working voltage, which derating may set below it.
 QString NoteOf(const Row& row, const ReportContent& content) {
+    if (row.field == FieldId::CellVoltage) {
+        if (!content.part || content.part->ratedVoltage.isEmpty()) {
+            return {};
+        }
+        return Tr(QT_TRANSLATE_NOOP("Report", "额定 %1 V")).arg(content.part->ratedVoltage);
+    }
     if (row.field == FieldId::ChargeTime) {
         return content.chargeMinutes;
     }

@@ -22,6 +22,7 @@ struct ReportSection {
     QString pageTitle; // not empty: the section starts a page with this title
     QString heading;
     std::vector<ReportRow> rows;
+    bool boxed = false; // framed and kept on one page, as a window's verdict box
 };
 
 // The report's own title, below the application's title and contact line.

@@ -3,6 +3,7 @@
 # $CAPCALC_FUZZ_BUILD_DIR) and runs each for a share of FUZZ_SECONDS (90 by default), on a
 # copy of the repository's corpus, so that no new input lands in the repository. Exits
 # non-zero when a target finds a crash, a hang or a memory blow-up, and names the input.
+# Each target's output goes to build-fuzz/logs/TARGET.log.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${CAPCALC_FUZZ_BUILD_DIR:-$root/build-fuzz}
@@ -15,6 +16,9 @@ CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Re
     -DCAPCALC_FUZZ=ON -DCAPCALC_GUI=OFF -DCAPCALC_BENCH=OFF
 cmake --build "$build" --parallel 2 --target "${targets[@]/#/capcalc-fuzz-}"
 
+# libFuzzer's progress goes to a log a target; the console gets a line a target.
+logs=$build/logs
+mkdir -p "$logs"
 per_target=$((seconds / ${#targets[@]}))
 ((per_target > 0)) || per_target=1
 failed=()
@@ -32,15 +36,19 @@ for target in "${targets[@]}"; do
     if [ "$target" != number_format ]; then
         dict=(-dict="$fuzz_src/number.dict")
     fi
-    echo "== fuzzing $target for ${per_target}s"
+    log=$logs/$target.log
     status=0
     "$build/tests/fuzz/capcalc-fuzz-$target" "$corpus" "${dict[@]}" \
         -max_total_time="$per_target" -timeout=5 -rss_limit_mb=2048 \
-        -artifact_prefix="$artifacts/" -print_final_stats=1 || status=$?
+        -artifact_prefix="$artifacts/" -print_final_stats=1 >"$log" 2>&1 || status=$?
+    runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
     if ((status != 0)); then
         failed+=("$target")
-        echo "!! $target failed (exit $status); inputs that show it:" >&2
+        tail -n 40 "$log" >&2
+        echo "!! $target failed (exit $status; whole output: $log); inputs that show it:" >&2
         find "$artifacts" -type f -newer "$stamp" -print >&2 || true
+    else
+        echo "$target: ${runs:-?} inputs in ${per_target}s, no fault (log: $log)"
     fi
 done
 
@@ -49,4 +57,4 @@ if ((${#failed[@]})); then
     echo "add each input above to tests/fuzz/regressions/<target>/ once understood" >&2
     exit 1
 fi
-echo "fuzzing found nothing in ${seconds}s"
+echo "fuzzed ${#targets[@]} targets for ${seconds}s, no fault"

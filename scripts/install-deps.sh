@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that capcalc needs to build, run and test.
-# As root it runs apt-get itself; otherwise it prints the one line to run.
+# As root it runs apt-get itself, with apt's and dpkg's progress in build/logs/apt.log (or
+# $CAPCALC_LOG_DIR/apt.log); otherwise it prints the one line to run.
 set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
 
 packages=(
     build-essential cmake ninja-build pkg-config git
     qt6-base-dev qt6-webengine-dev qt6-charts-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libqt6sql6-odbc libgl-dev
+    # Qt's Gui package looks for XKB's CMake files at every configure.
+    libxkbcommon-dev
     qtkeychain-qt6-dev
     poppler-utils
     tdsodbc unixodbc unixodbc-dev freetds-bin
@@ -53,13 +57,26 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 
 if ((${#missing[@]})); then
+    log_dir=${CAPCALC_LOG_DIR:-$root/build/logs}
+    mkdir -p "$log_dir"
+    log=$log_dir/apt.log
     export DEBIAN_FRONTEND=noninteractive
-    apt-get update -qq
-    apt-get install -y -qq "${missing[@]}"
+    echo "installing ${#missing[@]} packages: ${missing[*]} (progress in $log)"
+    { apt-get update -q && apt-get install -y -q "${missing[@]}"; } >"$log" 2>&1 || {
+        tail -n 30 "$log" >&2
+        echo "apt-get failed; its whole output: $log" >&2
+        exit 1
+    }
 fi
 
 if $locale_missing; then
     sed -i 's/^# *\(de_DE.UTF-8 UTF-8\)/\1/' /etc/locale.gen
     grep -q '^de_DE.UTF-8 UTF-8' /etc/locale.gen || echo 'de_DE.UTF-8 UTF-8' >>/etc/locale.gen
     locale-gen >/dev/null
+fi
+
+if ((${#missing[@]})); then
+    echo "installed ${#missing[@]}, all ${#packages[@]} packages present"
+else
+    echo "all ${#packages[@]} packages present"
 fi

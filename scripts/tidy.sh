@@ -8,7 +8,7 @@ build=${CAPCALC_BUILD_DIR:-$root/build}
 # live in the build folder and are left out.
 files=$(cd "$root" && git ls-files '*.cpp' | grep -E '^(engine|text|window|catalogue|webpanel|report|modules|settings|app|tools|tests|bench)/' |
     sed "s#^#$root/#")
-run-clang-tidy -quiet -p "$build" -j "$(nproc)" $files >"$build/clang-tidy.log" 2>&1 || {
+run-clang-tidy -quiet -p "$build" -j "${CAPCALC_JOBS:-$(nproc)}" $files >"$build/clang-tidy.log" 2>&1 || {
     grep -E "(warning|error):" "$build/clang-tidy.log" | sort -u >&2 || cat "$build/clang-tidy.log" >&2
     echo "clang-tidy found problems (full log: $build/clang-tidy.log)" >&2
     exit 1

@@ -263,6 +263,10 @@
         <source>无法建立导入用的临时数据库：%1</source>
         <translation>Cannot set up the temporary database of the import: %1</translation>
     </message>
+    <message>
+        <source>读取期间文件一再被替换（可能正在同步或导入），请稍后再试。</source>
+        <translation>The file was replaced again and again while it was read (perhaps a sync or an import is under way). Please try again later.</translation>
+    </message>
 </context>
 <context>
     <name>Cli</name>
@@ -1187,6 +1191,53 @@
     </message>
 </context>
 <context>
+    <name>FormProfile</name>
+    <message>
+        <source>最低端电压</source>
+        <translation>Lowest terminal voltage</translation>
+    </message>
+    <message>
+        <source>最低端电压所在步</source>
+        <translation>Step of the lowest terminal voltage</translation>
+    </message>
+    <message>
+        <source>最低端电压时刻</source>
+        <translation>Time of the lowest terminal voltage</translation>
+    </message>
+    <message>
+        <source>结束时内部电压</source>
+        <translation>Internal voltage at the end</translation>
+    </message>
+    <message>
+        <source>全程带载</source>
+        <translation>Rides through</translation>
+    </message>
+    <message>
+        <source>失效所在步</source>
+        <translation>Step of the failure</translation>
+    </message>
+    <message>
+        <source>失效时刻</source>
+        <translation>Time of the failure</translation>
+    </message>
+    <message>
+        <source>失效原因</source>
+        <translation>Why it fails</translation>
+    </message>
+    <message>
+        <source>完成的循环数</source>
+        <translation>Passes held</translation>
+    </message>
+    <message>
+        <source>输出能量</source>
+        <translation>Energy delivered</translation>
+    </message>
+    <message>
+        <source>单体有效值电流</source>
+        <translation>Cell rms current</translation>
+    </message>
+</context>
+<context>
     <name>FormSelect</name>
     <message>
         <source>正在读取电容目录…</source>
@@ -1468,6 +1519,42 @@
         <source>寿命 h</source>
         <translation>Life h</translation>
     </message>
+    <message>
+        <source>串×并</source>
+        <translation>Series × parallel</translation>
+    </message>
+    <message>
+        <source>截止电压</source>
+        <translation>Cut-off</translation>
+    </message>
+    <message>
+        <source>最大功率</source>
+        <translation>Max. power</translation>
+    </message>
+    <message>
+        <source>限流</source>
+        <translation>Current limit</translation>
+    </message>
+    <message>
+        <source>无法带载</source>
+        <translation>Cannot carry load</translation>
+    </message>
+    <message>
+        <source>候选图横轴</source>
+        <translation>Chart across</translation>
+    </message>
+    <message>
+        <source>电容组体积</source>
+        <translation>Bank volume</translation>
+    </message>
+    <message>
+        <source>电容组体积 (L)</source>
+        <translation>Bank volume (L)</translation>
+    </message>
+    <message>
+        <source>寿命末期裕量 (%)</source>
+        <translation>Margin at end of life (%)</translation>
+    </message>
 </context>
 <context>
     <name>NumberReadMarker</name>
@@ -1721,6 +1808,10 @@
     <message>
         <source>结论</source>
         <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>额定 %1 V</source>
+        <translation>rated %1 V</translation>
     </message>
 </context>
 <context>

@@ -60,7 +60,8 @@ ReportContent Form1::reportContent(std::optional<ReportHoldup> holdup) const {
         const QString id = m_c.cmbID->currentText();
         const QString model = m_c.cmbType->currentText();
         content.part = ReportPart{model, m_c.txtSup->text(), id,
-                                  PartPageUrl(m_siteHost, id, model).toString(QUrl::FullyEncoded)};
+                                  PartPageUrl(m_siteHost, id, model).toString(QUrl::FullyEncoded),
+                                  m_c.cmbV_c->currentText()};
     }
     content.holdup = std::move(holdup);
     content.life = ShownLife(*this);

@@ -1,5 +1,7 @@
 #include "window/form_life.h"
+#include "window/owned_window.h"
 
+#include "window/fitting_scroll_area.h"
 #include "window/form1.h"
 #include "window/form_holdup.h"
 #include "window/holdup_inputs.h"
@@ -35,7 +37,10 @@ FormLife::FormLife(Form1& mainWindow, FormHoldup& holdup)
     QFont bold = m_verdict->font();
     bold.setBold(true);
     m_verdict->setFont(bold);
-    auto* left = new QVBoxLayout;
+    // The column scrolls on a screen too low for it (a laptop's 768 pixels).
+    auto* column = new QWidget;
+    auto* left = new QVBoxLayout(column);
+    left->setContentsMargins(0, 0, 0, 0);
     left->addWidget(m_profile);
     left->addWidget(m_inputs);
     left->addWidget(m_results, 1);
@@ -44,7 +49,7 @@ FormLife::FormLife(Form1& mainWindow, FormHoldup& holdup)
     right->addWidget(m_verdict);
     right->addWidget(m_chart, 1);
     auto* columns = new QHBoxLayout(this);
-    columns->addLayout(left);
+    columns->addWidget(new FittingScrollArea(column, this));
     columns->addLayout(right, 1);
     connect(m_profile, &LifeProfileEditor::edited, this, &FormLife::analyse);
     // A shared value typed here changes the hold-up analysis too, which recalculates only
@@ -137,10 +142,9 @@ FormLife* ShowLifeWindow(Form1& mainWindow) {
     auto* form = mainWindow.findChild<FormLife*>(QString(), Qt::FindDirectChildrenOnly);
     if (form == nullptr) {
         form = new FormLife(mainWindow, HoldupWindow(mainWindow));
+        form->resize(form->sizeHint());
     }
-    form->show();
-    form->raise();
-    form->activateWindow();
+    ShowBesideMainWindow(*form, mainWindow);
     return form;
 }
 

@@ -8,20 +8,25 @@
 #include "engine/number_text.h"
 #include "window/form1.h"
 #include "window/form_holdup.h"
+#include "window/frozen_column_table.h"
 #include "window/owned_window.h"
 #include "window/select_inputs.h"
+#include "window/selection_chart.h"
 #include "window/selection_parts_reader.h"
 #include "window/selection_table_model.h"
+#include "window/table_copy.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
+#include <QTimer>
 
 #include <functional>
 
@@ -65,9 +70,9 @@ HoldupOptions AnalysisOptions(const SelectionRequirement& r) {
 
 FormSelect::FormSelect(Form1& mainWindow)
     : QWidget(&mainWindow, Qt::Window), m_main(mainWindow), m_inputs(new SelectInputPane(this)),
-      m_table(new QTableView(this)), m_model(new SelectionTableModel(this)),
-      m_note(new QLabel(this)), m_status(new QLabel(this)), m_progress(new QProgressBar(this)),
-      m_reread(new QPushButton(this)),
+      m_table(new FrozenColumnTable(this)), m_model(new SelectionTableModel(this)),
+      m_chart(new SelectionChart(this)), m_note(new QLabel(this)), m_status(new QLabel(this)),
+      m_progress(new QProgressBar(this)), m_reread(new QPushButton(this)),
       m_runner(new SelectionRunner([this](const SelectionOutcome& o) { showOutcome(o); }, this)),
       m_reader(new SelectionPartsReader(
           mainWindow.catalogueSettings(), [this](qint64 n) { showProgress(n); },
@@ -80,26 +85,46 @@ FormSelect::FormSelect(Form1& mainWindow)
     m_table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     m_table->setSortingEnabled(true);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Several rows, to copy them with the header (Ctrl+C); the model's column stays in view
+    // while the table scrolls sideways.
+    m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    CopyHeaderWithRows(*m_table);
     m_note->setObjectName(QStringLiteral("selectNote"));
     m_note->setWordWrap(true);
     m_note->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_status->setObjectName(QStringLiteral("selectStatus"));
+    // A long status wraps rather than widening the window past the screen's edge.
+    m_status->setWordWrap(true);
     m_progress->setObjectName(QStringLiteral("readProgress"));
     m_progress->setRange(0, 0);
     m_progress->hide();
     m_reread->setObjectName(QStringLiteral("reread"));
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(m_inputs, 0, 0, 4, 1);
+    grid->addWidget(m_inputs, 0, 0, 5, 1);
     grid->addWidget(m_note, 0, 1, 1, 2);
     grid->addWidget(m_table, 1, 1, 1, 2);
-    grid->addWidget(m_status, 2, 1);
-    grid->addWidget(m_reread, 2, 2);
-    grid->addWidget(m_progress, 3, 1, 1, 2);
+    grid->addWidget(m_chart, 2, 1, 1, 2);
+    grid->addWidget(m_status, 3, 1);
+    grid->addWidget(m_reread, 3, 2);
+    grid->addWidget(m_progress, 4, 1, 1, 2);
     grid->setColumnStretch(1, 1);
-    grid->setRowStretch(1, 1);
+    grid->setRowStretch(1, 3);
+    grid->setRowStretch(2, 2);
+
+    // The chart shows the table's rows, the current one highlighted; a click on a point makes
+    // its row the current one.
+    connect(m_model, &QAbstractItemModel::modelReset, this,
+            [this] { m_chart->showRows(*m_model, m_table->currentIndex().row()); });
+    connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) { m_chart->highlightRow(current.row()); });
+    connect(m_chart, &SelectionChart::rowClicked, this, [this](int shownRow) {
+        const QModelIndex first = m_model->index(shownRow, 0);
+        m_table->selectionModel()->setCurrentIndex(first, QItemSelectionModel::ClearAndSelect |
+                                                              QItemSelectionModel::Rows);
+        m_table->scrollTo(first);
+    });
 
     // activated: Enter, and a double-click under every style that opens on double-click.
     connect(m_table, &QTableView::activated, this,
@@ -111,7 +136,17 @@ FormSelect::FormSelect(Form1& mainWindow)
     resize(1200, 640);
     m_inputs->field("power")->setFocus();
     recalculate();
-    readCatalogue();
+}
+
+// The parts are read once the window has been painted: the readers' threads, touching tens
+// of megabytes for the first time, would hold back the first paint by a tenth of a second.
+void FormSelect::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    if (!m_firstReadQueued) {
+        m_firstReadQueued = true;
+        // Queued: the children are painted after this event.
+        QTimer::singleShot(0, this, &FormSelect::readCatalogue);
+    }
 }
 
 // The hold-up analysis's inputs where its window exists, else the main window's voltages as
@@ -316,6 +351,7 @@ void FormSelect::retranslate() {
     m_reread->setText(QCoreApplication::translate("FormSelect", "重新读取"));
     m_inputs->retranslate();
     m_model->retranslate();
+    m_chart->retranslate();
     // The problem's words and the status are in the language they were made in until the
     // next edit; making them again now keeps them in step.
     recalculate();

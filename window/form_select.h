@@ -13,6 +13,7 @@
 //   selection_parts_reader.cpp the catalogue's read
 //   selection_runner.cpp       the ranking off the GUI thread
 //   selection_table_model.cpp  the table
+//   selection_chart.cpp        the chart of the table's rows
 
 #include "catalogue/sourced_fetch.h"
 #include "engine/selection.h"
@@ -28,12 +29,13 @@ class QLabel;
 class QModelIndex;
 class QProgressBar;
 class QPushButton;
-class QTableView;
 
 namespace cap {
 
 class Form1;
+class FrozenColumnTable;
 class SelectInputPane;
+class SelectionChart;
 class SelectionPartsReader;
 class SelectionTableModel;
 
@@ -41,7 +43,8 @@ class FormSelect : public QWidget {
     Q_OBJECT
 
 public:
-    // A window of its own, owned by the main window; it reads the catalogue at once.
+    // A window of its own, owned by the main window; it reads the catalogue once it has been
+    // painted.
     explicit FormSelect(Form1& mainWindow);
 
     // Reads the catalogue again, as "重新读取" does.
@@ -53,6 +56,7 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void prefill();
@@ -71,8 +75,9 @@ private:
 
     Form1& m_main;
     SelectInputPane* m_inputs;
-    QTableView* m_table;
+    FrozenColumnTable* m_table;
     SelectionTableModel* m_model;
+    SelectionChart* m_chart;
     QLabel* m_note; // the catalogue's state, or what a chosen row did
     QLabel* m_status; // "共 N 个型号满足要求，已显示前 M 个" with the parts read and skipped
     QProgressBar* m_progress;
@@ -91,6 +96,7 @@ private:
     std::optional<SelectionResult> m_shown;            // its counts (the rows are the model's)
     std::function<QString()> m_choiceNote;             // what a chosen row did
     bool m_pending = false; // a requirement given whose result has not come yet
+    bool m_firstReadQueued = false;
 };
 
 // The menu's "选型…": opens the one selection window, or raises it when it is open.

@@ -6,6 +6,8 @@
 
 #include <QChart>
 #include <QCoreApplication>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QMouseEvent>
 #include <QScatterSeries>
@@ -25,7 +27,9 @@ HoldupChart::HoldupChart(QWidget* parent)
     setRenderHint(QPainter::Antialiasing);
     setMinimumSize(360, 240);
     QChart* c = chart();
-    c->legend()->setAlignment(Qt::AlignBottom);
+    // Beside the plot, one entry a line: below it, in one row, Qt Charts cuts the names
+    // short ("Begin of…") as soon as the chart is narrower than all of them.
+    c->legend()->setAlignment(Qt::AlignRight);
     m_time->setLabelFormat(QStringLiteral("%.4g"));
     m_voltage->setLabelFormat(QStringLiteral("%.4g"));
     c->addAxis(m_time, Qt::AlignBottom);
@@ -50,7 +54,32 @@ HoldupChart::HoldupChart(QWidget* parent)
     c->addSeries(m_ends);
     m_ends->attachAxis(m_time);
     m_ends->attachAxis(m_voltage);
+    m_constantCurrent->setVisible(false);
+    letLegendToggle();
     retranslate();
+}
+
+// A hidden series keeps its legend entry, greyed, so that a second click brings it back.
+void HoldupChart::letLegendToggle() {
+    for (QLegendMarker* marker : chart()->legend()->markers()) {
+        const auto show = [marker] {
+            QAbstractSeries* series = marker->series();
+            marker->setVisible(true);
+            const float alpha = series->isVisible() ? 1.0F : 0.4F;
+            QBrush label = marker->labelBrush();
+            QColor colour = label.color();
+            colour.setAlphaF(alpha);
+            label.setColor(colour);
+            marker->setLabelBrush(label);
+        };
+        connect(marker->series(), &QAbstractSeries::visibleChanged, this, [this, show] {
+            show();
+            markEnds();
+        });
+        connect(marker, &QLegendMarker::clicked, this,
+                [marker] { marker->series()->setVisible(!marker->series()->isVisible()); });
+        show();
+    }
 }
 
 void HoldupChart::retranslate() {
@@ -108,10 +137,18 @@ void HoldupChart::plot(const HoldupResult& result, double dischargeCurrent,
         m_points = {{0, result.cutoffVoltage}, {m_time->max(), result.cutoffVoltage}};
     }
     m_cutoff->replace(m_points);
+    markEnds();
+}
+
+// The end of each curve shown.
+void HoldupChart::markEnds() {
     m_points.clear();
-    for (const auto* curve :
-         {&m_curves.beginOfLife, &m_curves.endOfLife, &m_curves.constantCurrent}) {
-        if (!curve->empty()) {
+    const std::pair<const QLineSeries*, const std::vector<CurvePoint>*> curves[] = {
+        {m_beginOfLife, &m_curves.beginOfLife},
+        {m_endOfLife, &m_curves.endOfLife},
+        {m_constantCurrent, &m_curves.constantCurrent}};
+    for (const auto& [series, curve] : curves) {
+        if (series->isVisible() && !curve->empty()) {
             m_points.append(QPointF(curve->back().time, curve->back().voltage));
         }
     }

@@ -4,6 +4,8 @@
 // horizontal line, the required hold-up time as a vertical one and the end of each discharge
 // marked. The series are made once; each plot replaces their points, so that redrawing on
 // every keystroke stays cheap. The pointer over the plot area shows its time and voltage.
+// A click on a legend entry shows or hides its series; the constant-current curve, the main
+// window's and not the load's, starts hidden.
 
 #include "engine/holdup_curve.h"
 
@@ -48,6 +50,8 @@ private:
     void replacePoints(QLineSeries* series, const std::vector<CurvePoint>& curve);
     void setRanges(const HoldupResult& result, std::optional<double> requiredTime);
     void markRequiredTime(std::optional<double> requiredTime);
+    void markEnds();
+    void letLegendToggle();
 
     HoldupCurves m_curves;
     QList<QPointF> m_points; // reused for every series

@@ -1,48 +1,11 @@
 #include "window/holdup_verdict.h"
 
-#include "engine/significant_text.h"
-#include "report/holdup_words.h"
+#include "report/holdup_verdict_words.h"
 
-#include <QCoreApplication>
 #include <QFormLayout>
 #include <QLabel>
 
 namespace cap {
-namespace {
-
-constexpr int kMarginDigits = 4; // as the window's other results
-
-QString MarginText(double percent) {
-    const QString number = QString::fromStdString(SignificantText(percent, kMarginDigits));
-    return (percent > 0 ? QStringLiteral("+") : QString()) + number + QStringLiteral(" %");
-}
-
-QString VerdictText(const TimeVerdict& verdict) {
-    if (verdict.failure != HoldupFailure::None) {
-        return QCoreApplication::translate("FormHoldup", "不满足：%1")
-            .arg(ReasonWords(ReasonOfFailure(verdict.failure)));
-    }
-    const QString word = verdict.meets ? QCoreApplication::translate("FormHoldup", "满足")
-                                       : QCoreApplication::translate("FormHoldup", "不满足");
-    if (!verdict.marginPercent) {
-        return word;
-    }
-    return QCoreApplication::translate("FormHoldup", "%1，余量 %2")
-        .arg(word, MarginText(*verdict.marginPercent));
-}
-
-} // namespace
-
-TimeVerdict VerdictFor(const Discharge& discharge, double requiredTime) {
-    if (discharge.end == HoldupEnd::None) {
-        return {false, std::nullopt, discharge.failure};
-    }
-    TimeVerdict verdict{discharge.time >= requiredTime, std::nullopt, HoldupFailure::None};
-    if (requiredTime > 0) {
-        verdict.marginPercent = (discharge.time - requiredTime) / requiredTime * 100;
-    }
-    return verdict;
-}
 
 HoldupVerdict::HoldupVerdict(QWidget* parent)
     : QGroupBox(parent), m_beginOfLife(new QLabel(this)), m_endOfLife(new QLabel(this)) {
@@ -59,10 +22,8 @@ HoldupVerdict::HoldupVerdict(QWidget* parent)
 
 void HoldupVerdict::retranslate() {
     auto* form = static_cast<QFormLayout*>(layout());
-    static_cast<QLabel*>(form->labelForField(m_beginOfLife))
-        ->setText(QCoreApplication::translate("FormHoldup", "寿命初期"));
-    static_cast<QLabel*>(form->labelForField(m_endOfLife))
-        ->setText(QCoreApplication::translate("FormHoldup", "寿命末期"));
+    static_cast<QLabel*>(form->labelForField(m_beginOfLife))->setText(BeginOfLifeWords());
+    static_cast<QLabel*>(form->labelForField(m_endOfLife))->setText(EndOfLifeWords());
     showVerdict(m_result, m_requiredTime);
 }
 
@@ -70,28 +31,20 @@ void HoldupVerdict::retranslate() {
 void HoldupVerdict::showVerdict(const HoldupResult& result, std::optional<double> requiredTime) {
     m_result = result;
     m_requiredTime = requiredTime;
-    if (!requiredTime || result.problem != HoldupProblem::None) {
-        setTitle(QCoreApplication::translate("FormHoldup", "所需备电时间"));
-        const QString none = requiredTime
-                                 ? QStringLiteral("—")
-                                 : QCoreApplication::translate("FormHoldup", "未给出所需备电时间");
-        for (QLabel* label : {m_beginOfLife, m_endOfLife}) {
-            label->setText(none);
-            label->setStyleSheet({});
-        }
-        return;
-    }
-    setTitle(QCoreApplication::translate("FormHoldup", "所需备电时间 %1 s")
-                 .arg(QString::fromStdString(SignificantText(*requiredTime, kMarginDigits))));
-    showRow(m_beginOfLife, result.beginOfLife, *requiredTime);
-    showRow(m_endOfLife, result.endOfLife, *requiredTime);
+    const HoldupVerdictWords words = VerdictWordsOf(result, requiredTime);
+    setTitle(words.title);
+    showLine(m_beginOfLife, words.beginOfLife);
+    showLine(m_endOfLife, words.endOfLife);
 }
 
-void HoldupVerdict::showRow(QLabel* label, const Discharge& discharge, double requiredTime) {
-    const TimeVerdict verdict = VerdictFor(discharge, requiredTime);
-    label->setText(VerdictText(verdict));
-    label->setStyleSheet(verdict.meets ? QStringLiteral("color: #006000")
-                                       : QStringLiteral("color: #b00000; font-weight: bold"));
+void HoldupVerdict::showLine(QLabel* label, const VerdictLine& line) {
+    label->setText(line.words);
+    if (!line.meets) {
+        label->setStyleSheet({});
+    } else {
+        label->setStyleSheet(*line.meets ? QStringLiteral("color: #006000")
+                                         : QStringLiteral("color: #b00000; font-weight: bold"));
+    }
 }
 
 } // namespace cap

@@ -1,6 +1,6 @@
 #pragma once
-// Whether the bank holds the load for the required hold-up time, at begin and at end of
-// life, with the margin in percent of the required time.
+// The hold-up analysis's verdict box: whether the bank holds the load for the required
+// hold-up time, at begin and at end of life (the words are holdup_verdict_words.h's).
 
 #include "engine/holdup_analysis.h"
 
@@ -12,15 +12,7 @@ class QLabel;
 
 namespace cap {
 
-struct TimeVerdict {
-    bool meets = false;
-    // (time − required) / required · 100; none where the bank cannot carry the load at all,
-    // or where the required time is 0.
-    std::optional<double> marginPercent;
-    HoldupFailure failure = HoldupFailure::None; // why it cannot carry the load
-};
-
-TimeVerdict VerdictFor(const Discharge& discharge, double requiredTime);
+struct VerdictLine;
 
 class HoldupVerdict : public QGroupBox {
     Q_OBJECT
@@ -33,7 +25,7 @@ public:
     void retranslate();
 
 private:
-    void showRow(QLabel* label, const Discharge& discharge, double requiredTime);
+    static void showLine(QLabel* label, const VerdictLine& line);
 
     QLabel* m_beginOfLife;
     QLabel* m_endOfLife;

@@ -1,6 +1,8 @@
 #include "window/select_inputs.h"
 
+#include "engine/number_text.h"
 #include "engine/selection_options.h"
+#include "window/number_read_marker.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -82,6 +84,7 @@ SelectInputPane::SelectInputPane(QWidget* parent) : QGroupBox(parent) {
     m_limitCaption = new QLabel(this);
     m_limit = new QLineEdit(QString::number(kDefaultRows), this);
     m_limit->setObjectName(QStringLiteral("in_limit"));
+    NumberReadMarker::attach(m_limit);
     m_limitCaption->setBuddy(m_limit);
     grid->addWidget(m_limitCaption, row + 1, kCaption);
     grid->addWidget(m_limit, row + 1, kEdit);
@@ -110,6 +113,7 @@ void SelectInputPane::addInput(std::string_view option, const char* caption, con
     edit->setObjectName(ObjectName(option));
     auto* label = new QLabel(this);
     label->setBuddy(edit);
+    NumberReadMarker::attach(edit);
     auto* unitLabel = new QLabel(QString::fromUtf8(unit), this);
     grid->addWidget(label, row, kCaption);
     grid->addWidget(edit, row, kEdit);
@@ -170,8 +174,10 @@ SelectInputPane::Reading SelectInputPane::reading() const {
         if (text.isEmpty() && IsOptional(input.option)) {
             continue;
         }
-        const std::optional<double> value = WhollyNumber(text.toStdString());
-        if (!value) {
+        // As every number field of the program: read by its leading number, which the
+        // field's marker shows; only a text with no number at all is refused.
+        const std::string typed = text.toStdString();
+        if (ReadingOf(typed) == NumberReading::None) {
             return {
                 std::nullopt,
                 text.isEmpty()
@@ -179,16 +185,18 @@ SelectInputPane::Reading SelectInputPane::reading() const {
                     : QCoreApplication::translate("FormSelect", "%1不是数字")
                           .arg(Tr(input.source))};
         }
-        FindSelectionOption(input.option)->set(requirement, *value);
+        FindSelectionOption(input.option)->set(requirement, ParseNumber(typed));
     }
     requirement.sort = m_sort->currentIndex() == 1 ? SelectionSort::Volume : SelectionSort::Cells;
-    const std::optional<double> rows = WhollyNumber(m_limit->text().toStdString());
-    if (!rows || *rows != std::floor(*rows) || *rows < 1 || *rows > kMaxRows) {
+    const std::string rowsTyped = m_limit->text().toStdString();
+    const double rows = ParseNumber(rowsTyped);
+    if (ReadingOf(rowsTyped) == NumberReading::None || rows != std::floor(rows) || rows < 1 ||
+        rows > kMaxRows) {
         return {std::nullopt,
                 QCoreApplication::translate("FormSelect", "显示行数须为 1 到 %1 之间的整数")
                     .arg(kMaxRows)};
     }
-    requirement.limit = std::size_t(*rows);
+    requirement.limit = std::size_t(rows);
     if (const SelectionProblem problem = CheckRequirement(requirement);
         problem != SelectionProblem::None) {
         return {std::nullopt, SelectionProblemWords(problem)};

@@ -20,7 +20,7 @@ struct Caption {
     const char* source;
 };
 
-constexpr std::array<Caption, 19> kCaptions = {{
+constexpr std::array<Caption, 20> kCaptions = {{
     {"capid", QT_TRANSLATE_NOOP("FormSelect", "编号")},
     {"model", QT_TRANSLATE_NOOP("FormSelect", "型号")},
     {"supplier", QT_TRANSLATE_NOOP("FormSelect", "供应商")},
@@ -28,6 +28,7 @@ constexpr std::array<Caption, 19> kCaptions = {{
     {"unit", QT_TRANSLATE_NOOP("FormSelect", "单位")},
     {"rated_V", QT_TRANSLATE_NOOP("FormSelect", "额定电压 V")},
     {"esr_ohm", QT_TRANSLATE_NOOP("FormSelect", "单体 ESR Ω")},
+    {"series_parallel", QT_TRANSLATE_NOOP("FormSelect", "串×并")},
     {"series", QT_TRANSLATE_NOOP("FormSelect", "串联数")},
     {"parallel", QT_TRANSLATE_NOOP("FormSelect", "并联数")},
     {"cells", QT_TRANSLATE_NOOP("FormSelect", "单体总数")},
@@ -42,6 +43,62 @@ constexpr std::array<Caption, 19> kCaptions = {{
     {"life_h", QT_TRANSLATE_NOOP("FormSelect", "寿命 h")},
 }};
 
+// The window's own column: the bank's cells in series and strings, as "6 × 2"; it sorts by
+// the number of cells, the rank's first criterion.
+constexpr std::string_view kSeriesParallel = "series_parallel";
+
+SelectionValue CellsOf(const SelectionRow& row, const CataloguePart& /*part*/) {
+    return row.cells;
+}
+
+// The results a choice turns on first after the model, then the part's data and the rest
+// of the bank; a column the table of columns gains later comes last.
+std::vector<SelectionColumn> MakeWindowColumns() {
+    constexpr std::array<std::string_view, 18> kOrder = {
+        "model",    "series_parallel", "holdup_eol_s",  "margin_pct",   "life_h",
+        "volume_L", "supplier",        "cap",           "unit",         "rated_V",
+        "esr_ohm",  "cells",           "capacitance_F", "bank_esr_ohm", "holdup_s",
+        "end_eol",  "stored_J",        "capid"};
+    std::vector<SelectionColumn> columns;
+    for (const std::string_view key : kOrder) {
+        if (key == kSeriesParallel) {
+            columns.push_back({kSeriesParallel, &CellsOf});
+        }
+        for (const SelectionColumn& column : SelectionColumns()) {
+            if (column.key == key) {
+                columns.push_back(column);
+            }
+        }
+    }
+    for (const SelectionColumn& column : SelectionColumns()) {
+        const bool shown = std::find(kOrder.begin(), kOrder.end(), column.key) != kOrder.end();
+        if (!shown && column.key != "series" && column.key != "parallel") {
+            columns.push_back(column);
+        }
+    }
+    return columns;
+}
+
+const std::vector<SelectionColumn>& WindowColumns() {
+    static const std::vector<SelectionColumn> columns = MakeWindowColumns();
+    return columns;
+}
+
+// How the end-of-life discharge ended, in a word; the whole sentence is the tooltip.
+QString EndWord(HoldupEnd end) {
+    switch (end) {
+    case HoldupEnd::Voltage:
+        return QCoreApplication::translate("FormSelect", "截止电压");
+    case HoldupEnd::Power:
+        return QCoreApplication::translate("FormSelect", "最大功率");
+    case HoldupEnd::Current:
+        return QCoreApplication::translate("FormSelect", "限流");
+    case HoldupEnd::None:
+        break;
+    }
+    return QCoreApplication::translate("FormSelect", "无法带载");
+}
+
 QString ShownText(const SelectionValue& value) {
     if (const auto* text = std::get_if<std::string_view>(&value)) {
         return QString::fromUtf8(text->data(), qsizetype(text->size()));
@@ -53,7 +110,7 @@ QString ShownText(const SelectionValue& value) {
         return QString::fromStdString(SignificantText(*number, kShownDigits));
     }
     if (const auto* end = std::get_if<HoldupEnd>(&value)) {
-        return EndWords(*end);
+        return EndWord(*end);
     }
     return {};
 }
@@ -112,21 +169,29 @@ int SelectionTableModel::rowCount(const QModelIndex& parent) const {
 }
 
 int SelectionTableModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : int(SelectionColumns().size());
+    return parent.isValid() ? 0 : int(WindowColumns().size());
 }
 
 QVariant SelectionTableModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) {
         return {};
     }
-    const SelectionColumn& column = SelectionColumns()[std::size_t(index.column())];
-    const SelectionValue value = column.value(row(index.row()), part(index.row()));
+    const SelectionColumn& column = WindowColumns()[std::size_t(index.column())];
+    const SelectionRow& shown = row(index.row());
+    const SelectionValue value = column.value(shown, part(index.row()));
+    if (role == Qt::DisplayRole && column.key == kSeriesParallel) {
+        return QStringLiteral("%1 × %2").arg(shown.series).arg(shown.parallel);
+    }
     if (role == Qt::DisplayRole) {
         return ShownText(value);
     }
+    if (role == Qt::ToolTipRole) {
+        const auto* end = std::get_if<HoldupEnd>(&value);
+        return end ? QVariant(EndWords(*end)) : QVariant();
+    }
     if (role == Qt::TextAlignmentRole) {
         const bool text = std::holds_alternative<std::string_view>(value) ||
-                          std::holds_alternative<HoldupEnd>(value);
+                          std::holds_alternative<HoldupEnd>(value) || column.key == kSeriesParallel;
         return QVariant::fromValue(Qt::AlignVCenter | (text ? Qt::AlignLeft : Qt::AlignRight));
     }
     return {};
@@ -139,7 +204,7 @@ QVariant SelectionTableModel::headerData(int section, Qt::Orientation orientatio
     if (orientation == Qt::Vertical) {
         return section + 1;
     }
-    return SelectionCaption(SelectionColumns()[std::size_t(section)].key);
+    return SelectionCaption(WindowColumns()[std::size_t(section)].key);
 }
 
 void SelectionTableModel::sort(int column, Qt::SortOrder order) {
@@ -158,7 +223,7 @@ void SelectionTableModel::sortRows() {
     if (m_sortColumn < 0) {
         return;
     }
-    const SelectionColumn& column = SelectionColumns()[std::size_t(m_sortColumn)];
+    const SelectionColumn& column = WindowColumns()[std::size_t(m_sortColumn)];
     const std::vector<CataloguePart>& parts = *m_parts;
     // Stable: rows of one value keep the rank's order.
     std::stable_sort(m_rows.begin(), m_rows.end(),

@@ -1,8 +1,11 @@
 #pragma once
 // The selection window's table: the listed rows under the command line's columns with
-// captions in the language in use, numbers to four significant digits as in the hold-up analysis. A
-// click on a header sorts the rows shown; the order stays through new results until another click.
-// A sort by column -1 is the rank's order.
+// captions in the language in use, numbers to four significant digits as in the hold-up
+// analysis. The model comes first, then the results a choice turns on (series × parallel in
+// one column, the end-of-life hold-up, the margin, the life, the volume), then the rest; the
+// end of the discharge is a word, its sentence the tooltip. A click on a header sorts the rows
+// shown; the order stays through new results until another click. A sort by column -1 is the
+// rank's order.
 
 #include "window/selection_runner.h"
 

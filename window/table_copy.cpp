@@ -14,6 +14,8 @@
 namespace cap {
 namespace {
 
+constexpr const char* kCopiesHeader = "capcalcCopiesHeader";
+
 class TableCopy : public QObject {
 public:
 protected:
@@ -43,19 +45,35 @@ QString SelectedRowsText(const QTableView& table) {
     for (const QModelIndex& index : selection->selectedIndexes()) {
         rows.insert(index.row());
     }
+    if (rows.empty()) {
+        return {};
+    }
     const QHeaderView* header = table.horizontalHeader();
-    QString text;
-    for (const int row : rows) {
+    const auto line = [&](const auto& cellText) {
         QStringList cells;
         for (int visual = 0; visual < header->count(); ++visual) {
             const int column = header->logicalIndex(visual);
             if (!header->isSectionHidden(column)) {
-                cells.append(table.model()->index(row, column).data().toString());
+                cells.append(cellText(column));
             }
         }
-        text += PlainLine(cells);
+        return PlainLine(cells);
+    };
+    QString text;
+    if (table.property(kCopiesHeader).toBool()) {
+        text += line([&](int column) {
+            return table.model()->headerData(column, Qt::Horizontal).toString();
+        });
+    }
+    for (const int row : rows) {
+        text +=
+            line([&](int column) { return table.model()->index(row, column).data().toString(); });
     }
     return text;
+}
+
+void CopyHeaderWithRows(QTableView& table) {
+    table.setProperty(kCopiesHeader, true);
 }
 
 void LetTablesCopyTheirRows() {

@@ -13,7 +13,11 @@ namespace cap {
 // Installs the handling on the application, once however often it is called.
 void LetTablesCopyTheirRows();
 
-// The selected rows of the table as that text; empty when nothing is selected.
+// The selected rows of the table as that text; empty when nothing is selected. After the
+// header's captions, in a line of their own, for a table marked by CopyHeaderWithRows.
 QString SelectedRowsText(const QTableView& table);
+
+// From now on a copy of the table's rows begins with its header.
+void CopyHeaderWithRows(QTableView& table);
 
 } // namespace cap

@@ -9,12 +9,9 @@
 
 namespace {
 
-// 1 kW through a 92 % converter for 5 s down to 8 V.
+// The shared bank and load, for 5 s down to 8 V.
 cap::HoldupInputs ModuleHoldup() {
-    cap::HoldupInputs inputs;
-    inputs.window = cap::bench::LargeCellModule();
-    inputs.options.loadPower = 1000;
-    inputs.options.efficiencyPercent = 92;
+    cap::HoldupInputs inputs = cap::bench::LargeCellHoldup();
     inputs.options.requiredTime = 5;
     return inputs;
 }

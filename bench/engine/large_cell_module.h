@@ -1,7 +1,7 @@
 #pragma once
 // The bank that the analyses' benchmarks share: the large cell in a module of 6 × 2 at 16 V.
 
-#include "engine/holdup_bank.h"
+#include "engine/holdup_analysis.h"
 
 namespace cap::bench {
 
@@ -17,6 +17,15 @@ inline cap::MainWindowValues LargeCellModule() {
     window.baseLife = 3000;
     window.ratedTemperature = 85;
     return window;
+}
+
+// That bank behind a 92 % converter carrying 1 kW.
+inline cap::HoldupInputs LargeCellHoldup() {
+    cap::HoldupInputs inputs;
+    inputs.window = LargeCellModule();
+    inputs.options.loadPower = 1000;
+    inputs.options.efficiencyPercent = 92;
+    return inputs;
 }
 
 } // namespace cap::bench

@@ -115,9 +115,14 @@ int main(int argc, char** argv) {
     catalogue.file = file;
     catalogue.source = CatalogueSource::File;
     Form1 window({}, {}, {}, catalogue); // no site host: the panel loads nothing
-    if (!ShownForBench(window)) {
+    // The web engine starts after the main window's first paint, for a tenth of a second
+    // on the GUI thread: over before a user opens the selection, so before it here too.
+    bool panelStarted = false;
+    QObject::connect(&window, &Form1::webPanelStarted, [&] { panelStarted = true; });
+    if (!ShownForBench(window) || !WaitFor([&] { return panelStarted; }, 30'000)) {
         return 1;
     }
+    WaitFor([] { return false; }, 2000);
     Ticker ticker;
     ticker.start();
     QElapsedTimer opening;

@@ -1,6 +1,8 @@
 // A normal start of the program prints nothing; asked for diagnostics, it prints Qt's and
 // the web engine's notes as usual.
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -67,12 +69,19 @@ void QuietStartTest::cleanupTestCase() {
 void QuietStartTest::startPrintsNothingUnlessAskedFor_data() {
     QTest::addColumn<QString>("variable");
     QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("siteHost");
     QTest::addColumn<bool>("quiet");
-    QTest::newRow("normal start") << QString() << QString() << true;
+    // Port 9 (discard) is closed on a test machine: the engine shows its error page, whose
+    // scripts write to the console.
+    const QString unreachable = QStringLiteral("127.0.0.1:9");
+    QTest::newRow("normal start") << QString() << QString() << QString() << true;
+    QTest::newRow("site unreachable") << QString() << QString() << unreachable << true;
     QTest::newRow("CAPCALC_DEBUG=1") << "CAPCALC_DEBUG"
-                                     << "1" << false;
+                                     << "1" << QString() << false;
+    QTest::newRow("site unreachable, CAPCALC_DEBUG=1") << "CAPCALC_DEBUG"
+                                                       << "1" << unreachable << false;
     QTest::newRow("QT_LOGGING_RULES") << "QT_LOGGING_RULES"
-                                      << "qt.webenginecontext.info=true" << false;
+                                      << "qt.webenginecontext.info=true" << QString() << false;
 }
 
 // Without XDG_RUNTIME_DIR, as under a bare X session or su, Qt notes its fallback folder:
@@ -80,8 +89,14 @@ void QuietStartTest::startPrintsNothingUnlessAskedFor_data() {
 void QuietStartTest::startPrintsNothingUnlessAskedFor() {
     QFETCH(QString, variable);
     QFETCH(QString, value);
+    QFETCH(QString, siteHost);
     QFETCH(bool, quiet);
     QVERIFY(m_home.isValid());
+    QVERIFY(QDir(m_home.path()).mkpath(QStringLiteral("config/capcalc")));
+    QFile settings(m_home.filePath(QStringLiteral("config/capcalc/capcalc.ini")));
+    QVERIFY(settings.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    settings.write("[General]\nSiteHost=" + siteHost.toUtf8() + "\n");
+    settings.close();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("HOME"), m_home.path());
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
@@ -107,6 +122,9 @@ void QuietStartTest::startPrintsNothingUnlessAskedFor() {
         QCOMPARE(printed, QString());
     } else {
         QVERIFY2(printed.contains(QLatin1String("XDG_RUNTIME_DIR")), qPrintable(printed));
+        if (!siteHost.isEmpty()) {
+            QVERIFY2(printed.contains(QLatin1String("js: ")), qPrintable(printed));
+        }
     }
 }
 

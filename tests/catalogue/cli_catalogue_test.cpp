@@ -278,6 +278,30 @@ TEST(CliCatalogue, ImportAndSyncRefuseTargetsThatAreNoFileOrTheSource) {
     EXPECT_EQ(home.cli({"catalogue", "check", old}).status, 0);
 }
 
+// Two parts whose ids, the table's rowids, lie two billion apart: the selection reads them
+// in the room of two, and the check passes the file.
+TEST(CliCatalogue, IdsFarApartAreSelectedAndChecked) {
+    const ConfigHome home;
+    const QString file = home.file("sparse.sqlite");
+    ASSERT_TRUE(BuildSqliteFile(
+        file, {"CREATE TABLE Supplier (id INTEGER PRIMARY KEY, Supplier TEXT)",
+               "INSERT INTO Supplier VALUES (1, 'M')",
+               "CREATE TABLE cap (capid INTEGER PRIMARY KEY, cap TEXT, RatedVoltage TEXT, danwei "
+               "TEXT, TYPE, size, SupplierID, io, \"to\", esr, lo, checked, vipclass)",
+               "INSERT INTO cap VALUES (1, '100', '2.5', 'F', 'T', '10x10', 1, 5, 65, 0, 1000, "
+               "1, 1), (2024000001, '10', '2.5', 'F', 'T', '5x10', 1, 1, 65, 0, 1000, 1, 2)"}));
+    home.set("CatalogueFile", file);
+
+    const CliRun select = home.cli({"select", "--current", "1", "--time", "10", "--bus", "5",
+                                    "--to", "2.5", "--cap-loss", "0", "--esr-factor", "1"});
+    EXPECT_EQ(select.status, 0) << select.err.toStdString();
+    EXPECT_TRUE(select.err.contains(QStringLiteral("read 2 parts"))) << select.err.toStdString();
+    EXPECT_TRUE(select.out.contains(QStringLiteral("2024000001"))) << select.out.toStdString();
+    const CliRun check = home.cli({"catalogue", "check", file});
+    EXPECT_EQ(check.status, 0) << check.err.toStdString();
+    EXPECT_TRUE(check.out.contains(QStringLiteral("已审核的电容 2 个"))) << check.out.toStdString();
+}
+
 // Texts from the catalogue file and from the settings reach the terminal escaped, each
 // message on its one line: no forged second line, no escape sequence that clears the screen.
 TEST(CliCatalogue, TextsFromTheFileAndTheSettingsAreShownEscaped) {

@@ -17,13 +17,19 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
 
+#include <sqlite3.h>
+
 #include <algorithm>
+#include <atomic>
+#include <filesystem>
 #include <functional>
 #include <mutex>
+#include <thread>
 
 using namespace cap;
 using namespace cap::test;
@@ -59,6 +65,24 @@ bool Build(const QString& file, const QStringList& statements) {
 
 const QString kSupplierTable = QStringLiteral("CREATE TABLE Supplier (id INTEGER, Supplier TEXT)");
 
+// A catalogue of `rows` approved parts of one supplier, capid the rowid: `capid` gives the
+// id of row i (1 to rows) as an SQL expression.
+QStringList CatalogueOfRows(int rows, const QString& capid, const QString& supplier = "S") {
+    return {kSupplierTable,
+            QStringLiteral("INSERT INTO Supplier VALUES (1, '%1')").arg(supplier),
+            QStringLiteral("CREATE TABLE cap (capid INTEGER PRIMARY KEY, cap TEXT, RatedVoltage "
+                           "TEXT, danwei TEXT, TYPE, size, SupplierID, io, \"to\", esr, lo, "
+                           "checked, vipclass)"),
+            QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE "
+                           "i < %1) INSERT INTO cap SELECT %2, '1', '2.7', 'F', 'T', '8x8', 1, 1, "
+                           "65, 0.01, 1000, 1, 1 FROM n")
+                .arg(rows)
+                .arg(capid),
+            QStringLiteral("CREATE TABLE catalogue_copy (server TEXT, database TEXT, copied_at "
+                           "TEXT)"),
+            QStringLiteral("INSERT INTO catalogue_copy VALUES ('test', '%1', NULL)").arg(supplier)};
+}
+
 } // namespace
 
 class TestLocalCatalogue : public QObject {
@@ -84,6 +108,9 @@ private slots:
     void everyApprovedPartFromServerAndFile();
     void largeReadTellsHowFarItHasGot_data();
     void largeReadTellsHowFarItHasGot();
+    void idsFarApartAreReadByTheirRows_data();
+    void idsFarApartAreReadByTheirRows();
+    void fileReplacedDuringTheReadGivesOneFilesParts();
 
 private:
     CatalogueTestServer m_server;
@@ -252,6 +279,141 @@ void TestLocalCatalogue::largeReadTellsHowFarItHasGot() {
         QCOMPARE(read.capidNumber.value_or(-1), double(ids.at(read.part)));
         QCOMPARE(read.capacitance, engine.valid[i].capacitance);
     }
+}
+
+// Room and ranges follow the rows there are, not the span of their ids: two parts whose ids
+// lie two billion apart, ids at both ends of the 64-bit range, and enough rows for several
+// readers spread over the whole range or dense but for one far id. Ids are shown as the
+// doubles the online lookup makes of them (the largest rounds up to 2^63).
+void TestLocalCatalogue::idsFarApartAreReadByTheirRows_data() {
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QString>("capid"); // of row i
+    QTest::addColumn<QString>("firstId");
+    QTest::addColumn<QString>("lastId");
+
+    const QString lowest = QStringLiteral("-9223372036854775808");
+    const QString highest = QStringLiteral("9223372036854775807");
+    QTest::newRow("two parts, ids 1 and 2024000001")
+        << 2 << "CASE i WHEN 1 THEN 1 ELSE 2024000001 END"
+        << "1"
+        << "2024000001";
+    QTest::newRow("two parts at the ends of the range")
+        << 2 << QStringLiteral("CASE i WHEN 1 THEN %1 ELSE %2 END").arg(lowest, highest)
+        << "-9223372036854775808"
+        << "9223372036854775808";
+    // The step keeps every product within the 64-bit integers, which SQLite would make a real.
+    QTest::newRow("30,000 parts over the whole range")
+        << 30'000
+        << QStringLiteral("CASE i WHEN 1 THEN %1 WHEN 30000 THEN %2 ELSE (i - 15000) * "
+                          "614891469123651 END")
+               .arg(lowest, highest)
+        << "-9223372036854775808"
+        << "9223372036854775808";
+    QTest::newRow("30,000 dense parts and one far away")
+        << 30'001 << "CASE i WHEN 30001 THEN 4611686018427387904 ELSE i END"
+        << "1"
+        << "4611686018427387904";
+}
+
+void TestLocalCatalogue::idsFarApartAreReadByTheirRows() {
+    QFETCH(int, rows);
+    QFETCH(QString, capid);
+    QFETCH(QString, firstId);
+    QFETCH(QString, lastId);
+    const QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("sparse.sqlite"));
+    QVERIFY(Build(file, CatalogueOfRows(rows, capid)));
+
+    const LocalOutcome local = ReadLocalApprovedParts(file);
+    QVERIFY2(local.fault.isEmpty(), qPrintable(local.fault));
+    QCOMPARE(int(local.parts.size()), rows);
+    QCOMPARE(QString::fromStdString(local.parts.front().capid), firstId);
+    QCOMPARE(QString::fromStdString(local.parts.back().capid), lastId);
+    QVERIFY(std::is_sorted(local.parts.begin(), local.parts.end(),
+                           [](const CataloguePart& a, const CataloguePart& b) {
+                               return std::stod(a.capid) <= std::stod(b.capid);
+                           }));
+    QCOMPARE(CheckLocalCatalogue(file).approvedParts, qint64(rows));
+}
+
+namespace {
+
+// Renames one file over another right after SQLite's n-th open of it as a database, as sync
+// and import replace a catalogue: a read then meets the swap between its connections' opens.
+// SQLite's default file system while it lives, for every connection of the process.
+class SwapAfterOpen {
+public:
+    SwapAfterOpen(const QString& path, const QString& replacement, int opens)
+        : m_path(QFileInfo(path).canonicalFilePath().toStdString()),
+          m_replacement(replacement.toStdString()), m_opens(opens),
+          m_real(sqlite3_vfs_find(nullptr)) {
+        m_vfs = *m_real;
+        m_vfs.zName = "capcalc-test-swap-after-open";
+        m_vfs.pNext = nullptr;
+        m_vfs.xOpen = &SwapAfterOpen::open;
+        active = this;
+        sqlite3_vfs_register(&m_vfs, 1);
+    }
+    ~SwapAfterOpen() {
+        sqlite3_vfs_register(m_real, 1);
+        sqlite3_vfs_unregister(&m_vfs);
+        active = nullptr;
+    }
+    SwapAfterOpen(const SwapAfterOpen&) = delete;
+    SwapAfterOpen& operator=(const SwapAfterOpen&) = delete;
+
+    bool swapped() const { return m_swapped; }
+
+private:
+    static int open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags,
+                    int* outFlags) {
+        SwapAfterOpen* self = active;
+        const int status = self->m_real->xOpen(self->m_real, name, file, flags, outFlags);
+        if (status == SQLITE_OK && (flags & SQLITE_OPEN_MAIN_DB) != 0 && name != nullptr &&
+            self->m_path == name && ++self->m_seen == self->m_opens) {
+            std::error_code error;
+            std::filesystem::rename(self->m_replacement, self->m_path, error);
+            self->m_swapped = !error;
+        }
+        return status;
+    }
+
+    static inline SwapAfterOpen* active = nullptr;
+    std::string m_path;
+    std::string m_replacement;
+    int m_opens;
+    std::atomic<int> m_seen{0};
+    std::atomic<bool> m_swapped{false};
+    sqlite3_vfs* m_real;
+    sqlite3_vfs m_vfs{};
+};
+
+} // namespace
+
+// The file is replaced after the third of the read's opens (the checks' connection, then
+// the readers'): the parts and the copy's record all come from one file.
+void TestLocalCatalogue::fileReplacedDuringTheReadGivesOneFilesParts() {
+    if (std::thread::hardware_concurrency() < 2) {
+        QSKIP("one reader on this machine: its one connection opens before any swap");
+    }
+    const QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("parts.sqlite"));
+    const QString replacement = dir.filePath(QStringLiteral("parts.sqlite.new"));
+    QVERIFY(Build(file, CatalogueOfRows(65'000, "i", "A")));
+    QVERIFY(Build(replacement, CatalogueOfRows(60'000, "i + 100000", "B")));
+
+    LocalOutcome local;
+    {
+        const SwapAfterOpen swap(file, replacement, 3);
+        local = ReadLocalApprovedParts(file);
+        QVERIFY(swap.swapped());
+    }
+    QVERIFY2(local.fault.isEmpty(), qPrintable(local.fault));
+    const QString from = local.copy.database;
+    QCOMPARE(int(local.parts.size()), from == "A" ? 65'000 : 60'000);
+    QVERIFY(std::all_of(local.parts.begin(), local.parts.end(), [&](const CataloguePart& p) {
+        return QString::fromStdString(p.supplier) == from;
+    }));
 }
 
 void TestLocalCatalogue::copyHoldsEveryApprovedPartAndWhereItCameFrom() {

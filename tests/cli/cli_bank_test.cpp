@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,16 +25,6 @@ cap::test::RunResult Bank(const Args& options) {
     return cap::test::RunProgram(CAPCALC_CLI_PATH, args);
 }
 
-Keys KeysOf(const std::string& out) {
-    Keys keys;
-    std::istringstream lines(out);
-    for (std::string line; std::getline(lines, line);) {
-        const auto equals = line.find('=');
-        keys[line.substr(0, equals)] = line.substr(equals + 1);
-    }
-    return keys;
-}
-
 double Number(const Keys& keys, const std::string& key) {
     return std::stod(keys.at(key));
 }
@@ -44,7 +33,7 @@ TEST(CliBank, WorstCellOfASpreadString) {
     const cap::test::RunResult result = Bank({"--cap-tolerance", "0,20", "--leakage", "13,7",
                                               "--balancing", "resistor:50", "--surge", "2.85"});
     ASSERT_EQ(result.status, 0) << result.err;
-    const Keys keys = KeysOf(result.out);
+    const Keys keys = cap::test::KeyValues(result.out);
     EXPECT_EQ(keys.at("series"), "6");
     EXPECT_NEAR(Number(keys, "cell_charge_V"), 3.0968, 5e-5);           // 16/(1 + 5/1.2)
     EXPECT_NEAR(Number(keys, "cell_steady_V"), 16.0 / 6 + 0.25, 1e-12); // + 50·5/6·6 mA
@@ -61,7 +50,7 @@ TEST(CliBank, WorstCellOfASpreadString) {
 TEST(CliBank, WithoutBalancingTheSteadyVoltageHasNoBound) {
     const cap::test::RunResult result = Bank({"--leakage", "13,7"});
     ASSERT_EQ(result.status, 0) << result.err;
-    const Keys keys = KeysOf(result.out);
+    const Keys keys = cap::test::KeyValues(result.out);
     EXPECT_EQ(keys.at("cell_steady_V"), "none");
     EXPECT_EQ(keys.at("cell_worst_V"), "none");
     EXPECT_EQ(keys.at("over_rated"), "yes");
@@ -73,7 +62,7 @@ TEST(CliBank, StandbyChargeReadyAndColdCorner) {
               "--charge-power", "20", "--power", "20", "--to", "6", "--time", "2",
               "--cold-esr-factor", "2.5", "--cold-cap-factor", "0.9"});
     ASSERT_EQ(result.status, 0) << result.err;
-    const Keys keys = KeysOf(result.out);
+    const Keys keys = cap::test::KeyValues(result.out);
     // Per cell 10 F on 1 kΩ from 16/6 V to 8/6 V: R·C·ln 2.
     EXPECT_NEAR(Number(keys, "standby_s"), 10000 * 0.6931471805599453, 1e-6);
     EXPECT_NEAR(Number(keys, "standby_h"), Number(keys, "standby_s") / 3600, 1e-9);
@@ -90,7 +79,7 @@ TEST(CliBank, StandbyChargeReadyAndColdCorner) {
 TEST(CliBank, ReadyIsNoneWhereTheBusVoltageCannotHoldTheTime) {
     const cap::test::RunResult result = Bank({"--power", "20", "--to", "6", "--time", "1000"});
     ASSERT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(KeysOf(result.out).at("ready_V"), "none");
+    EXPECT_EQ(cap::test::KeyValues(result.out).at("ready_V"), "none");
 }
 
 struct ErrorCase {

@@ -142,4 +142,14 @@ RunResult RunProgram(const std::string& program, const std::vector<std::string>&
     return result;
 }
 
+std::map<std::string, std::string> KeyValues(const std::string& out) {
+    std::map<std::string, std::string> keys;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);) {
+        const auto equals = line.find('=');
+        keys[line.substr(0, equals)] = equals == std::string::npos ? "" : line.substr(equals + 1);
+    }
+    return keys;
+}
+
 } // namespace cap::test

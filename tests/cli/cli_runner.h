@@ -1,6 +1,7 @@
 #pragma once
 // Runs a program with arguments and collects its exit status, stdout and stderr.
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,9 @@ enum class Output {
     FullDevice, // /dev/full, where every write fails with "no space"
     ClosedPipe, // a pipe whose reader is gone before the program starts
 };
+
+// The lines NAME=VALUE of a run's output, by name.
+std::map<std::string, std::string> KeyValues(const std::string& out);
 
 RunResult RunProgram(const std::string& program, const std::vector<std::string>& args,
                      Output output = Output::Collected);

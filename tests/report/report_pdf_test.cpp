@@ -11,10 +11,14 @@
 #include "report/holdup_words.h"
 #include "report/report_pdf.h"
 #include "report/report_rows.h"
+#include "report/report_text.h"
+
+#include <algorithm>
 
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -63,6 +67,32 @@ ReportHoldup HoldupFor(const ReportContent& content, const HoldupOptions& option
     holdup.result = AnalyseHoldup(holdup.inputs);
     SampleHoldupCurves(holdup.result, holdup.inputs.window.dischargeCurrent, 50, holdup.curves);
     return holdup;
+}
+
+// The life analysis of the content's bank over the profile, at 50 W and the required time,
+// with the verdict that its window would show.
+ReportLife LifeFor(const ReportContent& content, std::vector<ProfileRow> profile,
+                   std::optional<double> requiredTime, const QString& verdict) {
+    HoldupOptions options = FiftyWatts();
+    options.requiredTime = requiredTime;
+    ReportLife life;
+    life.inputs.window = HoldupFor(content, options).inputs.window;
+    life.inputs.profile = std::move(profile);
+    life.inputs.options = options;
+    life.inputs.withHoldup = true;
+    life.result = AnalyseLife(life.inputs);
+    SampleLifeCurve(life.result, life.inputs.options, kDefaultLifePoints, life.curve);
+    life.verdict = verdict;
+    return life;
+}
+
+// The pages of the file, counted from 0.
+QStringList PageTexts(const QString& path) {
+    QStringList pages;
+    for (int page = 1; page <= PdfPageCount(path); ++page) {
+        pages.append(PdfPageText(path, page));
+    }
+    return pages;
 }
 
 // A line that holds the words in this order, blanks between them and nothing else.
@@ -134,6 +164,14 @@ private slots:
     void everyTextAsDrawn();
     void radicalsAsDrawn_data();
     void radicalsAsDrawn();
+    void verdictBoxes_data();
+    void verdictBoxes();
+    void holdupChartMarksRequiredTime_data();
+    void holdupChartMarksRequiredTime();
+    void noChartAlone_data();
+    void noChartAlone();
+    void lifeProfileWithAProblem();
+    void lifeChartTitleClearOfFrame();
     void longTextFlowsOntoPages_data();
     void longTextFlowsOntoPages();
     void failedWriteLeavesNothing_data();
@@ -278,7 +316,8 @@ void ReportPdfTest::headingAndPart() {
     content.part = ReportPart{QStringLiteral("SC-2R7 & 3000F"), QStringLiteral("某某电子"),
                               QStringLiteral("4711"),
                               QStringLiteral("http://cat.example/cap/viewcap.asp?id=4711&type="
-                                             "%E8%B6%85%E7%BA%A7%20C")};
+                                             "%E8%B6%85%E7%BA%A7%20C"),
+                              QStringLiteral("2.7")};
     const QString text = written(content);
     QVERIFY(HasLine(text, {content.appTitle}));
     QVERIFY(HasLine(text, {QStringLiteral("联系电话"), QStringLiteral("0755-12345678")}));
@@ -376,7 +415,8 @@ void ReportPdfTest::everyTextAsDrawn() {
                                                             {"txtSup", qPrintable(kLongSupplier)}});
     content.part =
         ReportPart{kLongModel, kLongSupplier, QStringLiteral("4711"),
-                   QStringLiteral("http://cat.example/cap/viewcap.asp?id=4711&type=") + kLongModel};
+                   QStringLiteral("http://cat.example/cap/viewcap.asp?id=4711&type=") + kLongModel,
+                   QStringLiteral("2.7")};
     HoldupOptions options = FiftyWatts();
     options.requiredTime = 10;
     options.thermalResistance = 3.2;
@@ -392,16 +432,245 @@ void ReportPdfTest::everyTextAsDrawn() {
 }
 
 void ReportPdfTest::radicalsAsDrawn_data() {
-    QTest::addColumn<QString>("size");
-    // 飞 and its radical ⻜ share one glyph; the texts of the report hold neither.
-    QTest::newRow("ideograph") << QStringLiteral("飞机");
-    QTest::newRow("radical typed as such") << QStringLiteral("⻜机");
+    QTest::addColumn<QString>("translation"); // empty for the source texts
+    QTest::addColumn<QString>("typed");       // as the supplier and the title
+    QTest::addColumn<QString>("ownText");     // the report's own text that shares a glyph
+    // 用 and the radical ⽤ share one glyph, as do "ff" and the ligature ﬀ, and 飞 and ⻜; the
+    // report's own texts hold 用 and, in English, "ff".
+    const QString zh;
+    const QString en = QStringLiteral(":/i18n/capcalc_en.qm");
+    const QString life = QStringLiteral("使用寿命预估");
+    const QString cutoff = QStringLiteral("Cut-off");
+    QTest::newRow("neither") << zh << QStringLiteral("用户 off") << life;
+    QTest::newRow("neither, English") << en << QStringLiteral("用户 off") << cutoff;
+    QTest::newRow("radical typed") << zh << QStringLiteral("⽤") << life;
+    QTest::newRow("radical typed, English") << en << QStringLiteral("⽤") << cutoff;
+    QTest::newRow("radical without the ideograph") << zh << QStringLiteral("⻜机") << life;
+    QTest::newRow("ideograph without the radical") << zh << QStringLiteral("飞机") << life;
+    QTest::newRow("ligature typed") << zh << QStringLiteral("ﬀ") << life;
+    QTest::newRow("ligature typed, English") << en << QStringLiteral("ﬀ") << cutoff;
+    QTest::newRow("both typed") << zh << QStringLiteral("⽤用 ﬀ off") << life;
+    QTest::newRow("both typed, English") << en << QStringLiteral("⽤用 ﬀ off") << cutoff;
 }
 
+// Each text reads back with its own characters, whatever another text of the report draws
+// with the same glyph: a radical or a ligature typed on purpose, and the report's own 使用 or
+// "Cut-off".
 void ReportPdfTest::radicalsAsDrawn() {
-    QFETCH(QString, size);
-    const QString text = written(ContentFor(ReportMode::Cell, {{"txtSize", qPrintable(size)}}));
-    QVERIFY2(HasLine(text, {QStringLiteral("尺寸"), size}), qPrintable(text));
+    QFETCH(QString, translation);
+    QFETCH(QString, typed);
+    QFETCH(QString, ownText);
+    QTranslator translator;
+    if (!translation.isEmpty()) {
+        QVERIFY2(translator.load(translation), qPrintable(translation));
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+    }
+    ReportContent content = ContentFor(ReportMode::Cell, {{"txtSup", qPrintable(typed)}});
+    content.appTitle = typed;
+    content.holdup = HoldupFor(content);
+    const QString supplier = QCoreApplication::translate("Report", "出品公司");
+    const QString text = written(content);
+    QCoreApplication::removeTranslator(&translator);
+    QVERIFY2(HasLine(text, {typed}), qPrintable(text));
+    QVERIFY2(HasLine(text, {supplier, typed}), qPrintable(text));
+    QVERIFY2(text.contains(ownText), qPrintable(text));
+}
+
+void ReportPdfTest::verdictBoxes_data() {
+    QTest::addColumn<QString>("analysis");      // "hold-up" or "life"
+    QTest::addColumn<double>("requiredFactor"); // of the hold-up time at begin of life; 0: none
+    QTest::addColumn<QStringList>("lines");     // of the box, each a line's words
+    const QString required = QStringLiteral("所需备电时间");
+    const QString begin = QStringLiteral("寿命初期");
+    const QString end = QStringLiteral("寿命末期");
+    const QString none = QStringLiteral("未给出所需备电时间");
+    QTest::newRow("hold-up, no time")
+        << "hold-up" << 0.0 << QStringList{required, begin + ' ' + none, end + ' ' + none};
+    QTest::newRow("hold-up, met") << "hold-up" << 0.5
+                                  << QStringList{begin + QStringLiteral(" 满足，余量 +100.0 %")};
+    QTest::newRow("hold-up, not met")
+        << "hold-up" << 2.0 << QStringList{begin + QStringLiteral(" 不满足，余量 -50.00 %")};
+    QTest::newRow("life") << "life" << 0.5
+                          << QStringList{QStringLiteral("结论 满足备电要求直至第 3 年")};
+}
+
+// Each analysis's page carries the box of its window's verdict, and so does the copied text.
+void ReportPdfTest::verdictBoxes() {
+    QFETCH(QString, analysis);
+    QFETCH(double, requiredFactor);
+    QFETCH(QStringList, lines);
+    ReportContent content = ContentFor(ReportMode::Cell, {{"txt_C", "3000000"}});
+    const double holdupTime = HoldupFor(content).result.beginOfLife.time;
+    HoldupOptions options = FiftyWatts();
+    if (requiredFactor > 0) {
+        options.requiredTime = requiredFactor * holdupTime;
+    }
+    if (analysis == QLatin1String("life")) {
+        content.life =
+            LifeFor(content, {}, options.requiredTime, QStringLiteral("满足备电要求直至第 3 年"));
+    } else {
+        content.holdup = HoldupFor(content, options);
+    }
+    const QString text = written(content).remove(QLatin1Char('\f')); // a page's start
+    QString copied = ReportPlainText(content);
+    copied.replace(QLatin1Char('\t'), QLatin1Char(' '));
+    for (const QString& line : lines) {
+        QVERIFY2(HasLine(text, line.split(QLatin1Char(' '))), qPrintable(line + "\n" + text));
+        QVERIFY2(HasLine(copied, line.split(QLatin1Char(' '))), qPrintable(line + "\n" + copied));
+    }
+}
+
+void ReportPdfTest::holdupChartMarksRequiredTime_data() {
+    QTest::addColumn<bool>("withTime");
+    QTest::newRow("a required time") << true;
+    QTest::newRow("none") << false;
+}
+
+// The chart marks the required time with the window's orange dashed line from the time axis
+// to the top, and names it in the legend.
+void ReportPdfTest::holdupChartMarksRequiredTime() {
+    QFETCH(bool, withTime);
+    ReportContent content = ContentFor(ReportMode::Cell, {{"txt_C", "3000000"}});
+    HoldupOptions options = FiftyWatts();
+    if (withTime) {
+        options.requiredTime = 0.5 * HoldupFor(content).result.beginOfLife.time;
+    }
+    content.holdup = HoldupFor(content, options);
+    const QString path = m_dir->filePath(QStringLiteral("chart.pdf"));
+    QVERIFY(WriteReportPdf(content, path).written);
+    const int page = PdfPageCount(path);
+    QVERIFY(PdfPageText(path, page).contains(ChartTitle()));
+    QVERIFY(PdfPageText(path, page).contains(ChartLineName(kChartRequired)));
+    const QImage image = PdfPageImage(path, page, 100);
+    QVERIFY(!image.isNull());
+    const auto orange = [&image](int x, int y) {
+        const QColor c = image.pixelColor(x, y);
+        return c.red() > 200 && c.green() > 90 && c.green() < 170 && c.blue() < 90;
+    };
+    int tallest = 0; // the most orange pixels in a column
+    for (int x = 0; x < image.width(); ++x) {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            count += orange(x, y) ? 1 : 0;
+        }
+        tallest = std::max(tallest, count);
+    }
+    // The plot is some 350 pixels tall at this resolution, the dashes cover half of it; the
+    // legend's sample is a few pixels high.
+    if (withTime) {
+        QVERIFY2(tallest > 100, qPrintable(QString::number(tallest)));
+    } else {
+        QVERIFY2(tallest < 10, qPrintable(QString::number(tallest)));
+    }
+}
+
+void ReportPdfTest::noChartAlone_data() {
+    QTest::addColumn<QString>("analysis"); // "hold-up" or "life"
+    QTest::addColumn<int>("profileRows");
+    QTest::addColumn<double>("requiredTime"); // s; 0: none
+    QTest::newRow("hold-up, no time") << "hold-up" << 0 << 0.0;
+    QTest::newRow("hold-up with a time") << "hold-up" << 0 << 10.0;
+    QTest::newRow("life, one row") << "life" << 1 << 10.0;
+    QTest::newRow("life, 24 rows") << "life" << 24 << 10.0;
+}
+
+// The page that holds an analysis's chart holds some of its text too.
+void ReportPdfTest::noChartAlone() {
+    QFETCH(QString, analysis);
+    QFETCH(int, profileRows);
+    QFETCH(double, requiredTime);
+    ReportContent content = ContentFor(ReportMode::Cell, {{"txt_C", "3000000"}});
+    HoldupOptions options = FiftyWatts();
+    if (requiredTime > 0) {
+        options.requiredTime = requiredTime;
+    }
+    std::vector<ReportSection> sections;
+    QString chartWords;
+    if (analysis == QLatin1String("life")) {
+        std::vector<ProfileRow> profile(static_cast<std::size_t>(profileRows),
+                                        ProfileRow{100.0 / profileRows, 25, 300, 1});
+        content.life = LifeFor(content, profile, options.requiredTime, QStringLiteral("满足"));
+        QVERIFY(content.life->result.ok());
+        sections = LifeSections(*content.life);
+        chartWords = QStringLiteral("使用年限 / 年");
+    } else {
+        content.holdup = HoldupFor(content, options);
+        sections = HoldupSections(*content.holdup);
+        chartWords = ChartTitle();
+    }
+    const QString path = m_dir->filePath(QStringLiteral("alone.pdf"));
+    QVERIFY(WriteReportPdf(content, path).written);
+    const QStringList pages = PageTexts(path);
+    const auto chartPage = std::find_if(
+        pages.begin(), pages.end(), [&](const QString& page) { return page.contains(chartWords); });
+    QVERIFY(chartPage != pages.end());
+    // A row's caption and the start of its value begin a line; the legend's names do not.
+    bool withText = false;
+    for (const ReportSection& section : sections) {
+        for (const ReportRow& row : section.rows) {
+            const QRegularExpression line(
+                QStringLiteral("^ ?") + QRegularExpression::escape(row.caption) +
+                    QStringLiteral(" ") + QRegularExpression::escape(row.value.left(3)),
+                QRegularExpression::MultilineOption);
+            withText = withText || (!row.value.isEmpty() && line.match(*chartPage).hasMatch());
+        }
+    }
+    QVERIFY2(withText, qPrintable(pages.join(QStringLiteral("\n----\n"))));
+}
+
+// A profile that gives no life still shows its rows as given, and the problem in the box.
+void ReportPdfTest::lifeProfileWithAProblem() {
+    ReportContent content = ContentFor(ReportMode::Cell, {{"txt_C", "3000000"}});
+    content.life = LifeFor(content, {{60, 25, 300, 1}, {0, 40, 350, 2}}, 10,
+                           QStringLiteral("第 2 行：占比须大于 0"));
+    QCOMPARE(content.life->result.profileProblem, ProfileProblem::ShareNotPositive);
+    const QString text = written(content);
+    // pdftotext reads the blank between an ideograph and a digit as none.
+    QVERIFY2(text.contains(QStringLiteral("行1 占比 60 %，环境 25 °C，单体 300 V，1 A")),
+             qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("行2 占比 0 %，环境 40 °C，单体 350 V，2 A")),
+             qPrintable(text));
+    QVERIFY2(HasLine(text, {QStringLiteral("结论"), QStringLiteral("第 2 行：占比须大于 0")}),
+             qPrintable(text));
+}
+
+// The life chart's axis title stands above its frame: the rows right above the frame's top
+// line are blank over the left of the plot, where the title is.
+void ReportPdfTest::lifeChartTitleClearOfFrame() {
+    ReportContent content = ContentFor(ReportMode::Cell, {{"txt_C", "3000000"}});
+    content.life = LifeFor(content, {}, 10, QStringLiteral("满足"));
+    const QString path = m_dir->filePath(QStringLiteral("life.pdf"));
+    QVERIFY(WriteReportPdf(content, path).written);
+    const QImage image =
+        PdfPageImage(path, PdfPageCount(path), 100).convertToFormat(QImage::Format_Grayscale8);
+    QVERIFY(!image.isNull());
+    const auto dark = [&image](int x, int y) {
+        return x >= 0 && y >= 0 && x < image.width() && y < image.height() &&
+               qGray(image.pixel(x, y)) < 160;
+    };
+    const auto run = [&](int x, int y, int dx, int dy) {
+        int length = 0;
+        while (dark(x + dx * length, y + dy * length)) {
+            ++length;
+        }
+        return length;
+    };
+    // The frame's top left corner: a long line to the right and a long one down.
+    std::optional<QPoint> corner;
+    for (int y = 0; y < image.height() && !corner; ++y) {
+        for (int x = 0; x < image.width() && !corner; ++x) {
+            if (run(x, y, 1, 0) > image.width() / 3 && run(x, y, 0, 1) > image.height() / 5) {
+                corner = QPoint(x, y);
+            }
+        }
+    }
+    QVERIFY(corner);
+    const int plotWidth = run(corner->x(), corner->y(), 1, 0);
+    for (int y = corner->y() - 3; y < corner->y(); ++y) {
+        for (int x = corner->x() + 3; x < corner->x() + plotWidth / 3; ++x) {
+            QVERIFY2(!dark(x, y), qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
+        }
+    }
 }
 
 void ReportPdfTest::longTextFlowsOntoPages_data() {

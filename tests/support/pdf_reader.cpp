@@ -7,7 +7,7 @@ namespace cap::test {
 
 namespace {
 
-QString ToolOutput(const QString& tool, const QStringList& args) {
+QByteArray ToolBytes(const QString& tool, const QStringList& args) {
     QProcess process;
     process.start(tool, args);
     if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit ||
@@ -17,7 +17,11 @@ QString ToolOutput(const QString& tool, const QStringList& args) {
                             QString::fromUtf8(process.readAllStandardError())));
         return {};
     }
-    return QString::fromUtf8(process.readAllStandardOutput());
+    return process.readAllStandardOutput();
+}
+
+QString ToolOutput(const QString& tool, const QStringList& args) {
+    return QString::fromUtf8(ToolBytes(tool, args));
 }
 
 QString LayoutText(QStringList args) {
@@ -54,6 +58,15 @@ QList<PdfFont> PdfFonts(const QString& path) {
         }
     }
     return fonts;
+}
+
+QImage PdfPageImage(const QString& path, int page, int dpi) {
+    const QString number = QString::number(page);
+    const QByteArray png = ToolBytes(
+        QStringLiteral("pdftoppm"),
+        {QStringLiteral("-png"), QStringLiteral("-singlefile"), QStringLiteral("-r"),
+         QString::number(dpi), QStringLiteral("-f"), number, QStringLiteral("-l"), number, path});
+    return QImage::fromData(png, "PNG");
 }
 
 int PdfPageCount(const QString& path) {

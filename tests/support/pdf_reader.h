@@ -1,8 +1,10 @@
 #pragma once
 // A PDF file read back as a user's tools read it: the text that pdftotext gives (what a copy
-// from a viewer gives), the fonts that pdffonts lists and the page count from pdfinfo. A tool
-// that is missing or fails gives an empty result and a warning naming it.
+// from a viewer gives), the fonts that pdffonts lists, the page count from pdfinfo and a
+// page as pdftoppm paints it. A tool that is missing or fails gives an empty result and a
+// warning naming it.
 
+#include <QImage>
 #include <QString>
 #include <QStringList>
 
@@ -22,5 +24,7 @@ struct PdfFont {
 
 QList<PdfFont> PdfFonts(const QString& path);
 int PdfPageCount(const QString& path);
+// The page, counted from 1, painted at the given resolution.
+QImage PdfPageImage(const QString& path, int page, int dpi);
 
 } // namespace cap::test

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -71,9 +72,18 @@ void CopyResultsTest::copiesTheReportsRows() {
     if (module) {
         m_w->click("Option1_1");
     }
+    QStringList verdictBox; // as the hold-up analysis's window shows it
     if (holdup) {
-        QVERIFY(m_w->open() != nullptr);
-        m_w->typeOwn({{"in_power", "25"}});
+        QWidget* form = m_w->open();
+        QVERIFY(form != nullptr);
+        m_w->typeOwn({{"in_power", "25"}, {"in_time", "5"}});
+        const auto* box = form->findChild<QGroupBox*>(QStringLiteral("holdupVerdict"));
+        QVERIFY(box && box->title().contains(QLatin1Char('5')));
+        verdictBox = {box->title(),
+                      QStringLiteral("寿命初期\t") +
+                          form->findChild<QLabel*>(QStringLiteral("verdict_bol"))->text() + '\t',
+                      QStringLiteral("寿命末期\t") +
+                          form->findChild<QLabel*>(QStringLiteral("verdict_eol"))->text() + '\t'};
         m_w->main().window().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&m_w->main().window()));
     }
@@ -102,6 +112,9 @@ void CopyResultsTest::copiesTheReportsRows() {
     QCOMPARE(lines.contains(QStringLiteral("串联数量\t%1\t").arg(w.text("txtSerQ"))), module);
     QCOMPARE(lines.contains(QStringLiteral("备电分析")), holdup);
     QCOMPARE(lines.contains(QStringLiteral("负载功率\t25\tW")), holdup);
+    for (const QString& line : verdictBox) {
+        QVERIFY2(lines.contains(line), qPrintable(line));
+    }
     QCOMPARE(lines.contains(QStringLiteral("寿命分析")), life);
     QCOMPARE(lines.contains(QStringLiteral("单体热阻\t4.5\t℃/W")), life);
     // Each line a title or heading alone, or a row of caption, value, unit (and minutes).

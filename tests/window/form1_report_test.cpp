@@ -70,6 +70,16 @@ private:
     QString m_fileName;
 };
 
+// A line of the text that reads so, blanks at its ends aside.
+bool HasLine(const QString& text, const QString& line) {
+    for (const QString& l : text.split(QLatin1Char('\n'))) {
+        if (l.trimmed() == line) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 class Form1ReportTest : public QObject {
@@ -191,7 +201,9 @@ void Form1ReportTest::fieldsAsShown() {
 }
 
 void Form1ReportTest::chosenPart() {
-    QVERIFY(!exported().contains(QStringLiteral("所选电容")));
+    const QString before = exported();
+    QVERIFY(!before.contains(QStringLiteral("所选电容")));
+    QVERIFY(!before.contains(QStringLiteral("额定")));
     m_w->window().resultLists().clear(); // as a lookup does before it fills the lists
     m_w->window().resultLists().fill({ChosenPart()});
     m_w->window().resultLists().chooseFirstRow();
@@ -199,6 +211,11 @@ void Form1ReportTest::chosenPart() {
     QVERIFY2(text.contains(QStringLiteral("型号 BCAP3000 P270")), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("出品公司 某某电子")), qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("编号 812")));
+    // The part's rated voltage beside the working voltage, which may be set below it.
+    QVERIFY2(HasLine(text, QStringLiteral("工作电压V 2.7 V 额定 2.7 V")), qPrintable(text));
+    m_w->field("txtV_c")->selectAll();
+    QTest::keyClicks(m_w->field("txtV_c"), QStringLiteral("2.5"));
+    QVERIFY(HasLine(exported(), QStringLiteral("工作电压V 2.5 V 额定 2.7 V")));
     // As the panel asks for it.
     const QString address =
         QStringLiteral("网页地址 http://%1/cap/viewcap.asp?id=812&type=BCAP3000%20P270")
@@ -265,7 +282,8 @@ void Form1ReportTest::lifePageWhileItsWindowIsShown() {
     QTest::keyClick(&m_w->window(), Qt::Key_H, Qt::ControlModifier);
     const QString both = m_dir->filePath(QStringLiteral("with-both.pdf"));
     QVERIFY(m_w->window().exportReportTo(both));
-    QCOMPARE(PdfPageCount(both), 4); // the hold-up analysis takes two pages, its chart one
+    QCOMPARE(PdfPageCount(both),
+             4); // the hold-up analysis takes two pages, its chart on the second
 
     life->close();
     const QString holdupOnly = m_dir->filePath(QStringLiteral("with-holdup-only.pdf"));

@@ -5,13 +5,14 @@
 #include "holdup_test_support.h"
 
 #include "catalogue/catalogue_record.h"
-#include "window/holdup_window_fit.h"
 #include "window/result_lists.h"
 
 #include <QAction>
 #include <QChart>
 #include <QChartView>
+#include <QGraphicsTextItem>
 #include <QGroupBox>
+#include <QLegend>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QMenuBar>
@@ -50,12 +51,13 @@ private slots:
     void voltagesFollowUntilTyped();
     void closingStopsFollowing();
     void chartFollows();
+    void timeAxisFitsTheLoadsCurves_data();
+    void timeAxisFitsTheLoadsCurves();
+    void legendClickShowsAndHidesACurve();
     void catalogueRowFollowed();
     void pointerShowsTimeAndVoltage();
     void panelsKeepTheirWidths();
     void opensWhollyOnTheScreen();
-    void placedBesideTheMainWindow_data();
-    void placedBesideTheMainWindow();
 
 private:
     std::unique_ptr<HoldupWindows> m_w;
@@ -225,7 +227,7 @@ void HoldupWindowTest::chartFollows() {
     QCOMPARE(cutoff->at(1).y(), 1.35);
     const auto* ends = m_w->form()->findChild<QChartView*>()->chart()->findChild<QScatterSeries*>(
         QStringLiteral("ends"));
-    QCOMPARE(ends->count(), 3);
+    QCOMPARE(ends->count(), 2); // the constant-current curve starts hidden
     // At 100 A from 2.7 V − 0.029 V down to 1.35 V: 3000 F × 1.321 V / 100 A.
     QVERIFY(std::abs(Series(m_w->form(), "cc")->points().back().x() - 39.63) < 1e-9);
 
@@ -233,11 +235,68 @@ void HoldupWindowTest::chartFollows() {
     m_w->typeOwn({{"in_power", "2000"}});
     QCOMPARE(Series(m_w->form(), "cp_bol"), beginOfLife);
     QVERIFY(beginOfLife->points().back().x() < 6.746 / 2);
-    QVERIFY(cutoff->at(1).x() >= Series(m_w->form(), "cc")->points().back().x());
+    QVERIFY(cutoff->at(1).x() >= Series(m_w->form(), "cp_eol")->points().back().x());
 
     m_w->typeOwn({{"in_power", "0"}});
     QCOMPARE(beginOfLife->count(), 0);
     QCOMPARE(cutoff->count(), 0);
+}
+
+void HoldupWindowTest::timeAxisFitsTheLoadsCurves_data() {
+    QTest::addColumn<QString>("requiredTime");
+    QTest::addColumn<double>("longest"); // the longer constant-power curve or the time
+    // The worked cell at 1000 W to 1.35 V: 6.746 s new, 4.265 s at end of life; the main
+    // window's 0.1 A would run for more than 11 hours.
+    QTest::newRow("no required time") << QString() << 6.746;
+    QTest::newRow("required time beyond the curves") << "20" << 20.0;
+    QTest::newRow("required time within the curves") << "2" << 6.746;
+}
+
+void HoldupWindowTest::timeAxisFitsTheLoadsCurves() {
+    QFETCH(QString, requiredTime);
+    QFETCH(double, longest);
+    ChooseWorkedCell(*m_w);
+    m_w->typeOwn({{"in_power", "1000"}, {"in_to", "1.35"}, {"in_time", requiredTime}});
+    QChart* chart = m_w->form()->findChild<QChartView*>()->chart();
+    const auto* time = qobject_cast<QValueAxis*>(chart->axes(Qt::Horizontal).constFirst());
+    QVERIFY2(time->max() >= longest && time->max() <= 2 * longest,
+             qPrintable(QString::number(time->max())));
+    QVERIFY(Series(m_w->form(), "cc")->points().back().x() > 3600);
+    QVERIFY(!Series(m_w->form(), "cc")->isVisible());
+}
+
+// A click on the legend's entry, where the user sees its name.
+void HoldupWindowTest::legendClickShowsAndHidesACurve() {
+    ChooseWorkedCell(*m_w);
+    m_w->typeOwn({{"in_power", "1000"}, {"in_to", "1.35"}});
+    auto* view = m_w->form()->findChild<QChartView*>();
+    const auto clickEntry = [view](const QString& name) {
+        for (QGraphicsItem* item : view->items()) {
+            const auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+            if (text && text->toPlainText() == name &&
+                view->chart()->legend()->isAncestorOf(text)) {
+                const QPoint at = view->mapFromScene(text->sceneBoundingRect().center());
+                QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+                return true;
+            }
+        }
+        return false;
+    };
+    const auto* ends = view->chart()->findChild<QScatterSeries*>(QStringLiteral("ends"));
+    QLineSeries* constantCurrent = Series(m_w->form(), "cc");
+    QVERIFY(!constantCurrent->isVisible());
+    QVERIFY(clickEntry(QStringLiteral("恒流放电")));
+    QVERIFY(constantCurrent->isVisible());
+    QCOMPARE(ends->count(), 3);
+    QVERIFY(clickEntry(QStringLiteral("寿命初期")));
+    QVERIFY(!Series(m_w->form(), "cp_bol")->isVisible());
+    QCOMPARE(ends->count(), 2);
+    // The hidden curve's entry stays, to bring it back.
+    QVERIFY(clickEntry(QStringLiteral("恒流放电")));
+    QVERIFY(!constantCurrent->isVisible());
+    QVERIFY(clickEntry(QStringLiteral("寿命初期")));
+    QVERIFY(Series(m_w->form(), "cp_bol")->isVisible());
+    QCOMPARE(ends->count(), 2);
 }
 
 void HoldupWindowTest::catalogueRowFollowed() {
@@ -332,41 +391,6 @@ void HoldupWindowTest::opensWhollyOnTheScreen() {
         main.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&main));
     }
-}
-
-void HoldupWindowTest::placedBesideTheMainWindow_data() {
-    QTest::addColumn<QRect>("main"); // relative to the available area's top left
-    QTest::addColumn<QSize>("window");
-    QTest::addColumn<QPoint>("expected");
-    QTest::newRow("room on the right")
-        << QRect(0, 0, 300, 300) << QSize(200, 200) << QPoint(300, 0);
-    QTest::newRow("room on the left only")
-        << QRect(500, 40, 300, 300) << QSize(200, 200) << QPoint(300, 40);
-    QTest::newRow("no room beside, main on the right")
-        << QRect(250, 0, 400, 300) << QSize(300, 200) << QPoint(0, 0);
-    QTest::newRow("no room beside, main on the left")
-        << QRect(100, 0, 400, 300) << QSize(350, 200) << QPoint(-1, 0); // against the right edge
-    QTest::newRow("main low on the screen")
-        << QRect(0, 700, 300, 300) << QSize(200, 300) << QPoint(300, -1); // against the bottom
-    QTest::newRow("larger than the screen: shrunk to it")
-        << QRect(0, 0, 300, 300) << QSize(5000, 4000) << QPoint(0, 0);
-}
-
-// The placement alone, on plain windows of the given sizes.
-void HoldupWindowTest::placedBesideTheMainWindow() {
-    QFETCH(QRect, main);
-    QFETCH(QSize, window);
-    QFETCH(QPoint, expected);
-    const QRect area = m_w->main().window().screen()->availableGeometry();
-    QWidget beside;
-    beside.setGeometry(main.translated(area.topLeft()));
-    QWidget placed;
-    placed.resize(window);
-    PlaceBeside(placed, beside);
-    const QPoint at = placed.pos() - area.topLeft();
-    QCOMPARE(at.x(), expected.x() >= 0 ? expected.x() : area.width() - window.width());
-    QCOMPARE(at.y(), expected.y() >= 0 ? expected.y() : area.height() - window.height());
-    QVERIFY(area.contains(placed.geometry()));
 }
 
 CAPCALC_WINDOW_TEST_MAIN(HoldupWindowTest)

@@ -8,10 +8,16 @@
 #include "window/form_holdup.h"
 #include "window/form_life.h"
 #include "window/form_select.h"
+#include "window/number_read_marker.h"
+#include "window/selection_chart.h"
 #include "window/selection_table_model.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
+#include <QChart>
+#include <QChartView>
+#include <QClipboard>
+#include <QComboBox>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -19,6 +25,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScatterSeries>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -59,6 +67,11 @@ private slots:
     void recalculatesOnEveryKeystroke();
     void saysWhatIsWrongWithAnInput();
     void sortsByAClickOnAHeader();
+    void resultsComeFirstAfterTheModel();
+    void modelColumnStaysInViewScrollingSideways();
+    void endReasonIsAWordWithTheSentenceAsTooltip();
+    void copiesSeveralRowsWithTheHeader();
+    void candidateChartShowsTheRowsAndAClickChoosesOne();
     void choosingARowFillsTheMainWindowAndTheAnalysis();
     void deratingSetsTheMainWindowsCellVoltage();
     void aChosenRowsFiguresAreTheAnalysesFigures();
@@ -72,7 +85,8 @@ private:
     FormSelect* open();
     void typeCurrentLoad();
     QStringList shownIds() const;
-    QString cell(int row, const char* key) const;
+    QString cell(int row, const char* key, int role = Qt::DisplayRole) const;
+    int columnOf(const char* key) const;
     QString status() const;
     QLineEdit* input(const char* name) const;
     void writeCatalogue(const QString& csv);
@@ -141,21 +155,31 @@ QStringList SelectWindowTest::shownIds() const {
         m_form->findChild<QTableView*>(QStringLiteral("table"))->model();
     QStringList ids;
     for (int row = 0; row < model->rowCount(); ++row) {
-        ids << model->index(row, 0).data().toString();
+        ids << cell(row, "capid");
     }
     return ids;
 }
 
-// The text under the header whose caption is the key's.
-QString SelectWindowTest::cell(int row, const char* key) const {
+int SelectWindowTest::columnOf(const char* key) const {
     const QAbstractItemModel* model =
         m_form->findChild<QTableView*>(QStringLiteral("table"))->model();
     for (int column = 0; column < model->columnCount(); ++column) {
         if (model->headerData(column, Qt::Horizontal).toString() == SelectionCaption(key)) {
-            return model->index(row, column).data().toString();
+            return column;
         }
     }
-    return QStringLiteral("<no column %1>").arg(QLatin1String(key));
+    return -1;
+}
+
+// The text under the header whose caption is the key's.
+QString SelectWindowTest::cell(int row, const char* key, int role) const {
+    const QAbstractItemModel* model =
+        m_form->findChild<QTableView*>(QStringLiteral("table"))->model();
+    const int column = columnOf(key);
+    if (column < 0) {
+        return QStringLiteral("<no column %1>").arg(QLatin1String(key));
+    }
+    return model->index(row, column).data(role).toString();
 }
 
 QString SelectWindowTest::status() const {
@@ -175,10 +199,10 @@ void SelectWindowTest::opensOnceFromTheMenuAndRanksTheParts() {
     QTRY_COMPARE(shownIds(), QStringList({"21", "20", "22", "23"}));
     QCOMPARE(status(),
              QStringLiteral("共 4 个型号满足要求，已显示前 4 个（读取 5 个，跳过 1 个）"));
-    QCOMPARE(cell(1, "series"), QStringLiteral("2"));
+    QCOMPARE(cell(1, "series_parallel"), QStringLiteral("2 × 1"));
     QCOMPARE(cell(1, "capacitance_F"), QStringLiteral("50.00"));
     QCOMPARE(cell(1, "holdup_eol_s"), QStringLiteral("125.0"));
-    QCOMPARE(cell(3, "parallel"), QStringLiteral("4"));
+    QCOMPARE(cell(3, "series_parallel"), QStringLiteral("1 × 4"));
     QCOMPARE(cell(2, "volume_L"), QString());
     action->trigger();
     QCOMPARE(m_main->findChildren<FormSelect*>().size(), 1);
@@ -195,7 +219,7 @@ void SelectWindowTest::recalculatesOnEveryKeystroke() {
     QTest::keyClick(time, Qt::Key_0);
     // 20 and 22 hold 125 s with one string; 21 needs 8 strings, 23 needs 40.
     QTRY_COMPARE(shownIds(), QStringList({"20", "22", "21", "23"}));
-    QCOMPARE(cell(2, "parallel"), QStringLiteral("8"));
+    QCOMPARE(cell(2, "series_parallel"), QStringLiteral("2 × 8"));
     QCOMPARE(cell(3, "cells"), QStringLiteral("40"));
 }
 
@@ -207,18 +231,26 @@ void SelectWindowTest::saysWhatIsWrongWithAnInput() {
         const char* field;
         const char* text;
         const char* status;
+        bool marked; // read by its leading number, as every number field of the program
     };
+    const char* const ranked = "共 4 个型号满足要求，已显示前 4 个（读取 5 个，跳过 1 个）";
     const Case cases[] = {
-        {"in_to", "6", "截止电压须低于母线电压"},
-        {"in_time", "x", "所需备电时间不是数字"},
-        {"in_ambient", "40", "填写了环境温度，还须填写所需寿命"},
-        {"in_limit", "0", "显示行数须为 1 到 100000 之间的整数"},
+        {"in_to", "6", "截止电压须低于母线电压", false},
+        {"in_time", "x", "所需备电时间不是数字", true},
+        {"in_time", "10v", ranked, true},
+        {"in_bus", "5 V", ranked, true},
+        {"in_ambient", "40", "填写了环境温度，还须填写所需寿命", false},
+        {"in_limit", "0", "显示行数须为 1 到 100000 之间的整数", false},
+        {"in_limit", "20 rows", ranked, true},
     };
     for (const Case& c : cases) {
         QLineEdit* field = input(c.field);
         const QString before = field->text();
         TypeInto(field, QString::fromUtf8(c.text));
-        QCOMPARE(status(), QString::fromUtf8(c.status));
+        QTRY_COMPARE(status(), QString::fromUtf8(c.status));
+        const NumberReadMarker* marker = MarkerOf(field);
+        QVERIFY2(marker != nullptr, c.field);
+        QCOMPARE(marker->isMarked(), c.marked);
         TypeInto(field, before);
         QTRY_VERIFY(status().startsWith(QStringLiteral("共 4 个型号")));
     }
@@ -236,14 +268,123 @@ void SelectWindowTest::sortsByAClickOnAHeader() {
                             header->height() / 2);
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, centre);
     };
-    clickHeader(0); // the ids, as numbers
+    const int ids = columnOf("capid");
+    table->scrollTo(table->model()->index(0, ids));
+    clickHeader(ids); // the ids, as numbers
     QCOMPARE(shownIds(), QStringList({"20", "21", "22", "23"}));
-    clickHeader(0);
+    clickHeader(ids);
     QCOMPARE(shownIds(), QStringList({"23", "22", "21", "20"}));
     // The order holds through a new result.
     TypeInto(input("in_time"), QStringLiteral("100"));
     QTRY_COMPARE(cell(0, "cells"), QStringLiteral("40"));
     QCOMPARE(shownIds(), QStringList({"23", "22", "21", "20"}));
+}
+
+void SelectWindowTest::resultsComeFirstAfterTheModel() {
+    QVERIFY(open() != nullptr);
+    const QAbstractItemModel* model =
+        m_form->findChild<QTableView*>(QStringLiteral("table"))->model();
+    QStringList first;
+    for (int column = 0; column < 6; ++column) {
+        first << model->headerData(column, Qt::Horizontal).toString();
+    }
+    QCOMPARE(first,
+             QStringList({"型号", "串×并", "寿命末期备电时间 s", "裕量 %", "寿命 h", "体积 L"}));
+}
+
+// Scrolled to the far right, as the scroll bar takes it: the model's names still stand at
+// the table's left edge, where the pointer finds them.
+void SelectWindowTest::modelColumnStaysInViewScrollingSideways() {
+    QVERIFY(open() != nullptr);
+    typeCurrentLoad();
+    QTRY_COMPARE(shownIds().size(), 4);
+    m_form->resize(700, m_form->height());
+    auto* table = m_form->findChild<QTableView*>(QStringLiteral("table"));
+    QCoreApplication::processEvents();
+    QScrollBar* sideways = table->horizontalScrollBar();
+    QVERIFY(sideways->maximum() > 0);
+    sideways->setValue(sideways->maximum());
+    QCoreApplication::processEvents();
+    const int firstRowMiddle = table->rowViewportPosition(0) + table->rowHeight(0) / 2;
+    const QPoint nearLeftEdge = table->viewport()->mapTo(table, QPoint(4, firstRowMiddle + 1));
+    QWidget* under = table->childAt(nearLeftEdge);
+    QVERIFY(under != nullptr);
+    auto* view = qobject_cast<QTableView*>(under->parentWidget());
+    QVERIFY2(view != nullptr, qPrintable(under->objectName()));
+    const QModelIndex shown = view->indexAt(under->mapFrom(table, nearLeftEdge));
+    QCOMPARE(shown.data().toString(), QStringLiteral("Mid"));
+    // A click there selects the row in the table.
+    QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(table, nearLeftEdge));
+    QCOMPARE(table->selectionModel()->selectedRows().value(0).row(), 0);
+}
+
+void SelectWindowTest::endReasonIsAWordWithTheSentenceAsTooltip() {
+    QVERIFY(open() != nullptr);
+    typeCurrentLoad();
+    QTRY_COMPARE(shownIds().size(), 4);
+    QCOMPARE(cell(0, "end_eol"), QStringLiteral("截止电压"));
+    QCOMPARE(cell(0, "end_eol", Qt::ToolTipRole), QStringLiteral("端电压降到截止电压"));
+    QCOMPARE(cell(0, "holdup_eol_s", Qt::ToolTipRole), QString());
+}
+
+// Two rows picked with Ctrl+click, then Ctrl+C: the header's captions, then the rows.
+void SelectWindowTest::copiesSeveralRowsWithTheHeader() {
+    QVERIFY(open() != nullptr);
+    typeCurrentLoad();
+    QTRY_COMPARE(shownIds().size(), 4);
+    auto* table = m_form->findChild<QTableView*>(QStringLiteral("table"));
+    const auto rowPoint = [table](int row) {
+        const int column = 2; // right of the frozen model column
+        return QPoint(table->columnViewportPosition(column) + 5,
+                      table->rowViewportPosition(row) + table->rowHeight(row) / 2);
+    };
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, rowPoint(0));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::ControlModifier, rowPoint(2));
+    QCOMPARE(table->selectionModel()->selectedRows().size(), 2);
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+    const QStringList lines = QGuiApplication::clipboard()->text().split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 3);
+    QVERIFY2(lines[0].startsWith(QStringLiteral("型号\t串×并\t")), qPrintable(lines[0]));
+    QVERIFY2(lines[1].startsWith(QStringLiteral("Mid\t2 × 1\t")), qPrintable(lines[1]));
+    QVERIFY2(lines[2].startsWith(QStringLiteral("Round\t")), qPrintable(lines[2]));
+}
+
+// The four rows as points: three on the volume axis (22's size is not known), four on the
+// cells' axis. A click on 23's point there makes its row the current one, and the current
+// row, however chosen, is the highlighted point.
+void SelectWindowTest::candidateChartShowsTheRowsAndAClickChoosesOne() {
+    QVERIFY(open() != nullptr);
+    typeCurrentLoad();
+    QTRY_COMPARE(shownIds(), QStringList({"21", "20", "22", "23"}));
+    QVERIFY(QTest::qWaitForWindowExposed(m_form));
+    auto* chart = m_form->findChild<SelectionChart*>(QStringLiteral("selectionChart"));
+    QVERIFY(chart != nullptr);
+    QChart* drawn = chart->view()->chart();
+    auto* points = drawn->findChild<QScatterSeries*>(QStringLiteral("candidates"));
+    auto* chosen = drawn->findChild<QScatterSeries*>(QStringLiteral("chosen"));
+    QCOMPARE(points->count(), 3);
+    QCOMPARE(chosen->count(), 0);
+    auto* axis = chart->findChild<QComboBox*>(QStringLiteral("chartAxis"));
+    axis->setCurrentIndex(1); // the cells
+    QCOMPARE(points->count(), 4);
+    // 23: one cell in series, four strings, 10 s for 10 s: no margin.
+    const std::optional<QPointF> tiny = chart->pointOf(3);
+    QVERIFY(tiny.has_value());
+    QCOMPARE(*tiny, QPointF(4, 0));
+
+    const QPoint at =
+        chart->view()->mapFromScene(drawn->mapToScene(drawn->mapToPosition(*tiny, points)));
+    QTest::mouseClick(chart->view()->viewport(), Qt::LeftButton, {}, at);
+    auto* table = m_form->findChild<QTableView*>(QStringLiteral("table"));
+    QCOMPARE(table->currentIndex().row(), 3);
+    QCOMPARE(table->selectionModel()->selectedRows().size(), 1);
+    QCOMPARE(chosen->points(), QList<QPointF>{*tiny});
+
+    table->setFocus();
+    QTest::keyClick(table, Qt::Key_Up);
+    QCOMPARE(table->currentIndex().row(), 2);
+    QCOMPARE(chosen->points(), QList<QPointF>{*chart->pointOf(2)});
 }
 
 // Part 20 under a constant power of 10 W: the main window gets it in module mode with the
@@ -303,7 +444,7 @@ void SelectWindowTest::deratingSetsTheMainWindowsCellVoltage() {
     QVERIFY(open() != nullptr);
     typeCurrentLoad();
     TypeInto(input("in_derating"), QStringLiteral("80"));
-    QTRY_COMPARE(cell(0, "series"), QStringLiteral("3"));
+    QTRY_VERIFY(cell(0, "series_parallel").startsWith(QStringLiteral("3 × ")));
     QVERIFY(QTest::qWaitForWindowExposed(m_form));
     auto* table = m_form->findChild<QTableView*>(QStringLiteral("table"));
     const QRect first = table->visualRect(table->model()->index(0, 1));

@@ -34,6 +34,9 @@ constexpr std::string_view kBankSynopsis =
     "[--balancer-current MA] [--surge V] [--standby-to V [--standby-from V]] "
     "[--charge-current A [--charge-power W] [--charge-efficiency PCT] [--charge-within PCT]] "
     "[--cold-esr-factor K] [--cold-cap-factor K]";
+constexpr std::string_view kProfileSynopsis =
+    "(the options of holdup but --power and --time) (--step SECONDS,KIND[,VALUE[,VALUE]] ... | "
+    "--steps-file FILE.csv) [--repeat N|max] [--charge-efficiency PCT] [--curve [--points N]]";
 
 // The dispatch table. A subcommand that needs Qt adds its row under the #ifdef that its
 // CMake block defines, so that a build without Qt keeps the rows above it.
@@ -50,6 +53,7 @@ std::span<const Command> Commands() {
         Command{"curve", kCurveSynopsis, RunCurve},
         Command{"life", kLifeSynopsis, RunLife},
         Command{"bank", kBankSynopsis, RunBank},
+        Command{"profile", kProfileSynopsis, RunProfile},
 #ifdef CAPCALC_CLI_CATALOGUE
         Command{"lookup", "[--unit F|uF|nF|pF] [--mode cell|module] [NAME=TEXT ...]", RunLookup},
         Command{"select", kSelectSynopsis, RunSelect},

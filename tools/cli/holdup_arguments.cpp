@@ -97,7 +97,10 @@ std::vector<std::string> TakeAnalysisOptions(CommandArgs args, PointsOption poin
     if (!request.powerGiven && power == PowerOption::Required) {
         throw BadInput("option \"--power\" (the load power in W) is required");
     }
-    if (!request.powerGiven && !loadOption.empty()) {
+    if (request.powerGiven && power == PowerOption::Unused) {
+        throw BadInput("option \"--power\" is not taken here: each step gives its own load");
+    }
+    if (!request.powerGiven && !loadOption.empty() && power != PowerOption::Unused) {
         throw BadInput("option " + Quoted(loadOption) + " needs \"--power\" (the load power in W)");
     }
     rest.push_back("--");

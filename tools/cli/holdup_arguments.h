@@ -24,8 +24,9 @@ struct HoldupRequest {
 
 enum class PointsOption { Taken, Refused };
 // Whether the load power must be given. Where it may be left out, the options that only
-// concern the load (--efficiency, --to, --time) are refused without it.
-enum class PowerOption { Required, Optional };
+// concern the load (--efficiency, --to, --time) are refused without it. Where the load comes
+// from elsewhere (a profile's steps), --power is refused and the load's options stand alone.
+enum class PowerOption { Required, Optional, Unused };
 
 // Reads every argument; throws BadInput for a bad one or a missing --power. Where fields and
 // setup are given, they receive the window's texts after the pass and the unit and mode.

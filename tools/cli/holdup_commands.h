@@ -15,5 +15,7 @@ int RunLife(CommandArgs args, std::ostream& out);
 // Whether the bank's string is safe and when it is ready: the worst cell, balancing, standby,
 // charging, the ready voltage and the cold corner, as key=value lines.
 int RunBank(CommandArgs args, std::ostream& out);
+// A load profile of steps through the new and the end-of-life bank, as key=value lines.
+int RunProfile(CommandArgs args, std::ostream& out);
 
 } // namespace cap::cli

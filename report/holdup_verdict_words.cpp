@@ -1,0 +1,75 @@
+#include "report/holdup_verdict_words.h"
+
+#include "engine/significant_text.h"
+#include "report/holdup_words.h"
+
+#include <QCoreApplication>
+
+namespace cap {
+namespace {
+
+constexpr int kMarginDigits = 4; // as the window's other results
+
+QString Tr(const char* text) {
+    return QCoreApplication::translate("FormHoldup", text);
+}
+
+QString MarginText(double percent) {
+    const QString number = QString::fromStdString(SignificantText(percent, kMarginDigits));
+    return (percent > 0 ? QStringLiteral("+") : QString()) + number + QStringLiteral(" %");
+}
+
+QString VerdictText(const TimeVerdict& verdict) {
+    if (verdict.failure != HoldupFailure::None) {
+        return Tr(QT_TRANSLATE_NOOP("FormHoldup", "不满足：%1"))
+            .arg(ReasonWords(ReasonOfFailure(verdict.failure)));
+    }
+    const QString word = verdict.meets ? Tr(QT_TRANSLATE_NOOP("FormHoldup", "满足"))
+                                       : Tr(QT_TRANSLATE_NOOP("FormHoldup", "不满足"));
+    if (!verdict.marginPercent) {
+        return word;
+    }
+    return Tr(QT_TRANSLATE_NOOP("FormHoldup", "%1，余量 %2"))
+        .arg(word, MarginText(*verdict.marginPercent));
+}
+
+VerdictLine LineOf(const Discharge& discharge, double requiredTime) {
+    const TimeVerdict verdict = VerdictFor(discharge, requiredTime);
+    return {VerdictText(verdict), verdict.meets};
+}
+
+} // namespace
+
+TimeVerdict VerdictFor(const Discharge& discharge, double requiredTime) {
+    if (discharge.end == HoldupEnd::None) {
+        return {false, std::nullopt, discharge.failure};
+    }
+    TimeVerdict verdict{discharge.time >= requiredTime, std::nullopt, HoldupFailure::None};
+    if (requiredTime > 0) {
+        verdict.marginPercent = (discharge.time - requiredTime) / requiredTime * 100;
+    }
+    return verdict;
+}
+
+HoldupVerdictWords VerdictWordsOf(const HoldupResult& result, std::optional<double> requiredTime) {
+    if (!requiredTime || result.problem != HoldupProblem::None) {
+        const VerdictLine none{requiredTime
+                                   ? QStringLiteral("—")
+                                   : Tr(QT_TRANSLATE_NOOP("FormHoldup", "未给出所需备电时间")),
+                               std::nullopt};
+        return {Tr(QT_TRANSLATE_NOOP("FormHoldup", "所需备电时间")), none, none};
+    }
+    return {Tr(QT_TRANSLATE_NOOP("FormHoldup", "所需备电时间 %1 s"))
+                .arg(QString::fromStdString(SignificantText(*requiredTime, kMarginDigits))),
+            LineOf(result.beginOfLife, *requiredTime), LineOf(result.endOfLife, *requiredTime)};
+}
+
+QString BeginOfLifeWords() {
+    return Tr(QT_TRANSLATE_NOOP("FormHoldup", "寿命初期"));
+}
+
+QString EndOfLifeWords() {
+    return Tr(QT_TRANSLATE_NOOP("FormHoldup", "寿命末期"));
+}
+
+} // namespace cap

@@ -1,0 +1,43 @@
+#pragma once
+// Whether the bank holds the load for the required hold-up time, at begin and at end of
+// life, with the margin in percent of the required time: the verdict box's words, shared by
+// the hold-up analysis's window and the report's page, in the language in use.
+
+#include "engine/holdup_analysis.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace cap {
+
+struct TimeVerdict {
+    bool meets = false;
+    // (time − required) / required · 100; none where the bank cannot carry the load at all,
+    // or where the required time is 0.
+    std::optional<double> marginPercent;
+    HoldupFailure failure = HoldupFailure::None; // why it cannot carry the load
+};
+
+TimeVerdict VerdictFor(const Discharge& discharge, double requiredTime);
+
+struct VerdictLine {
+    QString words;             // "满足，余量 +34.93 %", or "—" without a verdict
+    std::optional<bool> meets; // none without a verdict
+};
+
+// The box as it reads: its title, then a line for begin and for end of life.
+struct HoldupVerdictWords {
+    QString title;
+    VerdictLine beginOfLife;
+    VerdictLine endOfLife;
+};
+
+// Says that no time is given, or "—" for a result with a problem.
+HoldupVerdictWords VerdictWordsOf(const HoldupResult& result, std::optional<double> requiredTime);
+
+// The captions of the box's lines.
+QString BeginOfLifeWords();
+QString EndOfLifeWords();
+
+} // namespace cap

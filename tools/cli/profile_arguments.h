@@ -1,0 +1,31 @@
+#pragma once
+// The load profile's own options: "--step SECONDS,KIND[,VALUE[,VALUE]]" (any number, in
+// order), "--steps-file FILE.csv", "--repeat N|max" and "--charge-efficiency PCT", taken out
+// before the hold-up analysis's options and the main window's fields are read.
+
+#include "tools/cli/command.h"
+
+#include "engine/load_profile.h"
+
+#include <string>
+#include <vector>
+
+namespace cap::cli {
+
+struct ProfileArguments {
+    cap::LoadProfile profile;
+    bool curve = false;            // "--curve": the curves as CSV instead of the keys
+    std::vector<std::string> rest; // for ReadHoldupArguments, "--" and after included
+};
+
+// Throws BadInput for a bad step (naming it, or its file's line), a bad repeat, an option
+// given twice.
+ProfileArguments TakeProfileArguments(CommandArgs args);
+
+// A step from its fields: seconds, kind, and the kind's values.
+cap::ProfileStep StepOf(const std::vector<std::string>& fields, const std::string& where);
+
+// The one line that says why the profile cannot be run.
+std::string LoadProfileProblemMessage(cap::LoadProfileProblem problem);
+
+} // namespace cap::cli
