@@ -469,7 +469,7 @@ void SelectWindowTest::aChosenRowsFiguresAreTheAnalysesFigures() {
     TypeInto(input("in_derating"), QStringLiteral("50"));
     TypeInto(input("in_ambient"), QStringLiteral("55"));
     TypeInto(input("in_life"), QStringLiteral("1000"));
-    QTRY_COMPARE(cell(0, "series"), QStringLiteral("4"));
+    QTRY_VERIFY(cell(0, "series_parallel").startsWith(QStringLiteral("4 × ")));
     const QString row[] = {cell(0, "holdup_s"), cell(0, "holdup_eol_s"), cell(0, "life_h")};
     auto* table = m_form->findChild<QTableView*>(QStringLiteral("table"));
     table->setFocus();
