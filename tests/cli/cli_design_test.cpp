@@ -163,6 +163,10 @@ TEST_F(DesignCommands, OptionsBesideTheDesignOverrideIt) {
     const RunResult again = run({"select", "--design", design});
     ASSERT_EQ(again.status, 0) << again.err;
     EXPECT_EQ(CsvRows(again.out).size(), 2U);
+    // The report of the design has its hold-up pages.
+    const RunResult report = run({"report", "--design", design, "--out", file("design.pdf")});
+    EXPECT_EQ(report.status, 0) << report.err;
+    EXPECT_TRUE(std::filesystem::is_regular_file(file("design.pdf")));
     const RunResult currentLoad = run({"select", "--design", design, "--current", "5"});
     ASSERT_EQ(currentLoad.status, 0) << currentLoad.err;
     EXPECT_NE(currentLoad.out, again.out);
@@ -220,7 +224,8 @@ TEST_F(DesignCommands, AFileThatIsNoDesignIsRefusedWithOneLine) {
     for (const Args& args :
          {Args{"holdup", "--design", file("newer.json"), "--power", "5"},
           Args{"design", "show", file("newer.json")}, Args{"life", "--design", folder().string()},
-          Args{"design", "save", "--out", folder().string()}}) {
+          Args{"design", "save", "--out", folder().string()},
+          Args{"report", "--design", file("newer.json"), "--out", file("refused.pdf")}}) {
         const RunResult result = run(args);
         EXPECT_EQ(result.status, 2) << args[0];
         EXPECT_EQ(result.out, "") << args[0];

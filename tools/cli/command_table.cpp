@@ -65,7 +65,8 @@ std::span<const Command> Commands() {
                 "life and select]",
                 RunDesign},
         Command{"report",
-                "--out FILE.pdf [the options of pass] [NAME=TEXT ...] [the options of holdup]",
+                "--out FILE.pdf [--design FILE] [the options of pass] [NAME=TEXT ...] [the options "
+                "of holdup]",
                 RunReportModule},
 #endif
     };

@@ -1,5 +1,6 @@
 #include "tools/cli/arguments.h"
 #include "tools/cli/cli_language.h"
+#include "tools/cli/design_arguments.h"
 #include "tools/cli/field_arguments.h"
 #include "tools/cli/holdup_arguments.h"
 #include "tools/cli/out_target.h"
@@ -89,13 +90,21 @@ std::optional<ReportHoldup> HoldupOf(const HoldupRequest& request) {
 int RunReport(CommandArgs args, std::ostream& out) {
     const OutTaken taken = TakeOut(args);
     CheckOutTarget(taken.path);
+    const DesignTaken design = TakeDesign(taken.rest);
+    const cap::Design* base = design.design ? &*design.design : nullptr;
     cap::TableFieldStore fields;
     FieldSetup setup;
     std::optional<ReportHoldup> holdup;
-    if (HoldupWanted(taken.rest)) {
-        holdup = HoldupOf(ReadHoldupArguments(taken.rest, PointsOption::Refused, &fields, &setup));
+    // A design of a power load has its hold-up analysis, as --power gives one.
+    if (HoldupWanted(design.rest) || (base && base->load.kind == cap::SelectionLoad::Power)) {
+        holdup = HoldupOf(ReadHoldupArguments(design.rest, PointsOption::Refused, &fields, &setup,
+                                              PowerOption::Required, base));
     } else {
-        setup = ReadFieldArguments(taken.rest, fields, NoneChoice::Allowed);
+        FieldSetup start;
+        if (base) {
+            StartFromDesign(*base, fields, start);
+        }
+        setup = ReadFieldArguments(design.rest, fields, NoneChoice::Allowed, start);
         cap::Calculator calculator(fields);
         RecalculateWith(setup, fields, calculator);
     }
