@@ -541,6 +541,10 @@
         <source>选型报告</source>
         <translation>selection-report</translation>
     </message>
+    <message>
+        <source>按纹波电流寿命公式估算（适用于电解电容）：Lo·2^((To−Tx)/10)·2^(1−(Ix/Io)²)。备电分析、寿命分析和选型按超级电容的发热寿命规则计算：Lo·2^((To−Tc)/10) 乘以低于额定电压每 0.1 V 的降压寿命系数。</source>
+        <translation>Estimated by the ripple-current life rule (suited to electrolytic capacitors): Lo·2^((To−Tx)/10)·2^(1−(Ix/Io)²). The hold-up analysis, the life analysis and the selection use the heated-life rule for supercapacitors: Lo·2^((To−Tc)/10) times the voltage life factor per 0.1 V below the rated voltage.</translation>
+    </message>
 </context>
 <context>
     <name>FormBank</name>
