@@ -3,6 +3,7 @@
 // show agree, and a file that is no design is refused before anything is printed.
 
 #include "cli_runner.h"
+#include "local_catalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -76,14 +77,8 @@ std::vector<Values> CsvRows(const std::string& text) {
 class DesignCommands : public testing::Test {
 protected:
     static void SetUpTestSuite() {
-        const std::filesystem::path config = folder() / "capcalc";
-        std::filesystem::create_directories(config);
-        std::ofstream(folder() / "parts.csv") << kPartsCsv;
-        const RunResult import =
-            RunProgram(CAPCALC_CLI_PATH, {"catalogue", "import", (folder() / "parts.csv").string(),
-                                          "--out", (config / "parts.sqlite").string()});
+        const RunResult import = MakeLocalCatalogue(folder(), kPartsCsv);
         ASSERT_EQ(import.status, 0) << import.err;
-        std::ofstream(config / "capcalc.ini") << "[General]\nCatalogueFile=parts.sqlite\n";
     }
     static void TearDownTestSuite() { std::filesystem::remove_all(folder()); }
 

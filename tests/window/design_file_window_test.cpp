@@ -22,21 +22,6 @@ using namespace cap::test;
 
 namespace {
 
-// 16 cells of 100 F rated 3 V on a 24 V bus, 150 W for 2 s, at 55 °C.
-Design SixteenCells() {
-    Design design;
-    design.part = {"17", "VC0100-3R0", "Maker A", "22x45", 100, "F", 3, 0.012, 5, 65, 1000};
-    design.bank = {BankMode::Module, 16, 1};
-    design.conditions.busVoltage = 24;
-    design.conditions.cutoffVoltage = 9;
-    design.conditions.ambientTemperature = 55;
-    design.conditions.deratingPercent = 50;
-    design.conditions.efficiencyPercent = 90;
-    design.load = {SelectionLoad::Power, 150, 0, 2};
-    design.windows.holdup = true;
-    return design;
-}
-
 // Answers the question that close() or 新建 asks, once it shows.
 void AnswerQuestionWith(QMessageBox::StandardButton button) {
     QTimer::singleShot(0, [button] {
@@ -95,7 +80,7 @@ QString DesignFileWindowTest::holdupText(const char* name) const {
 
 void DesignFileWindowTest::opensADesignInEveryWindowAndKeepsTheRating() {
     const QString path =
-        write(QStringLiteral("job.capcalc"), QByteArray::fromStdString(DesignToJson(SixteenCells())));
+        write(QStringLiteral("job.capcalc"), QByteArray::fromStdString(DesignToJson(SixteenCellDesign())));
     QVERIFY(m_w->window().openDesign(path));
     QCOMPARE(m_w->text("txt_C"), QStringLiteral("100"));
     QCOMPARE(m_w->text("txtV_c"), QStringLiteral("1.5")); // the working voltage
@@ -111,7 +96,7 @@ void DesignFileWindowTest::opensADesignInEveryWindowAndKeepsTheRating() {
     QVERIFY(!m_w->window().isWindowModified());
     // The design as the windows show it is the file's, derating and all.
     const Design shown = m_w->window().currentDesign();
-    QCOMPARE(DesignToJson(shown), DesignToJson(SixteenCells()));
+    QCOMPARE(DesignToJson(shown), DesignToJson(SixteenCellDesign()));
 }
 
 void DesignFileWindowTest::savedAndOpenedAgainIsTheSameDesign() {

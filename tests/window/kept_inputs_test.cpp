@@ -93,14 +93,7 @@ void KeptInputsTest::exit() {
 // What has no field comes back too: the part's rating, which txtV_c as the working voltage
 // is not, its catalogue names, the derating and the windows that were open.
 void KeptInputsTest::theDesignComesBackWhole() {
-    Design design;
-    design.part = {"17", "VC0100-3R0", "Maker A", "22x45", 100, "F", 3, 0.012, 5, 65, 1000};
-    design.bank = {BankMode::Module, 16, 1};
-    design.conditions.busVoltage = 24;
-    design.conditions.cutoffVoltage = 9;
-    design.conditions.deratingPercent = 50;
-    design.windows.holdup = true;
-    m_w->main().window().showDesign(design);
+    m_w->main().window().showDesign(SixteenCellDesign());
     const std::string shown = DesignToJson(m_w->main().window().currentDesign());
     exit();
     start();
