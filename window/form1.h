@@ -243,11 +243,11 @@ private:
     bool m_centredFramed = false; // centred again by the frame the window manager added
     std::vector<std::pair<QAction*, const char*>> m_menuTexts; // with their original texts
     QActionGroup* m_languages = nullptr;
-    QString m_reportFolder;              // of the last report written, for the next one
-    PassingNote* m_reportNote = nullptr; // where it was written, once one has been
-    KeptInputs m_keptHoldup;             // for the analysis window, until it is made
-    cap::Design m_designBase;            // the last design shown, for what has no field
-    QString m_designPath;                // the file of the design, once opened or saved
+    QString m_reportFolder;                   // of the last report written, for the next one
+    PassingNote* m_reportNote = nullptr;      // where it was written, once one has been
+    KeptInputs m_keptHoldup;                  // for the analysis window, until it is made
+    cap::Design m_designBase;                 // the last design shown, for what has no field
+    QString m_designPath;                     // the file of the design, once opened or saved
     std::optional<std::string> m_savedDesign; // its JSON as last saved; none: not tracked
     QStringList m_recentFiles;
 };

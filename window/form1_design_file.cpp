@@ -213,8 +213,8 @@ void Form1::listRecentFiles(QMenu& menu) {
     menu.clear();
     for (qsizetype i = 0; i < m_recentFiles.size(); ++i) {
         const QString path = m_recentFiles.at(i);
-        QAction* action = menu.addAction(
-            QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()));
+        QAction* action =
+            menu.addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()));
         action->setToolTip(QDir::toNativeSeparators(path));
         action->setObjectName(QStringLiteral("actionRecentFile%1").arg(i + 1));
         connect(action, &QAction::triggered, this, [this, path] {

@@ -2,12 +2,12 @@
 
 #include "engine/holdup_curve.h"
 #include "window/form1.h"
-#include "window/owned_window.h"
 #include "window/holdup_chart.h"
 #include "window/holdup_inputs.h"
 #include "window/holdup_results.h"
 #include "window/holdup_verdict.h"
 #include "window/holdup_window_fit.h"
+#include "window/owned_window.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -81,8 +81,7 @@ void FormHoldup::sayInputProblem() {
 }
 
 void FormHoldup::analyse() {
-    const MainWindowValues values =
-        m_main.windowValues();
+    const MainWindowValues values = m_main.windowValues();
     m_inputs->follow(values.singleCell ? values.cellVoltage : values.moduleVoltage,
                      values.cutoffVoltage);
     m_lastInputs = {values, m_inputs->options()};

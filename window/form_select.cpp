@@ -171,8 +171,7 @@ void FormSelect::prefill() {
         take("in_volt_factor", "volt-factor");
         return;
     }
-    const MainWindowValues values =
-        m_main.windowValues();
+    const MainWindowValues values = m_main.windowValues();
     const double start = values.singleCell ? values.cellVoltage : values.moduleVoltage;
     if (start > 0 && values.cutoffVoltage > 0 && values.cutoffVoltage < start) {
         m_inputs->field("bus")->setText(Number(start));

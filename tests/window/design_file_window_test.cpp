@@ -79,8 +79,8 @@ QString DesignFileWindowTest::holdupText(const char* name) const {
 }
 
 void DesignFileWindowTest::opensADesignInEveryWindowAndKeepsTheRating() {
-    const QString path =
-        write(QStringLiteral("job.capcalc"), QByteArray::fromStdString(DesignToJson(SixteenCellDesign())));
+    const QString path = write(QStringLiteral("job.capcalc"),
+                               QByteArray::fromStdString(DesignToJson(SixteenCellDesign())));
     QVERIFY(m_w->window().openDesign(path));
     QCOMPARE(m_w->text("txt_C"), QStringLiteral("100"));
     QCOMPARE(m_w->text("txtV_c"), QStringLiteral("1.5")); // the working voltage
