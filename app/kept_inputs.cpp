@@ -10,16 +10,10 @@
 
 namespace cap {
 
-namespace {
-
-const QString kInputsGroup = QStringLiteral("Inputs");
-
-} // namespace
-
 KeptInputs ReadKeptInputs(const QString& preferencesPath) {
     KeptInputs inputs;
     ReadPreferences(preferencesPath, [&inputs](const QSettings& ini) {
-        const QString prefix = kInputsGroup + QLatin1Char('/');
+        const QString prefix = kPreferencesInputsGroup + QLatin1Char('/');
         for (const QString& key : ini.allKeys()) {
             if (key.startsWith(prefix)) {
                 inputs.insert(key.mid(prefix.size()), ini.value(key).toString());
@@ -32,8 +26,8 @@ KeptInputs ReadKeptInputs(const QString& preferencesPath) {
 bool WriteKeptInputs(const KeptInputs& inputs, const QString& preferencesPath) {
     return WritePreferences(preferencesPath, [&inputs](QSettings& ini) {
         // The group is written whole: a voltage that follows again leaves no key behind.
-        ini.remove(kInputsGroup);
-        ini.beginGroup(kInputsGroup);
+        ini.remove(kPreferencesInputsGroup);
+        ini.beginGroup(kPreferencesInputsGroup);
         for (auto it = inputs.cbegin(); it != inputs.cend(); ++it) {
             ini.setValue(it.key(), it.value());
         }

@@ -1,6 +1,7 @@
 #include "catalogue/carriable_values.h"
 
 #include "catalogue/connection_string.h"
+#include "catalogue/freetds_conf.h"
 
 #include <QList>
 
@@ -29,6 +30,15 @@ QString UncarriableReason(Uncarriable fault) {
         return QCoreApplication::translate(
             "Catalogue", "含有会被 ODBC 驱动管理器读作“}”的字符（某些拉丁字母或汉字），"
                          "它会在那里结束这个值，因此不能使用。");
+    case Uncarriable::LongerThanItsLine:
+        return QCoreApplication::translate(
+            "Catalogue", "太长，写不进驱动配置文件（freetds.conf 或 odbc.ini）的一行：超出的部分"
+                         "会被读作另外的设置，因此不能使用。");
+    case Uncarriable::ReadOtherwiseOnItsLine:
+        return QCoreApplication::translate(
+            "Catalogue", "含有在驱动配置文件（freetds.conf 或 odbc.ini）中另有含义的字符（换行等"
+                         "控制字符、“;”“#”、首尾或连续的空白），读回的值会与所写的不同，"
+                         "因此不能使用。");
     }
     return {};
 }
@@ -63,16 +73,23 @@ std::optional<SettingProblem> FirstUncarriableValue(const CatalogueSettings& set
     const bool freeTds = IsFreeTdsDriver(settings.driver);
     // Handed to SQLConnect as they are, the login name and password meet no braces.
     const bool loginOutside = freeTds && FreeTdsLoginOutsideString();
-    const QList<std::tuple<QString, const QString*, bool>> values = {
-        {QStringLiteral("CatalogueDriver"), &settings.driver, false},
-        {QStringLiteral("CatalogueServer"), &settings.server, false},
-        {QStringLiteral("CatalogueDatabase"), &settings.database, false},
-        {QStringLiteral("CatalogueUser"), &settings.user, loginOutside},
-        {kPasswordSettingWords, &password, loginOutside},
+    // The lines of the process's own files that FreeTDS writes each value on, if any.
+    const PrivateFileLine none = nullptr;
+    const PrivateFileLine driverLine = loginOutside ? OdbcIniDriverLineFault : none;
+    const PrivateFileLine databaseLine = loginOutside ? OdbcIniDatabaseLineFault : none;
+    const PrivateFileLine serverLine = freeTds ? FreeTdsConfHostLineFault : none;
+    const QList<std::tuple<QString, const QString*, bool, PrivateFileLine>> values = {
+        {QStringLiteral("CatalogueDriver"), &settings.driver, false, driverLine},
+        {QStringLiteral("CatalogueServer"), &settings.server, false, serverLine},
+        {QStringLiteral("CatalogueDatabase"), &settings.database, false, databaseLine},
+        {QStringLiteral("CatalogueUser"), &settings.user, loginOutside, none},
+        {kPasswordSettingWords, &password, loginOutside, none},
     };
-    for (const auto& [key, value, outside] : values) {
-        const std::optional<Uncarriable> fault =
-            outside ? NulIn(*value) : UncarriableIn(*value, freeTds);
+    for (const auto& [key, value, outside, line] : values) {
+        std::optional<Uncarriable> fault = outside ? NulIn(*value) : UncarriableIn(*value, freeTds);
+        if (!fault && line) {
+            fault = line(*value);
+        }
         if (fault) {
             return SettingProblem{key, UncarriableReason(*fault)};
         }

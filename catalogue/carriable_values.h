@@ -1,9 +1,10 @@
 #pragma once
-// Which catalogue values an ODBC driver cannot be handed inside a connection string.
-// Every value goes into the string in braces, and the driver manager reads the driver to
-// load from the same string: a value that ended its braces early could add keywords, a
-// DRIVER that loads any library among them. Such a value is refused before anything is
-// loaded, by a message that names its setting.
+// Which catalogue values an ODBC driver cannot be handed inside a connection string, or on
+// a line of the process's own freetds.conf and odbc.ini (freetds_conf.h). Every value goes
+// into the string in braces, and the driver manager reads the driver to load from the same
+// string: a value that ended its braces early could add keywords, a DRIVER that loads any
+// library among them; a value that ran past its line in a file would add lines. Such a
+// value is refused before anything is loaded, by a message that names its setting.
 
 #include "catalogue/catalogue_settings.h"
 
@@ -15,10 +16,14 @@
 namespace cap {
 
 enum class Uncarriable {
-    Nul,             // no driver takes a NUL: the string would end there
-    ClosingBrace,    // FreeTDS knows no escape inside braces: a "}" ends the value
-    ReadAsBraceByte, // unixODBC keeps only the low byte of a UTF-16 unit when it looks for
-                     // the driver to load: U+017D "Ž" or U+4E7D "乽" read as "}"
+    Nul,                    // no driver takes a NUL: the string would end there
+    ClosingBrace,           // FreeTDS knows no escape inside braces: a "}" ends the value
+    ReadAsBraceByte,        // unixODBC keeps only the low byte of a UTF-16 unit when it looks for
+                            // the driver to load: U+017D "Ž" or U+4E7D "乽" read as "}"
+    LongerThanItsLine,      // freetds.conf and odbc.ini are read in pieces of a fixed size: the
+                            // rest of a longer line is read as a line of its own
+    ReadOtherwiseOnItsLine, // a line break, a comment sign or spaces that the file's reader
+                            // would end, cut or squeeze the value at
 };
 
 // How the messages name the password, which is never shown. A SettingProblem names the

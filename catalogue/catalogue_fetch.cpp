@@ -10,6 +10,7 @@
 #include "catalogue/record_text.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QSqlRecord>
 
@@ -232,7 +233,8 @@ FetchOutcome QueryCatalogue(const OdbcConnection& connection, const FetchRequest
 namespace {
 
 // What keeps the configuration file's section from being written: a value that would end
-// its line, else a CA file that cannot be read.
+// its line, a CA bundle in a temporary folder whose path would, else a CA file that cannot
+// be read.
 FetchOutcome SectionRefused(const CatalogueSettings& s) {
     const QList<QPair<const char*, const QString*>> lines = {
         {"CatalogueServer", &s.server},
@@ -246,6 +248,17 @@ FetchOutcome SectionRefused(const CatalogueSettings& s) {
                                               QCoreApplication::translate(
                                                   "Catalogue", "含有控制字符，请改正这个设置。")});
         }
+    }
+    if (CaBundlePathOffItsLine(s)) {
+        return FailedFetch(
+            LookupFailure::BadSetting,
+            SettingProblem{QStringLiteral("CatalogueCAFile"),
+                           QCoreApplication::translate(
+                               "Catalogue",
+                               "这个文件要与系统的 CA 证书合为一个文件，放在临时文件夹 %1 中，"
+                               "而这个文件夹的路径太长或含有“;”“#”，写不进 FreeTDS 的配置文件。"
+                               "请把环境变量 TMPDIR 设为一个较短、不含这些字符的文件夹。")
+                               .arg(QDir::tempPath())});
     }
     return FailedFetch(
         LookupFailure::BadSetting,

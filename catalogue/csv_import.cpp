@@ -1,6 +1,7 @@
 #include "catalogue/csv_import.h"
 
 #include "catalogue/csv_rows.h"
+#include "catalogue/csv_units.h"
 #include "catalogue/excerpt.h"
 #include "catalogue/import_scratch.h"
 #include "catalogue/local_catalogue_writer.h"
@@ -167,6 +168,9 @@ struct ColumnValue {
 
 ColumnValue ValueOf(int column, const QString* text, qsizetype order) {
     const char* name = kLocalPartColumns[std::size_t(column)];
+    if (QString fault = text ? UnitFault(name, *text) : QString(); !fault.isEmpty()) {
+        return {{}, fault};
+    }
     if (qstrcmp(name, "checked") == 0) {
         const std::optional<QVariant> approval = text ? Approval(*text) : QVariant(1);
         if (!approval) {

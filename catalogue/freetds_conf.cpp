@@ -1,15 +1,18 @@
 #include "catalogue/freetds_conf.h"
 
 #include "catalogue/connection_string.h"
+#include "catalogue/interrupt_cleanup.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <deque>
 #include <filesystem>
 #include <mutex>
 
@@ -28,12 +31,27 @@ QString FreeTdsEncrypt(const CatalogueSettings& s) {
 }
 
 std::mutex g_mutex;
-QMap<QString, QString> g_sections;    // every section written so far, by name
-QMap<QString, QString> g_dataSources; // and its data source
+QMap<QString, QByteArray> g_sections;    // every section written so far, by name
+QMap<QString, QByteArray> g_dataSources; // and its data source
 
 QTemporaryDir& PrivateFolder() {
     static QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/capcalc-freetds-XXXXXX"));
     return folder;
+}
+
+// What a signal's handler removes of the folder (interrupt_cleanup.h): each file it may hold
+// and the folder itself, registered as each name comes into use, for the process's life.
+std::deque<RemovedOnInterrupt> g_removedOnInterrupt;
+QSet<QString> g_registeredNames;
+
+// Under g_mutex, or before any thread.
+void RemoveOnInterrupt(const QString& path) {
+    for (const QString& name : {path, path + QStringLiteral(".next")}) {
+        if (!g_registeredNames.contains(name)) {
+            g_registeredNames.insert(name);
+            g_removedOnInterrupt.emplace_back(name);
+        }
+    }
 }
 
 QString ConfigurationFile() {
@@ -73,6 +91,10 @@ QString SystemCaBundle() {
     return {};
 }
 
+QString CaBundlePath(const QString& section) {
+    return PrivateFolder().filePath(section + QStringLiteral(".pem"));
+}
+
 // The system's CAs and the company's own in one file, as FreeTDS takes one file only.
 std::optional<QString> CaBundle(const QString& name, const QString& caFile) {
     // The settings' own check, again: the file may have changed since they were read.
@@ -91,25 +113,88 @@ std::optional<QString> CaBundle(const QString& name, const QString& caFile) {
         pem = system.readAll() + '\n';
     }
     pem += company;
-    const QString bundle = PrivateFolder().filePath(name + QStringLiteral(".pem"));
+    const QString bundle = CaBundlePath(name);
+    RemoveOnInterrupt(bundle);
     if (!WriteWhole(bundle, pem)) {
         return std::nullopt;
     }
     return bundle;
 }
 
-std::optional<QString> SectionText(const QString& name, const CatalogueSettings& s) {
+// "\tkey = value" in freetds.conf, "key = value" in odbc.ini, each with its line break.
+QByteArray ConfLine(const char* key, const QString& value) {
+    return QByteArrayLiteral("\t") + key + QByteArrayLiteral(" = ") + value.toUtf8() + '\n';
+}
+
+QByteArray IniLine(const char* key, const QString& value) {
+    return QByteArray(key) + QByteArrayLiteral(" = ") + value.toUtf8() + '\n';
+}
+
+bool HasOuterSpace(const QString& value) {
+    return value.startsWith(u' ') || value.endsWith(u' ');
+}
+
+std::optional<Uncarriable> ConfValueFault(const char* key, const QString& value) {
+    // FreeTDS ends a value at a comment sign and keeps one space of each run.
+    if (!OnOneLine(value) || HasOuterSpace(value) || value.contains(QLatin1String("  ")) ||
+        value.contains(u';') || value.contains(u'#')) {
+        return Uncarriable::ReadOtherwiseOnItsLine;
+    }
+    if (ConfLine(key, value).size() > kMostFreeTdsConfLineBytes) {
+        return Uncarriable::LongerThanItsLine;
+    }
+    return std::nullopt;
+}
+
+std::optional<Uncarriable> IniValueFault(const char* key, const QString& value) {
+    // unixODBC trims the value.
+    if (!OnOneLine(value) || HasOuterSpace(value)) {
+        return Uncarriable::ReadOtherwiseOnItsLine;
+    }
+    if (IniLine(key, value).size() > kMostOdbcIniLineBytes) {
+        return Uncarriable::LongerThanItsLine;
+    }
+    return std::nullopt;
+}
+
+// A file's text line by line; empty for good once a line would not be read back as written.
+class CheckedLines {
+public:
+    using Fault = std::optional<Uncarriable> (*)(const char*, const QString&);
+    using Line = QByteArray (*)(const char*, const QString&);
+
+    CheckedLines(const QString& section, Fault fault, Line line)
+        : m_text('[' + section.toUtf8() + "]\n"), m_fault(fault), m_line(line) {}
+
+    void add(const char* key, const QString& value) {
+        if (m_text && m_fault(key, value)) {
+            m_text.reset();
+        } else if (m_text) {
+            *m_text += m_line(key, value);
+        }
+    }
+
+    const std::optional<QByteArray>& text() const { return m_text; }
+
+private:
+    std::optional<QByteArray> m_text;
+    Fault m_fault;
+    Line m_line;
+};
+
+std::optional<QByteArray> SectionText(const QString& name, const CatalogueSettings& s) {
+    CheckedLines lines(name, ConfValueFault, ConfLine);
+    lines.add("host", s.server);
+    lines.add("port", QString::number(s.port));
+    lines.add("tds version", QStringLiteral("7.4"));
+    lines.add("encryption", FreeTdsEncrypt(s));
     // Without the character set Chinese texts come back as "?" and long NVARCHAR values
     // garbled.
-    QString text = QStringLiteral("[%1]\n\thost = %2\n\tport = %3\n\ttds version = 7.4\n"
-                                  "\tencryption = %4\n\tclient charset = UTF-8\n"
-                                  "\ttimeout = %5\n")
-                       .arg(name, s.server)
-                       .arg(s.port)
-                       .arg(FreeTdsEncrypt(s))
-                       .arg(s.queryTimeoutSeconds);
+    lines.add("client charset", QStringLiteral("UTF-8"));
+    lines.add("timeout", QString::number(s.queryTimeoutSeconds));
     if (s.trustServerCertificate) {
-        return text + QStringLiteral("\tcheck certificate hostname = no\n");
+        lines.add("check certificate hostname", QStringLiteral("no"));
+        return lines.text();
     }
     std::optional<QString> ca = QStringLiteral("system");
     if (!s.caFile.isEmpty()) {
@@ -118,18 +203,24 @@ std::optional<QString> SectionText(const QString& name, const CatalogueSettings&
     if (!ca) {
         return std::nullopt;
     }
-    return text + QStringLiteral("\tca file = %1\n\tcheck certificate hostname = yes\n").arg(*ca);
+    // The bundle's path is the temporary folder's: it too must stay on its line.
+    lines.add("ca file", *ca);
+    lines.add("check certificate hostname", QStringLiteral("yes"));
+    return lines.text();
 }
 
-QString DataSourceText(const QString& name, const CatalogueSettings& s) {
-    return QStringLiteral("[%1]\nDriver = %2\nServername = %1\nDatabase = %3\n")
-        .arg(name, s.driver, s.database);
+std::optional<QByteArray> DataSourceText(const QString& name, const CatalogueSettings& s) {
+    CheckedLines lines(name, IniValueFault, IniLine);
+    lines.add("Driver", s.driver);
+    lines.add("Servername", name);
+    lines.add("Database", s.database);
+    return lines.text();
 }
 
-QByteArray Joined(const QMap<QString, QString>& texts) {
+QByteArray Joined(const QMap<QString, QByteArray>& texts) {
     QByteArray content;
-    for (const QString& text : texts) {
-        content += text.toUtf8();
+    for (const QByteArray& text : texts) {
+        content += text;
     }
     return content;
 }
@@ -144,6 +235,12 @@ void PrepareFreeTdsConfiguration() {
     static std::once_flag once;
     std::call_once(once, [] {
         if (PrivateFolder().isValid()) {
+            // The folder holds the server's address, port and database: a process ended
+            // by a signal takes it along, as one that ends normally does.
+            RemoveTemporaryFilesOnInterrupt();
+            g_removedOnInterrupt.emplace_back(PrivateFolder().path(), Removal::EmptyFolder);
+            RemoveOnInterrupt(ConfigurationFile());
+            RemoveOnInterrupt(DataSourceFile());
             qputenv("FREETDSCONF", QFile::encodeName(ConfigurationFile()));
             if (FreeTdsLoginOutsideString()) {
                 qputenv("ODBCINI", QFile::encodeName(DataSourceFile()));
@@ -170,24 +267,43 @@ QString FreeTdsSectionName(const CatalogueSettings& s) {
 
 bool WriteFreeTdsSection(const CatalogueSettings& settings) {
     PrepareFreeTdsConfiguration();
-    if (!PrivateFolder().isValid() || !OnOneLine(settings.server) || !OnOneLine(settings.caFile) ||
-        !OnOneLine(settings.driver) || !OnOneLine(settings.database)) {
+    if (!PrivateFolder().isValid()) {
         return false;
     }
     const QString name = FreeTdsSectionName(settings);
     const std::lock_guard lock(g_mutex);
-    const std::optional<QString> section = SectionText(name, settings);
-    if (!section) {
+    const std::optional<QByteArray> section = SectionText(name, settings);
+    const std::optional<QByteArray> dataSource = DataSourceText(name, settings);
+    // Failing closed: nothing of a section is written while one of its lines is unsound, or
+    // the data source's where it serves.
+    if (!section || (FreeTdsLoginOutsideString() && !dataSource)) {
         return false;
     }
     if (g_sections.value(name) == *section) {
         return true;
     }
     g_sections.insert(name, *section);
-    g_dataSources.insert(name, DataSourceText(name, settings));
+    g_dataSources.insert(name, dataSource.value_or(QByteArray()));
     // The data source only once its section is there.
     return WriteWhole(ConfigurationFile(), Joined(g_sections)) &&
            (!FreeTdsLoginOutsideString() || WriteWhole(DataSourceFile(), Joined(g_dataSources)));
+}
+
+std::optional<Uncarriable> FreeTdsConfHostLineFault(const QString& server) {
+    return ConfValueFault("host", server);
+}
+
+std::optional<Uncarriable> OdbcIniDriverLineFault(const QString& driver) {
+    return IniValueFault("Driver", driver);
+}
+
+std::optional<Uncarriable> OdbcIniDatabaseLineFault(const QString& database) {
+    return IniValueFault("Database", database);
+}
+
+bool CaBundlePathOffItsLine(const CatalogueSettings& settings) {
+    return !settings.caFile.isEmpty() &&
+           ConfValueFault("ca file", CaBundlePath(FreeTdsSectionName(settings))).has_value();
 }
 
 } // namespace cap

@@ -11,6 +11,8 @@
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>
+#elif defined(Q_OS_WIN)
+#include <direct.h>
 #endif
 
 namespace cap {
@@ -19,35 +21,58 @@ namespace {
 
 // A handler may only touch memory that is there before it runs: fixed slots of fixed size,
 // each taken by an atomic flag. A path that does not fit is not registered.
-constexpr std::size_t kSlots = 8;
+constexpr std::size_t kSlots = 32;
 constexpr std::size_t kPathBytes = 4096;
 
 struct Slot {
     std::atomic<bool> taken{false};
     std::atomic<bool> ready{false};
+    std::atomic<bool> folder{false};
     std::array<char, kPathBytes> path{};
 };
 
 std::array<Slot, kSlots> g_slots;
-std::atomic<bool> g_installed{false};
 
-void RemoveNow(const char* path) {
+// Both async-signal-safe, unlike std::remove.
+void RemoveNow(const Slot& slot) {
 #ifdef Q_OS_UNIX
-    ::unlink(path); // async-signal-safe, unlike std::remove
+    if (slot.folder.load()) {
+        ::rmdir(slot.path.data());
+    } else {
+        ::unlink(slot.path.data());
+    }
+#elif defined(Q_OS_WIN)
+    if (slot.folder.load()) {
+        ::_rmdir(slot.path.data());
+    } else {
+        std::remove(slot.path.data());
+    }
 #else
-    std::remove(path);
+    std::remove(slot.path.data());
 #endif
 }
 
-extern "C" void OnInterrupt(int signal) {
-    for (Slot& slot : g_slots) {
-        if (slot.ready.load()) {
-            RemoveNow(slot.path.data());
+// The files first: a folder goes only once it is empty.
+void RemoveRegistered(bool folders) {
+    for (const Slot& slot : g_slots) {
+        if (slot.ready.load() && slot.folder.load() == folders) {
+            RemoveNow(slot);
         }
     }
+}
+
+extern "C" void OnInterrupt(int signal) {
+    RemoveRegistered(false);
+    RemoveRegistered(true);
     // Ended as the signal would have ended it, so that a shell sees the signal.
     std::signal(signal, SIG_DFL);
     std::raise(signal);
+}
+
+void HandleUnlessIgnored(int signal) {
+    if (std::signal(signal, OnInterrupt) == SIG_IGN) {
+        std::signal(signal, SIG_IGN);
+    }
 }
 
 } // namespace
@@ -56,24 +81,24 @@ void RemoveTemporaryFilesOnInterrupt() {
     static std::once_flag once;
     std::call_once(once, [] {
         for (const int signal : {SIGINT, SIGTERM}) {
-            std::signal(signal, OnInterrupt);
+            HandleUnlessIgnored(signal);
         }
 #ifdef SIGHUP
-        std::signal(SIGHUP, OnInterrupt);
+        HandleUnlessIgnored(SIGHUP);
 #endif
-        g_installed = true;
     });
 }
 
-RemovedOnInterrupt::RemovedOnInterrupt(const QString& path) {
+RemovedOnInterrupt::RemovedOnInterrupt(const QString& path, Removal removal) {
     const QByteArray name = QFile::encodeName(path);
-    if (!g_installed || std::size_t(name.size()) >= kPathBytes) {
+    if (std::size_t(name.size()) >= kPathBytes) {
         return;
     }
     for (std::size_t i = 0; i < kSlots; ++i) {
         bool expected = false;
         if (g_slots[i].taken.compare_exchange_strong(expected, true)) {
             std::memcpy(g_slots[i].path.data(), name.constData(), std::size_t(name.size()) + 1);
+            g_slots[i].folder = removal == Removal::EmptyFolder;
             g_slots[i].ready = true;
             m_slot = int(i);
             return;

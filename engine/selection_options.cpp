@@ -7,33 +7,67 @@ namespace cap {
 
 namespace {
 
+// The words of the help: placeholder, unit, meaning and, where needed, the default.
+struct Words {
+    std::string_view value;
+    std::string_view unit;
+    std::string_view meaning;
+    std::string_view defaultWords = {};
+};
+
 template <double SelectionRequirement::*Member>
-constexpr SelectionOption Plain(std::string_view name, bool required) {
-    return {name, [](SelectionRequirement& r, double v) { r.*Member = v; },
+constexpr SelectionOption Plain(std::string_view name, bool required, Words words = {}) {
+    return {name,
+            [](SelectionRequirement& r, double v) { r.*Member = v; },
             [](const SelectionRequirement& r) { return std::optional<double>(r.*Member); },
-            required};
+            required,
+            words.value,
+            words.unit,
+            words.meaning,
+            words.defaultWords};
 }
 
 template <std::optional<double> SelectionRequirement::*Member>
-constexpr SelectionOption Optional(std::string_view name) {
-    return {name, [](SelectionRequirement& r, double v) { r.*Member = v; },
-            [](const SelectionRequirement& r) { return r.*Member; }, false};
+constexpr SelectionOption Optional(std::string_view name, Words words = {}) {
+    return {name,
+            [](SelectionRequirement& r, double v) { r.*Member = v; },
+            [](const SelectionRequirement& r) { return r.*Member; },
+            false,
+            words.value,
+            words.unit,
+            words.meaning,
+            words.defaultWords};
 }
 
+using R = SelectionRequirement;
+
 constexpr std::array kOptions{
-    Plain<&SelectionRequirement::power>("power", false),
-    Plain<&SelectionRequirement::efficiencyPercent>("efficiency", false),
-    Plain<&SelectionRequirement::current>("current", false),
-    Plain<&SelectionRequirement::requiredTime>("time", true),
-    Plain<&SelectionRequirement::busVoltage>("bus", true),
-    Plain<&SelectionRequirement::cutoffVoltage>("to", true),
-    Plain<&SelectionRequirement::deratingPercent>("derating", false),
-    Optional<&SelectionRequirement::currentLimit>("current-limit"),
-    Plain<&SelectionRequirement::capacitanceLossPercent>("cap-loss", false),
-    Plain<&SelectionRequirement::esrFactor>("esr-factor", false),
-    Optional<&SelectionRequirement::ambientTemperature>("ambient"),
-    Optional<&SelectionRequirement::requiredLife>("life"),
-    Plain<&SelectionRequirement::voltageLifeFactor>("volt-factor", false),
+    Plain<&R::power>("power", false,
+                     {"W", "W", "a constant-power load at the converter's output",
+                      "none; --power or --current is required"}),
+    Plain<&R::efficiencyPercent>(
+        "efficiency", false, {"PCT", "%", "the converter's efficiency, in percent (90 for 90 %)"}),
+    Plain<&R::current>("current", false,
+                       {"A", "A", "a constant-current load drawn from the bank",
+                        "none; --power or --current is required"}),
+    Plain<&R::requiredTime>("time", true, {"S", "s", "the required hold-up time", "required"}),
+    Plain<&R::busVoltage>(
+        "bus", true, {"V", "V", "the bank's internal voltage when the supply fails", "required"}),
+    Plain<&R::cutoffVoltage>(
+        "to", true, {"V", "V", "the converter's lowest input voltage (terminal)", "required"}),
+    Plain<&R::deratingPercent>("derating", false,
+                               {"PCT", "%", "the cells' working voltage in percent of rated"}),
+    Optional<&R::currentLimit>("current-limit", {"A", "A", "the converter's input current limit"}),
+    Plain<&R::capacitanceLossPercent>(
+        "cap-loss", false, {"PCT", "%", "the capacitance lost at end of life, in percent"}),
+    Plain<&R::esrFactor>("esr-factor", false, {"K", "", "the ESR's factor at end of life"}),
+    Optional<&R::ambientTemperature>(
+        "ambient", {"C", "°C", "the ambient temperature of the required life (with --life)"}),
+    Optional<&R::requiredLife>("life",
+                               {"H", "h", "the required life at --ambient (with --ambient)"}),
+    Plain<&R::voltageLifeFactor>(
+        "volt-factor", false,
+        {"K", "", "the life's factor per 0.1 V below the rated cell voltage"}),
 };
 
 } // namespace

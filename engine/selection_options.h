@@ -16,6 +16,12 @@ struct SelectionOption {
     // The value a requirement holds; nothing for an optional value not given.
     std::optional<double> (*get)(const SelectionRequirement& requirement);
     bool required; // a requirement without it selects nothing (a load is required apart)
+    // What the command line's help says of it: the value's placeholder, the unit ("" for
+    // none), the meaning, and the default where the requirement's own would mislead.
+    std::string_view value;
+    std::string_view unit;
+    std::string_view meaning;
+    std::string_view defaultWords = {}; // empty: the requirement's default value, or "none"
 };
 
 // In the command line's order: the load (power with efficiency, or current), the time, the

@@ -40,17 +40,6 @@ VerdictLine LineOf(const Discharge& discharge, double requiredTime) {
 
 } // namespace
 
-TimeVerdict VerdictFor(const Discharge& discharge, double requiredTime) {
-    if (discharge.end == HoldupEnd::None) {
-        return {false, std::nullopt, discharge.failure};
-    }
-    TimeVerdict verdict{discharge.time >= requiredTime, std::nullopt, HoldupFailure::None};
-    if (requiredTime > 0) {
-        verdict.marginPercent = (discharge.time - requiredTime) / requiredTime * 100;
-    }
-    return verdict;
-}
-
 HoldupVerdictWords VerdictWordsOf(const HoldupResult& result, std::optional<double> requiredTime) {
     if (!requiredTime || result.problem != HoldupProblem::None) {
         const VerdictLine none{requiredTime

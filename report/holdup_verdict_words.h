@@ -3,23 +3,13 @@
 // life, with the margin in percent of the required time: the verdict box's words, shared by
 // the hold-up analysis's window and the report's page, in the language in use.
 
-#include "engine/holdup_analysis.h"
+#include "engine/holdup_verdict.h"
 
 #include <QString>
 
 #include <optional>
 
 namespace cap {
-
-struct TimeVerdict {
-    bool meets = false;
-    // (time − required) / required · 100; none where the bank cannot carry the load at all,
-    // or where the required time is 0.
-    std::optional<double> marginPercent;
-    HoldupFailure failure = HoldupFailure::None; // why it cannot carry the load
-};
-
-TimeVerdict VerdictFor(const Discharge& discharge, double requiredTime);
 
 struct VerdictLine {
     QString words;             // "满足，余量 +34.93 %", or "—" without a verdict

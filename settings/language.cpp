@@ -14,12 +14,10 @@ namespace cap {
 
 namespace {
 
-const QString kLanguageKey = QStringLiteral("Language");
-
 std::optional<Language> LanguageIn(const QString& path) {
     std::optional<Language> language;
     ReadPreferences(path, [&language](const QSettings& ini) {
-        language = LanguageFromCode(ini.value(kLanguageKey).toString().trimmed());
+        language = LanguageFromCode(ini.value(kPreferencesLanguageKey).toString().trimmed());
     });
     return language;
 }
@@ -66,7 +64,7 @@ Language ChosenLanguage(const QString& settingsPath, const QString& preferencesP
 
 bool RememberLanguage(Language language, const QString& preferencesPath) {
     return WritePreferences(preferencesPath, [language](QSettings& ini) {
-        ini.setValue(kLanguageKey, LanguageCode(language));
+        ini.setValue(kPreferencesLanguageKey, LanguageCode(language));
     });
 }
 

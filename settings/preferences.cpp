@@ -26,8 +26,24 @@ bool RenameOver(QTemporaryFile& next, const QString& target) {
     return true;
 }
 
+// The keys the program reads from preferences.ini, as the file the link leads to holds them.
+void TakeOverPreferences(const QString& link, QSettings& into) {
+    if (!QFileInfo(link).isFile() || SettingsFileProblem(link)) {
+        return;
+    }
+    const QSettings linked(link, QSettings::IniFormat);
+    const QString inputs = kPreferencesInputsGroup + QLatin1Char('/');
+    for (const QString& key : linked.allKeys()) {
+        if (key == kPreferencesLanguageKey || key.startsWith(inputs)) {
+            into.setValue(key, linked.value(key));
+        }
+    }
+}
+
 // A link may lead to the settings file, which the program never writes, or anywhere else:
-// it gives way to a file of the program's own, which holds only what this write sets.
+// it gives way to a file of the program's own, which holds what the program read through
+// the link and what this write sets; the rest of the file it led to (the settings file's
+// password, say) stays behind.
 bool ReplaceLink(const QString& link, const std::function<void(QSettings&)>& write) {
     QTemporaryFile next(link + QStringLiteral(".XXXXXX"));
     if (!next.open()) {
@@ -36,6 +52,7 @@ bool ReplaceLink(const QString& link, const std::function<void(QSettings&)>& wri
     next.close();
     {
         QSettings ini(next.fileName(), QSettings::IniFormat);
+        TakeOverPreferences(link, ini);
         write(ini);
         ini.sync();
         if (ini.status() != QSettings::NoError) {

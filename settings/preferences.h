@@ -12,6 +12,11 @@ class QSettings;
 
 namespace cap {
 
+// What the program reads from the file, and so all that a file replacing a link takes over
+// from the file the link led to: the language, and the group of kept inputs.
+inline const QString kPreferencesLanguageKey = QStringLiteral("Language");
+inline const QString kPreferencesInputsGroup = QStringLiteral("Inputs");
+
 // Runs write on the file (its folder made when missing) and stores the outcome whole.
 // False when it could not be written; a path that is not a regular file is left alone.
 bool WritePreferences(const QString& path, const std::function<void(QSettings&)>& write);

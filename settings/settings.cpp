@@ -1,6 +1,7 @@
 #include "settings/settings.h"
 
 #include "catalogue/excerpt.h"
+#include "settings/host_name.h"
 #include "settings/settings_file.h"
 
 #include <QCoreApplication>
@@ -37,6 +38,9 @@ QString TextOf(const QVariant& value) {
 }
 
 enum class Unit { None, Seconds };
+
+// SQL Server's longest name of a database.
+constexpr int kMostDatabaseNameChars = 128;
 
 // How to fix a number: the range, the unit, an example and what a missing line means.
 QString NumberFix(const char* key, int builtIn, int lowest, int highest, Unit unit) {
@@ -96,6 +100,43 @@ public:
                 QCoreApplication::translate("Settings", "%1含有空格，不是主机名或地址。%2")
                     .arg(shown(value), howToFix),
                 QString());
+        }
+        if (!value.isEmpty() && !IsHostName(value) && !IsIpv6Literal(value)) {
+            return reject(key,
+                          QCoreApplication::translate(
+                              "Settings",
+                              "%1不是主机名或 IP 地址：主机名由字母、数字、“-”和“_”组成，"
+                              "以“.”分段，每段至多 63 个字符，全长至多 %2 个字符。%3")
+                              .arg(shown(value))
+                              .arg(kMostHostNameChars)
+                              .arg(howToFix),
+                          QString());
+        }
+        return value;
+    }
+
+    // A name SQL Server can hold (at most 128 characters) on one line of a file.
+    QString databaseName(const char* key, const QString& builtIn, const QString& howToFix) {
+        const QString value = filledText(key, builtIn, howToFix);
+        if (value.size() > kMostDatabaseNameChars) {
+            return reject(
+                key,
+                QCoreApplication::translate(
+                    "Settings", "%1长于 %2 个字符，SQL Server 的数据库名至多 %2 个字符。%3")
+                    .arg(shown(value))
+                    .arg(kMostDatabaseNameChars)
+                    .arg(howToFix),
+                builtIn);
+        }
+        const bool hasControl = std::any_of(value.begin(), value.end(), [](QChar c) {
+            return c.category() == QChar::Other_Control;
+        });
+        if (hasControl) {
+            return reject(
+                key,
+                QCoreApplication::translate("Settings", "%1含有换行符等控制字符，不是数据库名。%2")
+                    .arg(shown(value), howToFix),
+                builtIn);
         }
         return value;
     }
@@ -272,7 +313,7 @@ CatalogueSettings ReadCatalogue(const QSettings& ini, const QString& path) {
         QCoreApplication::translate("Settings", "请填写电容数据库服务器的主机名或 IP 地址，"
                                                 "例如 CatalogueServer=db.example.com。"));
     c.port = read.number("CataloguePort", c.port, 1, 65535, Unit::None);
-    c.database = read.filledText(
+    c.database = read.databaseName(
         "CatalogueDatabase", c.database,
         QCoreApplication::translate("Settings", "请填写数据库名，或删去这一行使用默认值 %1。")
             .arg(c.database));

@@ -264,6 +264,30 @@
         <translation>Cannot set up the temporary database of the import: %1</translation>
     </message>
     <message>
+        <source>%1 的值%2带有单位；此列只写数，单位为 %3。</source>
+        <translation>The value %2 of %1 has a unit written after it; the column takes a bare number, in %3.</translation>
+    </message>
+    <message>
+        <source>danwei 列的单位（F、uF、nF 或 pF）</source>
+        <translation>the unit of the danwei column (F, uF, nF or pF)</translation>
+    </message>
+    <message>
+        <source>小时</source>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>太长，写不进驱动配置文件（freetds.conf 或 odbc.ini）的一行：超出的部分会被读作另外的设置，因此不能使用。</source>
+        <translation>is too long for one line of the driver’s configuration file (freetds.conf or odbc.ini): the rest would be read as further settings, so it cannot be used.</translation>
+    </message>
+    <message>
+        <source>含有在驱动配置文件（freetds.conf 或 odbc.ini）中另有含义的字符（换行等控制字符、“;”“#”、首尾或连续的空白），读回的值会与所写的不同，因此不能使用。</source>
+        <translation>contains characters that mean something else in the driver’s configuration file (freetds.conf or odbc.ini): control characters such as a line break, “;”, “#”, or spaces at either end or in a row; it would be read back otherwise than written, so it cannot be used.</translation>
+    </message>
+    <message>
+        <source>这个文件要与系统的 CA 证书合为一个文件，放在临时文件夹 %1 中，而这个文件夹的路径太长或含有“;”“#”，写不进 FreeTDS 的配置文件。请把环境变量 TMPDIR 设为一个较短、不含这些字符的文件夹。</source>
+        <translation>this file is joined with the system’s CA certificates into one file in the temporary folder %1, whose path is too long for FreeTDS’s configuration file or contains “;” or “#”. Set the environment variable TMPDIR to a shorter folder without these characters.</translation>
+    </message>
+    <message>
         <source>读取期间文件一再被替换（可能正在同步或导入），请稍后再试。</source>
         <translation>The file was replaced again and again while it was read (perhaps a sync or an import is under way). Please try again later.</translation>
     </message>
@@ -631,6 +655,230 @@
     <message>
         <source>低温寿命末期结束原因</source>
         <translation>End when cold at end of life</translation>
+    </message>
+    <message>
+        <source>均衡电阻 / 精度</source>
+        <translation>Balancing resistor / accuracy</translation>
+    </message>
+    <message>
+        <source>均衡器静态电流</source>
+        <translation>Balancer quiescent current</translation>
+    </message>
+    <message>
+        <source>容量偏差下限</source>
+        <translation>Capacitance tolerance, minus</translation>
+    </message>
+    <message>
+        <source>容量偏差上限</source>
+        <translation>Capacitance tolerance, plus</translation>
+    </message>
+    <message>
+        <source>最大漏电流</source>
+        <translation>Highest leakage current</translation>
+    </message>
+    <message>
+        <source>最小漏电流</source>
+        <translation>Lowest leakage current</translation>
+    </message>
+    <message>
+        <source>单体浪涌电压</source>
+        <translation>Cell surge voltage</translation>
+    </message>
+    <message>
+        <source>待机终止电压</source>
+        <translation>Standby down to</translation>
+    </message>
+    <message>
+        <source>充电电流</source>
+        <translation>Charge current</translation>
+    </message>
+    <message>
+        <source>充电输入功率上限</source>
+        <translation>Charger input power limit</translation>
+    </message>
+    <message>
+        <source>充电效率</source>
+        <translation>Charger efficiency</translation>
+    </message>
+    <message>
+        <source>充满判据</source>
+        <translation>Charged within</translation>
+    </message>
+    <message>
+        <source>低温 ESR 倍数</source>
+        <translation>Cold ESR factor</translation>
+    </message>
+    <message>
+        <source>低温容量系数</source>
+        <translation>Cold capacitance factor</translation>
+    </message>
+    <message>
+        <source>无均衡</source>
+        <translation>No balancing</translation>
+    </message>
+    <message>
+        <source>均衡电阻</source>
+        <translation>Balancing resistors</translation>
+    </message>
+    <message>
+        <source>主动均衡</source>
+        <translation>Active balancer</translation>
+    </message>
+    <message>
+        <source>组件设计</source>
+        <translation>Bank design</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>组件设计输入</source>
+        <translation>Bank design inputs</translation>
+    </message>
+    <message>
+        <source>均衡方式</source>
+        <translation>Balancing</translation>
+    </message>
+    <message>
+        <source>组件设计结果</source>
+        <translation>Bank design results</translation>
+    </message>
+    <message>
+        <source>容量偏差须不小于 0 且小于 100 %</source>
+        <translation>A capacitance tolerance must be at least 0 and below 100 %</translation>
+    </message>
+    <message>
+        <source>漏电流不能为负</source>
+        <translation>The leakage current must not be negative</translation>
+    </message>
+    <message>
+        <source>最小漏电流大于最大漏电流</source>
+        <translation>The lowest leakage current is above the highest</translation>
+    </message>
+    <message>
+        <source>均衡电阻须大于 0</source>
+        <translation>The balancing resistor must be above 0</translation>
+    </message>
+    <message>
+        <source>主动均衡精度不能为负</source>
+        <translation>The balancer&apos;s accuracy must not be negative</translation>
+    </message>
+    <message>
+        <source>均衡器静态电流不能为负</source>
+        <translation>The balancer&apos;s quiescent current must not be negative</translation>
+    </message>
+    <message>
+        <source>浪涌电压须大于 0</source>
+        <translation>The surge voltage must be above 0</translation>
+    </message>
+    <message>
+        <source>待机终止电压须低于起始电压</source>
+        <translation>The standby&apos;s end voltage must be below its start</translation>
+    </message>
+    <message>
+        <source>待机终止电压不能为负</source>
+        <translation>The standby&apos;s end voltage must not be negative</translation>
+    </message>
+    <message>
+        <source>充电电流须大于 0</source>
+        <translation>The charge current must be above 0</translation>
+    </message>
+    <message>
+        <source>充电输入功率上限须大于 0</source>
+        <translation>The charger&apos;s input power limit must be above 0</translation>
+    </message>
+    <message>
+        <source>充电效率须大于 0 且不超过 100 %</source>
+        <translation>The charger&apos;s efficiency must be above 0 and at most 100 %</translation>
+    </message>
+    <message>
+        <source>充满判据须大于 0 且小于 100 %</source>
+        <translation>The charged criterion must be above 0 and below 100 %</translation>
+    </message>
+    <message>
+        <source>低温系数须大于 0</source>
+        <translation>The cold factors must be above 0</translation>
+    </message>
+    <message>
+        <source>无均衡时漏电流差使单体电压没有上限：需要均衡</source>
+        <translation>Without balancing the leakage spread leaves the cell voltage unbounded: the string needs balancing</translation>
+    </message>
+    <message>
+        <source>最坏单体电压 %1，超过额定电压 %2</source>
+        <translation>Worst cell voltage %1, above the rated voltage %2</translation>
+    </message>
+    <message>
+        <source>最坏单体电压 %1，不超过额定电压 %2</source>
+        <translation>Worst cell voltage %1, within the rated voltage %2</translation>
+    </message>
+    <message>
+        <source>充电时单体电压 %1，超过浪涌电压 %2</source>
+        <translation>Cell voltage on charging %1, above the surge voltage %2</translation>
+    </message>
+    <message>
+        <source>充电时单体电压 %1，不超过浪涌电压 %2</source>
+        <translation>Cell voltage on charging %1, within the surge voltage %2</translation>
+    </message>
+    <message>
+        <source>起始电压下寿命末期的组件也达不到所需备电时间</source>
+        <translation>Even from the start voltage the end-of-life bank does not hold the required time</translation>
+    </message>
+    <message>
+        <source>内部电压达到 %1 即可满足所需备电时间</source>
+        <translation>From an internal voltage of %1 the bank holds the required time</translation>
+    </message>
+    <message>
+        <source>充电 %1 s 后内部电压达到 %2，满足所需备电时间</source>
+        <translation>After %1 s of charging the internal voltage reaches %2 and the bank holds the required time</translation>
+    </message>
+    <message>
+        <source>充电</source>
+        <translation>Charge</translation>
+    </message>
+    <message>
+        <source>待机</source>
+        <translation>Standby</translation>
+    </message>
+    <message>
+        <source>从零充电</source>
+        <translation>Charge from empty</translation>
+    </message>
+    <message>
+        <source>待机自放电</source>
+        <translation>Self-discharge on standby</translation>
+    </message>
+    <message>
+        <source>时间 (s)</source>
+        <translation>Time (s)</translation>
+    </message>
+    <message>
+        <source>时间 (h)</source>
+        <translation>Time (h)</translation>
+    </message>
+    <message>
+        <source>电压 (V)</source>
+        <translation>Voltage (V)</translation>
+    </message>
+    <message>
+        <source>内部电压</source>
+        <translation>Internal voltage</translation>
+    </message>
+    <message>
+        <source>端电压</source>
+        <translation>Terminal voltage</translation>
+    </message>
+    <message>
+        <source>就绪</source>
+        <translation>Ready</translation>
+    </message>
+    <message>
+        <source>组件电压</source>
+        <translation>Bank voltage</translation>
     </message>
 </context>
 <context>
@@ -1961,6 +2209,18 @@
         <source>无法把输入写入 %1，下次启动时将显示默认值。</source>
         <translation>Cannot write the inputs to %1; the next start will show the defaults.</translation>
     </message>
+    <message>
+        <source>%1不是主机名或 IP 地址：主机名由字母、数字、“-”和“_”组成，以“.”分段，每段至多 63 个字符，全长至多 %2 个字符。%3</source>
+        <translation>%1 is not a host name or IP address: a host name is made of letters, digits, “-” and “_” in parts separated by “.”, each part at most 63 characters and the whole at most %2. %3</translation>
+    </message>
+    <message>
+        <source>%1长于 %2 个字符，SQL Server 的数据库名至多 %2 个字符。%3</source>
+        <translation>%1 is longer than %2 characters; a SQL Server database name has at most %2. %3</translation>
+    </message>
+    <message>
+        <source>%1含有换行符等控制字符，不是数据库名。%2</source>
+        <translation>%1 contains control characters such as a line break and is not a database name. %2</translation>
+    </message>
 </context>
 <context>
     <name>cap::Form1</name>
@@ -2051,6 +2311,10 @@
     <message>
         <source>寿命分析…</source>
         <translation>Life analysis…</translation>
+    </message>
+    <message>
+        <source>组件设计…</source>
+        <translation>Bank design…</translation>
     </message>
     <message>
         <source>无法打开 %1：%2</source>

@@ -13,7 +13,7 @@ CaptionedField AddCaptionedField(QGridLayout& grid, QWidget* parent, const char*
     const int row = grid.rowCount();
     CaptionedField field{new QLabel(parent), new QLineEdit(text, parent), new QLabel(parent)};
     field.edit->setObjectName(QLatin1String(name));
-    NumberReadMarker::attach(field.edit);
+    NumberReadMarker::attach(field.edit, NumberForm::Prefixed);
     field.caption->setBuddy(field.edit);
     grid.addWidget(field.caption, row, 0);
     grid.addWidget(field.edit, row, 1);

@@ -5,6 +5,7 @@
 #include "window/form1.h"
 
 #include "settings/language.h"
+#include "window/form_bank.h"
 #include "window/form_holdup.h"
 #include "window/form_life.h"
 #include "window/form_select.h"
@@ -79,6 +80,9 @@ void Form1::createMenus() {
     connect(
         addAction(tools, QT_TR_NOOP("寿命分析…"), "actionLife", QKeySequence(Qt::CTRL | Qt::Key_L)),
         &QAction::triggered, this, [this] { cap::ShowLifeWindow(*this); });
+    connect(
+        addAction(tools, QT_TR_NOOP("组件设计…"), "actionBank", QKeySequence(Qt::CTRL | Qt::Key_B)),
+        &QAction::triggered, this, [this] { cap::ShowBankWindow(*this); });
 
     QMenu* help = addMenu(menuBar(), QT_TR_NOOP("帮助(&H)"), "menuHelp");
     connect(addAction(help, QT_TR_NOOP("关于"), "actionAbout", {}), &QAction::triggered, this,

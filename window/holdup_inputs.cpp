@@ -1,6 +1,6 @@
 #include "window/holdup_inputs.h"
 
-#include "engine/number_text.h"
+#include "engine/prefixed_number.h"
 #include "window/captioned_field.h"
 
 #include <QCoreApplication>
@@ -16,7 +16,7 @@ namespace {
 enum Column { kCaption, kEdit, kUnit, kReset };
 
 double ValueOf(const QLineEdit* edit) {
-    return ParseNumber(edit->text().toStdString());
+    return ReadPrefixedNumber(edit->text().toStdString()).value;
 }
 
 // An optional input left empty is not given.
@@ -195,7 +195,7 @@ QLineEdit* HoldupInputPane::inputOf(HoldupProblem problem) const {
 std::optional<QString> HoldupInputPane::notANumberWords(HoldupProblem problem) const {
     const QLineEdit* input = inputOf(problem);
     if (input == nullptr || input->text().trimmed().isEmpty() ||
-        ReadingOf(input->text().toStdString()) != NumberReading::None) {
+        ReadPrefixedNumber(input->text().toStdString()).reading != NumberReading::None) {
         return std::nullopt;
     }
     for (const ShownText& shown : m_texts) {

@@ -1,6 +1,8 @@
 #include "window/life_profile.h"
 
 #include "engine/number_text.h"
+#include "engine/prefixed_number.h"
+#include "window/number_read_marker.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -8,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -29,7 +32,7 @@ QString Tr(const char* source) {
 
 double CellValue(const QTableWidget* table, int row, int column) {
     const QTableWidgetItem* item = table->item(row, column);
-    return item == nullptr ? 0 : ParseNumber(item->text().toStdString());
+    return item == nullptr ? 0 : ReadPrefixedNumber(item->text().toStdString()).value;
 }
 
 double TotalShare(const std::vector<ProfileRow>& rows) {
@@ -68,14 +71,29 @@ LifeProfileEditor::LifeProfileEditor(QWidget* parent)
     layout->addLayout(buttons);
     connect(m_add, &QPushButton::clicked, this, &LifeProfileEditor::addRow);
     connect(m_remove, &QPushButton::clicked, this, &LifeProfileEditor::removeRow);
-    connect(m_table, &QTableWidget::itemChanged, this, [this] {
+    connect(m_table, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+        showReading(item);
         showTotal();
         emit edited();
     });
     retranslate();
 }
 
+// A cell says what it is read as ("2.7k": 2700), as the number fields' markers do. The
+// tooltip is the item's data too, whose change must not count as an edit.
+void LifeProfileEditor::showReading(QTableWidgetItem* item) {
+    const QSignalBlocker blocker(m_table);
+    item->setToolTip(ReadingToolTip(item->text(), NumberForm::Prefixed));
+}
+
 void LifeProfileEditor::retranslate() {
+    for (int row = 0; row < m_table->rowCount(); ++row) {
+        for (int column = 0; column < kColumns; ++column) {
+            if (QTableWidgetItem* item = m_table->item(row, column)) {
+                showReading(item);
+            }
+        }
+    }
     setTitle(Tr(QT_TRANSLATE_NOOP("FormLife", "任务剖面")));
     QStringList headers;
     for (const char* header : kHeaders) {

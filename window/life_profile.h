@@ -13,6 +13,7 @@
 class QLabel;
 class QPushButton;
 class QTableWidget;
+class QTableWidgetItem;
 
 namespace cap {
 
@@ -40,6 +41,7 @@ protected:
 private:
     void setRow(int row, const ProfileRow& values);
     void showTotal();
+    void showReading(QTableWidgetItem* item);
 
     QTableWidget* m_table;
     QPushButton* m_add;

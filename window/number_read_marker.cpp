@@ -1,6 +1,7 @@
 #include "window/number_read_marker.h"
 
 #include "engine/number_text.h"
+#include "engine/prefixed_number.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -35,28 +36,43 @@ protected:
     }
 };
 
-QString ReadAsText(const QString& text) {
-    const std::string used = NumberText(ParseNumber(text.toStdString()));
-    return QCoreApplication::translate("NumberReadMarker", "按 %1 计算")
-        .arg(QString::fromStdString(used));
+struct FieldReading {
+    double value = 0;
+    bool marked = false; // not read whole
+    bool shown = false;  // the tooltip says the value
+};
+
+FieldReading ReadingOfText(const QString& text, NumberForm form) {
+    if (text.trimmed().isEmpty()) {
+        return {};
+    }
+    const std::string utf8 = text.toStdString();
+    if (form == NumberForm::Plain) {
+        const bool marked = ReadingOf(utf8) != NumberReading::Whole;
+        return {ParseNumber(utf8), marked, marked};
+    }
+    const PrefixedReading read = ReadPrefixedNumber(utf8);
+    const bool marked = read.reading != NumberReading::Whole;
+    return {read.value, marked, marked || read.prefixed};
 }
 
-bool NeedsMark(const QString& text) {
-    return !text.trimmed().isEmpty() && ReadingOf(text.toStdString()) != NumberReading::Whole;
+QString ReadAsText(double value) {
+    return QCoreApplication::translate("NumberReadMarker", "按 %1 计算")
+        .arg(QString::fromStdString(NumberText(value)));
 }
 
 } // namespace
 
-NumberReadMarker::NumberReadMarker(QLineEdit* field)
-    : QObject(field), m_field(field), m_mark(new CornerMark(field)) {
+NumberReadMarker::NumberReadMarker(QLineEdit* field, NumberForm form)
+    : QObject(field), m_field(field), m_mark(new CornerMark(field)), m_form(form) {
     setObjectName(QStringLiteral("numberReadMarker"));
     connect(field, &QLineEdit::textChanged, this, &NumberReadMarker::showReading);
     field->installEventFilter(this);
     showReading();
 }
 
-NumberReadMarker* NumberReadMarker::attach(QLineEdit* field) {
-    return new NumberReadMarker(field);
+NumberReadMarker* NumberReadMarker::attach(QLineEdit* field, NumberForm form) {
+    return new NumberReadMarker(field, form);
 }
 
 bool NumberReadMarker::isMarked() const {
@@ -64,10 +80,10 @@ bool NumberReadMarker::isMarked() const {
 }
 
 void NumberReadMarker::showReading() {
-    const bool marked = NeedsMark(m_field->text());
-    m_field->setToolTip(marked ? ReadAsText(m_field->text()) : QString());
+    const FieldReading reading = ReadingOfText(m_field->text(), m_form);
+    m_field->setToolTip(ReadingToolTip(m_field->text(), m_form));
     placeMark();
-    m_mark->setVisible(marked);
+    m_mark->setVisible(reading.marked);
 }
 
 void NumberReadMarker::placeMark() {
@@ -84,6 +100,11 @@ bool NumberReadMarker::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QObject::eventFilter(watched, event);
+}
+
+QString ReadingToolTip(const QString& text, NumberForm form) {
+    const FieldReading reading = ReadingOfText(text, form);
+    return reading.shown ? ReadAsText(reading.value) : QString();
 }
 
 NumberReadMarker* MarkerOf(const QLineEdit* field) {

@@ -1,6 +1,6 @@
 #include "window/select_inputs.h"
 
-#include "engine/number_text.h"
+#include "engine/prefixed_number.h"
 #include "engine/selection_options.h"
 #include "window/number_read_marker.h"
 
@@ -84,7 +84,7 @@ SelectInputPane::SelectInputPane(QWidget* parent) : QGroupBox(parent) {
     m_limitCaption = new QLabel(this);
     m_limit = new QLineEdit(QString::number(kDefaultRows), this);
     m_limit->setObjectName(QStringLiteral("in_limit"));
-    NumberReadMarker::attach(m_limit);
+    NumberReadMarker::attach(m_limit, NumberForm::Prefixed);
     m_limitCaption->setBuddy(m_limit);
     grid->addWidget(m_limitCaption, row + 1, kCaption);
     grid->addWidget(m_limit, row + 1, kEdit);
@@ -113,7 +113,7 @@ void SelectInputPane::addInput(std::string_view option, const char* caption, con
     edit->setObjectName(ObjectName(option));
     auto* label = new QLabel(this);
     label->setBuddy(edit);
-    NumberReadMarker::attach(edit);
+    NumberReadMarker::attach(edit, NumberForm::Prefixed);
     auto* unitLabel = new QLabel(QString::fromUtf8(unit), this);
     grid->addWidget(label, row, kCaption);
     grid->addWidget(edit, row, kEdit);
@@ -174,10 +174,10 @@ SelectInputPane::Reading SelectInputPane::reading() const {
         if (text.isEmpty() && IsOptional(input.option)) {
             continue;
         }
-        // As every number field of the program: read by its leading number, which the
-        // field's marker shows; only a text with no number at all is refused.
-        const std::string typed = text.toStdString();
-        if (ReadingOf(typed) == NumberReading::None) {
+        // As every number field of the analyses: read by its leading number with its prefix,
+        // which the field's marker shows; only a text with no number at all is refused.
+        const PrefixedReading read = ReadPrefixedNumber(text.toStdString());
+        if (read.reading == NumberReading::None) {
             return {
                 std::nullopt,
                 text.isEmpty()
@@ -185,12 +185,12 @@ SelectInputPane::Reading SelectInputPane::reading() const {
                     : QCoreApplication::translate("FormSelect", "%1不是数字")
                           .arg(Tr(input.source))};
         }
-        FindSelectionOption(input.option)->set(requirement, ParseNumber(typed));
+        FindSelectionOption(input.option)->set(requirement, read.value);
     }
     requirement.sort = m_sort->currentIndex() == 1 ? SelectionSort::Volume : SelectionSort::Cells;
-    const std::string rowsTyped = m_limit->text().toStdString();
-    const double rows = ParseNumber(rowsTyped);
-    if (ReadingOf(rowsTyped) == NumberReading::None || rows != std::floor(rows) || rows < 1 ||
+    const PrefixedReading rowsRead = ReadPrefixedNumber(m_limit->text().toStdString());
+    const double rows = rowsRead.value;
+    if (rowsRead.reading == NumberReading::None || rows != std::floor(rows) || rows < 1 ||
         rows > kMaxRows) {
         return {std::nullopt,
                 QCoreApplication::translate("FormSelect", "显示行数须为 1 到 %1 之间的整数")

@@ -33,6 +33,11 @@ constexpr int kLookupTimeoutMs = 30000;
 const QString kWholeFile = QStringLiteral("(file)");
 const QString kNoProblem;
 
+// Where a dump of the traffic would go if a setting could name one.
+QString DumpFile() {
+    return QDir::temp().filePath(QStringLiteral("capcalc-traffic-dump"));
+}
+
 // What start-up shows for the default texts, whatever the settings.
 const QList<QPair<const char*, QString>> kStartTexts = {
     {"txtCt", QStringLiteral("40.0000000")}, {"txtfdt", QStringLiteral("39.9098000")},
@@ -246,6 +251,30 @@ void TestBadSettings::oneBadPlace_data() {
         << title;
     QTest::newRow("database name that would end its value for the driver")
         << lines << QStringList{"CatalogueDatabase=\"d};UID={sa\""} << "CatalogueDatabase" << title;
+    // Values that would go on as lines of their own in the private freetds.conf (read 255
+    // bytes at a time) and odbc.ini (999): another host, a dump of the traffic, no TLS.
+    const QString dumpTo = QStringLiteral("DumpFile=") + DumpFile();
+    QTest::newRow("server of 247 characters, then host= and port= lines and a section")
+        << lines
+        << QStringList{"CatalogueEncrypt=require",
+                       "CatalogueServer=\"" + QString(247, u'a') +
+                           QStringLiteral("host=127.0.0.1;").leftJustified(255, u'x') +
+                           QStringLiteral("port=1;").leftJustified(255, u'x') + "[x]\""}
+        << "CatalogueServer" << title;
+    QTest::newRow("server of 247 characters, then host=")
+        << lines << QStringList{"CatalogueServer=" + QString(247, u'a') + "host=127.0.0.1"}
+        << "CatalogueServer" << title;
+    QTest::newRow("database of 988 characters, then a dump file")
+        << lines << QStringList{"CatalogueDatabase=" + QString(988, u'd') + dumpTo}
+        << "CatalogueDatabase" << title;
+    QTest::newRow("database of 988 characters, then encryption requested only")
+        << lines
+        << QStringList{"CatalogueEncrypt=require",
+                       "CatalogueDatabase=" + QString(988, u'd') + "Encryption=request"}
+        << "CatalogueDatabase" << title;
+    QTest::newRow("driver padded to its line's end, then a dump file")
+        << lines << QStringList{"CatalogueDriver=\"FreeTDS" + QString(983, u' ') + dumpTo + "\""}
+        << "CatalogueDriver" << title;
     QTest::newRow("first of two bad values")
         << lines << QStringList{"CataloguePort=x", "CatalogueEncrypt=yes"} << "CataloguePort"
         << title;
@@ -319,6 +348,7 @@ void TestBadSettings::oneBadPlace() {
         }
     }
     QVERIFY2(!seen->text.contains(QLatin1String("Pass=word")), qPrintable(seen->text));
+    QVERIFY(!QFile::exists(DumpFile()));
 
     for (const QComboBox* l : ResultListsOf(*m_window)) {
         QCOMPARE(l->count(), 0);

@@ -112,6 +112,44 @@ void TestCarriableValues::firstUncarriableValue_data() {
     QTest::newRow("FreeTDS: }; in the driver name") << freeTds << "CatalogueDriver"
                                                     << "FreeTDS};DRIVER={/tmp/x.so"
                                                     << "CatalogueDriver" << end;
+    // Each value FreeTDS's files hold stays on its line, which its reader takes in pieces of
+    // 255 bytes (freetds.conf: "\thost = " and the line break around the server) and 999
+    // bytes (odbc.ini: "Driver = ", "Database = ").
+    const QString tooLong = QStringLiteral("太长");
+    const QString readOtherwise = QStringLiteral("另有含义");
+    const QString dumpFile = QStringLiteral("DumpFile=/tmp/capcalc-dump");
+    QTest::newRow("FreeTDS: server name that just fits its line")
+        << freeTds << "CatalogueServer" << QString(246, u'h') << ""
+        << "";
+    QTest::newRow("FreeTDS: server name one byte longer than its line")
+        << freeTds << "CatalogueServer" << QString(247, u'h') << "CatalogueServer" << tooLong;
+    QTest::newRow("FreeTDS: server name ending at a comment sign")
+        << freeTds << "CatalogueServer"
+        << "db#x"
+        << "CatalogueServer" << readOtherwise;
+    QTest::newRow("FreeTDS: driver padded to its line's end, then a dump file")
+        << freeTds << "CatalogueDriver"
+        << "FreeTDS" + QString(983, u' ') + dumpFile << "CatalogueDriver" << tooLong;
+    QTest::newRow("FreeTDS: driver path that just fits its line")
+        << freeTds << "CatalogueDriver"
+        << "/opt/freetds/" + QString(976, u'd') << ""
+        << "";
+    QTest::newRow("FreeTDS: driver path one byte longer than its line")
+        << freeTds << "CatalogueDriver"
+        << "/opt/freetds/" + QString(977, u'd') << "CatalogueDriver" << tooLong;
+    QTest::newRow("FreeTDS: database of 988 characters, then a dump file")
+        << freeTds << "CatalogueDatabase" << QString(988, u'd') + dumpFile << "CatalogueDatabase"
+        << tooLong;
+    QTest::newRow("FreeTDS: database that its line would trim")
+        << freeTds << "CatalogueDatabase"
+        << "filedown "
+        << "CatalogueDatabase" << readOtherwise;
+    QTest::newRow("FreeTDS: line break in the database") << freeTds << "CatalogueDatabase"
+                                                         << "filedown\nDumpFile=/tmp/x"
+                                                         << "CatalogueDatabase" << readOtherwise;
+    QTest::newRow("Microsoft's driver: a long server name goes into no file")
+        << microsoft << "CatalogueServer" << QString(247, u'h') << ""
+        << "";
 }
 
 void TestCarriableValues::firstUncarriableValue() {

@@ -168,6 +168,58 @@ void TestCatalogueSettings::values_data() {
         << QByteArray("CataloguePassword=\"a;b=c\"") << "password" << QVariant("a;b=c") << "";
     QTest::newRow("password with , quoted")
         << QByteArray("CataloguePassword=\"a, b\"") << "password" << QVariant("a, b") << "";
+    const QByteArray label63(63, 'a');
+    const QByteArray longest = label63 + '.' + label63 + '.' + label63 + '.' + QByteArray(61, 'b');
+    QTest::newRow("host name") << QByteArray("CatalogueServer=db-1.example.com") << "server"
+                               << QVariant("db-1.example.com") << "";
+    QTest::newRow("host name with the root's dot and an underscore")
+        << QByteArray("CatalogueServer=db_1.example.com.") << "server"
+        << QVariant("db_1.example.com.") << "";
+    QTest::newRow("host name of 253 characters")
+        << "CatalogueServer=" + longest << "server" << QVariant(QString::fromLatin1(longest)) << "";
+    QTest::newRow("IPv4 address") << QByteArray("CatalogueServer=10.0.0.5") << "server"
+                                  << QVariant("10.0.0.5") << "";
+    QTest::newRow("IPv6 address") << QByteArray("CatalogueServer=\"fe80::1:2\"") << "server"
+                                  << QVariant("fe80::1:2") << "";
+    QTest::newRow("IPv6 address ending in IPv4")
+        << QByteArray("CatalogueServer=\"::ffff:10.0.0.5\"") << "server"
+        << QVariant("::ffff:10.0.0.5") << "";
+    QTest::newRow("IPv6 address of eight groups")
+        << QByteArray("CatalogueServer=\"2001:db8:0:0:0:0:2:1\"") << "server"
+        << QVariant("2001:db8:0:0:0:0:2:1") << "";
+    const QList<QPair<const char*, QByteArray>> notHostNames = {
+        {"host name of 254 characters", longest + 'c'},
+        {"label of 64 characters", QByteArray(64, 'a') + ".example.com"},
+        {"label starting with a hyphen", "-db.example.com"},
+        {"empty label", "db..example.com"},
+        {"equals sign and a second key", "db.example.com=10.6.6.6"},
+        {"line break written as an escape", "db.example.com\\nhost=10.6.6.6"},
+        {"comment sign", "\"db.example.com;x\""},
+        {"section of its own", "\"[x]\""},
+        {"Chinese host name", "数据库.example.cn"},
+        {"IPv6 address with two gaps", "\"1::2::3\""},
+        {"IPv6 group of five digits", "\"fe80::12345\""},
+        {"IPv6 address of nine groups", "\"1:2:3:4:5:6:7:8:9\""},
+        // FreeTDS reads 255 bytes at a time, and a comment sign ends each value.
+        {"247 characters, then host= and port= lines and a section",
+         "\"" + QByteArray(247, 'a') + QByteArray("host=10.6.6.6;").leftJustified(255, 'x') +
+             QByteArray("port=1433;").leftJustified(255, 'x') + "[x]\""},
+    };
+    for (const auto& [name, value] : notHostNames) {
+        QTest::newRow(name) << "CatalogueServer=" + value << "server" << QVariant(QString())
+                            << "CatalogueServer";
+    }
+    QTest::newRow("database of 128 characters") << "CatalogueDatabase=" + QByteArray(128, 'd')
+                                                << "database" << QVariant(QString(128, u'd')) << "";
+    QTest::newRow("database of 129 characters")
+        << "CatalogueDatabase=" + QByteArray(129, 'd') << "database" << QVariant("filedown")
+        << "CatalogueDatabase";
+    QTest::newRow("database of 988 characters and a dump file")
+        << "CatalogueDatabase=" + QByteArray(988, 'd') + "DumpFile=/tmp/capcalc-dump"
+        << "database" << QVariant("filedown") << "CatalogueDatabase";
+    QTest::newRow("database with a line break and a dump file")
+        << QByteArray("CatalogueDatabase=filedown\\nDumpFile=/tmp/capcalc-dump") << "database"
+        << QVariant("filedown") << "CatalogueDatabase";
     // Read unquoted, "a, b" would come back as a list without its space.
     QTest::newRow("password with an unquoted ,")
         << QByteArray("CataloguePassword=a, b") << "password" << QVariant("")
@@ -189,14 +241,16 @@ void TestCatalogueSettings::values() {
     file.close();
 
     const CatalogueSettings c = LoadSettings(path).catalogue;
-    const QVariant actual = key == QLatin1String("port")      ? QVariant(c.port)
-                            : key == QLatin1String("encrypt") ? QVariant(WordOf(c.encrypt))
-                            : key == QLatin1String("login")   ? QVariant(c.loginTimeoutSeconds)
-                            : key == QLatin1String("query")   ? QVariant(c.queryTimeoutSeconds)
-                            : key == QLatin1String("idle")    ? QVariant(c.idleSeconds)
-                            : key == QLatin1String("cafile")  ? QVariant(c.caFile)
-                            : key == QLatin1String("trust")   ? QVariant(c.trustServerCertificate)
-                                                              : QVariant(c.password);
+    const QVariant actual = key == QLatin1String("port")       ? QVariant(c.port)
+                            : key == QLatin1String("encrypt")  ? QVariant(WordOf(c.encrypt))
+                            : key == QLatin1String("login")    ? QVariant(c.loginTimeoutSeconds)
+                            : key == QLatin1String("query")    ? QVariant(c.queryTimeoutSeconds)
+                            : key == QLatin1String("idle")     ? QVariant(c.idleSeconds)
+                            : key == QLatin1String("cafile")   ? QVariant(c.caFile)
+                            : key == QLatin1String("trust")    ? QVariant(c.trustServerCertificate)
+                            : key == QLatin1String("server")   ? QVariant(c.server)
+                            : key == QLatin1String("database") ? QVariant(c.database)
+                                                               : QVariant(c.password);
     QCOMPARE(actual, expected);
     QCOMPARE(c.settingsFile, path);
     QStringList listed;

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSettings>
 
@@ -16,6 +17,7 @@
 #include <memory>
 
 #ifdef Q_OS_UNIX
+#include <csignal>
 #include <sys/stat.h>
 
 using namespace cap;
@@ -66,17 +68,24 @@ private:
 };
 
 // Without a session bus the keyring is absent, unless a test runs under with-keyring.sh.
-CliRun RunCli(const QStringList& args, const SettingsFolder& settings, bool keyring = false,
-              const QByteArray& input = {}, const QString& outputFile = {}) {
+QProcessEnvironment CliEnvironment(const SettingsFolder& settings, bool keyring = false,
+                                   const QString& temporaryFolder = {}) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), settings.configHome());
-    env.insert(QStringLiteral("TMPDIR"), settings.temporaryFolder());
+    env.insert(QStringLiteral("TMPDIR"),
+               temporaryFolder.isEmpty() ? settings.temporaryFolder() : temporaryFolder);
     if (!keyring) {
         env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
         env.remove(QStringLiteral("DISPLAY"));
     }
+    return env;
+}
+
+CliRun RunCli(const QStringList& args, const SettingsFolder& settings, bool keyring = false,
+              const QByteArray& input = {}, const QString& outputFile = {},
+              const QString& temporaryFolder = {}) {
     QProcess cli;
-    cli.setProcessEnvironment(env);
+    cli.setProcessEnvironment(CliEnvironment(settings, keyring, temporaryFolder));
     if (!outputFile.isEmpty()) {
         cli.setStandardOutputFile(outputFile);
     }
@@ -367,6 +376,119 @@ TEST(CliLookupFailures, TricklingServerEndsInTheTimeoutMessage) {
     }
 }
 
+#ifdef Q_OS_UNIX
+// Whether the run has written its data source into its private folder, and so is at the server.
+bool AtTheServer(const SettingsFolder& settings) {
+    const QDir temporary(settings.temporaryFolder());
+    for (const QString& folder :
+         temporary.entryList({QStringLiteral("capcalc-freetds-*")}, QDir::Dirs)) {
+        if (QFile::exists(temporary.filePath(folder + QStringLiteral("/odbc.ini")))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A lookup or a copy ended by SIGINT, SIGTERM or SIGHUP while it waits at a server that
+// trickles its login takes its private folder (freetds.conf, odbc.ini) with it, and ends as
+// the signal ends a program.
+TEST(CliLookupFailures, InterruptedLookupOrSyncLeavesNoPrivateFolder) {
+    CatalogueTestServer trickling;
+    ASSERT_TRUE(trickling.start({"--trickle-ms", "200", "--trickle", "login"}))
+        << trickling.errorString().toStdString();
+    const QList<QStringList> commands = {{"lookup", "--unit", "F", "txt_C=3000", "txtV_c=2.7"},
+                                         {"catalogue", "sync", "--out", "copy.sqlite"}};
+    for (const QStringList& command : commands) {
+        for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+            SCOPED_TRACE((command.first() + u' ' + QString::number(signal)).toStdString());
+            const SettingsFolder settings(trickling.settings(), trickling.password());
+            {
+                QSettings ini(settings.path(), QSettings::IniFormat);
+                ini.setValue(QStringLiteral("CatalogueLoginTimeout"), 60);
+            }
+            QProcess cli;
+            cli.setProcessEnvironment(CliEnvironment(settings));
+            cli.setWorkingDirectory(settings.configHome());
+            cli.start(QStringLiteral(CAPCALC_CLI_PROGRAM), command);
+            ASSERT_TRUE(cli.waitForStarted());
+            QElapsedTimer clock;
+            clock.start();
+            while (!AtTheServer(settings) && clock.elapsed() < 20'000 &&
+                   cli.state() == QProcess::Running) {
+                cli.waitForFinished(20);
+            }
+            ASSERT_TRUE(AtTheServer(settings)) << cli.readAllStandardError().toStdString();
+            cli.waitForFinished(300); // well into the login, which takes minutes
+            ASSERT_EQ(cli.state(), QProcess::Running);
+            ASSERT_EQ(::kill(pid_t(cli.processId()), signal), 0);
+            ASSERT_TRUE(cli.waitForFinished(10'000));
+            EXPECT_EQ(cli.exitStatus(), QProcess::CrashExit);
+            EXPECT_EQ(settings.leftInTemporaryFolder().join(u' ').toStdString(), "");
+        }
+    }
+}
+
+// Started with SIGHUP ignored (as nohup starts a program), a copy goes on through a hang-up;
+// SIGTERM still ends it and takes its private folder along.
+TEST(CliLookupFailures, HangUpIgnoredAtStartStaysIgnored) {
+    CatalogueTestServer trickling;
+    ASSERT_TRUE(trickling.start({"--trickle-ms", "200", "--trickle", "login"}))
+        << trickling.errorString().toStdString();
+    const SettingsFolder settings(trickling.settings(), trickling.password());
+    {
+        QSettings ini(settings.path(), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("CatalogueLoginTimeout"), 60);
+    }
+    QProcess cli;
+    cli.setProcessEnvironment(CliEnvironment(settings));
+    cli.setWorkingDirectory(settings.configHome());
+    cli.setChildProcessModifier([] { std::signal(SIGHUP, SIG_IGN); });
+    cli.start(QStringLiteral(CAPCALC_CLI_PROGRAM), {"catalogue", "sync", "--out", "copy.sqlite"});
+    ASSERT_TRUE(cli.waitForStarted());
+    QElapsedTimer clock;
+    clock.start();
+    while (!AtTheServer(settings) && clock.elapsed() < 20'000 && cli.state() == QProcess::Running) {
+        cli.waitForFinished(20);
+    }
+    ASSERT_TRUE(AtTheServer(settings)) << cli.readAllStandardError().toStdString();
+    ASSERT_EQ(::kill(pid_t(cli.processId()), SIGHUP), 0);
+    cli.waitForFinished(500);
+    // A pid of 0 would signal the test's own process group.
+    ASSERT_EQ(cli.state(), QProcess::Running);
+    ASSERT_EQ(::kill(pid_t(cli.processId()), SIGTERM), 0);
+    ASSERT_TRUE(cli.waitForFinished(10'000));
+    EXPECT_EQ(cli.exitStatus(), QProcess::CrashExit);
+    EXPECT_EQ(settings.leftInTemporaryFolder().join(u' ').toStdString(), "");
+}
+#endif
+
+// With a CA file, FreeTDS is given one bundle of CAs in the private folder: a temporary
+// folder whose path cannot stand on its line of freetds.conf fails the lookup before any
+// connection, with a message that names the setting and what to change.
+TEST(CliLookupFailures, TemporaryFolderThatFreeTdsCannotBeToldOfIsNamed) {
+    const SettingsFolder settings(g_server->settings(), g_server->password());
+    const QString caFile = QFileInfo(settings.path()).absolutePath() + QStringLiteral("/ca.pem");
+    {
+        QFile pem(caFile);
+        ASSERT_TRUE(pem.open(QIODevice::WriteOnly));
+        pem.write("-----BEGIN CERTIFICATE-----\n-----END CERTIFICATE-----\n");
+        QSettings ini(settings.path(), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("CatalogueCAFile"), caFile);
+    }
+    const QString longPath = settings.temporaryFolder() + u'/' + QString(200, u'd');
+    for (const QString& temporary :
+         {settings.temporaryFolder() + QStringLiteral("/a#b"), longPath}) {
+        SCOPED_TRACE(temporary.toStdString());
+        ASSERT_TRUE(QDir().mkpath(temporary));
+        const qsizetype sessions = g_server->requestsBySession().size();
+        const CliRun run = RunCli({"lookup"}, settings, false, {}, {}, temporary);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_TRUE(run.err.contains(QLatin1String("CatalogueCAFile"))) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QLatin1String("TMPDIR"))) << run.err.toStdString();
+        EXPECT_EQ(g_server->requestsBySession().size(), sessions);
+    }
+}
+
 // The settings path holds what is not a regular file: the lookup names the file and ends
 // at once, without opening it. A byte-order mark before good lines changes nothing.
 TEST(CliLookupSettingsFile, OnlyARegularFileIsRead) {
@@ -449,7 +571,8 @@ TEST(CliLookupFailures, UncarriableValueIsNamedWithWhatIsWrong) {
         {"CatalogueUser", QStringLiteral("read") + QChar(u'\0') + QStringLiteral("er"), "NUL"},
         {"CataloguePassword", QStringLiteral("Pass") + QChar(u'\0') + QStringLiteral("word"),
          "NUL"},
-        {"CatalogueServer", QStringLiteral("h};DATABASE={master"), "“}”"},
+        // A server name with a "}" is no host name: the settings reader refuses it first.
+        {"CatalogueDriver", QStringLiteral("FreeTDS};DRIVER={/nonexistent/lib.so"), "“}”"},
         {"CatalogueDatabase", QStringLiteral("x};DRIVER={/nonexistent/lib.so"), "“}”"},
     };
     for (const Case& c : cases) {

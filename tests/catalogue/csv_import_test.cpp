@@ -168,6 +168,22 @@ void TestCsvImport::badRowsAreNamedByLineAndNothingIsWritten_data() {
                        "第 3 行：io 的值“inf”不是有限的数", "第 4 行：to 的值“-inf”不是有限的数",
                        "第 5 行：lo 的值“1e999”不是有限的数",
                        "第 6 行：vipclass 的值“-1e999”不是有限的数"};
+    QTest::newRow("values written with their units")
+        << QByteArray("cap,RatedVoltage,danwei,Supplier,esr,io,to,lo\n"
+                      "3000F,2.7,F,M,0.1,1,1,1\n"
+                      "3000,2.7 V,F,M,0.1,1,1,1\n"
+                      "3000,2.7,F,M,12 m\xCE\xA9,1,1,1\n"
+                      "3000,2.7,F,M,0.1,150A,1,1\n"
+                      "3000,2.7,F,M,0.1,1,65\xE2\x84\x83,1\n"
+                      "3000,2.7,F,M,0.1,1,1,1500h\n"
+                      "3000,2.7,F,M,1e-3,1,-40,N\n")
+        << QStringList{"第 2 行：cap 的值“3000F”带有单位；此列只写数，单位为 danwei "
+                       "列的单位（F、uF、nF 或 pF）。",
+                       "第 3 行：RatedVoltage 的值“2.7 V”带有单位；此列只写数，单位为 V。",
+                       "第 4 行：esr 的值“12 mΩ”带有单位；此列只写数，单位为 Ω。",
+                       "第 5 行：io 的值“150A”带有单位；此列只写数，单位为 A。",
+                       "第 6 行：to 的值“65℃”带有单位；此列只写数，单位为 ℃。",
+                       "第 7 行：lo 的值“1500h”带有单位；此列只写数，单位为 小时。"};
     QTest::newRow("a NUL byte in a text")
         << QByteArray("cap,RatedVoltage,danwei,Supplier\n3000,2.7,F,M") + '\0' + "x\n"
         << QStringList{"第 2 行：字段“M\\x00x”含有 NUL 字节"};

@@ -25,6 +25,10 @@
 #include <functional>
 #include <optional>
 
+#ifdef Q_OS_UNIX
+#include <csignal>
+#endif
+
 using namespace cap;
 using namespace cap::test;
 
@@ -95,6 +99,10 @@ private slots:
     void repeatedLookupOnTheKeptConnection();
     void closingTheWindowEndsTheProcessPromptly_data();
     void closingTheWindowEndsTheProcessPromptly();
+#ifdef Q_OS_UNIX
+    void signalDuringALookupRemovesThePrivateFolder_data();
+    void signalDuringALookupRemovesThePrivateFolder();
+#endif
 
 private:
     bool openWindow(const CatalogueKeys& keys);
@@ -116,11 +124,15 @@ private:
     QComboBox* list(const char* name) const {
         return m_window->findChild<QComboBox*>(QLatin1String(name));
     }
-    QPushButton* command2() const { return LookupButtonOf(*m_window); }
+    QPushButton* command2() const {
+        return LookupButtonOf(*m_window);
+    }
     QWidget* lookupStatus() const {
         return m_window->findChild<QWidget*>(QStringLiteral("lookupStatus"));
     }
-    HttpRecorder& site() { return *m_recorder; }
+    HttpRecorder& site() {
+        return *m_recorder;
+    }
 
     QTemporaryDir m_certificateFolder; // certificates of a server no trusted CA signed
     std::unique_ptr<CatalogueTestServer> m_server;
@@ -627,6 +639,51 @@ void TestLookupWindow::closingTheWindowEndsTheProcessPromptly() {
     // About a second at most, with room for a loaded machine; waiting would take 20 s.
     QVERIFY2(elapsed < 3000, qPrintable(QString::number(elapsed)));
 }
+
+#ifdef Q_OS_UNIX
+void TestLookupWindow::signalDuringALookupRemovesThePrivateFolder_data() {
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGINT") << SIGINT;
+    QTest::newRow("SIGTERM") << SIGTERM;
+    QTest::newRow("SIGHUP") << SIGHUP;
+}
+
+// The window's process ended by a signal while its lookup waits at a server that trickles
+// the login: its private folder (freetds.conf and odbc.ini: host, port, database) goes too.
+void TestLookupWindow::signalDuringALookupRemovesThePrivateFolder() {
+    QFETCH(int, signal);
+    CatalogueTestServer trickling;
+    QVERIFY2(trickling.start({"--trickle-ms", "200", "--trickle", "login"}),
+             qPrintable(trickling.errorString()));
+    CatalogueKeys keys = keysFor(trickling);
+    keys.settings.loginTimeoutSeconds = 60;
+    WriteSettings(site().hostAndPort(), keys);
+
+    const QTemporaryDir temporary;
+    QVERIFY(temporary.isValid());
+    const QDir folder(temporary.path());
+    const auto privateFolders = [&folder] {
+        return folder.entryList({QStringLiteral("capcalc-freetds-*")}, QDir::Dirs);
+    };
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TMPDIR"), temporary.path());
+    child.setProcessEnvironment(env);
+    child.start(QStringLiteral(CAPCALC_CLOSE_DURING_LOOKUP), {DefaultSettingsPath(), "60000"});
+    QVERIFY(child.waitForStarted());
+    // The data source is written just before the connection is opened.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        privateFolders().size() == 1 &&
+            QFile::exists(folder.filePath(privateFolders().first() + QStringLiteral("/odbc.ini"))),
+        kRequestTimeoutMs);
+    QTest::qWait(300);
+    QCOMPARE(child.state(), QProcess::Running);
+    QCOMPARE(::kill(pid_t(child.processId()), signal), 0);
+    QVERIFY(child.waitForFinished(10000));
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(privateFolders(), QStringList());
+}
+#endif
 
 CAPCALC_WINDOW_TEST_MAIN(TestLookupWindow)
 #include "lookup_window_test.moc"

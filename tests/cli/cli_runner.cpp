@@ -60,13 +60,9 @@ std::filesystem::path UniqueTempPath(const char* suffix) {
            ("capcalc-cli-test-" + std::to_string(run) + "-" + std::to_string(counter++) + suffix);
 }
 
-// Read as text: on Windows the program's text-mode output ends its lines with CR LF, which
-// the comparisons take as the one line end they know.
-#ifdef _WIN32
-constexpr std::ios::openmode kTextRead = std::ios::in;
-#else
+// Read as the bytes written: the program ends its lines with LF alone on every system, and
+// a CR LF would be a fault the comparisons must see.
 constexpr std::ios::openmode kTextRead = std::ios::in | std::ios::binary;
-#endif
 
 std::string ReadAndRemove(const std::filesystem::path& path) {
     std::ostringstream text;

@@ -74,7 +74,8 @@ protected:
     static void TearDownTestSuite() { std::filesystem::remove_all(folder()); }
 };
 
-// RFC 4180: records end in CR LF, a quoted field may hold commas, doubled quotes and breaks.
+// Records end in LF alone (a CR outside quotes is a fault); a quoted field may hold commas,
+// doubled quotes and breaks.
 std::vector<Record> ParseCsv(const std::string& text) {
     std::vector<Record> records;
     Record record;
@@ -96,22 +97,22 @@ std::vector<Record> ParseCsv(const std::string& text) {
         } else if (c == ',') {
             record.push_back(field);
             field.clear();
-        } else if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+        } else if (c == '\n') {
             record.push_back(field);
             records.push_back(record);
             record.clear();
             field.clear();
-            ++i;
         } else {
+            EXPECT_NE(c, '\r') << "a CR outside quotes at " << i;
             field += c;
         }
     }
-    EXPECT_TRUE(field.empty() && record.empty()) << "the last record has no CR LF";
+    EXPECT_TRUE(field.empty() && record.empty()) << "the last record has no LF";
     return records;
 }
 
 std::size_t Column(const std::string& name) {
-    const std::vector<Record> header = ParseCsv(kHeader + "\r\n");
+    const std::vector<Record> header = ParseCsv(kHeader + "\n");
     const auto found = std::find(header[0].begin(), header[0].end(), name);
     return std::size_t(found - header[0].begin());
 }
@@ -137,9 +138,18 @@ TEST_F(SelectCatalogue, RanksByCellsThenVolumeAndCountsOnStderr) {
     ASSERT_EQ(result.status, 0) << result.err;
     const std::vector<Record> records = ParseCsv(result.out);
     ASSERT_FALSE(records.empty());
-    EXPECT_EQ(result.out.substr(0, kHeader.size() + 2), kHeader + "\r\n");
+    EXPECT_EQ(result.out.substr(0, kHeader.size() + 1), kHeader + "\n");
     EXPECT_EQ(Ids(records), (std::vector<std::string>{"21", "20", "22", "23"}));
     EXPECT_EQ(result.err, "capcalc-cli select: read 5 parts, skipped 1, listed 4\n");
+}
+
+TEST_F(SelectCatalogue, ReadsSiPrefixesInTheOptions) {
+    const Args prefixed = {"--current", "1000m", "--time",     "0.01k", "--bus",        "5",
+                           "--to",      "2500m", "--cap-loss", "0",     "--esr-factor", "1"};
+    const RunResult plain = select(kCurrentLoad);
+    const RunResult result = select(prefixed);
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, plain.out);
 }
 
 TEST_F(SelectCatalogue, SortsByVolumeFirst) {
@@ -158,9 +168,9 @@ TEST_F(SelectCatalogue, PrintsTheFirstRowsOfTheRankOnly) {
 TEST_F(SelectCatalogue, QuotesTextsWithCommasQuotesAndBreaks) {
     const RunResult result = select(kCurrentLoad);
     ASSERT_EQ(result.status, 0) << result.err;
-    EXPECT_NE(result.out.find("\r\n20,\"Big, cell\",Maker A,100,F,2.5,"), std::string::npos);
-    EXPECT_NE(result.out.find("\r\n21,\"Say \"\"hi\"\"\",Maker B,10,F,2.5,"), std::string::npos);
-    EXPECT_NE(result.out.find("\r\n22,\"two\nlines\",Maker A,"), std::string::npos);
+    EXPECT_NE(result.out.find("\n20,\"Big, cell\",Maker A,100,F,2.5,"), std::string::npos);
+    EXPECT_NE(result.out.find("\n21,\"Say \"\"hi\"\"\",Maker B,10,F,2.5,"), std::string::npos);
+    EXPECT_NE(result.out.find("\n22,\"two\nlines\",Maker A,"), std::string::npos);
     const std::vector<Record> records = ParseCsv(result.out);
     ASSERT_EQ(records.size(), 5U);
     for (const Record& record : records) {
@@ -205,7 +215,7 @@ TEST_F(SelectCatalogue, LeavesTheLifeEmptyWithoutAnAmbient) {
 TEST_F(SelectCatalogue, PrintsTheHeaderAloneWhenNothingMeetsTheRequirement) {
     const RunResult result = select(With(kCurrentLoad, {"--ambient", "65", "--life", "2000"}));
     ASSERT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(result.out, kHeader + "\r\n");
+    EXPECT_EQ(result.out, kHeader + "\n");
     EXPECT_EQ(result.err, "capcalc-cli select: read 5 parts, skipped 1, listed 0\n");
 }
 
@@ -249,7 +259,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "--life needs --ambient"},
         BadSelectCase{"TimeNotANumber",
                       {"--power", "5", "--time", "ten", "--bus", "16", "--to", "8"},
-                      "VALUE \"ten\" is not a number"},
+                      "--time \"ten\" is not a number"},
         BadSelectCase{"BusMissing",
                       {"--power", "5", "--time", "10", "--to", "8"},
                       "option \"--bus\" is required"},
@@ -264,6 +274,12 @@ INSTANTIATE_TEST_SUITE_P(
                       "--limit \"0\" is not a whole number from 1 to 1000000000"},
         BadSelectCase{"SortUnknown", With(kTimeAndVoltages, {"--power", "5", "--sort", "size"}),
                       "--sort \"size\" is not cells or volume"},
+        BadSelectCase{"EfficiencyAsAFraction",
+                      With(kTimeAndVoltages, {"--power", "5", "--efficiency", "0.9"}),
+                      "--efficiency \"0.9\" is at or below 1 %; efficiencies are in percent: 90 "
+                      "for 90 %"},
+        BadSelectCase{"PrefixAfterAnExponent", With(kTimeAndVoltages, {"--power", "1e3k"}),
+                      "--power \"1e3k\" is not a number"},
         BadSelectCase{"ValueMissing", With(kTimeAndVoltages, {"--power"}),
                       "option \"--power\" needs a value"}),
     CaseName<BadSelectCase>);

@@ -337,6 +337,21 @@ INSTANTIATE_TEST_SUITE_P(
                    {{"self_heating_K", 15.6832}},
                    1e-12,
                    {{"strings_needed", "1"}}},
+        // The window's verdict: 6.7463 s new and 4.2646 s at end of life against 5 s.
+        HoldupCase{"verdict_of_the_required_time",
+                   kLargeCell,
+                   {"--power", "1000", "--time", "5"},
+                   {{"margin_bol_pct", (6.746254722610294 - 5) / 5 * 100},
+                    {"margin_pct", (4.264624711419964 - 5) / 5 * 100}},
+                   1e-9,
+                   {{"met_bol", "yes"}, {"met", "no"}}},
+        HoldupCase{
+            "verdict_of_a_load_the_bank_cannot_carry",
+            kSmallCell,
+            {"--power", "1e6", "--time", "5"},
+            {},
+            0,
+            {{"margin_bol_pct", "none"}, {"met_bol", "no"}, {"margin_pct", "none"}, {"met", "no"}}},
         HoldupCase{"requirement_beyond_a_million_strings",
                    kLargeCell,
                    {"--power", "1e6", "--time", "1e6"},
@@ -365,7 +380,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {{"self_heating_K", "none"}, {"life_heated_h", "none"}}},
         HoldupCase{"input_power_beyond_the_range_of_numbers",
                    kLargeCell,
-                   {"--power", "1e308", "--efficiency", "1e-300"},
+                   {"--power", "1e308", "--efficiency", "50"},
                    {},
                    0,
                    {{"input_power_W", "none"}, {"holdup_s", "none"}}},
@@ -412,19 +427,21 @@ TEST_P(CliHoldupKeysTest, PrintsTheKeysInOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     OptionalKeys, CliHoldupKeysTest,
-    testing::Values(
-        KeysCase{"plain", {"--power", "1000"}, {}},
-        KeysCase{"with_time",
-                 {"--power", "1000", "--time", "20"},
-                 {"capacitance_needed_F", "strings_needed"}},
-        KeysCase{
-            "with_rth", {"--power", "1000", "--rth", "3.2"}, {"self_heating_K", "life_heated_h"}},
-        KeysCase{"with_rth_before_double_dash",
-                 {"--rth=3.2", "--power", "1000", "--", "txtIx=130"},
-                 {"self_heating_K", "life_heated_h"}},
-        KeysCase{"with_time_and_rth",
-                 {"--power", "1000", "--rth", "3.2", "--time", "20"},
-                 {"capacitance_needed_F", "strings_needed", "self_heating_K", "life_heated_h"}}),
+    testing::Values(KeysCase{"plain", {"--power", "1000"}, {}},
+                    KeysCase{"with_time",
+                             {"--power", "1000", "--time", "20"},
+                             {"capacitance_needed_F", "strings_needed", "margin_bol_pct", "met_bol",
+                              "margin_pct", "met"}},
+                    KeysCase{"with_rth",
+                             {"--power", "1000", "--rth", "3.2"},
+                             {"self_heating_K", "life_heated_h"}},
+                    KeysCase{"with_rth_before_double_dash",
+                             {"--rth=3.2", "--power", "1000", "--", "txtIx=130"},
+                             {"self_heating_K", "life_heated_h"}},
+                    KeysCase{"with_time_and_rth",
+                             {"--power", "1000", "--rth", "3.2", "--time", "20"},
+                             {"capacitance_needed_F", "strings_needed", "self_heating_K",
+                              "life_heated_h", "margin_bol_pct", "met_bol", "margin_pct", "met"}}),
     CaseName<KeysCase>);
 
 TEST(CliHoldup, WarnsOfACellAboveItsRatedVoltage) {
@@ -483,6 +500,37 @@ INSTANTIATE_TEST_SUITE_P(Curves, CliCurveTest,
 
 // The three curves of the small cell at 15 W down to 1.5 V, at 2 A beside them: each from
 // its first terminal voltage at 0 s to the cut-off at its end time (computed apart).
+struct CsvCase {
+    const char* name;
+    Args args;
+    const char* header;
+};
+
+class CliCsvTest : public testing::TestWithParam<CsvCase> {};
+
+// Line-based tools (awk, cut) split at LF: no line of a CSV may end in CR LF.
+TEST_P(CliCsvTest, LinesEndInLineFeedAlone) {
+    const RunResult result = Cli(GetParam().args);
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_TRUE(result.out.starts_with(std::string(GetParam().header) + "\n")) << result.out;
+    EXPECT_EQ(result.out.find('\r'), std::string::npos);
+    EXPECT_EQ(result.out.back(), '\n');
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outputs, CliCsvTest,
+    testing::Values(
+        CsvCase{"hold_up_curves", Joined("curve", kLargeCell, {"--power", "1000", "--points", "5"}),
+                "curve,t_s,v_V"},
+        CsvCase{"life_curve",
+                Joined("life", kLargeCell, {"--power", "1000", "--curve", "--points", "5"}),
+                "t_years,holdup_s"},
+        CsvCase{
+            "profile_curves",
+            Joined("profile", kLargeCell, {"--step", "1,power,1000", "--curve", "--points", "5"}),
+            "curve,t_s,terminal_V,internal_V,current_A"}),
+    CaseName<CsvCase>);
+
 TEST(CliCurve, PointsRunFromTheStartToTheCutoff) {
     const RunResult result = Cli(
         Joined("curve", kSmallCell, {"--power", "15", "--to", "1.5", "txtFdi=2", "--points", "2"}));
@@ -520,7 +568,26 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         ErrorCase{"power_missing", {"holdup"}, "\"--power\""},
         ErrorCase{"power_zero", {"holdup", "--power", "0"}, "--power must be above 0"},
-        ErrorCase{"power_not_a_number", {"holdup", "--power", "1kW"}, "\"1kW\" is not a number"},
+        ErrorCase{
+            "power_with_its_unit", {"holdup", "--power", "1kW"}, "--power \"1kW\" is not a number"},
+        ErrorCase{"prefix_after_an_exponent",
+                  {"holdup", "--power", "1e3k"},
+                  "--power \"1e3k\" is not a number"},
+        ErrorCase{
+            "prefix_alone", {"curve", "--power", "1", "--to", "m"}, "--to \"m\" is not a number"},
+        ErrorCase{"points_not_a_number",
+                  {"curve", "--power", "1", "--points", "many"},
+                  "--points \"many\" is not a number"},
+        ErrorCase{
+            "efficiency_as_a_fraction",
+            {"holdup", "--power", "1", "--efficiency", "0.9"},
+            "--efficiency \"0.9\" is at or below 1 %; efficiencies are in percent: 90 for 90 %"},
+        ErrorCase{"efficiency_of_one_percent",
+                  {"curve", "--power", "1", "--efficiency=1"},
+                  "in percent: 90 for 90 %"},
+        ErrorCase{"mistyped_option_named_before_the_missing_power",
+                  {"holdup", "--pwoer", "5"},
+                  "unknown option \"--pwoer\""},
         ErrorCase{"power_without_value", {"holdup", "--power"}, "needs a value"},
         ErrorCase{
             "efficiency_zero", {"holdup", "--power", "1", "--efficiency", "0"}, "--efficiency"},
@@ -548,11 +615,12 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"fractional_points", {"curve", "--power", "1", "--points", "2.5"}, "--points"},
         ErrorCase{"unknown_field", {"curve", "--power", "1", "txtFoo=1"}, "\"txtFoo\""},
         ErrorCase{"no_unit", {"holdup", "--unit", "none", "--power", "1"}, "no bank"},
-        ErrorCase{"no_series_count",
-                  {"holdup", "--mode", "module", "txtV_c=0", "--power", "1"},
-                  "no bank: the series count is 0"},
+        ErrorCase{
+            "no_series_count",
+            {"holdup", "--mode", "module", "txtMc=100", "txtMv=16", "txtV_c=0", "--power", "1"},
+            "no bank: the series count is 0"},
         ErrorCase{"no_parallel_count",
-                  {"holdup", "--mode", "module", "txtMc=0", "--power", "1"},
+                  {"holdup", "--mode", "module", "txtMc=0", "txtMv=16", "--power", "1"},
                   "no bank: the parallel count is 0"},
         ErrorCase{"no_capacitance",
                   {"curve", "--mode", "cell", "txt_C=0", "--power", "1"},
@@ -602,6 +670,42 @@ INSTANTIATE_TEST_SUITE_P(
 
 // 75 % of the hours at 65 °C (12000 h) and 25 % at 85 °C (3000 h) at the rated voltage:
 // 1/(0.75/12000 + 0.25/3000) = 48000/7 h; 100 A through 0.29 mΩ and 5 °C/W heat by 14.5 K.
+struct PrefixCase {
+    const char* name;
+    Args prefixed;
+    Args plain;
+};
+
+class CliPrefixTest : public testing::TestWithParam<PrefixCase> {};
+
+// "11m" is 0.011 and "2.2k" 2200 in every option: the output is the plain numbers' to the bit.
+TEST_P(CliPrefixTest, OptionsReadSiPrefixes) {
+    const RunResult prefixed = Cli(GetParam().prefixed);
+    const RunResult plain = Cli(GetParam().plain);
+    ASSERT_EQ(prefixed.status, 0) << prefixed.err;
+    EXPECT_EQ(prefixed.out, plain.out);
+    EXPECT_EQ(prefixed.err, plain.err);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, CliPrefixTest,
+    testing::Values(
+        PrefixCase{"kilo_and_milli",
+                   Joined("holdup", kLargeCell, {"--power", "1k", "--from", "2500m"}),
+                   Joined("holdup", kLargeCell, {"--power", "1000", "--from", "2.5"})},
+        PrefixCase{
+            "mega_micro_and_signs",
+            Joined("holdup", kLargeCell,
+                   {"--power=0.001M", "--current-limit", "+2e0", "--rth", "3200000u"}),
+            Joined("holdup", kLargeCell, {"--power=1000", "--current-limit", "2", "--rth", "3.2"})},
+        PrefixCase{"micro_sign_and_points",
+                   Joined("curve", kLargeCell, {"--power", "1000", "--points", "20000000µ"}),
+                   Joined("curve", kLargeCell, {"--power", "1000", "--points", "20"})},
+        PrefixCase{"row_values",
+                   LargeCellLife({"--row", "75,65,2700m,0", "--row=25,70.5,2.7,0.1k"}),
+                   LargeCellLife({"--row", "75,65,2.7,0", "--row=25,70.5,2.7,100"})}),
+    CaseName<PrefixCase>);
+
 TEST(CliLife, CombinesTheRowsByTheirShares) {
     const RunResult mixed =
         Cli(LargeCellLife({"--row", "75,65,2.7,0", "--row=25,70.5,2.7,100", "--rth", "5"}));
@@ -748,7 +852,12 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"row_of_three_numbers", {"life", "--row", "100,40,2.5"}, "not four numbers"},
         ErrorCase{"row_of_five_numbers", {"life", "--row", "100,40,2.5,1,1"}, "not four numbers"},
         ErrorCase{"row_without_value", {"life", "--row"}, "needs a value"},
-        ErrorCase{"row_with_a_word", {"life", "--row", "100,warm,2.5,1"}, "\"warm\""},
+        ErrorCase{"row_with_a_word",
+                  {"life", "--row", "100,warm,2.5,1"},
+                  "--row \"warm\" is not a number"},
+        ErrorCase{"life_efficiency_as_a_fraction",
+                  {"life", "--power", "10", "--efficiency", "0.5"},
+                  "in percent: 90 for 90 %"},
         ErrorCase{"shares_below_100",
                   {"life", "--row", "70,40,2.5,1", "--row", "29.9,60,2.5,1"},
                   "add up to 100"},

@@ -1,5 +1,6 @@
 // Bank design: the worst cell, balancing, standby, charging, readiness and the cold corner,
 // each against a case worked by hand or an independent integration.
+#include "engine/bank_curves.h"
 #include "engine/bank_design.h"
 #include "engine/bank_results.h"
 
@@ -329,6 +330,39 @@ TEST(BankDesign, WorstCellIsOverItsRating) {
     // Steady: 16/6 + 10·5/6·0.01 = 2.75 V, below the charge transient.
     EXPECT_NEAR(*design.cellSteadyVoltage, 16.0 / 6 + 10 * 5.0 / 6 * 0.01, 1e-12);
     EXPECT_NEAR(*design.balancingLoss, 16.0 * 16 / (6 * 10), 1e-12); // N·V²/(S·R), N = 1
+}
+
+} // namespace
+
+namespace {
+
+TEST(BankCurves, ChargeEndsWhereTheChargeTimeSays) {
+    cap::BankOptions options;
+    options.charger = cap::Charger{1, 2.0, 80, 1};
+    const cap::BankDesign design = cap::AnalyseBankDesign(cap::test::SingleCell(10, 2.7, 0.1, 0, 0),
+                                                          options, cap::BankLoad::None);
+    std::vector<cap::BankCurvePoint> curve;
+    cap::SampleCharge(design, options, 50, curve);
+    ASSERT_EQ(curve.size(), 50U);
+    EXPECT_EQ(curve.front().internal, 0);
+    EXPECT_NEAR(curve.front().terminal, 0.1, 1e-12); // 1 A through 0.1 Ω
+    EXPECT_NEAR(curve.back().time, design.charge->total(), 1e-12);
+    EXPECT_NEAR(curve.back().internal, 0.99 * 2.7, 1e-9);
+    EXPECT_NEAR(curve.back().terminal, 2.7, 1e-12);
+}
+
+TEST(BankCurves, StandbyEndsAtItsTarget) {
+    // 10 F on 1 kΩ from 2.7 V to 1.35 V: halfway through R·C·ln 2 the voltage is 2.7/√2.
+    cap::BankOptions options;
+    options.balancing = {cap::BalancingKind::Resistor, 1000};
+    options.standbyTo = 1.35;
+    const cap::BankDesign design = cap::AnalyseBankDesign(cap::test::SingleCell(10, 2.7, 0.1, 0, 0),
+                                                          options, cap::BankLoad::None);
+    std::vector<cap::BankCurvePoint> curve;
+    cap::SampleStandby(design, options, 3, curve);
+    ASSERT_EQ(curve.size(), 3U);
+    EXPECT_NEAR(curve[1].internal, 2.7 / std::sqrt(2.0), 1e-12);
+    EXPECT_NEAR(curve[2].internal, 1.35, 1e-12);
 }
 
 } // namespace

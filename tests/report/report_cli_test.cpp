@@ -94,14 +94,14 @@ void ReportCliTest::valuesAsPassPrintsThem_data() {
     QTest::addColumn<QString>("mode");
     QTest::addColumn<bool>("english");
     QTest::newRow("defaults, cell") << QStringList{} << "单体" << false;
-    QTest::newRow("module in F") << QStringList{"--unit",   "F",          "--mode",   "module",
-                                                "txtMc=30", "txt_C=3000", "txtIx=2.5"}
+    QTest::newRow("module in F") << QStringList{"--unit",   "F",        "--mode",     "module",
+                                                "txtMc=30", "txtMv=16", "txt_C=3000", "txtIx=2.5"}
                                  << "模组" << false;
     QTest::newRow("no mode chosen")
         << QStringList{"--mode=none", "txtFdi=0.05"} << "未选择" << false;
     QTest::newRow("English, cell") << QStringList{} << "Single cell" << true;
     QTest::newRow("English, module")
-        << QStringList{"--mode", "module", "txtMc=30"} << "Pack" << true;
+        << QStringList{"--mode", "module", "txtMc=30", "txtMv=16"} << "Pack" << true;
 }
 
 void ReportCliTest::valuesAsPassPrintsThem() {

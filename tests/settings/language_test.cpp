@@ -2,10 +2,12 @@
 // file's default, else Chinese; and a remembered choice written whole.
 
 #include "settings/language.h"
+#include "settings/preferences.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
@@ -35,6 +37,7 @@ private slots:
     void preferencesThatAreNoFileGiveTheDefault();
     void rememberedChoiceIsReadBack();
     void choiceThatCannotBeWrittenIsSaidSo();
+    void linkedPreferencesAreReplacedNotWrittenThrough_data();
     void linkedPreferencesAreReplacedNotWrittenThrough();
     void everyLanguageIsFoundByItsCodeAndSpoken();
 
@@ -115,26 +118,60 @@ void LanguageTest::choiceThatCannotBeWrittenIsSaidSo() {
     QVERIFY(!RememberLanguage(Language::English, underAFile));
 }
 
-// A preferences.ini that links to the settings file: the link gives way to a file of the
-// program's own, and the file it led to keeps every byte.
+// A preferences.ini that is a link: the link gives way to a file of the program's own, which
+// keeps every key the program reads there (the language, the kept inputs) and nothing else of
+// the file it led to (such as the settings file's password); that file keeps every byte.
+void LanguageTest::linkedPreferencesAreReplacedNotWrittenThrough_data() {
+    QTest::addColumn<QByteArray>("linked");  // what the file the link leads to holds
+    QTest::addColumn<bool>("inputsWritten"); // else the language
+    QTest::addColumn<QByteArrayList>("kept");
+    QTest::addColumn<QByteArrayList>("left");
+
+    QTest::newRow("inputs written: the language stays")
+        << QByteArray("[General]\nLanguage=en\n") << true
+        << QByteArrayList{"Language=en", "txt_C=5"} << QByteArrayList{};
+    QTest::newRow("language written: the inputs stay")
+        << QByteArray("[Inputs]\ntxt_C=7\ntxtV_c=2.7\n") << false
+        << QByteArrayList{"Language=zh", "txt_C=7", "txtV_c=2.7"} << QByteArrayList{};
+    QTest::newRow("the settings file: its own keys stay behind")
+        << QByteArray("[General]\nAppTitle=x\nCataloguePassword=secret\nLanguage=en\n") << true
+        << QByteArrayList{"Language=en", "txt_C=5"} << QByteArrayList{"secret", "AppTitle"};
+}
+
 void LanguageTest::linkedPreferencesAreReplacedNotWrittenThrough() {
+    QFETCH(QByteArray, linked);
+    QFETCH(bool, inputsWritten);
+    QFETCH(QByteArrayList, kept);
+    QFETCH(QByteArrayList, left);
+
     const QTemporaryDir dir;
     const QString settings = dir.filePath("capcalc.ini");
     const QString preferences = PreferencesPathBeside(settings);
-    const QByteArray administrators = "[General]\nAppTitle=x\nCataloguePassword=secret\n";
-    QVERIFY(WriteIni(settings, administrators.constData()));
+    QVERIFY(WriteIni(settings, linked.constData()));
     QVERIFY(QFile::link(settings, preferences));
 
-    QVERIFY(RememberLanguage(Language::English, preferences));
-    QFile kept(settings);
-    QVERIFY(kept.open(QIODevice::ReadOnly));
-    QCOMPARE(kept.readAll(), administrators);
+    if (inputsWritten) {
+        // As the window writes its inputs: the group whole.
+        QVERIFY(WritePreferences(preferences, [](QSettings& ini) {
+            ini.remove(QStringLiteral("Inputs"));
+            ini.setValue(QStringLiteral("Inputs/txt_C"), QStringLiteral("5"));
+        }));
+    } else {
+        QVERIFY(RememberLanguage(Language::Chinese, preferences));
+    }
+    QFile target(settings);
+    QVERIFY(target.open(QIODevice::ReadOnly));
+    QCOMPARE(target.readAll(), linked);
     QVERIFY(!QFileInfo(preferences).isSymLink());
     QFile written(preferences);
     QVERIFY(written.open(QIODevice::ReadOnly));
     const QByteArray content = written.readAll();
-    QVERIFY2(content.contains("Language=en"), content.constData());
-    QVERIFY2(!content.contains("secret"), content.constData());
+    for (const QByteArray& line : kept) {
+        QVERIFY2(content.contains(line), content.constData());
+    }
+    for (const QByteArray& text : left) {
+        QVERIFY2(!content.contains(text), content.constData());
+    }
 }
 
 // Each row of the language table is read back from its code in any case, and once in

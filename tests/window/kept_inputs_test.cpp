@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -64,6 +65,7 @@ private slots:
     void unusableKeptValuesGiveTheDefaults();
     void lifeWindowsSharedInputsAreKeptAndRestored();
     void theDesignComesBackWhole();
+    void linkedPreferencesKeepTheLanguageThroughARun();
 
 private:
     static QString preferencesPath() { return PreferencesPathBeside(DefaultSettingsPath()); }
@@ -212,6 +214,36 @@ void KeptInputsTest::lifeWindowsSharedInputsAreKeptAndRestored() {
     QCOMPARE(shared("in_rth"), firstRth);
     QCOMPARE(shared("in_cap_loss"), firstLoss);
     QCOMPARE(life->findChild<QLabel*>(QStringLiteral("life_verdict"))->text(), firstVerdict);
+}
+
+// preferences.ini a link to a file that holds the language: a run of the window replaces
+// the link by a file of its own that keeps the language beside the inputs, and leaves the
+// file it led to as it was.
+void KeptInputsTest::linkedPreferencesKeepTheLanguageThroughARun() {
+    exit();
+    const QString linked = preferencesPath() + QStringLiteral(".shared");
+    const QByteArray shared = "[General]\nLanguage=en\n";
+    QFile::remove(preferencesPath());
+    QFile::remove(linked);
+    {
+        QFile file(linked);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(shared);
+    }
+    QVERIFY(QFile::link(linked, preferencesPath()));
+
+    start();
+    m_w->typeMain({{"txt_C", "3000"}});
+    exit();
+
+    QVERIFY(!QFileInfo(preferencesPath()).isSymLink());
+    QCOMPARE(ChosenLanguage(DefaultSettingsPath(), preferencesPath()), Language::English);
+    QCOMPARE(ReadKeptInputs(preferencesPath()).value(QStringLiteral("txt_C")),
+             QStringLiteral("3000"));
+    QFile file(linked);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), shared);
+    QFile::remove(linked);
 }
 
 CAPCALC_WINDOW_TEST_MAIN(KeptInputsTest)

@@ -41,6 +41,7 @@ private slots:
     void menuAndShortcutOpenOneWindow();
     void withoutRowsTakesTheMainWindowCondition();
     void editedTableGivesTheCombinedLife();
+    void cellsReadSiPrefixes();
     void totalShareMarkedWhenNotHundred();
     void keyboardAddsAndRemovesRows();
     void followsTheMainWindowAndTheHoldupAnalysis();
@@ -192,6 +193,18 @@ void LifeWindowTest::editedTableGivesTheCombinedLife() {
     typeIntoCell(1, 2, QStringLiteral("2.8"));
     QCOMPARE(out("over_rated_rows"), QStringLiteral("2"));
     QVERIFY(out("row2_life_h").contains(QStringLiteral("高于额定电压")));
+}
+
+// "2800m" V is 2.8 V, over the rating as in the table above, and the cell says so.
+void LifeWindowTest::cellsReadSiPrefixes() {
+    chooseRatedCell();
+    addRow();
+    typeIntoCell(0, 2, QStringLiteral("2800m"));
+    QCOMPARE(out("over_rated_rows"), QStringLiteral("1"));
+    QCOMPARE(table()->item(0, 2)->toolTip(), QStringLiteral("按 2.8 计算"));
+    typeIntoCell(0, 2, QStringLiteral("2.5"));
+    QCOMPARE(out("over_rated_rows"), QStringLiteral("无"));
+    QVERIFY(table()->item(0, 2)->toolTip().isEmpty());
 }
 
 void LifeWindowTest::totalShareMarkedWhenNotHundred() {

@@ -34,6 +34,7 @@ private slots:
     void marksWhatIsNotReadWhole();
     void resultsAreThoseOfTheNumberUsed_data();
     void resultsAreThoseOfTheNumberUsed();
+    void analysisUsesThePrefixedValue();
     void markGoesOnceTheTextIsWhole();
     void listOverFieldCarriesTheMark();
     void markSpeaksTheLanguageInUse();
@@ -62,60 +63,83 @@ void NumberMarkerTest::marksWhatIsNotReadWhole_data() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("toolTip"); // empty: not marked
+    QTest::addColumn<QString>("toolTip"); // empty: none
+    QTest::addColumn<bool>("marked");
 
     QTest::newRow("letter_after_digit") << "main"
                                         << "txtI_c"
                                         << "1o"
-                                        << "按 1 计算";
+                                        << "按 1 计算" << true;
     QTest::newRow("letters") << "main"
                              << "txtFdi"
                              << "abc"
-                             << "按 0 计算";
+                             << "按 0 计算" << true;
     QTest::newRow("comma_decimal") << "main"
                                    << "txtFdv"
                                    << "1,5"
-                                   << "按 1 计算";
+                                   << "按 1 计算" << true;
     QTest::newRow("beyond_range") << "main"
                                   << "txtTx"
                                   << "1e999"
-                                  << "按 1.79769313486232E+308 计算";
+                                  << "按 1.79769313486232E+308 计算" << true;
     QTest::newRow("whole_number") << "main"
                                   << "txtI_c"
                                   << "2.5e-1"
-                                  << "";
+                                  << "" << false;
     QTest::newRow("blanks_in_number") << "main"
                                       << "txtLo"
                                       << "1 000"
-                                      << "";
+                                      << "" << false;
     QTest::newRow("emptied") << "main"
                              << "txtTx"
                              << ""
-                             << "";
+                             << "" << false;
     QTest::newRow("analysis_letter_after_digit") << "holdup"
                                                  << "in_power"
                                                  << "1o"
-                                                 << "按 1 计算";
+                                                 << "按 1 计算" << true;
     QTest::newRow("analysis_letters") << "holdup"
                                       << "in_esr_factor"
                                       << "x2"
-                                      << "按 0 计算";
+                                      << "按 0 计算" << true;
     QTest::newRow("analysis_whole") << "holdup"
                                     << "in_efficiency"
                                     << "95"
-                                    << "";
+                                    << "" << false;
     QTest::newRow("analysis_optional_left_empty") << "holdup"
                                                   << "in_time"
                                                   << ""
-                                                  << "";
+                                                  << "" << false;
     QTest::newRow("life_letters") << "life"
                                   << "in_volt_factor"
                                   << "x2"
-                                  << "按 0 计算";
+                                  << "按 0 计算" << true;
+    // The analyses read SI prefixes and say what a prefixed number is, without the mark; the
+    // main window's fields read as they always have.
+    QTest::newRow("main_window_milli_is_no_prefix") << "main"
+                                                    << "txtEsr"
+                                                    << "11m"
+                                                    << "按 11 计算" << true;
+    QTest::newRow("analysis_kilo") << "holdup"
+                                   << "in_power"
+                                   << "1.5k"
+                                   << "按 1500 计算" << false;
+    QTest::newRow("analysis_milli") << "holdup"
+                                    << "in_rth"
+                                    << "11m"
+                                    << "按 0.011 计算" << false;
+    QTest::newRow("analysis_unit_after_prefix") << "holdup"
+                                                << "in_power"
+                                                << "2kW"
+                                                << "按 2000 计算" << true;
+    QTest::newRow("life_milli") << "life"
+                                << "in_volt_factor"
+                                << "1300m"
+                                << "按 1.3 计算" << false;
     QTest::newRow("life_optional_left_empty") << "life"
                                               << "in_rth"
                                               << ""
-                                              << "";
+                                              << "" << false;
 }
 
 void NumberMarkerTest::marksWhatIsNotReadWhole() {
@@ -123,11 +147,12 @@ void NumberMarkerTest::marksWhatIsNotReadWhole() {
     QFETCH(QString, name);
     QFETCH(QString, typed);
     QFETCH(QString, toolTip);
+    QFETCH(bool, marked);
     QLineEdit* edit = field(window, name);
     QVERIFY(edit != nullptr);
     TypeInto(edit, typed);
     QCOMPARE(edit->toolTip(), toolTip);
-    QCOMPARE(MarkShown(edit), !toolTip.isEmpty());
+    QCOMPARE(MarkShown(edit), marked);
 }
 
 void NumberMarkerTest::resultsAreThoseOfTheNumberUsed_data() {
@@ -163,6 +188,17 @@ void NumberMarkerTest::resultsAreThoseOfTheNumberUsed() {
     TypeInto(edit, typed);
     QCOMPARE(shown(), ofUsed);
     QVERIFY(MarkShown(edit));
+}
+
+// "1k" in the load power and "290u" in the thermal resistance are 1000 W and 0.00029 K/W.
+void NumberMarkerTest::analysisUsesThePrefixedValue() {
+    ChooseWorkedCell(*m_w);
+    m_w->typeOwn({{"in_power", "1000"}, {"in_rth", "0.00029"}});
+    const Texts plain = m_w->results();
+    m_w->typeOwn({{"in_power", "1k"}, {"in_rth", "290u"}});
+    QCOMPARE(m_w->results(), plain);
+    m_w->typeOwn({{"in_power", "1"}});
+    QVERIFY(m_w->results() != plain); // the prefix, not the digit alone, gave the result
 }
 
 void NumberMarkerTest::markGoesOnceTheTextIsWhole() {

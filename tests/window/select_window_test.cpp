@@ -66,6 +66,7 @@ private slots:
     void opensOnceFromTheMenuAndRanksTheParts();
     void recalculatesOnEveryKeystroke();
     void saysWhatIsWrongWithAnInput();
+    void readsSiPrefixes();
     void sortsByAClickOnAHeader();
     void resultsComeFirstAfterTheModel();
     void modelColumnStaysInViewScrollingSideways();
@@ -254,6 +255,22 @@ void SelectWindowTest::saysWhatIsWrongWithAnInput() {
         TypeInto(field, before);
         QTRY_VERIFY(status().startsWith(QStringLiteral("共 4 个型号")));
     }
+}
+
+// "0.1k" s is 100 s, which the tooltip says; with a unit after it, it is read in part, marked.
+void SelectWindowTest::readsSiPrefixes() {
+    QVERIFY(open() != nullptr);
+    typeCurrentLoad();
+    QTRY_COMPARE(shownIds().size(), 4);
+    QLineEdit* time = input("in_time");
+    TypeInto(time, QStringLiteral("0.1k"));
+    QTRY_COMPARE(shownIds(), QStringList({"20", "22", "21", "23"}));
+    QCOMPARE(time->toolTip(), QStringLiteral("按 100 计算"));
+    TypeInto(time, QStringLiteral("0.1ks"));
+    QCOMPARE(time->toolTip(), QStringLiteral("按 100 计算"));
+    const auto* mark = time->findChild<QWidget*>(QStringLiteral("numberReadMark"));
+    QVERIFY(mark != nullptr && mark->isVisible());
+    QTRY_COMPARE(shownIds(), QStringList({"20", "22", "21", "23"}));
 }
 
 void SelectWindowTest::sortsByAClickOnAHeader() {

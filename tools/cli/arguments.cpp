@@ -4,12 +4,14 @@
 
 #include "tools/cli/command.h"
 
+#include "engine/prefixed_number.h"
 #include "text/message_excerpt.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <system_error>
 
 namespace cap::cli {
@@ -46,8 +48,11 @@ std::string TakeOptionValue(std::span<const std::string> args, std::size_t& i) {
     throw BadInput("option " + Quoted(OptionName(arg)) + " needs a value");
 }
 
-double ReadValue(const std::string& text) {
-    std::string_view rest = text;
+namespace {
+
+// A C floating literal; the messages call the value by what and show it as given.
+double ReadNumber(std::string_view what, std::string_view literal, const std::string& given) {
+    std::string_view rest = literal;
     bool negative = false;
     if (!rest.empty() && (rest.front() == '+' || rest.front() == '-')) {
         negative = rest.front() == '-';
@@ -63,16 +68,27 @@ double ReadValue(const std::string& text) {
     double value = 0;
     const auto result = std::from_chars(rest.data(), rest.data() + rest.size(), value, format);
     if (result.ec == std::errc::result_out_of_range) {
-        throw BadInput("VALUE " + Quoted(text) + " is outside the double range");
+        throw BadInput(std::string(what) + ' ' + Quoted(given) + " is outside the double range");
     }
     if (rest.empty() || signAgain || result.ec != std::errc{} ||
         result.ptr != rest.data() + rest.size()) {
-        throw BadInput("VALUE " + Quoted(text) + " is not a number");
+        throw BadInput(std::string(what) + ' ' + Quoted(given) + " is not a number");
     }
     if (!std::isfinite(value)) {
-        throw BadInput("VALUE " + Quoted(text) + " is not a finite number");
+        throw BadInput(std::string(what) + ' ' + Quoted(given) + " is not a finite number");
     }
     return negative ? -value : value;
+}
+
+} // namespace
+
+double ReadValue(const std::string& text) {
+    return ReadNumber("VALUE", text, text);
+}
+
+double ReadOptionNumber(std::string_view option, const std::string& text) {
+    const std::optional<std::string> scaled = cap::PrefixAsExponent(text);
+    return ReadNumber(option, scaled ? *scaled : text, text);
 }
 
 std::vector<double> ReadValues(std::span<const std::string> texts) {

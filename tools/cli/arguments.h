@@ -29,6 +29,10 @@ std::string TakeOptionValue(std::span<const std::string> args, std::size_t& i);
 // the locale. Throws BadInput for anything else, and for infinities, NaNs and values
 // outside the double range: the conversions are only ever given finite numbers.
 double ReadValue(const std::string& text);
+// ReadValue of an option's value, which may end in an SI prefix ("11m" is 0.011); the
+// messages name the option.
+double ReadOptionNumber(std::string_view option, const std::string& text);
+
 // ReadValue of every text, all of them checked before any result is written, so that bad
 // input prints nothing.
 std::vector<double> ReadValues(std::span<const std::string> texts);

@@ -1,6 +1,8 @@
 #include "tools/cli/bank_arguments.h"
 
 #include "tools/cli/arguments.h"
+#include "tools/cli/command_options.h"
+#include "tools/cli/holdup_arguments.h"
 
 #include <array>
 #include <set>
@@ -22,7 +24,11 @@ std::vector<double> NumberPair(std::string_view option, const std::string& text,
     if (parts.size() == 1 && !secondOptional) {
         throw BadInput(std::string(option) + " " + Quoted(text) + " needs two numbers: A,B");
     }
-    return ReadValues(parts);
+    std::vector<double> values;
+    for (const std::string& part : parts) {
+        values.push_back(ReadOptionNumber(option, part));
+    }
+    return values;
 }
 
 cap::Balancing BalancingOf(const std::string& text) {
@@ -33,10 +39,10 @@ cap::Balancing BalancingOf(const std::string& text) {
         return {};
     }
     if (kind == "resistor" && !value.empty()) {
-        return {cap::BalancingKind::Resistor, ReadValue(value)};
+        return {cap::BalancingKind::Resistor, ReadOptionNumber("--balancing", value)};
     }
     if (kind == "active" && !value.empty()) {
-        return {cap::BalancingKind::Active, 0, ReadValue(value) * kMilli};
+        return {cap::BalancingKind::Active, 0, ReadOptionNumber("--balancing", value) * kMilli};
     }
     throw BadInput("--balancing " + Quoted(text) + " is not one of none, resistor:OHM, active:MV");
 }
@@ -49,62 +55,96 @@ cap::Charger& ChargerOf(cap::BankOptions& o) {
 }
 
 struct BankOption {
-    std::string_view name;
+    OptionHelp help;
+    std::string_view defaultText;
     void (*apply)(cap::BankOptions& o, const std::string& value);
 };
 
 constexpr std::array kBankOptions{
-    BankOption{"--cap-tolerance",
-               [](cap::BankOptions& o, const std::string& v) {
-                   const std::vector<double> pair = NumberPair("--cap-tolerance", v, false);
-                   o.tolerance = {pair[0], pair[1]};
-               }},
     BankOption{
-        "--leakage",
+        {"--cap-tolerance", "MINUS,PLUS", "the cells' capacitance tolerance below and above", "%"},
+        "none (cells alike)",
+        [](cap::BankOptions& o, const std::string& v) {
+            const std::vector<double> pair = NumberPair("--cap-tolerance", v, false);
+            o.tolerance = {pair[0], pair[1]};
+        }},
+    BankOption{
+        {"--leakage", "MAX_MA[,MIN_MA]", "the cells' leakage current, most and least", "mA"},
+        "none",
         [](cap::BankOptions& o, const std::string& v) {
             const std::vector<double> pair = NumberPair("--leakage", v, true);
             o.leakage = cap::CellLeakage{pair[0] * kMilli, pair.size() > 1 ? pair[1] * kMilli : 0};
         }},
-    BankOption{"--balancing",
+    BankOption{{"--balancing", "none|resistor:OHM|active:MV",
+                "the cells' balancing: none, a resistor across each cell, or an active balancer "
+                "of that accuracy",
+                ""},
+               "none",
                [](cap::BankOptions& o, const std::string& v) {
                    const double quiescent = o.balancing.quiescentCurrent;
                    o.balancing = BalancingOf(v);
                    o.balancing.quiescentCurrent = quiescent;
                }},
-    BankOption{"--balancer-current",
+    BankOption{{"--balancer-current", "MA", "the current an active balancer draws per cell", "mA"},
+               "0",
                [](cap::BankOptions& o, const std::string& v) {
-                   o.balancing.quiescentCurrent = ReadValue(v) * kMilli;
+                   o.balancing.quiescentCurrent =
+                       ReadOptionNumber("--balancer-current", v) * kMilli;
                }},
-    BankOption{"--surge",
-               [](cap::BankOptions& o, const std::string& v) { o.surgeVoltage = ReadValue(v); }},
-    BankOption{"--standby-from",
-               [](cap::BankOptions& o, const std::string& v) { o.standbyFrom = ReadValue(v); }},
-    BankOption{"--standby-to",
-               [](cap::BankOptions& o, const std::string& v) { o.standbyTo = ReadValue(v); }},
     BankOption{
-        "--charge-current",
-        [](cap::BankOptions& o, const std::string& v) { ChargerOf(o).current = ReadValue(v); }},
-    BankOption{
-        "--charge-power",
-        [](cap::BankOptions& o, const std::string& v) { ChargerOf(o).powerLimit = ReadValue(v); }},
-    BankOption{"--charge-efficiency",
+        {"--surge", "V", "the cell's surge voltage, a limit for the charging transient", "V"},
+        "none",
+        [](cap::BankOptions& o, const std::string& v) {
+            o.surgeVoltage = ReadOptionNumber("--surge", v);
+        }},
+    BankOption{{"--standby-from", "V", "the bank's voltage the standby starts from", "V"},
+               "the start voltage",
                [](cap::BankOptions& o, const std::string& v) {
-                   ChargerOf(o).efficiencyPercent = ReadValue(v);
+                   o.standbyFrom = ReadOptionNumber("--standby-from", v);
                }},
-    BankOption{"--charge-within",
+    BankOption{{"--standby-to", "V", "the bank's voltage the standby ends at", "V"},
+               "none (no standby time)",
                [](cap::BankOptions& o, const std::string& v) {
-                   ChargerOf(o).withinPercent = ReadValue(v);
+                   o.standbyTo = ReadOptionNumber("--standby-to", v);
                }},
-    BankOption{"--cold-esr-factor",
-               [](cap::BankOptions& o, const std::string& v) { o.cold.esr = ReadValue(v); }},
-    BankOption{
-        "--cold-cap-factor",
-        [](cap::BankOptions& o, const std::string& v) { o.cold.capacitance = ReadValue(v); }},
+    BankOption{{"--charge-current", "A", "the charger's current limit", "A"},
+               "none (no charge times)",
+               [](cap::BankOptions& o, const std::string& v) {
+                   ChargerOf(o).current = ReadOptionNumber("--charge-current", v);
+               }},
+    BankOption{{"--charge-power", "W", "the charger's input power limit", "W"},
+               "none",
+               [](cap::BankOptions& o, const std::string& v) {
+                   ChargerOf(o).powerLimit = ReadOptionNumber("--charge-power", v);
+               }},
+    BankOption{{"--charge-efficiency", "PCT", "the charger's efficiency, in percent", "%"},
+               "100",
+               [](cap::BankOptions& o, const std::string& v) {
+                   const double value = ReadOptionNumber("--charge-efficiency", v);
+                   CheckPercent("--charge-efficiency", v, value);
+                   ChargerOf(o).efficiencyPercent = value;
+               }},
+    BankOption{{"--charge-within", "PCT",
+                "how near the float voltage the constant-voltage phase ends, in percent", "%"},
+               "1",
+               [](cap::BankOptions& o, const std::string& v) {
+                   ChargerOf(o).withinPercent = ReadOptionNumber("--charge-within", v);
+               }},
+    BankOption{{"--cold-esr-factor", "K", "the ESR's factor at the coldest ambient", ""},
+               "1",
+               [](cap::BankOptions& o, const std::string& v) {
+                   o.cold.esr = ReadOptionNumber("--cold-esr-factor", v);
+               }},
+    BankOption{{"--cold-cap-factor", "K", "the capacitance's factor at the coldest ambient", ""},
+               "1",
+               [](cap::BankOptions& o, const std::string& v) {
+                   o.cold.capacitance = ReadOptionNumber("--cold-cap-factor", v);
+               }},
 };
 
 const BankOption* FindBankOption(std::string_view name) {
     for (const BankOption& option : kBankOptions) {
-        if (option.name == name) {
+        if (option.help.name == name) {
             return &option;
         }
     }
@@ -112,6 +152,14 @@ const BankOption* FindBankOption(std::string_view name) {
 }
 
 } // namespace
+
+OptionLines BankOptionLines() {
+    OptionLines lines;
+    for (const BankOption& option : kBankOptions) {
+        lines.emplace_back(option.help, std::string(option.defaultText));
+    }
+    return lines;
+}
 
 BankArguments TakeBankArguments(CommandArgs args) {
     const SplitArguments split = SplitAtDoubleDash(args);
@@ -176,6 +224,13 @@ std::string BankProblemMessage(cap::BankProblem problem) {
         return "--cold-esr-factor and --cold-cap-factor must be above 0";
     }
     return "the bank design failed";
+}
+
+OptionLines BankCommandOptions() {
+    OptionLines lines = FieldOptionLines();
+    AppendLines(lines, AnalysisOptionLines(PowerOption::Optional));
+    AppendLines(lines, BankOptionLines());
+    return lines;
 }
 
 } // namespace cap::cli

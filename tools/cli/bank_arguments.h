@@ -3,6 +3,7 @@
 // arguments before the hold-up analysis's options and the main window's fields are read.
 
 #include "tools/cli/command.h"
+#include "tools/cli/option_help.h"
 
 #include "engine/bank_design.h"
 
@@ -15,6 +16,9 @@ struct BankArguments {
     cap::BankOptions options;
     std::vector<std::string> rest; // for ReadHoldupArguments, "--" and after included
 };
+
+// The bank design's own options with their defaults, in the order of the help.
+OptionLines BankOptionLines();
 
 // Throws BadInput for a bad value, an option twice, or a charger's option without
 // --charge-current.

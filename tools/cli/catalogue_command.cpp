@@ -1,5 +1,6 @@
 #include "tools/cli/arguments.h"
 #include "tools/cli/catalogue_commands.h"
+#include "tools/cli/out_target.h"
 
 #include <array>
 
@@ -32,7 +33,7 @@ int RunCatalogue(CommandArgs args, std::ostream& out) {
 }
 
 std::string OutPath(CommandArgs args, std::size_t from) {
-    if (args.size() != from + 2 || args[from] != "--out" || args[from + 1].empty()) {
+    if (args.size() != from + 2 || args[from] != kOutHelp.name || args[from + 1].empty()) {
         throw BadInput("expected --out FILE");
     }
     return args[from + 1];

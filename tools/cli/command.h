@@ -1,6 +1,8 @@
 #pragma once
 // What a subcommand is: a name, a synopsis and a function over the arguments after it.
 
+#include "tools/cli/option_help.h"
+
 #include <ostream>
 #include <span>
 #include <stdexcept>
@@ -21,11 +23,20 @@ public:
 
 using CommandArgs = std::span<const std::string>;
 
+// What "capcalc-cli NAME --help" prints beside the synopsis.
+struct CommandHelp {
+    std::string_view summary; // what the subcommand does, in a few sentences
+    OptionLines (*options)(); // its options with their defaults; null for none
+    bool readsFields;         // whether it takes the main window's NAME=TEXT pairs
+    std::string_view example; // one command line that runs as it stands
+};
+
 struct Command {
     std::string_view name;
     std::string_view synopsis; // the arguments after the name
     // Writes the results to out and returns the exit status; throws BadInput.
     int (*run)(CommandArgs args, std::ostream& out);
+    CommandHelp help;
 };
 
 } // namespace cap::cli

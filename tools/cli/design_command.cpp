@@ -98,10 +98,12 @@ int Show(CommandArgs args, std::ostream& out) {
     return 0;
 }
 
-int Save(CommandArgs args, std::ostream&) {
+int Save(CommandArgs args, std::ostream& out) {
     const DesignTaken taken = TakeDesign(args);
     const SaveArguments save = SplitSaveArguments(taken.rest);
-    CheckOutTarget(save.out);
+    if (save.out != "-") {
+        CheckOutTarget(save.out);
+    }
     const cap::Design base = taken.design.value_or(cap::Design{});
     cap::TableFieldStore fields;
     FieldSetup setup;
@@ -114,7 +116,12 @@ int Save(CommandArgs args, std::ostream&) {
                                              rated > 0 ? std::optional(rated) : std::nullopt);
     design.mission.profile = life.inputs.profile;
     ApplySelectOptions(save.selectArgs, design);
-    WriteDesignOrThrow(save.out, design);
+    // "-" is standard output, for a pipe.
+    if (save.out == "-") {
+        out << cap::DesignToJson(design);
+    } else {
+        WriteDesignOrThrow(save.out, design);
+    }
     return 0;
 }
 
@@ -126,6 +133,10 @@ int RunDesign(CommandArgs args, std::ostream& out) {
     }
     if (!args.empty() && args[0] == "save") {
         return Save(args.subspan(1), out);
+    }
+    // The options belong to show or save, which come first.
+    if (!args.empty() && args[0].starts_with("--")) {
+        throw BadInput("unknown option " + Quoted(args[0]) + " before show or save");
     }
     throw BadInput("expected design show FILE or design save --out FILE [options]");
 }

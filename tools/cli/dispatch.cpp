@@ -1,6 +1,7 @@
 #include "tools/cli/dispatch.h"
 
 #include "tools/cli/arguments.h"
+#include "tools/cli/field_arguments.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -27,6 +28,39 @@ void PrintHelp(std::span<const Command> commands, std::ostream& out) {
     for (const Command& command : commands) {
         out << "  " << kProgram << ' ' << command.name << ' ' << command.synopsis << '\n';
     }
+    out << "  " << kProgram << " --version\n\n"
+        << kProgram
+        << " NAME --help says what a subcommand does, its options and their "
+           "defaults.\n";
+}
+
+// A help request stands before any "--", where a value could be "-h" itself.
+bool AsksForHelp(std::span<const std::string> args) {
+    for (const std::string& arg : args) {
+        if (arg == "--") {
+            return false;
+        }
+        if (arg == "-h" || arg == "--help") {
+            return true;
+        }
+    }
+    return false;
+}
+
+void PrintCommandHelp(const Command& command, std::ostream& out) {
+    const CommandHelp& help = command.help;
+    out << "usage: " << kProgram << ' ' << command.name << ' ' << command.synopsis << "\n\n"
+        << help.summary << '\n';
+    if (help.options != nullptr) {
+        out << "\noptions:\n";
+        PrintOptionLines(help.options(), out);
+    }
+    if (help.readsFields) {
+        out << "\nNAME=TEXT, the main window's fields (a number field given a text it reads only "
+               "in part gets a note on stderr):\n";
+        PrintFieldHelp(out);
+    }
+    out << "\nexample:\n  " << help.example << '\n';
 }
 
 const Command* FindCommand(std::span<const Command> commands, std::string_view name) {
@@ -43,8 +77,12 @@ int RunCommandLine(std::span<const Command> commands, std::span<const std::strin
             << kProgram << " --help)\n";
         return kBadInputStatus;
     }
-    if (args[0] == "--help" || args[0] == "help") {
+    if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
         PrintHelp(commands, out);
+        return 0;
+    }
+    if (args[0] == "--version") {
+        out << kProgram << ' ' << CAPCALC_VERSION << '\n';
         return 0;
     }
     const Command* command = FindCommand(commands, args[0]);
@@ -52,6 +90,10 @@ int RunCommandLine(std::span<const Command> commands, std::span<const std::strin
         err << kProgram << ": unknown subcommand " << Quoted(args[0]) << "; expected "
             << CommandNames(commands) << '\n';
         return kBadInputStatus;
+    }
+    if (AsksForHelp(args.subspan(1))) {
+        PrintCommandHelp(*command, out);
+        return 0;
     }
     try {
         return command->run(args.subspan(1), out);

@@ -1,8 +1,10 @@
 #include "tools/cli/holdup_arguments.h"
 
 #include "tools/cli/arguments.h"
+#include "tools/cli/command_options.h"
 #include "tools/cli/design_arguments.h"
 #include "tools/cli/field_arguments.h"
+#include "tools/cli/out_target.h"
 
 #include "engine/holdup_bank.h"
 #include "engine/recalculation.h"
@@ -11,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string_view>
 
 namespace cap::cli {
@@ -19,36 +22,64 @@ namespace {
 constexpr int kMaxPoints = 1'000'000;
 
 struct AnalysisOption {
-    std::string_view name;
+    OptionHelp help;
     void (*apply)(HoldupRequest& request, double value);
+    // The value an analysis holds; nothing for an optional value not given, which the help
+    // then calls by `absent`.
+    std::optional<double> (*get)(const cap::HoldupOptions& options);
+    std::string_view absent;
 };
 
+template <double cap::HoldupOptions::*Member> constexpr AnalysisOption Plain(OptionHelp help) {
+    return {help, [](HoldupRequest& r, double v) { r.inputs.options.*Member = v; },
+            [](const cap::HoldupOptions& o) { return std::optional<double>(o.*Member); }, ""};
+}
+
+template <std::optional<double> cap::HoldupOptions::*Member>
+constexpr AnalysisOption Optional(OptionHelp help, std::string_view absent) {
+    return {help, [](HoldupRequest& r, double v) { r.inputs.options.*Member = v; },
+            [](const cap::HoldupOptions& o) { return o.*Member; }, absent};
+}
+
+using O = cap::HoldupOptions;
+
 constexpr std::array kAnalysisOptions{
-    AnalysisOption{"--power", [](HoldupRequest& r, double v) { r.inputs.options.loadPower = v; }},
-    AnalysisOption{"--efficiency",
-                   [](HoldupRequest& r, double v) { r.inputs.options.efficiencyPercent = v; }},
-    AnalysisOption{"--from", [](HoldupRequest& r, double v) { r.inputs.options.startVoltage = v; }},
-    AnalysisOption{"--to", [](HoldupRequest& r, double v) { r.inputs.options.cutoffVoltage = v; }},
-    AnalysisOption{"--time", [](HoldupRequest& r, double v) { r.inputs.options.requiredTime = v; }},
-    AnalysisOption{"--cap-loss",
-                   [](HoldupRequest& r, double v) { r.inputs.options.capacitanceLossPercent = v; }},
-    AnalysisOption{"--esr-factor",
-                   [](HoldupRequest& r, double v) { r.inputs.options.esrFactor = v; }},
-    AnalysisOption{"--rth",
-                   [](HoldupRequest& r, double v) { r.inputs.options.thermalResistance = v; }},
-    AnalysisOption{"--volt-factor",
-                   [](HoldupRequest& r, double v) { r.inputs.options.voltageLifeFactor = v; }},
-    AnalysisOption{"--current-limit",
-                   [](HoldupRequest& r, double v) { r.inputs.options.currentLimit = v; }},
-    AnalysisOption{"--rated-voltage", [](HoldupRequest& r, double v) { r.ratedVoltage = v; }},
+    Plain<&O::loadPower>(
+        {"--power", "W", "the load's constant power at the converter's output", "W"}),
+    Plain<&O::efficiencyPercent>(
+        {"--efficiency", "PCT", "the converter's efficiency, in percent (90 for 90 %)", "%"}),
+    Optional<&O::startVoltage>({"--from", "V", "the bank's internal voltage at the start", "V"},
+                               "the cell voltage txtV_c, or the module voltage txtMv"),
+    Optional<&O::cutoffVoltage>(
+        {"--to", "V", "the converter's lowest input voltage (cut-off, terminal)", "V"},
+        "the lowest discharge voltage txtFdv"),
+    Optional<&O::requiredTime>({"--time", "S", "the required hold-up time", "s"}, "none"),
+    Plain<&O::capacitanceLossPercent>(
+        {"--cap-loss", "PCT", "the capacitance lost at end of life, in percent", "%"}),
+    Plain<&O::esrFactor>({"--esr-factor", "K", "the ESR's factor at end of life", ""}),
+    Optional<&O::thermalResistance>(
+        {"--rth", "K_PER_W", "one cell's thermal resistance, for its self-heating", "K/W"},
+        "none (no self-heating)"),
+    Plain<&O::voltageLifeFactor>(
+        {"--volt-factor", "K", "the life's factor per 0.1 V below the rated cell voltage", ""}),
+    Optional<&O::currentLimit>({"--current-limit", "A", "the converter's input current limit", "A"},
+                               "none"),
+    // The cell's rating is no option of the analysis: the bank takes it from the window's values.
+    AnalysisOption{
+        {"--rated-voltage", "V", "the cell's rated voltage, where it is not txtV_c", "V"},
+        [](HoldupRequest& r, double v) { r.ratedVoltage = v; },
+        [](const cap::HoldupOptions&) { return std::optional<double>(); },
+        "the working voltage txtV_c"},
 };
+
+constexpr OptionHelp kPointsHelp{"--points", "N", "the points of each curve", ""};
 
 // The options that only act on a load.
 constexpr std::array<std::string_view, 4> kLoadOptions{"--efficiency", "--to", "--time",
                                                        "--current-limit"};
 
 int PointCount(const std::string& text) {
-    const double value = ReadValue(text);
+    const double value = ReadOptionNumber(kPointsHelp.name, text);
     if (value != std::floor(value) || value < 2 || value > kMaxPoints) {
         throw BadInput("--points " + Quoted(text) + " is not a whole number from 2 to " +
                        std::to_string(kMaxPoints));
@@ -58,7 +89,7 @@ int PointCount(const std::string& text) {
 
 const AnalysisOption* FindOption(std::string_view name) {
     for (const AnalysisOption& option : kAnalysisOptions) {
-        if (option.name == name) {
+        if (option.help.name == name) {
             return &option;
         }
     }
@@ -67,6 +98,17 @@ const AnalysisOption* FindOption(std::string_view name) {
 
 // Takes the analysis options out of the arguments before "--" and returns the rest, with
 // the "--" and what follows it, for the field arguments.
+// Where each step of a profile gives its own load and time, the analysis's are refused by
+// name, as the parser meets them.
+void RefuseUnused(std::string_view option) {
+    if (option == "--power") {
+        throw BadInput("option \"--power\" is not taken here: each step gives its own load");
+    }
+    if (option == "--time") {
+        throw BadInput("option \"--time\" is not taken here: the profile's steps give the times");
+    }
+}
+
 std::vector<std::string> TakeAnalysisOptions(CommandArgs args, PointsOption points,
                                              PowerOption power, HoldupRequest& request) {
     const SplitArguments split = SplitAtDoubleDash(args);
@@ -76,39 +118,76 @@ std::vector<std::string> TakeAnalysisOptions(CommandArgs args, PointsOption poin
         const std::string& arg = split.beforeDash[i];
         const std::string name = OptionName(arg);
         const AnalysisOption* option = arg.starts_with("--") ? FindOption(name) : nullptr;
-        const bool isPoints = name == "--points" && points == PointsOption::Taken;
+        const bool isPoints = name == kPointsHelp.name && points == PointsOption::Taken;
         if (option == nullptr && !isPoints) {
             rest.push_back(arg);
             continue;
+        }
+        if (option != nullptr && power == PowerOption::Unused) {
+            RefuseUnused(option->help.name);
         }
         const std::string value = TakeOptionValue(split.beforeDash, i);
         if (isPoints) {
             request.points = PointCount(value);
             request.pointsGiven = true;
         } else {
-            option->apply(request, ReadValue(value));
-            request.powerGiven = request.powerGiven || option->name == "--power";
-            if (std::find(kLoadOptions.begin(), kLoadOptions.end(), option->name) !=
+            const double number = ReadOptionNumber(option->help.name, value);
+            CheckPercent(option->help.name, value, number);
+            option->apply(request, number);
+            request.powerGiven = request.powerGiven || option->help.name == "--power";
+            if (std::find(kLoadOptions.begin(), kLoadOptions.end(), option->help.name) !=
                 kLoadOptions.end()) {
-                loadOption = option->name;
+                loadOption = option->help.name;
             }
         }
     }
-    if (!request.powerGiven && power == PowerOption::Required) {
-        throw BadInput("option \"--power\" (the load power in W) is required");
-    }
-    if (request.powerGiven && power == PowerOption::Unused) {
-        throw BadInput("option \"--power\" is not taken here: each step gives its own load");
-    }
-    if (!request.powerGiven && !loadOption.empty() && power != PowerOption::Unused) {
-        throw BadInput("option " + Quoted(loadOption) + " needs \"--power\" (the load power in W)");
-    }
+    request.loadOption = loadOption;
     rest.push_back("--");
     rest.insert(rest.end(), split.afterDash.begin(), split.afterDash.end());
     return rest;
 }
 
+void CheckPowerGiven(const HoldupRequest& request, PowerOption power) {
+    if (!request.powerGiven && power == PowerOption::Required) {
+        throw BadInput("option \"--power\" (the load power in W) is required");
+    }
+    if (!request.powerGiven && !request.loadOption.empty() && power != PowerOption::Unused) {
+        throw BadInput("option " + Quoted(request.loadOption) +
+                       " needs \"--power\" (the load power in W)");
+    }
+}
+
 } // namespace
+
+void CheckPercent(std::string_view option, const std::string& text, double value) {
+    if (option.ends_with("efficiency") && value <= 1) {
+        throw BadInput(std::string(option) + ' ' + Quoted(text) +
+                       " is at or below 1 %; efficiencies are in percent: 90 for 90 %");
+    }
+}
+
+OptionLine PointsLine(int defaultPoints) {
+    return {kPointsHelp, std::to_string(defaultPoints)};
+}
+
+OptionLines AnalysisOptionLines(PowerOption power) {
+    const cap::HoldupOptions defaults;
+    OptionLines lines;
+    for (const AnalysisOption& option : kAnalysisOptions) {
+        const std::optional<double> value = option.get(defaults);
+        const bool isPower = option.help.name == "--power";
+        if (power == PowerOption::Unused && (isPower || option.help.name == "--time")) {
+            continue;
+        }
+        // A load power of 0 forms no analysis.
+        const std::string powerDefault =
+            power == PowerOption::Required ? "none, required" : "none (no hold-up analysis)";
+        lines.push_back({option.help, isPower ? powerDefault
+                                      : value ? ShortestText(*value)
+                                              : std::string(option.absent)});
+    }
+    return lines;
+}
 
 std::string ProblemMessage(cap::HoldupProblem problem) {
     switch (problem) {
@@ -160,7 +239,11 @@ HoldupRequest ReadHoldupArguments(CommandArgs args, PointsOption points,
         request.ratedVoltage = design->part.ratedVoltage;
     }
     const std::vector<std::string> fieldArgs = TakeAnalysisOptions(args, points, power, request);
-    const FieldSetup read = ReadFieldArguments(fieldArgs, f, NoneChoice::Allowed, start);
+    const FieldSetup read = ReadFieldArguments(fieldArgs, f, NoneChoice::Allowed,
+                                               design ? std::optional(start) : std::nullopt);
+    // After the other arguments, so that a mistyped option is named as unknown rather than
+    // taken for a missing power.
+    CheckPowerGiven(request, power);
     cap::Calculator calculator(f);
     RecalculateWith(read, f, calculator);
     request.inputs.window = cap::ReadMainWindowValues(f, calculator.inputs().UnitFactor);
@@ -177,6 +260,25 @@ cap::HoldupResult AnalyseOrThrow(const cap::HoldupInputs& inputs) {
         throw BadInput(ProblemMessage(result.problem));
     }
     return result;
+}
+
+OptionLines HoldupCommandOptions() {
+    OptionLines lines = FieldOptionLines();
+    AppendLines(lines, AnalysisOptionLines(PowerOption::Required));
+    return lines;
+}
+
+OptionLines CurveCommandOptions() {
+    OptionLines lines = HoldupCommandOptions();
+    lines.push_back(PointsLine(cap::kDefaultCurvePoints));
+    return lines;
+}
+
+OptionLines ReportCommandOptions() {
+    OptionLines lines{{kOutHelp, "none, required"}};
+    AppendLines(lines, FieldOptionLines());
+    AppendLines(lines, AnalysisOptionLines(PowerOption::Optional));
+    return lines;
 }
 
 } // namespace cap::cli

@@ -4,6 +4,7 @@
 
 #include "tools/cli/command.h"
 #include "tools/cli/field_arguments.h"
+#include "tools/cli/option_help.h"
 
 #include "engine/design.h"
 #include "engine/holdup_analysis.h"
@@ -18,6 +19,7 @@ struct HoldupRequest {
     int points = cap::kDefaultCurvePoints; // "--points", where the subcommand takes it
     bool pointsGiven = false;
     bool powerGiven = false;
+    std::string_view loadOption; // the last option given that acts on a load only
     // "--rated-voltage", or the design's part: the cell's rating, where it is not txtV_c.
     std::optional<double> ratedVoltage;
 };
@@ -36,6 +38,15 @@ HoldupRequest ReadHoldupArguments(CommandArgs args, PointsOption points,
                                   FieldSetup* setup = nullptr,
                                   PowerOption power = PowerOption::Required,
                                   const cap::Design* design = nullptr);
+
+// The analysis options with their defaults, in the order of the help.
+OptionLines AnalysisOptionLines(PowerOption power);
+// "--points N" with the subcommand's default.
+OptionLine PointsLine(int defaultPoints);
+
+// Throws BadInput for an efficiency at or below 1: a fraction where percent is meant. Any
+// other option passes.
+void CheckPercent(std::string_view option, const std::string& text, double value);
 
 // The one line that says why an analysis has this problem.
 std::string ProblemMessage(cap::HoldupProblem problem);

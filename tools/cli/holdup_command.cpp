@@ -4,6 +4,7 @@
 #include "tools/cli/holdup_commands.h"
 
 #include "engine/holdup_results.h"
+#include "engine/holdup_verdict.h"
 
 #include <iostream>
 #include <string_view>
@@ -36,6 +37,20 @@ void WarnOverRatedVoltage(const cap::HoldupResult& result) {
               << " V\n";
 }
 
+// The window's verdict for a required time, at begin and at end of life; a bank that cannot
+// carry the load has no margin.
+void PrintVerdicts(const cap::HoldupResult& result, double requiredTime, std::ostream& out) {
+    const auto print = [&](std::string_view suffix, const cap::Discharge& discharge) {
+        const cap::TimeVerdict verdict = cap::VerdictFor(discharge, requiredTime);
+        out << "margin" << suffix
+            << "_pct=" << (verdict.marginPercent ? ShortestText(*verdict.marginPercent) : "none")
+            << '\n'
+            << "met" << suffix << '=' << (verdict.meets ? "yes" : "no") << '\n';
+    };
+    print("_bol", result.beginOfLife);
+    print("", result.endOfLife);
+}
+
 } // namespace
 
 int RunHoldup(CommandArgs args, std::ostream& out) {
@@ -49,6 +64,9 @@ int RunHoldup(CommandArgs args, std::ostream& out) {
         if (Printed(value.reason)) {
             out << row.key << '=' << ValueText(row, value) << '\n';
         }
+    }
+    if (request.inputs.options.requiredTime) {
+        PrintVerdicts(result, *request.inputs.options.requiredTime, out);
     }
     if (result.selfHeating && result.selfHeating->overRatedVoltage) {
         WarnOverRatedVoltage(result);

@@ -1,15 +1,24 @@
 #include "tools/cli/life_arguments.h"
 
 #include "tools/cli/arguments.h"
+#include "tools/cli/command_options.h"
 #include "tools/cli/design_arguments.h"
 #include "tools/cli/holdup_arguments.h"
 
+#include <array>
 #include <string_view>
 
 namespace cap::cli {
 namespace {
 
 constexpr std::string_view kRowForm = "SHARE,AMBIENT,CELL_V,RMS_A";
+constexpr OptionHelp kRowHelp{
+    "--row", kRowForm,
+    "a condition of the profile: its share of the service hours (%), the ambient temperature "
+    "(°C), the cell voltage (V) and the cell's rms current (A); once a row",
+    ""};
+constexpr OptionHelp kCurveHelp{"--curve", "", "print the hold-up time against the years instead",
+                                ""};
 
 cap::ProfileRow ReadRow(const std::string& text) {
     std::vector<std::string> parts;
@@ -23,7 +32,10 @@ cap::ProfileRow ReadRow(const std::string& text) {
     if (parts.size() != 4) {
         throw BadInput("--row " + Quoted(text) + " is not four numbers " + std::string(kRowForm));
     }
-    const std::vector<double> values = ReadValues(parts);
+    std::array<double, 4> values{};
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        values[i] = ReadOptionNumber(kRowHelp.name, parts[i]);
+    }
     return {values[0], values[1], values[2], values[3]};
 }
 
@@ -34,9 +46,9 @@ std::vector<std::string> TakeLifeOptions(CommandArgs args, LifeRequest& request)
     std::vector<std::string> rest;
     for (std::size_t i = 0; i < split.beforeDash.size(); ++i) {
         const std::string& arg = split.beforeDash[i];
-        if (arg == "--curve") {
+        if (arg == kCurveHelp.name) {
             request.curve = true;
-        } else if (OptionName(arg) == "--row") {
+        } else if (OptionName(arg) == kRowHelp.name) {
             request.inputs.profile.push_back(ReadRow(TakeOptionValue(split.beforeDash, i)));
         } else {
             rest.push_back(arg);
@@ -73,6 +85,14 @@ std::string ProfileMessage(const cap::LifeResult& result) {
 }
 
 } // namespace
+
+OptionLines LifeOptionLines() {
+    OptionLines lines{{kRowHelp, "the main window's one condition"}};
+    AppendLines(lines, AnalysisOptionLines(PowerOption::Optional));
+    lines.push_back({kCurveHelp, "off"});
+    lines.push_back(PointsLine(cap::kDefaultLifePoints));
+    return lines;
+}
 
 LifeRequest ReadLifeArguments(CommandArgs args) {
     const DesignTaken taken = TakeDesign(args);
@@ -113,6 +133,12 @@ cap::LifeResult AnalyseLifeOrThrow(const cap::LifeInputs& inputs) {
         throw BadInput(ProfileMessage(result));
     }
     return result;
+}
+
+OptionLines LifeCommandOptions() {
+    OptionLines lines = FieldOptionLines();
+    AppendLines(lines, LifeOptionLines());
+    return lines;
 }
 
 } // namespace cap::cli

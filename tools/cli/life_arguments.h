@@ -7,6 +7,7 @@
 
 #include "engine/design.h"
 #include "engine/table_field_store.h"
+#include "tools/cli/option_help.h"
 
 #include "engine/holdup_life.h"
 
@@ -17,6 +18,9 @@ struct LifeRequest {
     bool curve = false;
     int points = cap::kDefaultLifePoints; // of the curve
 };
+
+// The options of life but those of the fields, with their defaults.
+OptionLines LifeOptionLines();
 
 // Throws BadInput for a bad argument, "--points" without "--curve" and "--curve" without
 // "--power".

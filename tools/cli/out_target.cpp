@@ -2,6 +2,7 @@
 
 #include "tools/cli/arguments.h"
 #include "tools/cli/command.h"
+#include "tools/cli/command_options.h"
 
 #include <filesystem>
 #include <system_error>
@@ -53,6 +54,10 @@ void CheckOutTarget(const std::string& target, const std::string& source) {
         throw BadInput("--out " + Quoted(target) +
                        " is the input file itself; give another path to write");
     }
+}
+
+OptionLines CatalogueCommandOptions() {
+    return {{kOutHelp, "none, required by sync and import"}};
 }
 
 } // namespace cap::cli

@@ -11,9 +11,9 @@ namespace cap::cli {
 int RunPass(CommandArgs args, std::ostream& out) {
     cap::TableFieldStore fields;
     const DesignTaken taken = TakeDesign(args);
-    FieldSetup start;
+    std::optional<FieldSetup> start;
     if (taken.design) {
-        StartFromDesign(*taken.design, fields, start);
+        StartFromDesign(*taken.design, fields, start.emplace());
     }
     const FieldSetup setup = ReadFieldArguments(taken.rest, fields, NoneChoice::Allowed, start);
     cap::Calculator calculator(fields);

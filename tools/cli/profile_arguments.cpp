@@ -1,6 +1,8 @@
 #include "tools/cli/profile_arguments.h"
 
 #include "tools/cli/arguments.h"
+#include "tools/cli/command_options.h"
+#include "tools/cli/holdup_arguments.h"
 
 #include <cmath>
 #include <fstream>
@@ -17,6 +19,20 @@ struct KindName {
     std::size_t least; // fields, the seconds and the kind included
     std::size_t most;
 };
+
+constexpr OptionHelp kStepHelp{
+    "--step", "SECONDS,KIND[,VALUE[,VALUE]]",
+    "a step of the profile, in order: power W, current A, charge A[,W] or rest", ""};
+constexpr OptionHelp kStepsFileHelp{
+    "--steps-file", "FILE.csv",
+    "the steps from a CSV file: a header, then seconds,kind,value,value2", ""};
+constexpr OptionHelp kRepeatHelp{"--repeat", "N|max", "run the profile N times, or until it fails",
+                                 ""};
+constexpr OptionHelp kProfileCurveHelp{
+    "--curve", "",
+    "print the terminal and internal voltage and the current against time instead, as CSV", ""};
+constexpr OptionHelp kChargeEfficiencyHelp{"--charge-efficiency", "PCT",
+                                           "the charge steps' charger efficiency, in percent", "%"};
 
 constexpr KindName kKinds[]{
     {"power", cap::StepKind::Power, 3, 3},
@@ -49,7 +65,7 @@ std::string Trimmed(const std::string& text) {
 // One number of a step, named by where it stands when it is not one.
 double StepNumber(const std::string& text, const std::string& where) {
     try {
-        return ReadValue(Trimmed(text));
+        return ReadOptionNumber("--step", Trimmed(text));
     } catch (const BadInput&) {
         throw BadInput(where + ": " + Quoted(text) + " is not a number");
     }
@@ -84,7 +100,7 @@ void ReadRepeat(const std::string& text, cap::LoadProfile& profile) {
         profile.repeatUntilFailure = true;
         return;
     }
-    const double value = ReadValue(text);
+    const double value = ReadOptionNumber(kRepeatHelp.name, text);
     if (value != std::floor(value) || value < 1 || value > 1e15) {
         throw BadInput("--repeat " + Quoted(text) + " is not a whole number of passes or max");
     }
@@ -92,6 +108,15 @@ void ReadRepeat(const std::string& text, cap::LoadProfile& profile) {
 }
 
 } // namespace
+
+OptionLines ProfileOptionLines() {
+    return {{kStepHelp, "none; --step or --steps-file is required"},
+            {kStepsFileHelp, "none"},
+            {kRepeatHelp, "1"},
+            {kChargeEfficiencyHelp, "100"},
+            {kProfileCurveHelp, "off"},
+            PointsLine(cap::kDefaultCurvePoints)};
+}
 
 cap::ProfileStep StepOf(const std::vector<std::string>& fields, const std::string& where) {
     if (fields.size() < 2) {
@@ -130,29 +155,31 @@ ProfileArguments TakeProfileArguments(CommandArgs args) {
     for (std::size_t i = 0; i < split.beforeDash.size(); ++i) {
         const std::string& arg = split.beforeDash[i];
         const std::string name = OptionName(arg);
-        if (arg == "--curve") {
+        if (arg == kProfileCurveHelp.name) {
             taken.curve = true;
             continue;
         }
-        const bool ours = name == "--step" || name == "--steps-file" || name == "--repeat" ||
-                          name == "--charge-efficiency";
+        const bool ours = name == kStepHelp.name || name == kStepsFileHelp.name ||
+                          name == kRepeatHelp.name || name == kChargeEfficiencyHelp.name;
         if (!ours) {
             taken.rest.push_back(arg);
             continue;
         }
-        if (name != "--step" && !given.insert(name).second) {
+        if (name != kStepHelp.name && !given.insert(name).second) {
             throw BadInput("option " + Quoted(name) + " is given twice");
         }
         const std::string value = TakeOptionValue(split.beforeDash, i);
-        if (name == "--step") {
+        if (name == kStepHelp.name) {
             taken.profile.steps.push_back(
                 StepOf(Fields(value), "--step " + std::to_string(++stepNumber)));
-        } else if (name == "--steps-file") {
+        } else if (name == kStepsFileHelp.name) {
             ReadStepsFile(value, taken.profile);
-        } else if (name == "--repeat") {
+        } else if (name == kRepeatHelp.name) {
             ReadRepeat(value, taken.profile);
         } else {
-            taken.profile.chargeEfficiencyPercent = ReadValue(value);
+            const double efficiency = ReadOptionNumber(kChargeEfficiencyHelp.name, value);
+            CheckPercent(kChargeEfficiencyHelp.name, value, efficiency);
+            taken.profile.chargeEfficiencyPercent = efficiency;
         }
     }
     taken.rest.push_back("--");
@@ -179,6 +206,13 @@ std::string LoadProfileProblemMessage(cap::LoadProfileProblem problem) {
         return "--repeat must be at least 1";
     }
     return "the profile cannot be run";
+}
+
+OptionLines ProfileCommandOptions() {
+    OptionLines lines = FieldOptionLines();
+    AppendLines(lines, AnalysisOptionLines(PowerOption::Unused));
+    AppendLines(lines, ProfileOptionLines());
+    return lines;
 }
 
 } // namespace cap::cli

@@ -4,6 +4,7 @@
 // before the hold-up analysis's options and the main window's fields are read.
 
 #include "tools/cli/command.h"
+#include "tools/cli/option_help.h"
 
 #include "engine/load_profile.h"
 
@@ -17,6 +18,9 @@ struct ProfileArguments {
     bool curve = false;            // "--curve": the curves as CSV instead of the keys
     std::vector<std::string> rest; // for ReadHoldupArguments, "--" and after included
 };
+
+// The profile's own options with their defaults, in the order of the help.
+OptionLines ProfileOptionLines();
 
 // Throws BadInput for a bad step (naming it, or its file's line), a bad repeat, an option
 // given twice.

@@ -56,9 +56,6 @@ int RunProfile(CommandArgs args, std::ostream& out) {
     if (request.pointsGiven && !taken.curve) {
         throw BadInput("option \"--points\" needs \"--curve\"");
     }
-    if (request.inputs.options.requiredTime) {
-        throw BadInput("option \"--time\" is not taken here: the profile's steps give the times");
-    }
     const cap::ProfileResult result = cap::AnalyseProfile(request.inputs, taken.profile);
     if (result.problem == cap::LoadProfileProblem::Holdup) {
         throw BadInput(ProblemMessage(result.holdupProblem));

@@ -33,7 +33,7 @@ OutTaken TakeOut(CommandArgs args) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         afterDash = afterDash || arg == "--";
-        if (!afterDash && arg == "--out") {
+        if (!afterDash && arg == kOutHelp.name) {
             if (i + 1 >= args.size()) {
                 throw BadInput("option \"--out\" needs a value");
             }
@@ -44,22 +44,7 @@ OutTaken TakeOut(CommandArgs args) {
             taken.rest.push_back(arg);
         }
     }
-    if (taken.path.empty()) {
-        throw BadInput("option \"--out\" (the PDF file to write) is required");
-    }
     return taken;
-}
-
-bool HoldupWanted(const std::vector<std::string>& args) {
-    for (const std::string& arg : args) {
-        if (arg == "--") {
-            return false;
-        }
-        if (arg == "--power" || arg.starts_with("--power=")) {
-            return true;
-        }
-    }
-    return false;
 }
 
 ReportMode ModeOf(const FieldSetup& setup) {
@@ -89,24 +74,22 @@ std::optional<ReportHoldup> HoldupOf(const HoldupRequest& request) {
 
 int RunReport(CommandArgs args, std::ostream& out) {
     const OutTaken taken = TakeOut(args);
-    CheckOutTarget(taken.path);
     const DesignTaken design = TakeDesign(taken.rest);
-    const cap::Design* base = design.design ? &*design.design : nullptr;
     cap::TableFieldStore fields;
     FieldSetup setup;
+    // Without --power the options of the load are refused as needing it, not as unknown; a
+    // design of a power load has its hold-up pages, as --power gives them.
+    const HoldupRequest request =
+        ReadHoldupArguments(design.rest, PointsOption::Refused, &fields, &setup,
+                            PowerOption::Optional, design.design ? &*design.design : nullptr);
+    // After the other arguments, so that a mistyped option is named as unknown first.
+    if (taken.path.empty()) {
+        throw BadInput("option \"--out\" (the PDF file to write) is required");
+    }
+    CheckOutTarget(taken.path);
     std::optional<ReportHoldup> holdup;
-    // A design of a power load has its hold-up analysis, as --power gives one.
-    if (HoldupWanted(design.rest) || (base && base->load.kind == cap::SelectionLoad::Power)) {
-        holdup = HoldupOf(ReadHoldupArguments(design.rest, PointsOption::Refused, &fields, &setup,
-                                              PowerOption::Required, base));
-    } else {
-        FieldSetup start;
-        if (base) {
-            StartFromDesign(*base, fields, start);
-        }
-        setup = ReadFieldArguments(design.rest, fields, NoneChoice::Allowed, start);
-        cap::Calculator calculator(fields);
-        RecalculateWith(setup, fields, calculator);
+    if (request.powerGiven) {
+        holdup = HoldupOf(request);
     }
 
     // Fonts need a GUI application, but no display.

@@ -1,10 +1,13 @@
 #include "tools/cli/select_arguments.h"
 
 #include "tools/cli/arguments.h"
+#include "tools/cli/command_options.h"
+#include "tools/cli/holdup_arguments.h"
 
 #include "engine/selection_options.h"
 
 #include <cmath>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -12,6 +15,10 @@ namespace cap::cli {
 namespace {
 
 constexpr std::size_t kMaxLimit = 1'000'000'000;
+
+constexpr OptionHelp kSortHelp{"--sort", "cells|volume",
+                               "the rank: fewest cells, then smallest volume; or volume first", ""};
+constexpr OptionHelp kLimitHelp{"--limit", "N", "the rows of the rank that are printed", ""};
 
 std::string ProblemMessage(cap::SelectionProblem problem) {
     switch (problem) {
@@ -54,7 +61,7 @@ std::string ProblemMessage(cap::SelectionProblem problem) {
 }
 
 std::size_t RowLimit(const std::string& text) {
-    const double value = ReadValue(text);
+    const double value = ReadOptionNumber(kLimitHelp.name, text);
     if (value != std::floor(value) || value < 1 || value > double(kMaxLimit)) {
         throw BadInput("--limit " + Quoted(text) + " is not a whole number from 1 to " +
                        std::to_string(kMaxLimit));
@@ -95,18 +102,39 @@ void ChooseLoad(const std::set<std::string>& given, const cap::Design* design,
 
 void Apply(const std::string& name, const std::string& value,
            cap::SelectionRequirement& requirement) {
-    if (name == "sort") {
+    const std::string option = "--" + name;
+    if (option == kSortHelp.name) {
         requirement.sort = SortNamed(value);
-    } else if (name == "limit") {
+    } else if (option == kLimitHelp.name) {
         requirement.limit = RowLimit(value);
-    } else if (const cap::SelectionOption* option = cap::FindSelectionOption(name)) {
-        option->set(requirement, ReadValue(value));
+    } else if (const cap::SelectionOption* found = cap::FindSelectionOption(name)) {
+        const double number = ReadOptionNumber(option, value);
+        CheckPercent(option, value, number);
+        found->set(requirement, number);
     } else {
         throw BadInput("unknown option " + Quoted("--" + name));
     }
 }
 
 } // namespace
+
+OptionLines SelectOptionLines() {
+    const cap::SelectionRequirement defaults;
+    OptionLines lines;
+    for (const cap::SelectionOption& option : cap::SelectionOptions()) {
+        const std::optional<double> value = option.get(defaults);
+        const std::string defaultText = !option.defaultWords.empty()
+                                            ? std::string(option.defaultWords)
+                                        : value ? ShortestText(*value)
+                                                : std::string("none");
+        OptionLine& line = lines.emplace_back(
+            OptionHelp{option.name, option.value, option.meaning, option.unit}, defaultText);
+        line.name = "--" + line.name;
+    }
+    lines.emplace_back(kSortHelp, "cells");
+    lines.emplace_back(kLimitHelp, std::to_string(defaults.limit));
+    return lines;
+}
 
 cap::SelectionRequirement ReadSelectArguments(CommandArgs args, const cap::Design* design) {
     cap::SelectionRequirement requirement;
@@ -144,6 +172,10 @@ cap::SelectionRequirement ReadSelectArguments(CommandArgs args, const cap::Desig
         throw BadInput(ProblemMessage(problem));
     }
     return requirement;
+}
+
+OptionLines SelectCommandOptions() {
+    return SelectOptionLines();
 }
 
 } // namespace cap::cli

@@ -17,8 +17,8 @@
 namespace cap::cli {
 namespace {
 
-// RFC 4180 ends every record with CR LF.
-constexpr std::string_view kRecordEnd = "\r\n";
+// Every CSV of the command line ends its lines with LF alone, as line-based tools expect.
+constexpr std::string_view kRecordEnd = "\n";
 
 std::string CsvValue(const cap::SelectionValue& value) {
     if (const auto* text = std::get_if<std::string_view>(&value)) {

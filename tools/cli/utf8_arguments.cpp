@@ -5,6 +5,10 @@
 #include <windows.h>
 // shellapi.h needs windows.h before it.
 #include <shellapi.h>
+
+#include <fcntl.h>
+#include <io.h>
+#include <stdio.h>
 #endif
 
 namespace cap::cli {
@@ -39,6 +43,10 @@ std::vector<std::string> Utf8Arguments(int, char**) {
 
 void UseUtf8Console() {
     SetConsoleOutputCP(CP_UTF8);
+    // Lines end in LF alone, as on the other systems: text mode would write CR LF, which the
+    // scripts that read the CSV and key=value output do not expect.
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
 }
 
 #else

@@ -10,8 +10,8 @@ namespace cap::cli {
 // wide command line, since argv there is in the ANSI code page.
 std::vector<std::string> Utf8Arguments(int argc, char** argv);
 
-// Makes the console show the UTF-8 that the program writes (Windows only; elsewhere the
-// terminal already takes the bytes as they are).
+// Makes the console show the UTF-8 that the program writes, and the output's lines end in LF
+// alone (Windows only; elsewhere the terminal already takes the bytes as they are).
 void UseUtf8Console();
 
 } // namespace cap::cli

@@ -1,0 +1,151 @@
+#include "window/bank_panes.h"
+
+#include "report/holdup_words.h"
+#include "window/captioned_field.h"
+
+#include "engine/prefixed_number.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace cap {
+namespace {
+
+QString Tr(const char* source) {
+    return QCoreApplication::translate(kBankContext, source);
+}
+
+} // namespace
+
+QString BankValueText(const BankResultRow& row, const BankValue& value) {
+    if (!value.asked) {
+        return {};
+    }
+    if (!value.answer) {
+        return QStringLiteral("—");
+    }
+    switch (row.kind) {
+    case BankValueKind::Flag:
+        return value.flag ? Tr(QT_TRANSLATE_NOOP("FormBank", "是"))
+                          : Tr(QT_TRANSLATE_NOOP("FormBank", "否"));
+    case BankValueKind::End:
+        return EndWords(value.end);
+    case BankValueKind::Count:
+        return QString::number(value.number, 'f', 0);
+    case BankValueKind::Quantity:
+        break;
+    }
+    const QString number = HoldupNumberText(value.number);
+    return *row.unit == '\0' ? number : number + QLatin1Char(' ') + QString::fromUtf8(row.unit);
+}
+
+BankInputPane::BankInputPane(QWidget* parent)
+    : QGroupBox(parent), m_balancing(new QComboBox(this)), m_balancingCaption(new QLabel(this)) {
+    setObjectName(QStringLiteral("bankInputs"));
+    auto* grid = new QGridLayout(this);
+    m_balancing->setObjectName(QStringLiteral("in_balancing"));
+    for (const BalancingChoice& choice : BalancingChoices()) {
+        m_balancing->addItem(
+            QString(),
+            QString::fromUtf8(choice.key.data(), static_cast<qsizetype>(choice.key.size())));
+    }
+    m_balancingCaption->setBuddy(m_balancing);
+    grid->addWidget(m_balancingCaption, 0, 0);
+    grid->addWidget(m_balancing, 0, 1, 1, 2);
+    connect(m_balancing, &QComboBox::currentIndexChanged, this, &BankInputPane::edited);
+    for (const BankInput& input : BankInputs()) {
+        const QByteArray name =
+            "in_" + QByteArray(input.key.data(), static_cast<qsizetype>(input.key.size()));
+        const CaptionedField field =
+            AddCaptionedField(*grid, this, name.constData(), QString::fromUtf8(input.defaultText));
+        field.unit->setText(QString::fromUtf8(input.unit));
+        m_fields.emplace_back(&input, field.edit);
+        m_captions.emplace_back(field.caption, input.caption);
+        connect(field.edit, &QLineEdit::textEdited, this, &BankInputPane::edited);
+    }
+    retranslate();
+}
+
+BankOptions BankInputPane::options() const {
+    BankOptions options;
+    const int kind = std::max(0, m_balancing->currentIndex());
+    options.balancing.kind = BalancingChoices()[static_cast<std::size_t>(kind)].kind;
+    bool chargeCurrentGiven = false;
+    for (const auto& [input, edit] : m_fields) {
+        if (edit->text().trimmed().isEmpty()) {
+            continue;
+        }
+        input->apply(options, ReadPrefixedNumber(edit->text().toStdString()).value);
+        chargeCurrentGiven = chargeCurrentGiven || input->key == "charge_current";
+    }
+    // The charger's efficiency and its full criterion show their defaults; alone they ask
+    // for no charge.
+    if (!chargeCurrentGiven) {
+        options.charger.reset();
+    }
+    return options;
+}
+
+void BankInputPane::retranslate() {
+    setTitle(Tr(QT_TRANSLATE_NOOP("FormBank", "组件设计输入")));
+    m_balancingCaption->setText(Tr(QT_TRANSLATE_NOOP("FormBank", "均衡方式")));
+    const std::span<const BalancingChoice> choices = BalancingChoices();
+    for (int i = 0; i < m_balancing->count(); ++i) {
+        m_balancing->setItemText(i, Tr(choices[static_cast<std::size_t>(i)].caption));
+    }
+    for (const auto& [label, source] : m_captions) {
+        label->setText(Tr(source));
+    }
+}
+
+BankResultPane::BankResultPane(QWidget* parent) : QGroupBox(parent) {
+    setObjectName(QStringLiteral("bankResults"));
+    auto* grid = new QGridLayout(this);
+    int line = 0;
+    for (const BankResultRow& row : BankResultRows()) {
+        auto* caption = new QLabel(this);
+        auto* value = new QLabel(this);
+        value->setObjectName(
+            QStringLiteral("out_") +
+            QString::fromUtf8(row.key.data(), static_cast<qsizetype>(row.key.size())));
+        value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        grid->addWidget(caption, line, 0);
+        grid->addWidget(value, line, 1);
+        ++line;
+        m_rows.push_back({&row, caption, value});
+    }
+    grid->setColumnStretch(1, 1);
+    retranslate();
+}
+
+void BankResultPane::showDesign(const BankDesign& design, const BankOptions& options) {
+    m_shown.emplace(design, options);
+    showLast();
+}
+
+// Rows of options not given stand hidden; without a design every row does.
+void BankResultPane::showLast() {
+    for (const ShownRow& shown : m_rows) {
+        BankValue value;
+        value.asked = false;
+        if (m_shown && m_shown->first.problem == BankProblem::None) {
+            value = shown.row->read(m_shown->first, m_shown->second);
+        }
+        shown.value->setText(BankValueText(*shown.row, value));
+        shown.caption->setVisible(value.asked);
+        shown.value->setVisible(value.asked);
+    }
+}
+
+void BankResultPane::retranslate() {
+    setTitle(Tr(QT_TRANSLATE_NOOP("FormBank", "组件设计结果")));
+    for (const ShownRow& shown : m_rows) {
+        shown.caption->setText(Tr(shown.row->caption));
+    }
+    showLast();
+}
+
+} // namespace cap

@@ -1,0 +1,66 @@
+#pragma once
+// The bank design window's panes: its own inputs, made from the engine's input table with the
+// balancing's kind as a choice, and its results, made from the result table, each number
+// with four significant digits and its unit. Fields are named in_<key>, results out_<key>.
+
+#include "engine/bank_inputs.h"
+#include "engine/bank_results.h"
+
+#include <QGroupBox>
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+
+namespace cap {
+
+class BankInputPane : public QGroupBox {
+    Q_OBJECT
+
+public:
+    explicit BankInputPane(QWidget* parent = nullptr);
+
+    // The options as the fields read now; an empty field is not given.
+    BankOptions options() const;
+    void retranslate();
+
+signals:
+    void edited();
+
+private:
+    QComboBox* m_balancing;
+    QLabel* m_balancingCaption;
+    std::vector<std::pair<const BankInput*, QLineEdit*>> m_fields;
+    std::vector<std::pair<QLabel*, const char*>> m_captions;
+};
+
+class BankResultPane : public QGroupBox {
+    Q_OBJECT
+
+public:
+    explicit BankResultPane(QWidget* parent = nullptr);
+
+    void showDesign(const BankDesign& design, const BankOptions& options);
+    void retranslate();
+
+private:
+    struct ShownRow {
+        const BankResultRow* row;
+        QLabel* caption;
+        QLabel* value;
+    };
+    void showLast();
+
+    std::vector<ShownRow> m_rows;
+    std::optional<std::pair<BankDesign, BankOptions>> m_shown;
+};
+
+// The row's value as the window shows it: four significant digits and the unit, 是/否 for a
+// flag, the end's words, "—" for a row without an answer, "" for a row not asked.
+QString BankValueText(const BankResultRow& row, const BankValue& value);
+
+} // namespace cap

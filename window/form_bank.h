@@ -1,0 +1,60 @@
+#pragma once
+// FormBankDesign, the bank design window beside the main window: whether the string of cells is
+// safe (the worst cell on charging and in steady state, balancing), how long it stands by,
+// how long its charger takes and when it is ready, and its hold-up at the coldest ambient.
+//
+//   Form1 pass ─► Form1::recalculated ─┐
+//   hold-up analysis's input edited ───┼─► analyse: ReadMainWindowValues + the hold-up
+//   edit of an own input ──────────────┘    analysis's options + BankInputPane::options
+//                                           ─► AnalyseBankDesign ─► BankResultPane, verdict
+//
+// The bank, the load, the start and cut-off voltages and the end-of-life criteria are the
+// hold-up analysis's, whether its window is shown or not. It follows only while shown.
+
+#include "engine/bank_design.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class QLabel;
+
+namespace cap {
+
+class BankChart;
+class BankInputPane;
+class BankResultPane;
+class Form1;
+class FormHoldup;
+
+class FormBankDesign : public QWidget {
+    Q_OBJECT
+
+public:
+    FormBankDesign(Form1& mainWindow, FormHoldup& holdup);
+
+    void analyse();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void retranslate();
+
+    Form1& m_main;
+    QPointer<FormHoldup> m_holdup;
+    BankInputPane* m_inputs;
+    BankResultPane* m_results;
+    QLabel* m_verdict;
+    BankChart* m_chart;
+    BankDesign m_last;
+    BankOptions m_lastOptions;
+    bool m_withLoad = false;
+};
+
+// The menu's "组件设计…": opens the one bank design window, or raises it when it is open.
+FormBankDesign* ShowBankWindow(Form1& mainWindow);
+
+// The verdict in words, a line per limit.
+QString BankVerdictWords(const BankDesign& design, const BankOptions& options, bool withLoad);
+
+} // namespace cap
