@@ -12,6 +12,7 @@
 #include "engine/field_store.h"
 #include "engine/holdup_analysis.h"
 #include "engine/holdup_curve.h"
+#include "report/report_bank.h"
 #include "report/report_life.h"
 
 #include <QDateTime>
@@ -54,6 +55,7 @@ struct ReportContent {
     std::optional<ReportPart> part;
     std::optional<ReportHoldup> holdup;
     std::optional<ReportLife> life;
+    std::optional<ReportBank> bank;
 
     QString field(FieldId key) const;
     // By control name; empty for a name that is no field.

@@ -1,6 +1,7 @@
 #include "report/report_layout.h"
 
 #include "report/report_faces.h"
+#include "report/report_bank_page.h"
 #include "report/report_flow.h"
 #include "report/report_holdup_page.h"
 #include "report/report_life_page.h"
@@ -76,6 +77,9 @@ std::vector<PageRun> PageRuns(const ReportContent& content) {
         runs.push_back({{}, LifeSections(life), [&life](QPainter& painter, QRectF area) {
                             PaintLifeChart(painter, area, life);
                         }});
+    }
+    if (content.bank) {
+        runs.push_back({{}, BankSections(*content.bank), {}});
     }
     return runs;
 }

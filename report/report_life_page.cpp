@@ -83,7 +83,7 @@ ReportSection ResultSection(const ReportLife& life) {
     if (o.thermalResistance) {
         rows.push_back({Tr(QT_TRANSLATE_NOOP("Report", "单体热阻")),
                         Input(*o.thermalResistance),
-                        Unit("℃/W"),
+                        Unit("°C/W"),
                         {}});
     } else {
         rows.push_back({Tr(QT_TRANSLATE_NOOP("Report", "单体热阻")),

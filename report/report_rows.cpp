@@ -1,5 +1,7 @@
 #include "report/report_rows.h"
 
+#include "report/report_bank_page.h"
+
 #include "engine/field_catalogue.h"
 
 #include <QCoreApplication>
@@ -174,6 +176,11 @@ std::vector<ReportSection> ReportSections(const ReportContent& content) {
     }
     if (content.life) {
         for (ReportSection& section : LifeSections(*content.life)) {
+            sections.push_back(std::move(section));
+        }
+    }
+    if (content.bank) {
+        for (ReportSection& section : BankSections(*content.bank)) {
             sections.push_back(std::move(section));
         }
     }

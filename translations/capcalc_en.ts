@@ -2065,6 +2065,18 @@
         <source>额定 %1 V</source>
         <translation>rated %1 V</translation>
     </message>
+    <message>
+        <source>组件设计</source>
+        <translation>Bank design</translation>
+    </message>
+    <message>
+        <source>组件设计输入</source>
+        <translation>Bank design inputs</translation>
+    </message>
+    <message>
+        <source>组件设计结果</source>
+        <translation>Bank design results</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

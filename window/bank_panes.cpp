@@ -1,6 +1,6 @@
 #include "window/bank_panes.h"
 
-#include "report/holdup_words.h"
+#include "report/bank_words.h"
 #include "window/captioned_field.h"
 
 #include "engine/prefixed_number.h"
@@ -19,28 +19,6 @@ QString Tr(const char* source) {
 }
 
 } // namespace
-
-QString BankValueText(const BankResultRow& row, const BankValue& value) {
-    if (!value.asked) {
-        return {};
-    }
-    if (!value.answer) {
-        return QStringLiteral("—");
-    }
-    switch (row.kind) {
-    case BankValueKind::Flag:
-        return value.flag ? Tr(QT_TRANSLATE_NOOP("FormBank", "是"))
-                          : Tr(QT_TRANSLATE_NOOP("FormBank", "否"));
-    case BankValueKind::End:
-        return EndWords(value.end);
-    case BankValueKind::Count:
-        return QString::number(value.number, 'f', 0);
-    case BankValueKind::Quantity:
-        break;
-    }
-    const QString number = HoldupNumberText(value.number);
-    return *row.unit == '\0' ? number : number + QLatin1Char(' ') + QString::fromUtf8(row.unit);
-}
 
 BankInputPane::BankInputPane(QWidget* parent)
     : QGroupBox(parent), m_balancing(new QComboBox(this)), m_balancingCaption(new QLabel(this)) {
@@ -87,6 +65,19 @@ BankOptions BankInputPane::options() const {
         options.charger.reset();
     }
     return options;
+}
+
+std::vector<ReportBankInput> BankInputPane::reportInputs() const {
+    std::vector<ReportBankInput> inputs{
+        {m_balancingCaption->text(), m_balancing->currentText(), {}}};
+    for (std::size_t i = 0; i < m_fields.size(); ++i) {
+        const QLineEdit* edit = m_fields[i].second;
+        if (!edit->text().trimmed().isEmpty()) {
+            inputs.push_back({m_captions[i].first->text(), edit->text(),
+                              QString::fromUtf8(m_fields[i].first->unit)});
+        }
+    }
+    return inputs;
 }
 
 void BankInputPane::retranslate() {

@@ -5,6 +5,7 @@
 
 #include "engine/bank_inputs.h"
 #include "engine/bank_results.h"
+#include "report/report_bank.h"
 
 #include <QGroupBox>
 
@@ -26,6 +27,8 @@ public:
 
     // The options as the fields read now; an empty field is not given.
     BankOptions options() const;
+    // The choice and the fields given, as the report lists them.
+    std::vector<ReportBankInput> reportInputs() const;
     void retranslate();
 
 signals:
@@ -58,9 +61,5 @@ private:
     std::vector<ShownRow> m_rows;
     std::optional<std::pair<BankDesign, BankOptions>> m_shown;
 };
-
-// The row's value as the window shows it: four significant digits and the unit, 是/否 for a
-// flag, the end's words, "—" for a row without an answer, "" for a row not asked.
-QString BankValueText(const BankResultRow& row, const BankValue& value);
 
 } // namespace cap

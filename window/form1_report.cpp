@@ -4,6 +4,7 @@
 #include "window/form1.h"
 
 #include "window/form_holdup.h"
+#include "window/form_bank.h"
 #include "window/form_life.h"
 #include "window/report_file_name.h"
 #include "window/status_line.h"
@@ -65,6 +66,7 @@ ReportContent Form1::reportContent(std::optional<ReportHoldup> holdup) const {
     }
     content.holdup = std::move(holdup);
     content.life = ShownLife(*this);
+    content.bank = ShownBank(*this);
     return content;
 }
 

@@ -88,6 +88,18 @@ void FormBankDesign::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
+ReportBank FormBankDesign::reportPart() const {
+    return {m_inputs->reportInputs(), m_last, m_lastOptions, m_verdict->text()};
+}
+
+std::optional<ReportBank> ShownBank(const Form1& mainWindow) {
+    const auto* form = mainWindow.findChild<FormBankDesign*>(QString(), Qt::FindDirectChildrenOnly);
+    if (form == nullptr || !form->isVisible()) {
+        return std::nullopt;
+    }
+    return form->reportPart();
+}
+
 FormBankDesign* ShowBankWindow(Form1& mainWindow) {
     auto* form = mainWindow.findChild<FormBankDesign*>(QString(), Qt::FindDirectChildrenOnly);
     if (form == nullptr) {

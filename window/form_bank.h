@@ -12,9 +12,12 @@
 // hold-up analysis's, whether its window is shown or not. It follows only while shown.
 
 #include "engine/bank_design.h"
+#include "report/report_bank.h"
 
 #include <QPointer>
 #include <QWidget>
+
+#include <optional>
 
 class QLabel;
 
@@ -33,6 +36,8 @@ public:
     FormBankDesign(Form1& mainWindow, FormHoldup& holdup);
 
     void analyse();
+    // The last analysis, as the report's bank design page shows it.
+    ReportBank reportPart() const;
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -53,6 +58,9 @@ private:
 
 // The menu's "组件设计…": opens the one bank design window, or raises it when it is open.
 FormBankDesign* ShowBankWindow(Form1& mainWindow);
+
+// The bank design window's part of the report while it is shown; nothing otherwise.
+std::optional<ReportBank> ShownBank(const Form1& mainWindow);
 
 // The verdict in words, a line per limit.
 QString BankVerdictWords(const BankDesign& design, const BankOptions& options, bool withLoad);

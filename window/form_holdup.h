@@ -16,7 +16,7 @@
 //                       report)
 //   holdup_chart.cpp    the chart of the discharges
 //   holdup_verdict.cpp  whether the bank meets the required time, with the margin
-//   holdup_window_fit.cpp  panels that keep their widths, the window wholly on the screen
+//   holdup_window_fit.cpp  panels that keep their widths (window_placement.cpp: where it opens)
 
 #include "engine/holdup_analysis.h"
 #include "report/report_content.h"

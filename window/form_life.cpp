@@ -142,6 +142,11 @@ FormLife* ShowLifeWindow(Form1& mainWindow) {
     auto* form = mainWindow.findChild<FormLife*>(QString(), Qt::FindDirectChildrenOnly);
     if (form == nullptr) {
         form = new FormLife(mainWindow, HoldupWindow(mainWindow));
+    }
+    if (!form->isVisible()) {
+        // Sized with its results in place, which the analysis makes: it opens without
+        // scrolling where the screen has room.
+        form->analyse();
         form->resize(form->sizeHint());
     }
     ShowBesideMainWindow(*form, mainWindow);

@@ -25,13 +25,17 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 
 namespace cap {
 namespace {
+
+constexpr int kRowsAlwaysShown = 5;
 
 QString Text(const std::string& text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
@@ -90,6 +94,10 @@ FormSelect::FormSelect(Form1& mainWindow)
     m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     CopyHeaderWithRows(*m_table);
+    // A few rows in view above the chart, whatever the window's height.
+    m_table->setMinimumHeight(m_table->horizontalHeader()->sizeHint().height() +
+                              kRowsAlwaysShown * m_table->verticalHeader()->defaultSectionSize() +
+                              m_table->horizontalScrollBar()->sizeHint().height());
     m_note->setObjectName(QStringLiteral("selectNote"));
     m_note->setWordWrap(true);
     m_note->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -351,6 +359,12 @@ void FormSelect::retranslate() {
     m_inputs->retranslate();
     m_model->retranslate();
     m_chart->retranslate();
+    // Each column at least as wide as its caption in the language in use.
+    QHeaderView* header = m_table->horizontalHeader();
+    for (int section = 0; section < header->count(); ++section) {
+        header->resizeSection(
+            section, std::max(header->sectionSize(section), header->sectionSizeHint(section)));
+    }
     // The problem's words and the status are in the language they were made in until the
     // next edit; making them again now keeps them in step.
     recalculate();

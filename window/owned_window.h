@@ -5,6 +5,7 @@
 
 #include "window/window_placement.h"
 
+#include <QTimer>
 #include <QWidget>
 
 namespace cap {
@@ -26,6 +27,15 @@ template <typename Window, typename Owner> Window& OwnedWindow(Owner& owner) {
 inline void ShowBesideMainWindow(QWidget& window, const QWidget& mainWindow) {
     if (!window.isVisible()) {
         PlaceBesideMainWindow(window, mainWindow);
+        // Polished and laid out once shown, a window may ask for more room than it did: it
+        // gets it where the screen has it, and stays wholly on it.
+        QTimer::singleShot(0, &window, [&window, &mainWindow] {
+            const QSize wanted = window.sizeHint();
+            if (wanted.width() > window.width() || wanted.height() > window.height()) {
+                window.resize(window.size().expandedTo(wanted));
+                PlaceBesideMainWindow(window, mainWindow);
+            }
+        });
     }
     window.show();
     window.raise();

@@ -59,7 +59,7 @@ SelectionChart::SelectionChart(QWidget* parent)
     m_axisCaption->setBuddy(m_axis);
     m_view->setObjectName(QStringLiteral("candidateChart"));
     m_view->setRenderHint(QPainter::Antialiasing);
-    m_view->setMinimumSize(320, 180);
+    m_view->setMinimumSize(320, 240);
     QChart* chart = m_view->chart();
     chart->legend()->hide();
     chart->setMargins(QMargins(4, 4, 4, 4));

@@ -62,15 +62,26 @@ Across AgainstAnEdge(int width, int leastWidth, const QRect& main, const QRect& 
     return mainOnTheLeft ? atRight : atLeft;
 }
 
+bool CoversAny(const Across& across, int top, int height, const QList<QRect>& others) {
+    const QRect placed(across.left, top, across.width, height);
+    return std::any_of(others.cbegin(), others.cend(),
+                       [&placed](const QRect& other) { return placed.intersects(other); });
+}
+
 Across Horizontally(int width, int leastWidth, const QRect& main, const QRect& area,
-                    const QRect& keepClear, int top, int height) {
+                    const QRect& keepClear, const QList<QRect>& others, int top, int height) {
     const int roomRight = area.right() - main.right();
     const int roomLeft = main.left() - area.left();
-    if (width <= roomRight) {
-        return {main.right() + 1, width};
+    const Across right{main.right() + 1, width};
+    const Across left{main.left() - width, width};
+    // The right where it fits, unless another of the program's windows stands there and the
+    // left is free.
+    if (width <= roomRight && !(CoversAny(right, top, height, others) && width <= roomLeft &&
+                                !CoversAny(left, top, height, others))) {
+        return right;
     }
     if (width <= roomLeft) {
-        return {main.left() - width, width};
+        return left;
     }
     if (leastWidth <= std::max(roomRight, roomLeft)) {
         return roomRight >= roomLeft ? Across{main.right() + 1, roomRight}
@@ -81,15 +92,15 @@ Across Horizontally(int width, int leastWidth, const QRect& main, const QRect& a
 
 } // namespace
 
-void PlaceBeside(QWidget& window, const QWidget& beside, const QRect& area,
-                 const QRect& keepClear) {
+void PlaceBeside(QWidget& window, const QWidget& beside, const QRect& area, const QRect& keepClear,
+                 const QList<QRect>& others) {
     const QSize frameExtra = FrameExtra(window, beside);
     const QSize least = LeastSize(window) + frameExtra;
     const QSize outer = (window.size() + frameExtra).boundedTo(area.size()).expandedTo(least);
     const QRect main = beside.frameGeometry();
     const int top = Clamped(main.top(), outer.height(), area.top(), area.height());
-    const Across across =
-        Horizontally(outer.width(), least.width(), main, area, keepClear, top, outer.height());
+    const Across across = Horizontally(outer.width(), least.width(), main, area, keepClear, others,
+                                       top, outer.height());
     window.resize(QSize(across.width, outer.height()) - frameExtra);
     window.move(Clamped(across.left, across.width, area.left(), area.width()), top);
 }
@@ -99,7 +110,19 @@ void PlaceBesideMainWindow(QWidget& window, const QWidget& mainWindow) {
     if (screen == nullptr) {
         return;
     }
-    PlaceBeside(window, mainWindow, screen->availableGeometry(), MainResultsArea(mainWindow));
+    PlaceBeside(window, mainWindow, screen->availableGeometry(), MainResultsArea(mainWindow),
+                OpenWindowsBeside(window, mainWindow));
+}
+
+QList<QRect> OpenWindowsBeside(const QWidget& window, const QWidget& mainWindow) {
+    QList<QRect> open;
+    for (const QWidget* other :
+         mainWindow.findChildren<const QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (other != &window && other->isWindow() && other->isVisible() && !other->isMinimized()) {
+            open.append(other->frameGeometry());
+        }
+    }
+    return open;
 }
 
 QRect MainResultsArea(const QWidget& mainWindow) {

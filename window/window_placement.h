@@ -5,6 +5,7 @@
 // that can be. Every window that opens beside the main window goes through
 // PlaceBesideMainWindow.
 
+#include <QList>
 #include <QRect>
 
 class QWidget;
@@ -15,12 +16,16 @@ namespace cap {
 // fit there (never below its minimum size).
 void PlaceBesideMainWindow(QWidget& window, const QWidget& mainWindow);
 
-// The rule, within a given area: to the right of beside where the window fits, else to its
+// The rule, within a given area: to the right of beside where the window fits (to its left
+// instead where one of the others stands on the right and the left is free), else to its
 // left, else narrowed to the wider side's room where its minimum width allows, else against
 // the edge of the area where it covers least of keepClear (global; none when null) and then
 // of beside. Vertically level with beside, moved up as far as the area needs.
 void PlaceBeside(QWidget& window, const QWidget& beside, const QRect& area,
-                 const QRect& keepClear = {});
+                 const QRect& keepClear = {}, const QList<QRect>& others = {});
+
+// The frames of the main window's other windows that are open (global).
+QList<QRect> OpenWindowsBeside(const QWidget& window, const QWidget& mainWindow);
 
 // The main window's result fields (the times and the life), global; null before it is laid
 // out.

@@ -9,14 +9,13 @@
 // usage: window_select_first_paint_bench [runs]   (default 15)
 
 #include "keystroke_timing.h"
+#include "selection_bench_catalogue.h"
 
-#include "catalogue/csv_import.h"
 #include "window/form1.h"
 #include "window/form_select.h"
 
 #include <QApplication>
 #include <QEvent>
-#include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
@@ -25,28 +24,11 @@
 #include <cstdio>
 #include <functional>
 #include <optional>
-#include <random>
 
 using namespace cap;
 using namespace cap::test;
 
 namespace {
-
-constexpr int kParts = 100'000;
-
-QByteArray PartsCsv() {
-    std::mt19937 random(18);
-    QByteArray csv = "capid,TYPE,Supplier,cap,danwei,RatedVoltage,esr,size,io,lo,to,vipclass\n";
-    for (int i = 0; i < kParts; ++i) {
-        const int diameter = 8 + int(random() % 60);
-        csv += QByteArray::number(i + 1) + ",M" + QByteArray::number(i) + ",S" +
-               QByteArray::number(random() % 50) + ',' + QByteArray::number(1 + random() % 3000) +
-               ",F,2.7," + QByteArray::number(0.0002 + double(random() % 10000) / 1e5) + ',' +
-               QByteArray::number(diameter) + 'x' + QByteArray::number(diameter * 2) +
-               ",10,1000,65," + QByteArray::number(random() % 30) + '\n';
-    }
-    return csv;
-}
 
 // The moment a new window's first paint is over: its own paint event starts the pass that
 // paints its children, and a call queued from it runs once that pass is done. Watched on the
@@ -96,28 +78,14 @@ int main(int argc, char** argv) {
     const int runs = argc > 1 ? std::max(3, std::atoi(argv[1])) : 15;
 
     QTemporaryDir folder;
-    const QString csvPath = folder.filePath(QStringLiteral("parts.csv"));
-    const QString file = folder.filePath(QStringLiteral("parts.sqlite"));
-    {
-        QFile csv(csvPath);
-        if (!csv.open(QIODevice::WriteOnly) || csv.write(PartsCsv()) < 0) {
-            return 1;
-        }
-    }
-    if (!ImportCatalogueCsv(csvPath, file).errors.isEmpty()) {
-        std::fprintf(stderr, "the catalogue could not be made\n");
+    const QString file = MakeBenchCatalogue(folder);
+    if (file.isEmpty()) {
         return 1;
     }
-    CatalogueSettings catalogue;
-    catalogue.file = file;
-    catalogue.source = CatalogueSource::File;
-    Form1 main({}, {}, {}, catalogue); // no site host: the panel loads nothing
-    bool panelStarted = false;
-    QObject::connect(&main, &Form1::webPanelStarted, [&] { panelStarted = true; });
-    if (!ShownForBench(main) || !WaitFor([&] { return panelStarted; }, 30'000)) {
+    Form1 main({}, {}, {}, BenchCatalogueSettings(file)); // no site host: no page loads
+    if (!ShownWithWebEngineStarted(main)) {
         return 1;
     }
-    WaitFor([] { return false; }, 2000); // the web engine's own start settles
 
     std::vector<double> selection;
     std::vector<double> bare;
@@ -145,7 +113,7 @@ int main(int argc, char** argv) {
         bare.push_back(*baseline);
     }
     std::printf("selection window's first paint, %d runs, %d parts in a local file\n", runs,
-                kParts);
+                kBenchParts);
     Print("selection window, its parts read meanwhile", Summarise(selection));
     Print("baseline: a bare window of the same size", Summarise(bare));
     std::printf("  (goal: the selection window within 30 ms)\n");

@@ -8,8 +8,8 @@
 // usage: window_select_keystroke_bench [keystrokes]   (default 200)
 
 #include "keystroke_timing.h"
+#include "selection_bench_catalogue.h"
 
-#include "catalogue/csv_import.h"
 #include "catalogue/local_catalogue.h"
 #include "engine/selection.h"
 #include "window/form1.h"
@@ -18,7 +18,6 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
@@ -27,38 +26,13 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <numeric>
-#include <random>
 
 using namespace cap;
 using namespace cap::test;
 
 namespace {
-
-constexpr int kParts = 100'000;
-
-// Parts of many sizes, voltages and suppliers, a few of them unusable, as a large
-// catalogue holds them.
-QByteArray PartsCsv() {
-    const std::array<const char*, 12> caps = {"1",   "3.3", "10",   "22",   "47",   "100",
-                                              "350", "650", "1200", "3000", "0.47", "abc"};
-    const std::array<const char*, 6> volts = {"2.5", "2.7", "3.0", "5.5", "16", "48"};
-    std::mt19937 random(18);
-    QByteArray csv = "capid,TYPE,Supplier,cap,danwei,RatedVoltage,esr,size,io,lo,to,vipclass\n";
-    for (int i = 0; i < kParts; ++i) {
-        const char* cap = caps[random() % caps.size()];
-        const double esr = 0.0002 + double(random() % 10000) / 1e5;
-        const int diameter = 8 + int(random() % 60);
-        csv += QByteArray::number(i + 1) + ",M" + QByteArray::number(i) + ",S" +
-               QByteArray::number(random() % 50) + ',' + cap + ",F," +
-               volts[random() % volts.size()] + ',' + QByteArray::number(esr) + ',' +
-               QByteArray::number(diameter) + 'x' + QByteArray::number(diameter * 2) +
-               ",10,1000,65," + QByteArray::number(random() % 30) + '\n';
-    }
-    return csv;
-}
 
 // Ticks every millisecond and keeps the longest gap between two ticks.
 class Ticker : public QObject {
@@ -98,31 +72,14 @@ int main(int argc, char** argv) {
     const int keystrokes = argc > 1 ? std::max(2, std::atoi(argv[1])) : 200;
 
     QTemporaryDir folder;
-    const QString csvPath = folder.filePath(QStringLiteral("parts.csv"));
-    const QString file = folder.filePath(QStringLiteral("parts.sqlite"));
-    {
-        QFile csv(csvPath);
-        if (!csv.open(QIODevice::WriteOnly) || csv.write(PartsCsv()) < 0) {
-            return 1;
-        }
-    }
-    if (!ImportCatalogueCsv(csvPath, file).errors.isEmpty()) {
-        std::fprintf(stderr, "the catalogue could not be made\n");
+    const QString file = MakeBenchCatalogue(folder);
+    if (file.isEmpty()) {
         return 1;
     }
-
-    CatalogueSettings catalogue;
-    catalogue.file = file;
-    catalogue.source = CatalogueSource::File;
-    Form1 window({}, {}, {}, catalogue); // no site host: the panel loads nothing
-    // The web engine starts after the main window's first paint, for a tenth of a second
-    // on the GUI thread: over before a user opens the selection, so before it here too.
-    bool panelStarted = false;
-    QObject::connect(&window, &Form1::webPanelStarted, [&] { panelStarted = true; });
-    if (!ShownForBench(window) || !WaitFor([&] { return panelStarted; }, 30'000)) {
+    Form1 window({}, {}, {}, BenchCatalogueSettings(file)); // no site host: no page loads
+    if (!ShownWithWebEngineStarted(window)) {
         return 1;
     }
-    WaitFor([] { return false; }, 2000);
     Ticker ticker;
     ticker.start();
     QElapsedTimer opening;
@@ -182,13 +139,13 @@ int main(int argc, char** argv) {
         const Clock::time_point start = Clock::now();
         const SelectionResult result = SelectParts(prepared, requirement);
         engine.push_back(Micros(Clock::now() - start));
-        if (result.read != std::size_t(kParts)) {
+        if (result.read != std::size_t(kBenchParts)) {
             return 1;
         }
     }
 
     std::printf("selection window, %d parts read from a local file, %d keystrokes in in_time\n",
-                kParts, keystrokes);
+                kBenchParts, keystrokes);
     std::printf("  opening: window made in %.1f ms and first painted at %.1f ms (longest"
                 " GUI-thread gap %.2f ms, the first paint's);\n",
                 madeMs, exposedMs, exposedGap / 1000);

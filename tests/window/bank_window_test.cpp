@@ -4,7 +4,14 @@
 
 #include "holdup_test_support.h"
 
+#include "pdf_reader.h"
+
 #include "window/form_bank.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTemporaryDir>
 
 #include <QChart>
 #include <QChartView>
@@ -29,6 +36,7 @@ private slots:
     void followsTheMainWindowAndTheHoldupInputs();
     void rowsOfInputsNotGivenStayHidden();
     void chartsDrawTheChargeAndTheStandby();
+    void reportAndCopiedResultsCarryThePage();
 
 private:
     cap::FormBankDesign* openBank();
@@ -168,6 +176,28 @@ void BankWindowTest::chartsDrawTheChargeAndTheStandby() {
     const QList<QPointF> ready = points("ready");
     QCOMPARE(ready.size(), 1);
     QCOMPARE(QString::number(ready.first().y(), 'g', 4) + QStringLiteral(" V"), out("ready_V"));
+}
+
+// The page follows the window: its inputs as typed, the rows it shows, its verdict; a closed
+// window leaves no page.
+void BankWindowTest::reportAndCopiedResultsCarryThePage() {
+    TypeInto(own("surge"), QStringLiteral("2.85"));
+    Form1& main = m_w->main().window();
+    main.findChild<QAction*>(QStringLiteral("actionCopyResults"))->trigger();
+    const QString copied = QGuiApplication::clipboard()->text();
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("bank.pdf"));
+    QVERIFY(main.exportReportTo(pdf));
+    const QString printed = PdfText(pdf);
+    const QString firstLine = verdict().section(QLatin1Char('\n'), 0, 0);
+    for (const QString& expected : {QStringLiteral("组件设计结果"), QStringLiteral("单体浪涌电压"),
+                                    QStringLiteral("2.85"), QStringLiteral("3.097 V"), firstLine}) {
+        QVERIFY2(copied.contains(expected), qPrintable(expected));
+        QVERIFY2(printed.contains(expected), qPrintable(expected));
+    }
+    m_bank->close();
+    main.findChild<QAction*>(QStringLiteral("actionCopyResults"))->trigger();
+    QVERIFY(!QGuiApplication::clipboard()->text().contains(QStringLiteral("组件设计结果")));
 }
 
 CAPCALC_WINDOW_TEST_MAIN(BankWindowTest)

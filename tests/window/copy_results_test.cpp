@@ -116,7 +116,7 @@ void CopyResultsTest::copiesTheReportsRows() {
         QVERIFY2(lines.contains(line), qPrintable(line));
     }
     QCOMPARE(lines.contains(QStringLiteral("寿命分析")), life);
-    QCOMPARE(lines.contains(QStringLiteral("单体热阻\t4.5\t℃/W")), life);
+    QCOMPARE(lines.contains(QStringLiteral("单体热阻\t4.5\t°C/W")), life);
     // Each line a title or heading alone, or a row of caption, value, unit (and minutes).
     for (const QString& line : lines) {
         const qsizetype fields = line.count(QLatin1Char('\t')) + 1;

@@ -274,7 +274,7 @@ void Form1ReportTest::lifePageWhileItsWindowIsShown() {
     QCOMPARE(PdfPageCount(alone), 2);
     const QString text = PdfText(alone);
     for (const QString& expected : {QStringLiteral("寿命分析"), QStringLiteral("任务剖面"),
-                                    QStringLiteral("4.5 ℃/W"), verdict}) {
+                                    QStringLiteral("4.5 °C/W"), verdict}) {
         QVERIFY2(text.contains(expected), qPrintable(expected));
     }
 

@@ -5,10 +5,14 @@
 #include <QAbstractSeries>
 #include <QChart>
 #include <QChartView>
+#include <QComboBox>
+#include <QGraphicsTextItem>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLegend>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -127,6 +131,12 @@ QString Clipping(const QWidget* w) {
     if (const auto* box = qobject_cast<const QGroupBox*>(w)) {
         return metrics.horizontalAdvance(box->title()) <= room ? QString() : box->title();
     }
+    if (const auto* combo = qobject_cast<const QComboBox*>(w)) {
+        return combo->sizeHint().width() <= combo->width() ? QString() : combo->currentText();
+    }
+    if (const auto* header = qobject_cast<const QHeaderView*>(w)) {
+        return HeaderClipping(header).join(QStringLiteral(", "));
+    }
     return {};
 }
 
@@ -144,8 +154,37 @@ QStringList ChartClipping(const QChart* chart) {
         }
     }
     const QLegend* legend = chart->legend();
+    if (!legend->isVisible()) {
+        return clipped;
+    }
     if (legend->effectiveSizeHint(Qt::PreferredSize).width() > legend->size().width()) {
         clipped.append(QStringLiteral("the legend"));
+    }
+    // A name that does not fit its entry is cut short with an ellipsis.
+    QList<QGraphicsItem*> items = legend->childItems();
+    while (!items.isEmpty()) {
+        const QGraphicsItem* item = items.takeLast();
+        items += item->childItems();
+        const auto* text = dynamic_cast<const QGraphicsTextItem*>(item);
+        if (text != nullptr && item->isVisible() &&
+            (text->toPlainText().endsWith(QStringLiteral("...")) ||
+             text->toPlainText().endsWith(QChar(0x2026)))) {
+            clipped.append(QStringLiteral("legend entry ") + text->toPlainText());
+        }
+    }
+    return clipped;
+}
+
+QStringList HeaderClipping(const QHeaderView* header) {
+    QStringList clipped;
+    if (header->model() == nullptr || !header->isVisible()) {
+        return clipped;
+    }
+    for (int section = 0; section < header->count(); ++section) {
+        if (!header->isSectionHidden(section) &&
+            header->sectionSizeHint(section) > header->sectionSize(section)) {
+            clipped.append(header->model()->headerData(section, header->orientation()).toString());
+        }
     }
     return clipped;
 }
@@ -176,14 +215,42 @@ QStringList MarkingDifferences(const Texts& chinese, const Texts& marked) {
     return differences;
 }
 
-QStringList ClippedTexts(const QWidget* form) {
-    QStringList clipped = ChartClipping(form->findChild<QChartView*>()->chart());
+namespace {
+
+QStringList ClippedInView(const QWidget* form) {
+    QStringList clipped;
+    for (const QChartView* view : form->findChildren<QChartView*>()) {
+        if (view->isVisible()) {
+            clipped += ChartClipping(view->chart());
+        }
+    }
     for (const QWidget* w : form->findChildren<QWidget*>()) {
         const QString text = w->isVisible() ? Clipping(w) : QString();
         if (!text.isEmpty()) {
             clipped.append(Describe(w->objectName(), text));
         }
     }
+    return clipped;
+}
+
+} // namespace
+
+// Each page of a tab widget in turn, as the user shows it.
+QStringList ClippedTexts(const QWidget* form) {
+    QStringList clipped = ClippedInView(form);
+    for (QTabWidget* tabs : form->findChildren<QTabWidget*>()) {
+        const int shown = tabs->currentIndex();
+        for (int page = 0; page < tabs->count(); ++page) {
+            if (page != shown) {
+                tabs->setCurrentIndex(page);
+                Settle();
+                clipped += ClippedInView(form);
+            }
+        }
+        tabs->setCurrentIndex(shown);
+        Settle();
+    }
+    clipped.removeDuplicates();
     return clipped;
 }
 

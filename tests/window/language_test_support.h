@@ -9,6 +9,7 @@
 #include <QTranslator>
 
 class QChart;
+class QHeaderView;
 
 namespace cap::test {
 
@@ -46,9 +47,12 @@ QString Describe(const QString& where, const QString& text);
 // What stops a text from being read whole in its widget; empty when it fits.
 QString Clipping(const QWidget* w);
 
-// The chart's title above the chart, the axis titles along the plot and the legend's names
-// in one row.
+// The chart's title above the chart, the axis titles along the plot and the legend's names,
+// none cut short.
 QStringList ChartClipping(const QChart* chart);
+
+// The captions of the header's sections narrower than their captions need.
+QStringList HeaderClipping(const QHeaderView* header);
 
 // Installs one translator at a time on the application, the one before removed, and
 // settles the windows; nullptr for none. Its own is removed again when it goes.
@@ -68,7 +72,8 @@ private:
 // being marked and every other one staying as it was; empty when nowhere.
 QStringList MarkingDifferences(const Texts& chinese, const Texts& marked);
 
-// The texts of the window and its chart that cannot be read whole where they stand.
+// The texts of the window, its tables' headers, its lists and its charts that cannot be read
+// whole where they stand.
 QStringList ClippedTexts(const QWidget* form);
 
 } // namespace cap::test

@@ -4,30 +4,17 @@
 // with the main window where the program centres it and against either edge; and the
 // placement rule alone on plain windows.
 
-#include "window_test_support.h"
+#include "analysis_windows.h"
 
-#include "catalogue/csv_import.h"
-#include "window/form_holdup.h"
-#include "window/form_life.h"
-#include "window/form_select.h"
 #include "window/window_placement.h"
 
-#include <QFile>
-#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QTemporaryDir>
 
 using namespace cap;
 using namespace cap::test;
 
 namespace {
-
-const char* const kPartsCsv =
-    "capid,TYPE,Supplier,cap,danwei,RatedVoltage,esr,size,io,lo,to,checked,vipclass\n"
-    "1,BCAP3000-P270,Maxwell Technologies,3000,F,2.7,0.00029,60x138,150,1500,65,1,1\n"
-    "2,BCAP0650-P270,Maxwell Technologies,650,F,2.7,0.0008,60x51,90,1500,65,1,1\n"
-    "3,KAM1200-2R7,锦州凯美能源有限公司,1200,F,2.7,0.0005,60x85,110,1000,65,1,2\n";
 
 enum class Place { AsStarted, LeftEdge, RightEdge };
 
@@ -43,73 +30,32 @@ class WindowPlacementTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
-    void cleanup() { m_main.reset(); }
+    void cleanup() { m_windows.reset(); }
     void opensWhollyOnTheScreenBesideTheMainWindow_data();
     void opensWhollyOnTheScreenBesideTheMainWindow();
     void placementRule_data();
     void placementRule();
 
 private:
-    QWidget* open(const QString& kind);
-
-    QTemporaryDir m_folder;
-    std::unique_ptr<HttpRecorder> m_site;
-    std::unique_ptr<Form1> m_main;
+    std::unique_ptr<AnalysisWindows> m_windows;
+    Form1* m_main = nullptr;
 };
 
-void WindowPlacementTest::initTestCase() {
-    const QString source = m_folder.filePath(QStringLiteral("parts.csv"));
-    QFile file(source);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(kPartsCsv);
-    file.close();
-    const ImportOutcome imported =
-        ImportCatalogueCsv(source, m_folder.filePath(QStringLiteral("parts.sqlite")));
-    QVERIFY2(imported.errors.isEmpty(), qPrintable(imported.errors.join(u'\n')));
-}
-
 void WindowPlacementTest::init() {
-    m_site = std::make_unique<HttpRecorder>();
-    m_main = WindowFor(LoadSettings(WriteSettingsFile(
-        kAppTitle, kContactText, m_site->hostAndPort(),
-        {{QStringLiteral("CatalogueFile"), m_folder.filePath(QStringLiteral("parts.sqlite"))}})));
-    m_main->show();
-    m_main->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
-}
-
-// Opened by its shortcut from the main window, as a user opens it; the selection once its
-// parts have arrived and its status line says so.
-QWidget* WindowPlacementTest::open(const QString& kind) {
-    const Qt::Key key = kind == QLatin1String("hold-up") ? Qt::Key_H
-                        : kind == QLatin1String("life")  ? Qt::Key_L
-                                                         : Qt::Key_F;
-    QTest::keyClick(m_main.get(), key, Qt::ControlModifier);
-    QWidget* window = nullptr;
-    if (kind == QLatin1String("hold-up")) {
-        window = m_main->findChild<FormHoldup*>();
-    } else if (kind == QLatin1String("life")) {
-        window = m_main->findChild<FormLife*>();
-    } else {
-        window = m_main->findChild<FormSelect*>();
-        const auto* status = window->findChild<QLabel*>(QStringLiteral("selectStatus"));
-        if (!QTest::qWaitFor([status] { return status->text().startsWith(u'共'); })) {
-            return nullptr;
-        }
-    }
-    QCoreApplication::processEvents();
-    return window;
+    m_windows = std::make_unique<AnalysisWindows>();
+    m_main = &m_windows->main();
+    QVERIFY(m_windows->start());
 }
 
 void WindowPlacementTest::opensWhollyOnTheScreenBesideTheMainWindow_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<Place>("place");
-    for (const char* kind : {"hold-up", "life", "selection"}) {
-        QTest::addRow("%s, main window as started", kind) << kind << Place::AsStarted;
-        QTest::addRow("%s, main window at the left edge", kind) << kind << Place::LeftEdge;
-        QTest::addRow("%s, main window at the right edge", kind) << kind << Place::RightEdge;
+    for (const QString& kind : AnalysisWindows::kinds()) {
+        const QByteArray name = kind.toUtf8();
+        QTest::addRow("%s, main window as started", name.data()) << kind << Place::AsStarted;
+        QTest::addRow("%s, main window at the left edge", name.data()) << kind << Place::LeftEdge;
+        QTest::addRow("%s, main window at the right edge", name.data()) << kind << Place::RightEdge;
     }
 }
 
@@ -127,7 +73,7 @@ void WindowPlacementTest::opensWhollyOnTheScreenBesideTheMainWindow() {
     const QRect results = MainResultsArea(*m_main);
     QVERIFY(main.contains(results) && !results.isEmpty());
 
-    QWidget* window = open(kind);
+    QWidget* window = m_windows->open(kind);
     QVERIFY(window != nullptr && window->isVisible());
     const QRect frame = window->frameGeometry();
     const QString where = QStringLiteral("%1 in %2 beside %3")
@@ -156,37 +102,45 @@ void WindowPlacementTest::placementRule_data() {
     QTest::addColumn<QRect>("results"); // within the main window, relative to it
     QTest::addColumn<QSize>("window");
     QTest::addColumn<QSize>("least");    // the window's minimum size
+    QTest::addColumn<QRect>("other");    // another window open, relative to the area
     QTest::addColumn<QRect>("expected"); // its geometry; -1 for x or y: against that edge
     const QRect noResults;
+    const QRect none;
     QTest::newRow("room on the right") << QRect(0, 0, 300, 300) << noResults << QSize(200, 200)
-                                       << QSize(100, 100) << QRect(300, 0, 200, 200);
+                                       << QSize(100, 100) << none << QRect(300, 0, 200, 200);
+    QTest::newRow("the right taken by another window: the left")
+        << QRect(300, 0, 200, 300) << noResults << QSize(200, 200) << QSize(100, 100)
+        << QRect(500, 0, 250, 400) << QRect(100, 0, 200, 200);
+    QTest::newRow("both sides taken: the right")
+        << QRect(300, 0, 200, 300) << noResults << QSize(200, 200) << QSize(100, 100)
+        << QRect(0, 0, 800, 100) << QRect(500, 0, 200, 200);
     QTest::newRow("room on the left only")
-        << QRect(500, 40, 300, 300) << noResults << QSize(200, 200) << QSize(100, 100)
+        << QRect(500, 40, 300, 300) << noResults << QSize(200, 200) << QSize(100, 100) << none
         << QRect(300, 40, 200, 200);
     QTest::newRow("narrowed to the room on the right")
-        << QRect(0, 0, 300, 300) << noResults << QSize(700, 200) << QSize(400, 100)
+        << QRect(0, 0, 300, 300) << noResults << QSize(700, 200) << QSize(400, 100) << none
         << QRect(300, 0, 500, 200);
     QTest::newRow("narrowed to the larger room, on the left")
-        << QRect(450, 0, 300, 300) << noResults << QSize(700, 200) << QSize(400, 100)
+        << QRect(450, 0, 300, 300) << noResults << QSize(700, 200) << QSize(400, 100) << none
         << QRect(0, 0, 450, 200);
     QTest::newRow("no room beside: clear of the results on the right")
         << QRect(250, 0, 400, 300) << QRect(200, 0, 200, 300) << QSize(400, 200) << QSize(300, 100)
-        << QRect(0, 0, 400, 200);
+        << none << QRect(0, 0, 400, 200);
     QTest::newRow("no room beside: clear of the results on the left")
         << QRect(150, 0, 400, 300) << QRect(0, 0, 150, 300) << QSize(500, 200) << QSize(400, 100)
-        << QRect(-1, 0, 500, 200);
+        << none << QRect(-1, 0, 500, 200);
     QTest::newRow("main low on the screen: against the bottom")
-        << QRect(0, 700, 300, 300) << noResults << QSize(200, 300) << QSize(100, 100)
+        << QRect(0, 700, 300, 300) << noResults << QSize(200, 300) << QSize(100, 100) << none
         << QRect(300, -1, 200, 300);
     QTest::newRow("larger than the screen: shrunk to the room beside")
-        << QRect(0, 0, 300, 300) << noResults << QSize(5000, 4000) << QSize(100, 100)
+        << QRect(0, 0, 300, 300) << noResults << QSize(5000, 4000) << QSize(100, 100) << none
         << QRect(300, 0, 500, -1);
     QTest::newRow("no room beside: narrowed to clear the results")
         << QRect(200, 0, 400, 300) << QRect(250, 0, 150, 300) << QSize(700, 200) << QSize(300, 100)
-        << QRect(0, 0, 450, 200);
+        << none << QRect(0, 0, 450, 200);
     QTest::newRow("no room beside nor before the results: the far edge")
         << QRect(150, 0, 400, 300) << QRect(0, 0, 400, 300) << QSize(700, 200) << QSize(500, 100)
-        << QRect(-1, 0, 700, 200);
+        << none << QRect(-1, 0, 700, 200);
 }
 
 // The rule alone, on plain windows of the given sizes, the area's size taken as 800×800 at
@@ -196,6 +150,7 @@ void WindowPlacementTest::placementRule() {
     QFETCH(QRect, results);
     QFETCH(QSize, window);
     QFETCH(QSize, least);
+    QFETCH(QRect, other);
     QFETCH(QRect, expected);
     const QRect screenArea = m_main->screen()->availableGeometry();
     const QRect area(screenArea.topLeft(), screenArea.size().boundedTo(QSize(800, 800)));
@@ -204,8 +159,8 @@ void WindowPlacementTest::placementRule() {
     QWidget placed;
     placed.setMinimumSize(least);
     placed.resize(window);
-    PlaceBeside(placed, beside, area,
-                results.isNull() ? QRect() : results.translated(beside.pos()));
+    PlaceBeside(placed, beside, area, results.isNull() ? QRect() : results.translated(beside.pos()),
+                other.isNull() ? QList<QRect>{} : QList<QRect>{other.translated(area.topLeft())});
     const QRect at = placed.geometry().translated(-area.topLeft());
     const int width = expected.width() >= 0 ? expected.width() : area.width();
     const int height = expected.height() >= 0 ? expected.height() : area.height();
