@@ -65,6 +65,14 @@ Design Form1::currentDesign() const {
     design.part.model = fromLists ? model->currentText().toStdString() : std::string();
     design.part.capid = fromLists ? capid->currentText().toStdString() : std::string();
     design.windows = {Shown<FormHoldup>(*this), Shown<FormLife>(*this), Shown<FormSelect>(*this)};
+    // The selection's own choices, where its window gives a requirement.
+    const auto* select = findChild<FormSelect*>(QString(), Qt::FindDirectChildrenOnly);
+    if (select != nullptr && select->requirement()) {
+        const SelectionRequirement& r = *select->requirement();
+        design.conditions.deratingPercent = r.deratingPercent;
+        design.mission.requiredLife = r.requiredLife;
+        design.selection = {r.sort, static_cast<std::int64_t>(r.limit)};
+    }
     return design;
 }
 

@@ -510,6 +510,16 @@ void SelectWindowTest::aChosenRowsFiguresAreTheAnalysesFigures() {
         QVERIFY2(windows[i].startsWith(row[i] + QLatin1Char(' ')),
                  qPrintable(windows[i] + QStringLiteral(" / ") + row[i]));
     }
+    // The design that a save would write is the row's: the part's rating, its bank, the
+    // requirement's derating and life.
+    const Design design = m_main->currentDesign();
+    QCOMPARE(design.part.ratedVoltage, 2.5);
+    QCOMPARE(design.part.model, std::string("Big"));
+    QCOMPARE(design.bank.series, 4);
+    QCOMPARE(design.conditions.deratingPercent, 50.0);
+    QCOMPARE(design.conditions.ambientTemperature, 55.0);
+    QCOMPARE(design.mission.requiredLife, std::optional<double>(1000));
+    QVERIFY(design.windows.select && design.windows.holdup && design.windows.life);
 }
 
 void SelectWindowTest::readsAgainOnRequest() {
