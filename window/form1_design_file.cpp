@@ -13,6 +13,7 @@
 #include "window/form_life.h"
 #include "window/form_select.h"
 #include "window/holdup_inputs.h"
+#include "window/life_profile.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -65,6 +66,10 @@ Design Form1::currentDesign() const {
     design.part.model = fromLists ? model->currentText().toStdString() : std::string();
     design.part.capid = fromLists ? capid->currentText().toStdString() : std::string();
     design.windows = {Shown<FormHoldup>(*this), Shown<FormLife>(*this), Shown<FormSelect>(*this)};
+    // The profile is the life window's once there is one.
+    if (const auto* life = findChild<FormLife*>(QString(), Qt::FindDirectChildrenOnly)) {
+        design.mission.profile = life->profileEditor().rows();
+    }
     // The selection's own choices, where its window gives a requirement.
     const auto* select = findChild<FormSelect*>(QString(), Qt::FindDirectChildrenOnly);
     if (select != nullptr && select->requirement()) {
@@ -106,6 +111,9 @@ void Form1::showDesignWindows() {
     } else {
         HideIfShown<FormSelect>(*this);
     }
+    if (auto* life = findChild<FormLife*>(QString(), Qt::FindDirectChildrenOnly)) {
+        life->profileEditor().setRows(m_designBase.mission.profile);
+    }
     activateWindow();
 }
 
@@ -144,9 +152,7 @@ void Form1::newDesign() {
     m_resultLists.clear();
     restoreDefaults();
     m_designBase = Design{};
-    HideIfShown<FormHoldup>(*this);
-    HideIfShown<FormLife>(*this);
-    HideIfShown<FormSelect>(*this);
+    showDesignWindows();
     m_designPath.clear();
     takeDesignAsSaved();
 }

@@ -7,6 +7,8 @@
 #include "engine/design_file.h"
 #include "window/form1.h"
 #include "window/form_holdup.h"
+#include "window/form_life.h"
+#include "window/life_profile.h"
 
 #include <QAbstractButton>
 #include <QFile>
@@ -92,6 +94,10 @@ void DesignFileWindowTest::opensADesignInEveryWindowAndKeepsTheRating() {
     QCOMPARE(holdupText("in_power"), QStringLiteral("150"));
     QCOMPARE(holdupText("in_efficiency"), QStringLiteral("90"));
     QCOMPARE(holdupText("in_time"), QStringLiteral("2"));
+    const auto* life = m_w->window().findChild<FormLife*>(QStringLiteral("FormLife"));
+    QVERIFY(life != nullptr && life->isVisible());
+    QCOMPARE(life->profileEditor().rows().size(), 2U);
+    QCOMPARE(life->profileEditor().rows()[1].ambientTemperature, 55.0);
     QVERIFY(m_w->window().windowTitle().startsWith(QStringLiteral("job.capcalc")));
     QVERIFY(!m_w->window().isWindowModified());
     // The design as the windows show it is the file's, derating and all.
