@@ -53,6 +53,10 @@ HoldupVerdictWords VerdictWordsOf(const HoldupResult& result, std::optional<doub
             LineOf(result.beginOfLife, *requiredTime), LineOf(result.endOfLife, *requiredTime)};
 }
 
+QColor VerdictColour(bool meets) {
+    return meets ? QColor(0x00, 0x60, 0x00) : QColor(0xb0, 0x00, 0x00);
+}
+
 QString BeginOfLifeWords() {
     return Tr(QT_TRANSLATE_NOOP("FormHoldup", "寿命初期"));
 }

@@ -5,6 +5,7 @@
 
 #include "engine/holdup_verdict.h"
 
+#include <QColor>
 #include <QString>
 
 #include <optional>
@@ -25,6 +26,9 @@ struct HoldupVerdictWords {
 
 // Says that no time is given, or "—" for a result with a problem.
 HoldupVerdictWords VerdictWordsOf(const HoldupResult& result, std::optional<double> requiredTime);
+
+// The colour of a line's words: green where the bank meets the time, red where not.
+QColor VerdictColour(bool meets);
 
 // The captions of the box's lines.
 QString BeginOfLifeWords();

@@ -1,6 +1,7 @@
 #pragma once
 // What a selection report holds: the window's values as it shows them, gathered once, and
-// laid out by report_layout.h for a PDF file or a printer.
+// laid out by report_layout.h for a PDF file or a printer. Form1 gathers the shown selection,
+// hold-up and life windows' parts too (ShownSelection, ShownHoldup, ShownLife).
 //
 //   Form1 (window) ──┐                   ┌─► ReportSections (rows: caption, value, unit)
 //                    ├─► ReportContent ──┤
@@ -14,11 +15,13 @@
 #include "engine/holdup_curve.h"
 #include "report/report_bank.h"
 #include "report/report_life.h"
+#include "report/report_selection.h"
 
 #include <QDateTime>
 #include <QString>
 
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -40,6 +43,9 @@ struct ReportHoldup {
     HoldupInputs inputs;
     HoldupResult result;
     HoldupCurves curves;
+    // The chart's lines that the window hides, by their series' names (ChartLine::objectName);
+    // as the window starts, the constant-current curve.
+    std::vector<std::string> hiddenLines = {"cc"};
 };
 
 struct ReportContent {
@@ -53,6 +59,7 @@ struct ReportContent {
     QString chargeMinutes;    // lbcdt
     QString dischargeMinutes; // lbfdt
     std::optional<ReportPart> part;
+    std::optional<ReportSelection> selection;
     std::optional<ReportHoldup> holdup;
     std::optional<ReportLife> life;
     std::optional<ReportBank> bank;

@@ -20,14 +20,15 @@ namespace cap {
 namespace {
 
 constexpr int kTextPoints = 10;
+constexpr int kTablePoints = 8; // a table's many columns across the page
 constexpr int kHeadingPoints = 12;
 
 // A cell's text laid out in lines at its column's width, from y = 0.
 class Cell {
 public:
     Cell(const QString& text, const QFont& font, QPaintDevice* device, double left, double width,
-         Qt::Alignment alignment)
-        : m_layout(text, font, device), m_left(left) {
+         Qt::Alignment alignment, const QColor& colour = Qt::black)
+        : m_layout(text, font, device), m_left(left), m_colour(colour) {
         QTextOption option(alignment);
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         m_layout.setTextOption(option);
@@ -70,6 +71,7 @@ public:
         if (painter == nullptr) {
             return;
         }
+        painter->setPen(m_colour);
         for (int i = 0; i < m_layout.lineCount(); ++i) {
             const QTextLine line = m_layout.lineAt(i);
             const double lineTop = m_lower + line.y();
@@ -82,6 +84,7 @@ public:
 private:
     QTextLayout m_layout;
     double m_left;
+    QColor m_colour;
     double m_height = 0;
     double m_lower = 0;
 };
@@ -128,6 +131,89 @@ QFont Bold(int points) {
     QFont font = ReportFont(points);
     font.setBold(true);
     return font;
+}
+
+// One line of a section: its cells' texts, each in its column.
+struct LineCell {
+    QString text;
+    Column column;
+    QColor colour = Qt::black;
+};
+using Line = std::vector<LineCell>;
+
+// A table's columns side by side over the page's width, numbers to the right.
+std::vector<Column> TableColumns(const ReportTable& table) {
+    constexpr double kGap = 0.01;
+    std::vector<Column> columns;
+    double left = 0;
+    for (std::size_t i = 0; i < table.widths.size(); ++i) {
+        const bool number = i < table.numeric.size() && table.numeric[i];
+        columns.push_back({left, table.widths[i] - kGap, number ? Qt::AlignRight : Qt::AlignLeft});
+        left += table.widths[i];
+    }
+    return columns;
+}
+
+Line TableLine(const std::vector<QString>& texts, const std::vector<Column>& columns) {
+    Line line;
+    for (std::size_t i = 0; i < texts.size() && i < columns.size(); ++i) {
+        line.push_back({texts[i], columns[i]});
+    }
+    return line;
+}
+
+// The lines of rows or of a table's rows, the header aside.
+std::vector<Line> SectionLines(const ReportSection& section, const QFont& font,
+                               QPaintDevice& device, double pageWidth) {
+    std::vector<Line> lines;
+    if (section.table) {
+        const std::vector<Column> columns = TableColumns(*section.table);
+        for (const std::vector<QString>& row : section.table->rows) {
+            lines.push_back(TableLine(row, columns));
+        }
+        return lines;
+    }
+    const Column wideValue = WideValueColumn(section, font, device, pageWidth);
+    for (const ReportRow& row : section.rows) {
+        if (row.unit.isEmpty() && row.note.isEmpty()) {
+            lines.push_back({{row.caption, kColumns[0]}, {row.value, wideValue, row.valueColour}});
+        } else {
+            lines.push_back({{row.caption, kColumns[0]},
+                             {row.value, kColumns[1], row.valueColour},
+                             {row.unit, kColumns[2]},
+                             {row.note, kColumns[3]}});
+        }
+    }
+    return lines;
+}
+
+// A table's header; empty for rows.
+Line HeaderLine(const ReportSection& section) {
+    return section.table ? TableLine(section.table->header, TableColumns(*section.table)) : Line();
+}
+
+// A line's cells laid out, their first lines on one baseline.
+struct LaidLine {
+    std::vector<std::unique_ptr<Cell>> cells;
+    double height = 0;
+};
+
+LaidLine Laid(const Line& line, const QFont& font, QPaintDevice& device, double pageWidth) {
+    LaidLine laid;
+    for (const LineCell& cell : line) {
+        laid.cells.push_back(std::make_unique<Cell>(
+            cell.text, font, &device, cell.column.left * pageWidth, cell.column.width * pageWidth,
+            cell.column.alignment, cell.colour));
+    }
+    double ascent = 0;
+    for (const auto& cell : laid.cells) {
+        ascent = std::max(ascent, cell->firstAscent());
+    }
+    for (const auto& cell : laid.cells) {
+        cell->lower(ascent - cell->firstAscent());
+        laid.height = std::max(laid.height, cell->bottom());
+    }
+    return laid;
 }
 
 } // namespace
@@ -222,53 +308,48 @@ void PageFlow::box(const ReportSection& section) {
 
 void PageFlow::rows(const ReportSection& section) {
     const double padding = 3.0 * m_device.logicalDpiY() / 72;
-    // The heading stays with the first row.
-    bool headingShown = false;
-    const QFont font = ReportFont(kTextPoints);
-    const Column wideValue = WideValueColumn(section, font, m_device, m_pageWidth);
-    for (const ReportRow& row : section.rows) {
-        const bool wide = row.unit.isEmpty() && row.note.isEmpty();
-        std::vector<std::unique_ptr<Cell>> cells;
-        const auto add = [&](const QString& text, const Column& column) {
-            cells.push_back(std::make_unique<Cell>(text, font, &m_device, column.left * m_pageWidth,
-                                                   column.width * m_pageWidth, column.alignment));
-        };
-        add(row.caption, kColumns[0]);
-        if (wide) {
-            add(row.value, wideValue);
-        } else {
-            add(row.value, kColumns[1]);
-            add(row.unit, kColumns[2]);
-            add(row.note, kColumns[3]);
+    const int points = section.table ? kTablePoints : kTextPoints;
+    const QFont font = ReportFont(points);
+    const QFont bold = Bold(points);
+    const std::vector<Line> lines = SectionLines(section, font, m_device, m_pageWidth);
+    const Line header = HeaderLine(section);
+    const double headerHeight =
+        header.empty() ? 0 : Laid(header, bold, m_device, m_pageWidth).height + padding;
+    // The heading, and a table's header, above the first line of each page's part.
+    const auto pageTop = [&] {
+        heading(section.heading);
+        if (!header.empty()) {
+            const LaidLine laid = Laid(header, bold, m_device, m_pageWidth);
+            for (const auto& cell : laid.cells) {
+                cell->draw(m_painter, m_y, 0, laid.height);
+            }
+            m_y += laid.height + padding;
         }
-        double ascent = 0;
-        for (const auto& cell : cells) {
-            ascent = std::max(ascent, cell->firstAscent());
-        }
-        double height = 0;
-        for (const auto& cell : cells) {
-            cell->lower(ascent - cell->firstAscent());
-            height = std::max(height, cell->bottom());
-        }
-        const QFontMetricsF headingMetrics(Bold(kHeadingPoints), &m_device);
-        const double headingHeight = section.heading.isEmpty() ? 0 : headingMetrics.height() * 1.5;
-        const double needed = height + padding + (headingShown ? 0 : headingHeight);
+    };
+    const QFontMetricsF headingMetrics(Bold(kHeadingPoints), &m_device);
+    const double headingHeight =
+        (section.heading.isEmpty() ? 0 : headingMetrics.height() * 1.5) + headerHeight;
+    bool topShown = false;
+    for (const Line& line : lines) {
+        const LaidLine laid = Laid(line, font, m_device, m_pageWidth);
+        const double height = laid.height;
+        const double needed = height + padding + (topShown ? 0 : headingHeight);
         if (needed > roomLeft() && m_y > 0 && height + headingHeight < m_pageHeight) {
             newPage();
-            headingShown = false;
+            topShown = false;
         }
-        if (!headingShown) {
-            heading(section.heading);
-            headingShown = true;
+        if (!topShown) {
+            pageTop();
+            topShown = true;
         }
-        // Drawn in pieces where the row is taller than the room on a page.
+        // Drawn in pieces where the line is taller than the room on a page.
         double from = 0;
         while (true) {
             double cut = std::numeric_limits<double>::infinity();
-            for (const auto& cell : cells) {
+            for (const auto& cell : laid.cells) {
                 cut = std::min(cut, cell->cut(from, from + roomLeft()));
             }
-            for (const auto& cell : cells) {
+            for (const auto& cell : laid.cells) {
                 cell->draw(m_painter, m_y, from, cut);
             }
             if (!std::isfinite(cut)) {
@@ -276,7 +357,7 @@ void PageFlow::rows(const ReportSection& section) {
                 break;
             }
             newPage();
-            heading(section.heading);
+            pageTop();
             from = cut;
         }
     }

@@ -90,8 +90,13 @@ std::vector<ReportSection> ResultSections(const HoldupResult& result) {
 ReportSection VerdictSection(const ReportHoldup& h) {
     const HoldupVerdictWords words = VerdictWordsOf(h.result, h.inputs.options.requiredTime);
     ReportSection section{{}, words.title, {}, true};
-    section.rows.push_back({BeginOfLifeWords(), words.beginOfLife.words, {}, {}});
-    section.rows.push_back({EndOfLifeWords(), words.endOfLife.words, {}, {}});
+    const auto colour = [](const VerdictLine& line) {
+        return line.meets ? VerdictColour(*line.meets) : QColor(Qt::black);
+    };
+    section.rows.push_back(
+        {BeginOfLifeWords(), words.beginOfLife.words, {}, {}, colour(words.beginOfLife)});
+    section.rows.push_back(
+        {EndOfLifeWords(), words.endOfLife.words, {}, {}, colour(words.endOfLife)});
     return section;
 }
 
@@ -147,14 +152,21 @@ void PaintGrid(QPainter& painter, const Plot& plot, const QFontMetricsF& metrics
     }
 }
 
+bool Shown(const ReportHoldup& h, const ChartLine& line) {
+    return std::find(h.hiddenLines.begin(), h.hiddenLines.end(), line.objectName) ==
+           h.hiddenLines.end();
+}
+
+// The lines that the window shows, the ends of the curves shown among them.
 void PaintCurves(QPainter& painter, const Plot& plot, const ReportHoldup& h, double pen,
                  double dot) {
     painter.save();
     painter.setClipRect(plot.frame);
     const auto curves = ChartCurvesOf(h.curves);
+    std::vector<CurvePoint> ends;
     for (std::size_t i = 0; i < curves.size(); ++i) {
         const std::vector<CurvePoint>& points = *curves[i];
-        if (points.empty()) {
+        if (points.empty() || !Shown(h, kChartCurves[i])) {
             continue;
         }
         QPainterPath path(plot.at(points.front().time, points.front().voltage));
@@ -163,54 +175,65 @@ void PaintCurves(QPainter& painter, const Plot& plot, const ReportHoldup& h, dou
         }
         painter.setPen(QPen(kChartCurves[i].colour, 2 * pen));
         painter.drawPath(path);
+        ends.push_back(points.back());
     }
-    if (h.result.problem == HoldupProblem::None) {
+    if (h.result.problem == HoldupProblem::None && Shown(h, kChartCutoff)) {
         painter.setPen(QPen(kChartCutoff.colour, 2 * pen, Qt::DashLine));
         painter.drawLine(plot.at(0, h.result.cutoffVoltage),
                          plot.at(plot.scales.time.top, h.result.cutoffVoltage));
     }
-    if (const std::optional<double> time = MarkedTime(h)) {
+    const std::optional<double> time = MarkedTime(h);
+    if (time && Shown(h, kChartRequired)) {
         painter.setPen(QPen(kChartRequired.colour, 2 * pen, Qt::DashLine));
         painter.drawLine(plot.at(*time, 0), plot.at(*time, plot.scales.voltage.top));
     }
     painter.setPen(Qt::NoPen);
     painter.setBrush(kChartEnds.colour);
-    for (const auto* points : curves) {
-        if (!points->empty()) {
-            painter.drawEllipse(plot.at(points->back().time, points->back().voltage), dot, dot);
-        }
+    if (!Shown(h, kChartEnds)) {
+        ends.clear();
+    }
+    for (const CurvePoint& end : ends) {
+        painter.drawEllipse(plot.at(end.time, end.voltage), dot, dot);
     }
     painter.restore();
 }
 
+// A hidden line's entry stays, faded, as the window's legend keeps it.
+QColor LegendColour(const ReportHoldup& h, const ChartLine& line, QColor colour) {
+    if (!Shown(h, line)) {
+        colour.setAlphaF(0.4F);
+    }
+    return colour;
+}
+
 // The legend in one row below everything else, as the window puts it at the bottom.
-void PaintLegend(QPainter& painter, QPointF at, const QFontMetricsF& metrics, double pen) {
-    const double h = metrics.height();
+void PaintLegend(QPainter& painter, QPointF at, const QFontMetricsF& metrics, double pen,
+                 const ReportHoldup& h) {
+    const double height = metrics.height();
     double x = at.x();
-    const double middle = at.y() + h / 2;
+    const double middle = at.y() + height / 2;
     const auto name = [&](const ChartLine& line) {
-        painter.setPen(QPen(Qt::black, pen));
+        painter.setPen(QPen(LegendColour(h, line, Qt::black), pen));
         const QString text = ChartLineName(line);
         painter.drawText(QPointF(x, at.y() + metrics.ascent()), text);
-        x += metrics.horizontalAdvance(text) + 1.5 * h;
+        x += metrics.horizontalAdvance(text) + 1.5 * height;
+    };
+    const auto sample = [&](const ChartLine& line, Qt::PenStyle style) {
+        painter.setPen(QPen(LegendColour(h, line, line.colour), 2 * pen, style));
+        painter.drawLine(QPointF(x, middle), QPointF(x + 1.5 * height, middle));
+        x += 2 * height;
+        name(line);
     };
     for (const ChartLine& line : kChartCurves) {
-        painter.setPen(QPen(line.colour, 2 * pen));
-        painter.drawLine(QPointF(x, middle), QPointF(x + 1.5 * h, middle));
-        x += 2 * h;
-        name(line);
+        sample(line, Qt::SolidLine);
     }
-    for (const ChartLine* dashed : {&kChartCutoff, &kChartRequired}) {
-        painter.setPen(QPen(dashed->colour, 2 * pen, Qt::DashLine));
-        painter.drawLine(QPointF(x, middle), QPointF(x + 1.5 * h, middle));
-        x += 2 * h;
-        name(*dashed);
-    }
+    sample(kChartCutoff, Qt::DashLine);
+    sample(kChartRequired, Qt::DashLine);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(kChartEnds.colour);
-    painter.drawEllipse(QPointF(x + h / 2, middle), h / 4, h / 4);
+    painter.setBrush(LegendColour(h, kChartEnds, kChartEnds.colour));
+    painter.drawEllipse(QPointF(x + height / 2, middle), height / 4, height / 4);
     painter.setBrush(Qt::NoBrush);
-    x += 1.2 * h;
+    x += 1.2 * height;
     name(kChartEnds);
 }
 
@@ -249,7 +272,8 @@ void PaintHoldupChart(QPainter& painter, QRectF area, const ReportHoldup& holdup
                      ChartVoltageTitle());
     painter.restore();
     PaintCurves(painter, plot, holdup, pen, h / 4);
-    PaintLegend(painter, QPointF(plot.frame.left(), plot.frame.bottom() + 3.2 * h), metrics, pen);
+    PaintLegend(painter, QPointF(plot.frame.left(), plot.frame.bottom() + 3.2 * h), metrics, pen,
+                holdup);
     if (holdup.curves.beginOfLife.empty() && holdup.curves.endOfLife.empty() &&
         holdup.curves.constantCurrent.empty()) {
         painter.drawText(plot.frame, Qt::AlignCenter,

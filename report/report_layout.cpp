@@ -6,6 +6,7 @@
 #include "report/report_holdup_page.h"
 #include "report/report_life_page.h"
 #include "report/report_rows.h"
+#include "report/report_select_page.h"
 
 #include <QCoreApplication>
 #include <QFont>
@@ -66,6 +67,9 @@ std::vector<PageRun> PageRuns(const ReportContent& content) {
     std::vector<PageRun> runs{{[&content](PageFlow& flow) { PaintHeading(flow, content); },
                                SelectionSections(content),
                                {}}};
+    if (content.selection) {
+        runs.push_back({{}, SelectSections(*content.selection), {}});
+    }
     if (content.holdup) {
         const ReportHoldup& holdup = *content.holdup;
         runs.push_back({{}, HoldupSections(holdup), [&holdup](QPainter& painter, QRectF area) {

@@ -3,6 +3,7 @@
 #include "report/report_bank_page.h"
 
 #include "engine/field_catalogue.h"
+#include "report/report_select_page.h"
 
 #include <QCoreApplication>
 #include <QUrl>
@@ -169,6 +170,11 @@ std::vector<ReportRow> HeadingRows(const ReportContent& content) {
 
 std::vector<ReportSection> ReportSections(const ReportContent& content) {
     std::vector<ReportSection> sections = SelectionSections(content);
+    if (content.selection) {
+        for (ReportSection& section : SelectSections(*content.selection)) {
+            sections.push_back(std::move(section));
+        }
+    }
     if (content.holdup) {
         for (ReportSection& section : HoldupSections(*content.holdup)) {
             sections.push_back(std::move(section));

@@ -5,8 +5,10 @@
 
 #include "report/report_content.h"
 
+#include <QColor>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace cap {
@@ -14,8 +16,17 @@ namespace cap {
 struct ReportRow {
     QString caption;
     QString value;
-    QString unit; // empty for none
-    QString note; // the minutes beside a time; empty for none
+    QString unit;                   // empty for none
+    QString note;                   // the minutes beside a time; empty for none
+    QColor valueColour = Qt::black; // as a window colours a verdict
+};
+
+// Rows of texts under a header, each column a share of the page's width.
+struct ReportTable {
+    std::vector<QString> header;
+    std::vector<double> widths; // adding up to 1 at most
+    std::vector<bool> numeric;  // right-aligned columns
+    std::vector<std::vector<QString>> rows;
 };
 
 struct ReportSection {
@@ -23,6 +34,7 @@ struct ReportSection {
     QString heading;
     std::vector<ReportRow> rows;
     bool boxed = false; // framed and kept on one page, as a window's verdict box
+    std::optional<ReportTable> table = std::nullopt; // shown instead of the rows
 };
 
 // The report's own title, below the application's title and contact line.
@@ -31,8 +43,8 @@ QString ReportTitle();
 // The lines under the title: date and time, mode, unit (no unit of their own).
 std::vector<ReportRow> HeadingRows(const ReportContent& content);
 
-// Every section of the report, in the order of its pages: the selection's, then the
-// hold-up and the life analysis's where there are ones.
+// Every section of the report, in the order of its pages: the window's values, then the
+// selection window's, the hold-up and the life analysis's where there are ones.
 std::vector<ReportSection> ReportSections(const ReportContent& content);
 
 // The first pages' sections: the window's values and the part chosen.

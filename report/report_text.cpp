@@ -29,8 +29,17 @@ QString PlainRows(std::span<const ReportRow> rows) {
     return text;
 }
 
+QString PlainTable(const ReportTable& table) {
+    QString text;
+    for (const std::vector<QString>& row : table.rows) {
+        text += PlainLine(QStringList(row.begin(), row.end()));
+    }
+    return PlainLine(QStringList(table.header.begin(), table.header.end())) + text;
+}
+
 QString PlainSection(const ReportSection& section) {
-    return PlainLine({section.heading}) + PlainRows(section.rows);
+    QString text = section.heading.isEmpty() ? QString() : PlainLine({section.heading});
+    return text + (section.table ? PlainTable(*section.table) : PlainRows(section.rows));
 }
 
 } // namespace

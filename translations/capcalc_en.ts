@@ -2066,6 +2066,22 @@
         <translation>rated %1 V</translation>
     </message>
     <message>
+        <source>选型</source>
+        <translation>Selection</translation>
+    </message>
+    <message>
+        <source>要求</source>
+        <translation>Requirement</translation>
+    </message>
+    <message>
+        <source>满足要求的型号</source>
+        <translation>Parts that meet the requirement</translation>
+    </message>
+    <message>
+        <source>选定的型号</source>
+        <translation>Part chosen</translation>
+    </message>
+    <message>
         <source>组件设计</source>
         <translation>Bank design</translation>
     </message>

@@ -6,6 +6,7 @@
 #include "window/form_holdup.h"
 #include "window/form_bank.h"
 #include "window/form_life.h"
+#include "window/form_select.h"
 #include "window/report_file_name.h"
 #include "window/status_line.h"
 
@@ -64,6 +65,7 @@ ReportContent Form1::reportContent(std::optional<ReportHoldup> holdup) const {
                                   PartPageUrl(m_siteHost, id, model).toString(QUrl::FullyEncoded),
                                   m_c.cmbV_c->currentText()};
     }
+    content.selection = ShownSelection(*this);
     content.holdup = std::move(holdup);
     content.life = ShownLife(*this);
     content.bank = ShownBank(*this);
@@ -103,8 +105,8 @@ void Form1::exportReport() {
     exportReportTo(dialog.selectedFiles().constFirst());
 }
 
-// The report's content, the analyses' pages included while their windows are shown, as plain
-// text.
+// The report's content, the selection's and the analyses' pages included while their windows
+// are shown, as plain text.
 void Form1::copyResults() {
     QGuiApplication::clipboard()->setText(ReportPlainText(reportContent(ShownHoldup(*this))));
 }

@@ -99,7 +99,7 @@ void FormHoldup::takeRequirement(const HoldupOptions& options) {
 }
 
 ReportHoldup FormHoldup::reportPart() const {
-    ReportHoldup part{m_lastInputs, m_lastResult, {}};
+    ReportHoldup part{m_lastInputs, m_lastResult, {}, m_chart->hiddenLines()};
     if (m_lastResult.problem == HoldupProblem::None) {
         SampleHoldupCurves(m_lastResult, m_lastInputs.window.dischargeCurrent, kDefaultCurvePoints,
                            part.curves);

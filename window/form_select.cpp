@@ -35,6 +35,15 @@
 namespace cap {
 namespace {
 
+// A row of the table as its view shows it, a text per column.
+std::vector<QString> ShownRow(const QAbstractItemModel& model, int row) {
+    std::vector<QString> texts;
+    for (int column = 0; column < model.columnCount(); ++column) {
+        texts.push_back(model.data(model.index(row, column), Qt::DisplayRole).toString());
+    }
+    return texts;
+}
+
 constexpr int kRowsAlwaysShown = 5;
 
 QString Text(const std::string& text) {
@@ -294,6 +303,7 @@ void FormSelect::chooseRow(int shownRow) {
     }
     const SelectionRow& row = m_model->row(shownRow);
     const CataloguePart& part = m_model->part(shownRow);
+    m_chosenRow = ShownRow(*m_model, shownRow);
     const SelectionRequirement& r = *m_shownFor;
     const CapUnit* unit = FindUnit(part.unit);
     if (unit == nullptr) {
@@ -346,6 +356,22 @@ void FormSelect::chooseRow(int shownRow) {
     showStatus();
 }
 
+ReportSelection FormSelect::reportPart() const {
+    ReportSelection selection;
+    selection.inputs = m_inputs->shownInputs();
+    selection.status = m_status->text();
+    for (int column = 0; column < m_model->columnCount(); ++column) {
+        selection.columns.push_back(
+            {std::string(m_model->key(column)),
+             m_model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString()});
+    }
+    for (int row = 0; row < m_model->rowCount() && std::size_t(row) < kReportSelectionRows; ++row) {
+        selection.rows.push_back(ShownRow(*m_model, row));
+    }
+    selection.chosen = m_chosenRow;
+    return selection;
+}
+
 void FormSelect::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
         retranslate();
@@ -372,6 +398,14 @@ void FormSelect::retranslate() {
 
 FormSelect* ShowSelectWindow(Form1& mainWindow) {
     return ShowOwnedWindow<FormSelect>(mainWindow);
+}
+
+std::optional<ReportSelection> ShownSelection(const Form1& mainWindow) {
+    const auto* form = mainWindow.findChild<FormSelect*>(QString(), Qt::FindDirectChildrenOnly);
+    if (form == nullptr || !form->isVisible()) {
+        return std::nullopt;
+    }
+    return form->reportPart();
 }
 
 } // namespace cap

@@ -17,6 +17,7 @@
 
 #include "catalogue/sourced_fetch.h"
 #include "engine/selection.h"
+#include "report/report_selection.h"
 #include "window/selection_runner.h"
 
 #include <QWidget>
@@ -55,6 +56,8 @@ public:
     bool showsLatestInput() const { return !m_pending; }
     // The latest requirement the inputs gave; none while they give none.
     const std::optional<SelectionRequirement>& requirement() const { return m_requirement; }
+    // What the window shows, for the report's page.
+    ReportSelection reportPart() const;
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -97,11 +100,15 @@ private:
     std::optional<SelectionRequirement> m_shownFor;    // what the table shows the result of
     std::optional<SelectionResult> m_shown;            // its counts (the rows are the model's)
     std::function<QString()> m_choiceNote;             // what a chosen row did
+    std::optional<std::vector<QString>> m_chosenRow;   // as the table showed it
     bool m_pending = false; // a requirement given whose result has not come yet
     bool m_firstReadQueued = false;
 };
 
 // The menu's "选型…": opens the one selection window, or raises it when it is open.
 FormSelect* ShowSelectWindow(Form1& mainWindow);
+
+// The selection window's page of the report while the window is shown; none otherwise.
+std::optional<ReportSelection> ShownSelection(const Form1& mainWindow);
 
 } // namespace cap

@@ -82,6 +82,16 @@ void HoldupChart::letLegendToggle() {
     }
 }
 
+std::vector<std::string> HoldupChart::hiddenLines() const {
+    std::vector<std::string> hidden;
+    for (const QAbstractSeries* series : chart()->series()) {
+        if (!series->isVisible()) {
+            hidden.push_back(series->objectName().toStdString());
+        }
+    }
+    return hidden;
+}
+
 void HoldupChart::retranslate() {
     chart()->setTitle(ChartTitle());
     m_time->setTitleText(ChartTimeTitle());

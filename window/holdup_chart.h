@@ -14,6 +14,8 @@
 #include <QPointF>
 
 #include <optional>
+#include <string>
+#include <vector>
 
 class QLineSeries;
 class QScatterSeries;
@@ -41,6 +43,8 @@ public:
     // The time and voltage under a point of the viewport, as the pointer's tooltip says them;
     // empty outside the plot area.
     QString readingAt(const QPoint& viewportPoint) const;
+    // The series hidden by a legend click (or from the start), by their names.
+    std::vector<std::string> hiddenLines() const;
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;

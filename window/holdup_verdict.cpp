@@ -42,8 +42,8 @@ void HoldupVerdict::showLine(QLabel* label, const VerdictLine& line) {
     if (!line.meets) {
         label->setStyleSheet({});
     } else {
-        label->setStyleSheet(*line.meets ? QStringLiteral("color: #006000")
-                                         : QStringLiteral("color: #b00000; font-weight: bold"));
+        const QString colour = QStringLiteral("color: ") + VerdictColour(*line.meets).name();
+        label->setStyleSheet(*line.meets ? colour : colour + QStringLiteral("; font-weight: bold"));
     }
 }
 

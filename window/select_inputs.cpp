@@ -123,6 +123,23 @@ void SelectInputPane::addInput(std::string_view option, const char* caption, con
     m_units.emplace_back(unitLabel, unit);
 }
 
+std::vector<ReportSelectionInput> SelectInputPane::shownInputs() const {
+    std::vector<ReportSelectionInput> shown{
+        {(m_powerLoad->isChecked() ? m_powerLoad : m_currentLoad)->text(), {}, {}}};
+    for (std::size_t i = 0; i < m_inputs.size(); ++i) {
+        const Input& input = m_inputs[i];
+        if (!input.edit->isEnabled()) {
+            continue;
+        }
+        const bool given = !input.edit->text().isEmpty();
+        shown.push_back({input.caption->text(),
+                         given ? input.edit->text() : input.edit->placeholderText(),
+                         given ? m_units[i].first->text() : QString()});
+    }
+    shown.push_back({m_sortCaption->text(), m_sort->currentText(), {}});
+    return shown;
+}
+
 QLineEdit* SelectInputPane::field(std::string_view option) const {
     for (const Input& input : m_inputs) {
         if (input.option == option) {

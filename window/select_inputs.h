@@ -4,6 +4,7 @@
 // and the number of rows. Every edit asks for a new selection; no button.
 
 #include "engine/selection.h"
+#include "report/report_selection.h"
 
 #include <QGroupBox>
 
@@ -29,6 +30,10 @@ public:
         QString problem; // why there is none, in the language in use
     };
     Reading reading() const;
+
+    // The load kind, the inputs that take part (an optional one not given as its hint) and
+    // the sort, as they read.
+    std::vector<ReportSelectionInput> shownInputs() const;
 
     // The field of the option, such as "power" or "cap-loss"; null for another name.
     QLineEdit* field(std::string_view option) const;

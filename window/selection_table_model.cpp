@@ -168,6 +168,10 @@ int SelectionTableModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : int(m_rows.size());
 }
 
+std::string_view SelectionTableModel::key(int column) const {
+    return WindowColumns().at(std::size_t(column)).key;
+}
+
 int SelectionTableModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : int(WindowColumns().size());
 }

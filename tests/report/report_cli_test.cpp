@@ -37,6 +37,8 @@ private slots:
     void valuesAsPassPrintsThem();
     void titleFromSettings();
     void holdupPage();
+    void typedLookAlikes_data();
+    void typedLookAlikes();
     void failures_data();
     void failures();
     void qtKeepsItsWarningsToItself_data();
@@ -45,6 +47,7 @@ private slots:
 private:
     Run cli(const QStringList& args, const QString& runtimeDir = {});
     QMap<QString, QString> passTexts(const QStringList& args);
+    bool chooseEnglish();
 
     std::unique_ptr<QTemporaryDir> m_home;
 };
@@ -89,6 +92,13 @@ QMap<QString, QString> ReportCliTest::passTexts(const QStringList& args) {
     return texts;
 }
 
+// As 视图 → 语言 → English in the window leaves it.
+bool ReportCliTest::chooseEnglish() {
+    QFile preferences(m_home->filePath(QStringLiteral("config/capcalc/preferences.ini")));
+    return preferences.open(QIODevice::WriteOnly) &&
+           preferences.write("[General]\nLanguage=en\n") > 0;
+}
+
 void ReportCliTest::valuesAsPassPrintsThem_data() {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("mode");
@@ -108,10 +118,8 @@ void ReportCliTest::valuesAsPassPrintsThem() {
     QFETCH(QStringList, args);
     QFETCH(QString, mode);
     QFETCH(bool, english);
-    if (english) { // as 视图 → 语言 → English in the window leaves it
-        QFile preferences(m_home->filePath(QStringLiteral("config/capcalc/preferences.ini")));
-        QVERIFY(preferences.open(QIODevice::WriteOnly));
-        preferences.write("[General]\nLanguage=en\n");
+    if (english) {
+        QVERIFY(chooseEnglish());
     }
     const QString path = m_home->filePath(QStringLiteral("r.pdf"));
     const Run run =
@@ -170,6 +178,34 @@ void ReportCliTest::holdupPage() {
     // As the window shows them: holdup prints 6.746254722610294 and 10935.000000000002.
     QVERIFY2(text.contains(QStringLiteral("寿命初期备电时间 6.746 s")), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("储能 10940 J")), qPrintable(text));
+}
+
+void ReportCliTest::typedLookAlikes_data() {
+    QTest::addColumn<QString>("supplier");
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("ownText"); // the report's own text that shares a glyph with it
+    QTest::newRow("radical") << QStringLiteral("⽤") << false << QStringLiteral("使用寿命预估");
+    QTest::newRow("ligature, English") << QStringLiteral("ﬀ") << true << QStringLiteral("Cut-off");
+}
+
+// A radical or a ligature typed as the supplier reads back as typed, and the report's own
+// text that the font draws with the same glyph as its own characters.
+void ReportCliTest::typedLookAlikes() {
+    QFETCH(QString, supplier);
+    QFETCH(bool, english);
+    QFETCH(QString, ownText);
+    if (english) {
+        QVERIFY(chooseEnglish());
+    }
+    const QString path = m_home->filePath(QStringLiteral("l.pdf"));
+    const Run run = cli({QStringLiteral("report"), QStringLiteral("--out"), path,
+                         QStringLiteral("txtSup=") + supplier, QStringLiteral("--power"),
+                         QStringLiteral("10")});
+    QCOMPARE(run.status, 0);
+    const QString text = PdfText(path);
+    const QString caption = english ? QStringLiteral("Supplier ") : QStringLiteral("出品公司 ");
+    QVERIFY2(text.contains(caption + supplier + QLatin1Char('\n')), qPrintable(text));
+    QVERIFY2(text.contains(ownText), qPrintable(text));
 }
 
 void ReportCliTest::failures_data() {

@@ -8,6 +8,7 @@
 #include "engine/recalculation.h"
 #include "engine/table_field_store.h"
 #include "report/holdup_chart_style.h"
+#include "report/holdup_verdict_words.h"
 #include "report/holdup_words.h"
 #include "report/report_pdf.h"
 #include "report/report_rows.h"
@@ -95,18 +96,6 @@ QStringList PageTexts(const QString& path) {
     return pages;
 }
 
-// A line that holds the words in this order, blanks between them and nothing else.
-bool HasLine(const QString& text, const QStringList& words) {
-    QStringList escaped;
-    for (const QString& w : words) {
-        escaped.append(QRegularExpression::escape(w));
-    }
-    const QRegularExpression line(QStringLiteral("^ ?") + escaped.join(QLatin1Char(' ')) +
-                                      QStringLiteral(" ?$"),
-                                  QRegularExpression::MultilineOption);
-    return line.match(text).hasMatch();
-}
-
 // The text without any blank or line break: what stays of a text that wrapped.
 QString Compact(QString text) {
     static const QRegularExpression space(QStringLiteral("\\s+"));
@@ -166,8 +155,12 @@ private slots:
     void radicalsAsDrawn();
     void verdictBoxes_data();
     void verdictBoxes();
+    void verdictColours_data();
+    void verdictColours();
     void holdupChartMarksRequiredTime_data();
     void holdupChartMarksRequiredTime();
+    void holdupChartShowsTheWindowsLines_data();
+    void holdupChartShowsTheWindowsLines();
     void noChartAlone_data();
     void noChartAlone();
     void lifeProfileWithAProblem();
@@ -520,6 +513,41 @@ void ReportPdfTest::verdictBoxes() {
     }
 }
 
+void ReportPdfTest::verdictColours_data() {
+    QTest::addColumn<double>("requiredFactor"); // of the hold-up time at begin of life; 0: none
+    QTest::addColumn<bool>("green");
+    QTest::addColumn<bool>("red");
+    QTest::newRow("met") << 0.5 << true << false;
+    QTest::newRow("not met") << 2.0 << false << true;
+    QTest::newRow("no time") << 0.0 << false << false;
+}
+
+// The box's words in the window's colours: green where the bank holds the load long enough,
+// red where it does not. The chart's curves are hidden, so that only the words have colour.
+void ReportPdfTest::verdictColours() {
+    QFETCH(double, requiredFactor);
+    QFETCH(bool, green);
+    QFETCH(bool, red);
+    ReportContent content = ContentFor(ReportMode::Cell, {{"txt_C", "3000000"}});
+    HoldupOptions options = FiftyWatts();
+    if (requiredFactor > 0) {
+        options.requiredTime = requiredFactor * HoldupFor(content).result.beginOfLife.time;
+    }
+    content.holdup = HoldupFor(content, options);
+    content.holdup->hiddenLines = {"cp_bol", "cp_eol", "cc"};
+    const QString path = m_dir->filePath(QStringLiteral("colours.pdf"));
+    QVERIFY(WriteReportPdf(content, path).written);
+    int greenPixels = 0;
+    int redPixels = 0;
+    for (int page = 2; page <= PdfPageCount(path); ++page) {
+        const QImage image = PdfPageImage(path, page, 100);
+        greenPixels += PixelsOfColour(image, VerdictColour(true));
+        redPixels += PixelsOfColour(image, VerdictColour(false));
+    }
+    QVERIFY2((greenPixels > 20) == green, qPrintable(QString::number(greenPixels)));
+    QVERIFY2((redPixels > 20) == red, qPrintable(QString::number(redPixels)));
+}
+
 void ReportPdfTest::holdupChartMarksRequiredTime_data() {
     QTest::addColumn<bool>("withTime");
     QTest::newRow("a required time") << true;
@@ -561,6 +589,40 @@ void ReportPdfTest::holdupChartMarksRequiredTime() {
         QVERIFY2(tallest > 100, qPrintable(QString::number(tallest)));
     } else {
         QVERIFY2(tallest < 10, qPrintable(QString::number(tallest)));
+    }
+}
+
+void ReportPdfTest::holdupChartShowsTheWindowsLines_data() {
+    QTest::addColumn<QStringList>("hidden"); // the window's hidden series; "-": as it starts
+    QTest::newRow("as the window starts") << QStringList{"-"};
+    QTest::newRow("every line") << QStringList{};
+    QTest::newRow("begin of life hidden") << QStringList{"cp_bol"};
+}
+
+// The chart draws the curves that the window shows, and leaves out those a legend click hid;
+// as the window starts, the constant-current curve is hidden.
+void ReportPdfTest::holdupChartShowsTheWindowsLines() {
+    QFETCH(QStringList, hidden);
+    ReportContent content = ContentFor(ReportMode::Cell, {{"txt_C", "3000000"}});
+    content.holdup = HoldupFor(content);
+    if (hidden != QStringList{"-"}) {
+        content.holdup->hiddenLines.clear();
+        for (const QString& name : hidden) {
+            content.holdup->hiddenLines.push_back(name.toStdString());
+        }
+    }
+    const QString path = m_dir->filePath(QStringLiteral("lines.pdf"));
+    QVERIFY(WriteReportPdf(content, path).written);
+    const QImage image = PdfPageImage(path, PdfPageCount(path), 100);
+    QVERIFY(!image.isNull());
+    // A curve across the plot covers several hundred pixels, its legend sample some thirty.
+    for (const ChartLine& curve : kChartCurves) {
+        const bool shown =
+            std::find(content.holdup->hiddenLines.begin(), content.holdup->hiddenLines.end(),
+                      curve.objectName) == content.holdup->hiddenLines.end();
+        const int pixels = PixelsOfColour(image, curve.colour);
+        QVERIFY2(shown ? pixels > 200 : pixels < 50,
+                 qPrintable(QStringLiteral("%1: %2").arg(curve.objectName).arg(pixels)));
     }
 }
 

@@ -1,7 +1,10 @@
 #include "pdf_reader.h"
 
+#include <QColor>
 #include <QProcess>
 #include <QRegularExpression>
+
+#include <cstdlib>
 
 namespace cap::test {
 
@@ -33,6 +36,17 @@ QString LayoutText(QStringList args) {
 }
 
 } // namespace
+
+bool HasLine(const QString& text, const QStringList& words) {
+    QStringList escaped;
+    for (const QString& w : words) {
+        escaped.append(QRegularExpression::escape(w));
+    }
+    const QRegularExpression line(QStringLiteral("^ ?") + escaped.join(QLatin1Char(' ')) +
+                                      QStringLiteral(" ?$"),
+                                  QRegularExpression::MultilineOption);
+    return line.match(text).hasMatch();
+}
 
 QString PdfText(const QString& path) {
     return LayoutText({path});
@@ -67,6 +81,22 @@ QImage PdfPageImage(const QString& path, int page, int dpi) {
         {QStringLiteral("-png"), QStringLiteral("-singlefile"), QStringLiteral("-r"),
          QString::number(dpi), QStringLiteral("-f"), number, QStringLiteral("-l"), number, path});
     return QImage::fromData(png, "PNG");
+}
+
+int PixelsOfColour(const QImage& image, const QColor& colour) {
+    constexpr int kTolerance = 40;
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            count += std::abs(c.red() - colour.red()) <= kTolerance &&
+                             std::abs(c.green() - colour.green()) <= kTolerance &&
+                             std::abs(c.blue() - colour.blue()) <= kTolerance
+                         ? 1
+                         : 0;
+        }
+    }
+    return count;
 }
 
 int PdfPageCount(const QString& path) {

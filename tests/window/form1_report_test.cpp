@@ -70,16 +70,6 @@ private:
     QString m_fileName;
 };
 
-// A line of the text that reads so, blanks at its ends aside.
-bool HasLine(const QString& text, const QString& line) {
-    for (const QString& l : text.split(QLatin1Char('\n'))) {
-        if (l.trimmed() == line) {
-            return true;
-        }
-    }
-    return false;
-}
-
 } // namespace
 
 class Form1ReportTest : public QObject {
@@ -212,10 +202,11 @@ void Form1ReportTest::chosenPart() {
     QVERIFY2(text.contains(QStringLiteral("出品公司 某某电子")), qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("编号 812")));
     // The part's rated voltage beside the working voltage, which may be set below it.
-    QVERIFY2(HasLine(text, QStringLiteral("工作电压V 2.7 V 额定 2.7 V")), qPrintable(text));
+    QVERIFY2(HasLine(text, QStringLiteral("工作电压V 2.7 V 额定 2.7 V").split(u' ')),
+             qPrintable(text));
     m_w->field("txtV_c")->selectAll();
     QTest::keyClicks(m_w->field("txtV_c"), QStringLiteral("2.5"));
-    QVERIFY(HasLine(exported(), QStringLiteral("工作电压V 2.5 V 额定 2.7 V")));
+    QVERIFY(HasLine(exported(), QStringLiteral("工作电压V 2.5 V 额定 2.7 V").split(u' ')));
     // As the panel asks for it.
     const QString address =
         QStringLiteral("网页地址 http://%1/cap/viewcap.asp?id=812&type=BCAP3000%20P270")

@@ -124,7 +124,8 @@ void HoldupResultsTest::resultTexts_data() {
         << Texts{{"holdup_s", "6.746 s"}, {"end", "端电压降到截止电压"}};
     QTest::newRow("current at the limit from the start")
         << false << Texts{} << Texts{{"in_current_limit", "100"}}
-        << Texts{{"holdup_s", "起始电流已达变换器输入限流值"}, {"end", "起始电流已达变换器输入限流值"}};
+        << Texts{{"holdup_s", "起始电流已达变换器输入限流值"},
+                 {"end", "起始电流已达变换器输入限流值"}};
     // Every row the cut-off leaves without an answer names it, the requirement's too: no
     // count of strings lifts the start above it.
     QTest::newRow("start not above the cut-off")

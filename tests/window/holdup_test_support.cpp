@@ -1,6 +1,10 @@
 #include "holdup_test_support.h"
 
+#include <QChart>
+#include <QChartView>
+#include <QGraphicsTextItem>
 #include <QLabel>
+#include <QLegend>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -65,6 +69,19 @@ void HoldupWindows::click(const char* optionName) {
 void ChooseWorkedCell(HoldupWindows& windows) {
     windows.click("opC_0");
     windows.typeMain({{"txt_C", "3000"}, {"txtV_c", "2.7"}, {"txtEsr", "0.00029"}});
+}
+
+bool ClickLegendEntry(const cap::FormHoldup& form, const QString& name) {
+    auto* view = form.findChild<QChartView*>();
+    for (QGraphicsItem* item : view->items()) {
+        const auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+        if (text && text->toPlainText() == name && view->chart()->legend()->isAncestorOf(text)) {
+            const QPoint at = view->mapFromScene(text->sceneBoundingRect().center());
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace cap::test

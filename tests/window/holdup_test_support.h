@@ -39,6 +39,10 @@ private:
     QPointer<cap::FormHoldup> m_form;
 };
 
+// Clicks the hold-up chart's legend entry of that name where the user sees it; false where
+// the legend has none.
+bool ClickLegendEntry(const cap::FormHoldup& form, const QString& name);
+
 // Selects the unit F and a single cell of 3000 F, 2.7 V, 0.29 mΩ: the worked examples' cell.
 void ChooseWorkedCell(HoldupWindows& windows);
 

@@ -3,8 +3,10 @@
 // its own start and cut-off voltages; and its chart.
 
 #include "holdup_test_support.h"
+#include "pdf_reader.h"
 
 #include "catalogue/catalogue_record.h"
+#include "report/holdup_chart_style.h"
 #include "window/result_lists.h"
 
 #include <QAction>
@@ -19,6 +21,7 @@
 #include <QRegularExpression>
 #include <QScatterSeries>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <QToolTip>
 #include <QValueAxis>
@@ -54,6 +57,7 @@ private slots:
     void timeAxisFitsTheLoadsCurves_data();
     void timeAxisFitsTheLoadsCurves();
     void legendClickShowsAndHidesACurve();
+    void reportChartShowsTheCurvesShown();
     void catalogueRowFollowed();
     void pointerShowsTimeAndVoltage();
     void panelsKeepTheirWidths();
@@ -270,17 +274,8 @@ void HoldupWindowTest::legendClickShowsAndHidesACurve() {
     ChooseWorkedCell(*m_w);
     m_w->typeOwn({{"in_power", "1000"}, {"in_to", "1.35"}});
     auto* view = m_w->form()->findChild<QChartView*>();
-    const auto clickEntry = [view](const QString& name) {
-        for (QGraphicsItem* item : view->items()) {
-            const auto* text = dynamic_cast<QGraphicsTextItem*>(item);
-            if (text && text->toPlainText() == name &&
-                view->chart()->legend()->isAncestorOf(text)) {
-                const QPoint at = view->mapFromScene(text->sceneBoundingRect().center());
-                QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
-                return true;
-            }
-        }
-        return false;
+    const auto clickEntry = [this](const QString& name) {
+        return ClickLegendEntry(*m_w->form(), name);
     };
     const auto* ends = view->chart()->findChild<QScatterSeries*>(QStringLiteral("ends"));
     QLineSeries* constantCurrent = Series(m_w->form(), "cc");
@@ -297,6 +292,26 @@ void HoldupWindowTest::legendClickShowsAndHidesACurve() {
     QVERIFY(clickEntry(QStringLiteral("寿命初期")));
     QVERIFY(Series(m_w->form(), "cp_bol")->isVisible());
     QCOMPARE(ends->count(), 2);
+}
+
+// The report's chart draws the curves that the window's chart shows: the constant-current
+// curve once its legend entry has brought it back.
+void HoldupWindowTest::reportChartShowsTheCurvesShown() {
+    ChooseWorkedCell(*m_w);
+    m_w->typeOwn({{"in_power", "1000"}, {"in_to", "1.35"}});
+    const QColor constantCurrent = kChartCurves[2].colour;
+    const QColor beginOfLife = kChartCurves[0].colour;
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("report.pdf"));
+    const auto lastPage = [&path] { return PdfPageImage(path, PdfPageCount(path), 100); };
+    QVERIFY(m_w->main().window().exportReportTo(path));
+    QVERIFY(PixelsOfColour(lastPage(), beginOfLife) > 200);
+    QVERIFY(PixelsOfColour(lastPage(), constantCurrent) < 50);
+    QVERIFY(ClickLegendEntry(*m_w->form(), QStringLiteral("恒流放电")));
+    QVERIFY(ClickLegendEntry(*m_w->form(), QStringLiteral("寿命初期")));
+    QVERIFY(m_w->main().window().exportReportTo(path));
+    QVERIFY(PixelsOfColour(lastPage(), constantCurrent) > 200);
+    QVERIFY(PixelsOfColour(lastPage(), beginOfLife) < 50);
 }
 
 void HoldupWindowTest::catalogueRowFollowed() {

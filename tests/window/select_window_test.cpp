@@ -2,6 +2,7 @@
 // catalogue file, typed into, sorted by a header click, a row chosen; the main window and
 // the hold-up analysis then show that part's bank. And without a catalogue, what to set up.
 
+#include "pdf_reader.h"
 #include "window_test_support.h"
 
 #include "catalogue/csv_import.h"
@@ -14,6 +15,7 @@
 
 #include <QAbstractItemModel>
 #include <QAction>
+#include <QApplication>
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
@@ -76,6 +78,7 @@ private slots:
     void choosingARowFillsTheMainWindowAndTheAnalysis();
     void deratingSetsTheMainWindowsCellVoltage();
     void aChosenRowsFiguresAreTheAnalysesFigures();
+    void reportPageWhileTheWindowIsShown();
     void readsAgainOnRequest();
     void takesTheAnalysisInputs();
     void withoutACatalogueSaysHowToSetOneUp();
@@ -520,6 +523,66 @@ void SelectWindowTest::aChosenRowsFiguresAreTheAnalysesFigures() {
     QCOMPARE(design.conditions.ambientTemperature, 55.0);
     QCOMPARE(design.mission.requiredLife, std::optional<double>(1000));
     QVERIFY(design.windows.select && design.windows.holdup && design.windows.life);
+}
+
+// While the window is shown the report has its page: the requirement with its derating, the
+// table's first rows with the window's captions and texts, and the row chosen; the part's
+// rated voltage stands beside the derated working voltage.
+void SelectWindowTest::reportPageWhileTheWindowIsShown() {
+    QVERIFY(open() != nullptr);
+    typeCurrentLoad();
+    TypeInto(input("in_derating"), QStringLiteral("80"));
+    QTRY_VERIFY(cell(0, "series_parallel").startsWith(QStringLiteral("3 × ")));
+    const QString path = m_folder.filePath(QStringLiteral("report.pdf"));
+    QVERIFY(m_main->exportReportTo(path));
+    QCOMPARE(PdfPageCount(path), 2);
+    const QString before = PdfPageText(path, 2); // the selection's page
+    QVERIFY2(HasLine(before, {QStringLiteral("单体电压降额"), QStringLiteral("80"), "%"}),
+             qPrintable(before));
+    QVERIFY(HasLine(before, {QStringLiteral("所需备电时间"), QStringLiteral("10"), "s"}));
+    QVERIFY(HasLine(before, {QStringLiteral("结果"), status()}));
+    QVERIFY(HasLine(before, {QStringLiteral("型号"), QStringLiteral("未选择")}));
+    // Each of the first rows on a line of its own, its cells as the window shows them (a
+    // volume or life that the window leaves blank has no word).
+    for (int row = 0; row < 4; ++row) {
+        QStringList words;
+        for (const char* key : {"model", "series_parallel", "holdup_eol_s", "margin_pct", "life_h",
+                                "volume_L", "supplier", "rated_V"}) {
+            words << cell(row, key);
+        }
+        // pdftotext reads the blanks around × in "3 × 1" as none.
+        words[1].remove(u' ');
+        words.removeAll(QString());
+        QVERIFY2(HasLine(before, words), qPrintable(words.join(u' ') + '\n' + before));
+    }
+
+    const QString model = cell(0, "model");
+    const QString holdupEol = cell(0, "holdup_eol_s");
+    auto* table = m_form->findChild<QTableView*>(QStringLiteral("table"));
+    table->setFocus();
+    table->setCurrentIndex(table->model()->index(0, 0));
+    QTest::keyClick(table, Qt::Key_Return);
+    m_main->activateWindow();
+    QVERIFY(m_main->exportReportTo(path));
+    const QString chosen = PdfText(path);
+    QVERIFY2(HasLine(chosen, {SelectionCaption("model"), model}), qPrintable(chosen));
+    QVERIFY(HasLine(chosen, {SelectionCaption("holdup_eol_s"), holdupEol}));
+    QVERIFY(HasLine(chosen, {QStringLiteral("工作电压V"), QStringLiteral("2"), "V",
+                             QStringLiteral("额定"), QStringLiteral("2.5"), "V"}));
+
+    // 复制结果 gives the same page: the table one row a line, its cells between tabs.
+    m_main->findChild<QAction*>(QStringLiteral("actionCopyResults"))->trigger();
+    const QStringList copied = QApplication::clipboard()->text().split(u'\n');
+    QVERIFY(copied.contains(QStringLiteral("满足要求的型号")));
+    QVERIFY(copied.contains(QStringLiteral("单体电压降额\t80\t%")));
+    const auto firstRow = std::find_if(copied.begin(), copied.end(), [&](const QString& line) {
+        return line.startsWith(model + QLatin1Char('\t') + cell(0, "series_parallel") + '\t');
+    });
+    QVERIFY2(firstRow != copied.end(), qPrintable(copied.join(u'\n')));
+
+    m_form->close();
+    QVERIFY(m_main->exportReportTo(path));
+    QVERIFY(!PdfText(path).contains(QStringLiteral("满足要求的型号")));
 }
 
 void SelectWindowTest::readsAgainOnRequest() {

@@ -1,0 +1,106 @@
+#include "report/report_select_page.h"
+
+#include <QCoreApplication>
+
+#include <array>
+#include <string_view>
+
+namespace cap {
+namespace {
+
+QString Tr(const char* text) {
+    return QCoreApplication::translate("Report", text);
+}
+
+// The table's columns that fit across the page, in the window's order, with their shares of
+// its width.
+struct PageColumn {
+    std::string_view key;
+    double width;
+    bool numeric;
+};
+
+constexpr std::array kPageColumns{
+    PageColumn{"model", 0.19, false},       PageColumn{"series_parallel", 0.10, true},
+    PageColumn{"holdup_eol_s", 0.12, true}, PageColumn{"margin_pct", 0.10, true},
+    PageColumn{"life_h", 0.11, true},       PageColumn{"volume_L", 0.11, true},
+    PageColumn{"supplier", 0.18, false},    PageColumn{"rated_V", 0.09, true},
+};
+
+std::optional<std::size_t> ColumnOf(const ReportSelection& s, std::string_view key) {
+    for (std::size_t i = 0; i < s.columns.size(); ++i) {
+        if (s.columns[i].key == key) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
+ReportSection RequirementSection(const ReportSelection& s) {
+    ReportSection section{
+        Tr(QT_TRANSLATE_NOOP("Report", "选型")), Tr(QT_TRANSLATE_NOOP("Report", "要求")), {}};
+    for (const ReportSelectionInput& input : s.inputs) {
+        section.rows.push_back({input.caption, input.value, input.unit, {}});
+    }
+    return section;
+}
+
+// The count of the parts listed, as the window's status line says it.
+ReportSection StatusSection(const ReportSelection& s) {
+    return {{},
+            Tr(QT_TRANSLATE_NOOP("Report", "满足要求的型号")),
+            {{Tr(QT_TRANSLATE_NOOP("Report", "结果")), s.status, {}, {}}}};
+}
+
+// The table's first rows in the columns that fit across the page.
+ReportTable PageTable(const ReportSelection& s) {
+    ReportTable table;
+    std::vector<std::size_t> shown;
+    for (const PageColumn& column : kPageColumns) {
+        if (const std::optional<std::size_t> at = ColumnOf(s, column.key)) {
+            shown.push_back(*at);
+            table.header.push_back(s.columns[*at].caption);
+            table.widths.push_back(column.width);
+            table.numeric.push_back(column.numeric);
+        }
+    }
+    for (std::size_t r = 0; r < s.rows.size() && r < kReportSelectionRows; ++r) {
+        std::vector<QString> texts;
+        for (const std::size_t at : shown) {
+            texts.push_back(at < s.rows[r].size() ? s.rows[r][at] : QString());
+        }
+        table.rows.push_back(std::move(texts));
+    }
+    return table;
+}
+
+// Every column of the row chosen, one a line.
+ReportSection ChosenSection(const ReportSelection& s) {
+    ReportSection section{{}, Tr(QT_TRANSLATE_NOOP("Report", "选定的型号")), {}};
+    if (!s.chosen) {
+        section.rows.push_back({Tr(QT_TRANSLATE_NOOP("Report", "型号")),
+                                Tr(QT_TRANSLATE_NOOP("Report", "未选择")),
+                                {},
+                                {}});
+        return section;
+    }
+    for (std::size_t i = 0; i < s.columns.size() && i < s.chosen->size(); ++i) {
+        section.rows.push_back({s.columns[i].caption, (*s.chosen)[i], {}, {}});
+    }
+    return section;
+}
+
+} // namespace
+
+std::vector<ReportSection> SelectSections(const ReportSelection& selection) {
+    std::vector<ReportSection> sections{RequirementSection(selection), StatusSection(selection)};
+    if (!selection.rows.empty()) {
+        ReportSection table;
+        table.table = PageTable(selection);
+        sections.push_back(std::move(table));
+    }
+    sections.push_back(ChosenSection(selection));
+    return sections;
+}
+
+} // namespace cap
