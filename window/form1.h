@@ -250,6 +250,7 @@ private:
     QString m_designPath;                     // the file of the design, once opened or saved
     std::optional<std::string> m_savedDesign; // its JSON as last saved; none: not tracked
     QStringList m_recentFiles;
+    bool m_titleShown = false; // the start-up's timer has set the title
 };
 
 } // namespace cap

@@ -159,8 +159,8 @@ void Form1::newDesign() {
 
 void Form1::takeDesignAsSaved() {
     m_savedDesign = DesignToJson(currentDesign());
-    // The start-up's timer sets the first title; a file's name goes in at once.
-    if (!windowTitle().isEmpty() || !m_designPath.isEmpty()) {
+    // The start-up's timer sets the first title; after it, or with a file's name, at once.
+    if (m_titleShown || !m_designPath.isEmpty()) {
         Timer1_Timer();
     }
     showDesignModified();
@@ -170,8 +170,11 @@ bool Form1::designModified() const {
     return m_savedDesign && DesignToJson(currentDesign()) != *m_savedDesign;
 }
 
+// Before the start-up's timer has set the title there is no place for the mark yet.
 void Form1::showDesignModified() {
-    setWindowModified(designModified());
+    if (windowTitle().contains(QStringLiteral("[*]"))) {
+        setWindowModified(designModified());
+    }
 }
 
 void Form1::openDesignFile() {

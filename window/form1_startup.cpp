@@ -76,6 +76,7 @@ void Form1::Timer1_Timer() {
     }
     // Only where changes are followed: without, the title is the set text alone.
     setWindowTitle(m_savedDesign ? title + QStringLiteral("[*]") : title);
+    m_titleShown = true;
 }
 
 // The rule works on the window's outer size, frame and title bar included, less the menu bar

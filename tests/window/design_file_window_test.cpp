@@ -99,7 +99,12 @@ void DesignFileWindowTest::opensADesignInEveryWindowAndKeepsTheRating() {
     QCOMPARE(life->profileEditor().rows().size(), 2U);
     QCOMPARE(life->profileEditor().rows()[1].ambientTemperature, 55.0);
     QVERIFY(m_w->window().windowTitle().startsWith(QStringLiteral("job.capcalc")));
+    QVERIFY(m_w->window().windowTitle().endsWith(QStringLiteral("[*]")));
     QVERIFY(!m_w->window().isWindowModified());
+    TypeInto(m_w->field("txtTx"), QStringLiteral("56"));
+    QVERIFY(m_w->window().isWindowModified()); // the title shows its mark
+    TypeInto(m_w->field("txtTx"), QStringLiteral("55"));
+    QVERIFY(!m_w->window().isWindowModified()); // an edit undone is no change
     // The design as the windows show it is the file's, derating and all.
     const Design shown = m_w->window().currentDesign();
     QCOMPARE(DesignToJson(shown), DesignToJson(SixteenCellDesign()));
@@ -109,10 +114,10 @@ void DesignFileWindowTest::savedAndOpenedAgainIsTheSameDesign() {
     m_w->option("Option1_1")->click();
     TypeInto(m_w->field("txtTx"), QStringLiteral("40"));
     TypeInto(m_w->field("txtMv"), QStringLiteral("5.4"));
-    QVERIFY(m_w->window().isWindowModified());
+    QVERIFY(m_w->window().designModified());
     const QString path = m_folder.filePath(QStringLiteral("saved.capcalc"));
     QVERIFY(m_w->window().saveDesignTo(path));
-    QVERIFY(!m_w->window().isWindowModified());
+    QVERIFY(!m_w->window().designModified());
     const std::string saved = DesignToJson(m_w->window().currentDesign());
 
     m_w->window().newDesign();
@@ -156,7 +161,7 @@ void DesignFileWindowTest::aRefusedFileChangesNothing() {
 
 void DesignFileWindowTest::closingAsksBeforeUnsavedChangesGo() {
     TypeInto(m_w->field("txtTx"), QStringLiteral("20"));
-    QVERIFY(m_w->window().isWindowModified());
+    QVERIFY(m_w->window().designModified());
     AnswerQuestionWith(QMessageBox::Cancel);
     QVERIFY(!m_w->window().close());
     QVERIFY(m_w->window().isVisible());
