@@ -8,6 +8,7 @@
 
 #include "engine/design_file.h"
 #include "settings/design_save.h"
+#include "window/analysis_window_table.h"
 #include "window/design_state.h"
 #include "window/form_holdup.h"
 #include "window/form_life.h"
@@ -38,17 +39,6 @@ QComboBox* ListOf(const ResultLists& lists, QString CatalogueRecord::*member) {
     return nullptr;
 }
 
-template <typename Window> bool Shown(const Form1& main) {
-    const auto* window = main.findChild<Window*>(QString(), Qt::FindDirectChildrenOnly);
-    return window != nullptr && window->isVisible();
-}
-
-template <typename Window> void HideIfShown(Form1& main) {
-    if (auto* window = main.findChild<Window*>(QString(), Qt::FindDirectChildrenOnly)) {
-        window->hide();
-    }
-}
-
 } // namespace
 
 Design Form1::currentDesign() const {
@@ -65,7 +55,12 @@ Design Form1::currentDesign() const {
     const bool fromLists = model->currentIndex() >= 0;
     design.part.model = fromLists ? model->currentText().toStdString() : std::string();
     design.part.capid = fromLists ? capid->currentText().toStdString() : std::string();
-    design.windows = {Shown<FormHoldup>(*this), Shown<FormLife>(*this), Shown<FormSelect>(*this)};
+    for (const AnalysisWindowRow& row : AnalysisWindows()) {
+        if (row.shown != nullptr) {
+            const QWidget* window = row.find(*this);
+            design.windows.*row.shown = window != nullptr && window->isVisible();
+        }
+    }
     // The profile is the life window's once there is one.
     if (const auto* life = findChild<FormLife*>(QString(), Qt::FindDirectChildrenOnly)) {
         design.mission.profile = life->profileEditor().rows();
@@ -95,21 +90,15 @@ void Form1::showDesign(const Design& design) {
 }
 
 void Form1::showDesignWindows() {
-    const ShownWindows& windows = m_designBase.windows;
-    if (windows.holdup) {
-        ShowHoldupWindow(*this);
-    } else {
-        HideIfShown<FormHoldup>(*this);
-    }
-    if (windows.life) {
-        ShowLifeWindow(*this);
-    } else {
-        HideIfShown<FormLife>(*this);
-    }
-    if (windows.select) {
-        ShowSelectWindow(*this);
-    } else {
-        HideIfShown<FormSelect>(*this);
+    for (const AnalysisWindowRow& row : AnalysisWindows()) {
+        if (row.shown == nullptr) {
+            continue;
+        }
+        if (m_designBase.windows.*row.shown) {
+            row.show(*this);
+        } else if (QWidget* window = row.find(*this)) {
+            window->hide();
+        }
     }
     if (auto* life = findChild<FormLife*>(QString(), Qt::FindDirectChildrenOnly)) {
         life->profileEditor().setRows(m_designBase.mission.profile);

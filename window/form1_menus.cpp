@@ -5,10 +5,7 @@
 #include "window/form1.h"
 
 #include "settings/language.h"
-#include "window/form_bank.h"
-#include "window/form_holdup.h"
-#include "window/form_life.h"
-#include "window/form_select.h"
+#include "window/analysis_window_table.h"
 #include "window/menu_shortcut_keys.h"
 
 #include <QAction>
@@ -71,18 +68,10 @@ void Form1::createMenus() {
     createLanguageMenu(addMenu(menuBar(), QT_TR_NOOP("视图(&V)"), "menuView"));
 
     QMenu* tools = addMenu(menuBar(), QT_TR_NOOP("工具(&T)"), "menuTools");
-    connect(addAction(tools, QT_TR_NOOP("备电分析…"), "actionHoldup",
-                      QKeySequence(Qt::CTRL | Qt::Key_H)),
-            &QAction::triggered, this, [this] { cap::ShowHoldupWindow(*this); });
-    connect(
-        addAction(tools, QT_TR_NOOP("选型…"), "actionSelect", QKeySequence(Qt::CTRL | Qt::Key_F)),
-        &QAction::triggered, this, [this] { cap::ShowSelectWindow(*this); });
-    connect(
-        addAction(tools, QT_TR_NOOP("寿命分析…"), "actionLife", QKeySequence(Qt::CTRL | Qt::Key_L)),
-        &QAction::triggered, this, [this] { cap::ShowLifeWindow(*this); });
-    connect(
-        addAction(tools, QT_TR_NOOP("组件设计…"), "actionBank", QKeySequence(Qt::CTRL | Qt::Key_B)),
-        &QAction::triggered, this, [this] { cap::ShowBankWindow(*this); });
+    for (const AnalysisWindowRow& row : AnalysisWindows()) {
+        connect(addAction(tools, row.menuText, row.actionName, QKeySequence(row.key)),
+                &QAction::triggered, this, [this, show = row.show] { show(*this); });
+    }
 
     QMenu* help = addMenu(menuBar(), QT_TR_NOOP("帮助(&H)"), "menuHelp");
     connect(addAction(help, QT_TR_NOOP("关于"), "actionAbout", {}), &QAction::triggered, this,
