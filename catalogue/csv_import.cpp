@@ -1,5 +1,6 @@
 #include "catalogue/csv_import.h"
 
+#include "catalogue/catalogue_record.h"
 #include "catalogue/csv_rows.h"
 #include "catalogue/csv_units.h"
 #include "catalogue/excerpt.h"
@@ -11,6 +12,7 @@
 #include <QStringDecoder>
 
 #include <cmath>
+#include <functional>
 #include <optional>
 
 namespace cap {
@@ -68,8 +70,9 @@ std::optional<QString> NulFault(const CsvRow& row) {
     return std::nullopt;
 }
 
-// The header's names, each a known column once; the four that every lookup needs.
-Layout ReadHeader(const CsvRow& header, QStringList& errors) {
+// The header's names, each a known column once; the four that every lookup needs. Each
+// fault goes to note, which lists as many as any row's.
+Layout ReadHeader(const CsvRow& header, const std::function<void(const QString&)>& note) {
     Layout layout;
     layout.part.fill(-1);
     layout.fieldCount = header.fields.size();
@@ -87,27 +90,23 @@ Layout ReadHeader(const CsvRow& header, QStringList& errors) {
             }
         }
         if (!slot) {
-            errors.append(
-                LineError(header.line, QCoreApplication::translate("Catalogue", "未知的列名%1。")
-                                           .arg(Quoted(header.fields.at(i)))));
+            note(LineError(header.line, QCoreApplication::translate("Catalogue", "未知的列名%1。")
+                                            .arg(Quoted(header.fields.at(i)))));
         } else if (*slot >= 0) {
-            errors.append(
-                LineError(header.line, QCoreApplication::translate("Catalogue", "列名%1重复。")
-                                           .arg(Quoted(header.fields.at(i)))));
+            note(LineError(header.line, QCoreApplication::translate("Catalogue", "列名%1重复。")
+                                            .arg(Quoted(header.fields.at(i)))));
         } else {
             *slot = int(i);
         }
     }
     for (const char* needed : {"cap", "RatedVoltage", "danwei"}) {
         if (layout.part[std::size_t(PartColumn(needed))] < 0) {
-            errors.append(
-                LineError(header.line, QCoreApplication::translate("Catalogue", "缺少列 %1。")
-                                           .arg(QLatin1String(needed))));
+            note(LineError(header.line, QCoreApplication::translate("Catalogue", "缺少列 %1。")
+                                            .arg(QLatin1String(needed))));
         }
     }
     if (layout.supplier < 0) {
-        errors.append(
-            LineError(header.line, QCoreApplication::translate("Catalogue", "缺少列 Supplier。")));
+        note(LineError(header.line, QCoreApplication::translate("Catalogue", "缺少列 Supplier。")));
     }
     return layout;
 }
@@ -204,6 +203,30 @@ ColumnValue ValueOf(int column, const QString* text, qsizetype order) {
                           : ColumnValue{{}, NotFinite(name, *text)};
 }
 
+// As many characters as a line edit of the window holds: a longer text that a chosen part
+// puts into one would be cut there without a word.
+constexpr qsizetype kMostFieldCharacters = 32'767;
+
+// A value of a column that fills a field of the window, too long for it.
+std::optional<QString> OverlongFieldText(const QStringList& texts, const Layout& layout) {
+    for (const CatalogueColumn& column : kCatalogueColumns) {
+        if (!column.field) {
+            continue;
+        }
+        const int at = qstrcmp(column.name, "Supplier") == 0
+                           ? layout.supplier
+                           : layout.part[std::size_t(PartColumn(column.name))];
+        if (at >= 0 && texts.at(at).size() > kMostFieldCharacters) {
+            return QCoreApplication::translate(
+                       "Catalogue", "%1 的值长 %2 个字符，窗口中填入它的输入框最多容纳 %3 个。")
+                .arg(QLatin1String(column.name))
+                .arg(texts.at(at).size())
+                .arg(kMostFieldCharacters);
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<ParsedRow> ReadPart(const CsvRow& row, const Layout& layout, qsizetype order,
                                   QStringList& errors) {
     if (row.fields.size() != layout.fieldCount) {
@@ -227,6 +250,10 @@ std::optional<ParsedRow> ReadPart(const CsvRow& row, const Layout& layout, qsize
             return std::nullopt;
         }
         texts.append(*text);
+    }
+    if (std::optional<QString> fault = OverlongFieldText(texts, layout)) {
+        errors.append(LineError(row.line, *fault));
+        return std::nullopt;
     }
     ParsedRow parsed;
     parsed.supplier = texts.at(layout.supplier);
@@ -256,7 +283,7 @@ public:
 
     void take(CsvRow&& row) {
         if (!m_layout) {
-            m_layout = ReadHeader(row, m_errors);
+            m_layout = ReadHeader(row, [this](const QString& error) { note(error); });
             if (std::optional<QString> fault = NulFault(row)) {
                 note(*fault);
             }
@@ -295,6 +322,9 @@ public:
             ++m_unlisted;
         }
     }
+
+    // Listed whatever the count of errors before it: a fault that ends the import.
+    void fail(const QString& error) { m_errors.append(error); }
 
     // Called once every row is in; the count of parts, or nothing when there was a fault.
     std::optional<qint64> finish() {
@@ -371,26 +401,34 @@ private:
 } // namespace
 
 ImportOutcome ImportCatalogueCsv(const QString& csvFile, const QString& target) {
-    ImportOutcome outcome;
     QFile file(csvFile);
     if (!file.open(QIODevice::ReadOnly)) {
+        ImportOutcome outcome;
         outcome.errors.append(QCoreApplication::translate("Catalogue", "无法读取 %1：%2")
                                   .arg(Excerpt(csvFile), file.errorString()));
         return outcome;
     }
-    if (file.peek(3) == "\xEF\xBB\xBF") {
-        file.skip(3);
+    return ImportCatalogueCsv(file, csvFile, target);
+}
+
+ImportOutcome ImportCatalogueCsv(QIODevice& csv, const QString& csvName, const QString& target) {
+    ImportOutcome outcome;
+    if (csv.peek(3) == "\xEF\xBB\xBF") {
+        csv.skip(3);
     }
-    Import import(csvFile, target, outcome.errors);
+    Import import(csvName, target, outcome.errors);
     const std::optional<CsvError> fault =
-        ReadCsv(file, [&](CsvRow&& row) { import.take(std::move(row)); });
-    if (!import.sawHeader() && !fault) {
-        outcome.errors.append(QCoreApplication::translate("Catalogue", "%1 是空文件，没有标题行。")
-                                  .arg(Excerpt(csvFile)));
-        return outcome;
-    }
-    if (fault) {
+        ReadCsv(csv, [&](CsvRow&& row) { import.take(std::move(row)); });
+    if (fault && fault->unreadable) {
+        // Whatever the rows before it held, the file was not read to its end.
+        import.fail(QCoreApplication::translate("Catalogue", "无法读取 %1：%2")
+                        .arg(Excerpt(csvName), fault->reason));
+    } else if (fault) {
         import.note(LineError(fault->line, fault->reason));
+    } else if (!import.sawHeader()) {
+        outcome.errors.append(QCoreApplication::translate("Catalogue", "%1 是空文件，没有标题行。")
+                                  .arg(Excerpt(csvName)));
+        return outcome;
     }
     if (const std::optional<qint64> parts = import.finish()) {
         outcome.parts = *parts;

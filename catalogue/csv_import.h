@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+class QIODevice;
+
 namespace cap {
 
 struct ImportOutcome {
@@ -18,5 +20,9 @@ struct ImportOutcome {
 };
 
 ImportOutcome ImportCatalogueCsv(const QString& csvFile, const QString& target);
+
+// The same from a device open for reading; csvName is the name the messages and the copy's
+// record give it. A failed read ends the import with the system's reason, nothing written.
+ImportOutcome ImportCatalogueCsv(QIODevice& csv, const QString& csvName, const QString& target);
 
 } // namespace cap

@@ -137,9 +137,14 @@ std::optional<CsvError> ReadCsv(QIODevice& in, const std::function<void(CsvRow&&
         }
         pending.remove(0, at);
         at = 0;
-        const QByteArray more = in.read(kReadBytes);
-        atEnd = more.isEmpty();
-        pending += more;
+        const qsizetype kept = pending.size();
+        pending.resize(kept + kReadBytes);
+        const qint64 read = in.read(pending.data() + kept, kReadBytes);
+        if (read < 0) {
+            return CsvError{.line = 0, .reason = in.errorString(), .unreadable = true};
+        }
+        pending.resize(kept + qsizetype(read));
+        atEnd = read == 0;
     }
     return parser.finish();
 }

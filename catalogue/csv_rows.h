@@ -23,14 +23,15 @@ struct CsvRow {
 
 struct CsvError {
     qsizetype line = 0;
-    QString reason; // in the language in use
+    QString reason;          // in the language in use
+    bool unreadable = false; // the device failed to read, line unknown: reason is the system's
 };
 
 // The most bytes one row may take; a longer one is refused rather than held.
 inline constexpr qsizetype kMostRowBytes = qsizetype(1) << 20;
 
 // Calls onRow with each row in order until the end of in or the first fault, which it
-// returns; rows before the fault have been given.
+// returns; rows before the fault have been given. A failed read is a fault, never an end.
 std::optional<CsvError> ReadCsv(QIODevice& in, const std::function<void(CsvRow&&)>& onRow);
 
 } // namespace cap

@@ -106,8 +106,10 @@ Statement Prepare(sqlite3* db, const std::string& text) {
     return Statement(prepared);
 }
 
-// A read transaction begun: every connection that begins one while another holds its own
-// sees the same committed rows, as a writer in place must wait for all readers to commit.
+// A read transaction begun. In the rollback-journal mode that sync and import write, every
+// connection that begins one while another holds its own sees the same committed rows: a
+// writer in place must wait for every reader to end before it commits. (In WAL mode a writer
+// in place could commit between two readers' begins; a replaced file is seen either way.)
 Database OpenForRead(const QString& file, const LocalDeadline& deadline, QString& fault) {
     Database db = Open(file, deadline, fault);
     if (db && sqlite3_exec(db.get(), "BEGIN; PRAGMA schema_version", nullptr, nullptr, nullptr) !=

@@ -79,10 +79,11 @@ HoldupProblem CheckAgeingOptions(const HoldupOptions& options) {
 
 HoldupBank AgedBank(const HoldupBank& bank, const HoldupOptions& options, double used) {
     HoldupBank aged = bank;
-    // (1 − u) + kept·u rather than 1 − loss·u: exactly 1 at u = 0 and exactly kept at u = 1.
+    // (1 − g) + kept·g rather than 1 − loss·g: exactly 1 at g = 0 and exactly kept at g = 1.
+    const double fade = FadeOf(options.fade, used);
     const double kept = 1 - options.capacitanceLossPercent / 100;
-    const double capacitanceFactor = (1 - used) + kept * used;
-    const double esrFactor = (1 - used) + options.esrFactor * used;
+    const double capacitanceFactor = (1 - fade) + kept * fade;
+    const double esrFactor = (1 - fade) + options.esrFactor * fade;
     aged.capacitance = bank.capacitance * capacitanceFactor;
     aged.cellCapacitance = bank.cellCapacitance * capacitanceFactor;
     aged.esr = bank.esr * esrFactor;
@@ -131,8 +132,7 @@ HoldupResult AnalyseHoldup(const HoldupInputs& inputs) {
         AddRequirement(result, *options.requiredTime, options.currentLimit);
     }
     if (options.thermalResistance) {
-        result.selfHeating = CellSelfHeating(inputs.window, result.bank, start,
-                                             *options.thermalResistance, options.voltageLifeFactor);
+        result.selfHeating = CellSelfHeating(inputs.window, result.bank, start, options);
     }
     return result;
 }

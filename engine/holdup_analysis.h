@@ -9,6 +9,7 @@
 #include "engine/end_of_life.h"
 #include "engine/holdup_bank.h"
 #include "engine/holdup_discharge.h"
+#include "engine/holdup_life_wear.h"
 
 #include <cstdint>
 #include <optional>
@@ -26,8 +27,9 @@ struct HoldupOptions {
     double esrFactor = kDefaultEsrFactor;                           // at end of life
     std::optional<double> thermalResistance;                        // °C/W of one cell
     double voltageLifeFactor =
-        kDefaultVoltageLifeFactor;      // per 0.1 V below the rated cell voltage; 1 for none
+        kDefaultVoltageLifeFactor;      // per 0.1 V below the rated voltage, its inverse above
     std::optional<double> currentLimit; // A, the converter's input current limit
+    Fade fade = Fade::Linear; // how the bank fades to its end of life
 };
 
 struct HoldupInputs {
@@ -38,10 +40,12 @@ struct HoldupInputs {
 // Why there is no analysis: HoldupProblem (holdup_bank.h), which forming the bank shares.
 
 struct SelfHeating {
-    double temperatureRise = 0;    // K
-    double voltageFactor = 1;      // the life factor for working below the rated voltage
-    double life = 0;               // h, at the heated cell temperature
-    bool overRatedVoltage = false; // the cell's share of the start voltage is above its rating
+    double temperatureRise = 0;          // K, of the new cell
+    double temperatureRiseEndOfLife = 0; // K, of the cell at its end-of-life ESR
+    double voltageFactor = 1;            // the life factor for the cell's voltage
+    double life = 0;                     // h, with the heating following the ageing ESR
+    bool overRatedVoltage = false;     // the cell's share of the start voltage is above its rating
+    bool overRatedTemperature = false; // the cell at end of life is above its rated temperature
 };
 
 // A value that overflows at extreme inputs (a start of 1e160 V squared) stays infinite or NaN
@@ -74,8 +78,8 @@ HoldupResult AnalyseHoldup(const HoldupInputs& inputs);
 // The options that do not concern the load: end-of-life criteria and thermal data.
 HoldupProblem CheckAgeingOptions(const HoldupOptions& options);
 
-// The bank after the fraction `used` of its life: its capacitance falls and its ESR rises in
-// proportion, to the end-of-life criteria at used = 1.
+// The bank at wear `used`: its capacitance falls and its ESR rises by the fade of the wear,
+// to the end-of-life criteria at used = 1.
 HoldupBank AgedBank(const HoldupBank& bank, const HoldupOptions& options, double used);
 
 // What a bank must do: carry the input power from the start voltage (internal) for the
@@ -97,10 +101,10 @@ std::int64_t StringsNeeded(const HoldupBank& bank, const HoldupDemand& demand);
 // kMaxCapacitanceScale does not.
 double CapacitanceScaleNeeded(const HoldupBank& bank, const HoldupDemand& demand);
 
-// The cell's temperature rise at its rms current and the life at the heated temperature,
-// with the voltage factor for a cell share start/S of the start voltage.
+// The cell's temperature rise at its rms current and its life, the heating following the
+// ageing ESR, with the voltage factor for a cell share start/S of the start voltage.
 SelfHeating CellSelfHeating(const MainWindowValues& window, const HoldupBank& bank, double start,
-                            double thermalResistance, double voltageLifeFactor);
+                            const HoldupOptions& options);
 
 // What one cell works in: the air around it, the voltage across it, the current through it.
 struct CellConditions {
@@ -112,10 +116,10 @@ struct CellConditions {
 // CellSelfHeating under given conditions: the main window gives the base life, the rated
 // temperature, and with the bank the cell's ESR and rated voltage.
 SelfHeating HeatedCellLife(const MainWindowValues& window, const HoldupBank& bank,
-                           const CellConditions& conditions, double thermalResistance,
-                           double voltageLifeFactor);
+                           const CellConditions& conditions, const HoldupOptions& options);
 
-// The life's factor per 0.1 V that a cell works below its rated voltage; 1 at or above it.
-double VoltageLifeFactor(double factorPerTenthVolt, double ratedVoltage, double workingVoltage);
+// The bank's cell as its wear rule sees it; without a thermal resistance, no self-heating.
+WearCell WearCellOf(const MainWindowValues& window, const HoldupBank& bank,
+                    const HoldupOptions& options);
 
 } // namespace cap

@@ -1,40 +1,45 @@
 #include "engine/holdup_analysis.h"
 
-#include <cmath>
-
 namespace cap {
 
-double VoltageLifeFactor(double factorPerTenthVolt, double ratedVoltage, double workingVoltage) {
-    if (!(workingVoltage < ratedVoltage)) {
-        return 1;
-    }
-    return std::pow(factorPerTenthVolt, (ratedVoltage - workingVoltage) / 0.1);
+WearCell WearCellOf(const MainWindowValues& window, const HoldupBank& bank,
+                    const HoldupOptions& options) {
+    WearCell cell;
+    cell.baseLife = window.baseLife;
+    cell.ratedTemperature = window.ratedTemperature;
+    cell.ratedVoltage = bank.cellRatedVoltage;
+    cell.esr = bank.cellEsr;
+    cell.esrFactor = options.esrFactor;
+    cell.thermalResistance = options.thermalResistance.value_or(0);
+    cell.voltageLifeFactor = options.voltageLifeFactor;
+    cell.fade = options.fade;
+    return cell;
 }
 
-// The life doubles per 10 °C below the rated temperature, as in the main window's estimate,
-// and grows by the factor per 0.1 V that the cell works below its rated voltage. Above the
-// rated voltage no factor is assumed; the result only says that the cell is over it.
+// The life doubles per 10 °C below the rated temperature and changes by the factor per
+// 0.1 V that the cell works below (or above) its rated voltage; the heating grows with the
+// ESR as the cell ages, so the life is the wear rule's over the whole wear.
 SelfHeating HeatedCellLife(const MainWindowValues& window, const HoldupBank& bank,
-                           const CellConditions& conditions, double thermalResistance,
-                           double voltageLifeFactor) {
+                           const CellConditions& conditions, const HoldupOptions& options) {
+    const WearCell cell = WearCellOf(window, bank, options);
+    const WearCondition condition{1, conditions.ambientTemperature, conditions.cellVoltage,
+                                  conditions.rmsCurrent};
     SelfHeating heating;
-    const double current = conditions.rmsCurrent;
-    heating.temperatureRise = current * current * bank.cellEsr * thermalResistance;
-    const double cellVoltage = conditions.cellVoltage;
-    heating.overRatedVoltage = cellVoltage > bank.cellRatedVoltage;
+    heating.temperatureRise = WearTemperature(cell, condition, 0) - condition.ambient;
+    heating.temperatureRiseEndOfLife = WearTemperature(cell, condition, 1) - condition.ambient;
+    heating.overRatedVoltage = condition.cellVoltage > cell.ratedVoltage;
+    heating.overRatedTemperature =
+        condition.ambient + heating.temperatureRiseEndOfLife > cell.ratedTemperature;
     heating.voltageFactor =
-        VoltageLifeFactor(voltageLifeFactor, bank.cellRatedVoltage, cellVoltage);
-    const double heated = conditions.ambientTemperature + heating.temperatureRise;
-    heating.life = window.baseLife * std::pow(2.0, (window.ratedTemperature - heated) / 10) *
-                   heating.voltageFactor;
+        VoltageLifeFactor(cell.voltageLifeFactor, cell.ratedVoltage, condition.cellVoltage);
+    heating.life = WearHours(cell, std::span(&condition, 1), 0, 1);
     return heating;
 }
 
 SelfHeating CellSelfHeating(const MainWindowValues& window, const HoldupBank& bank, double start,
-                            double thermalResistance, double voltageLifeFactor) {
-    return HeatedCellLife(window, bank,
-                          {window.ambientTemperature, start / bank.series, window.rmsCurrent},
-                          thermalResistance, voltageLifeFactor);
+                            const HoldupOptions& options) {
+    return HeatedCellLife(
+        window, bank, {window.ambientTemperature, start / bank.series, window.rmsCurrent}, options);
 }
 
 } // namespace cap

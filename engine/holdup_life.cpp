@@ -29,7 +29,7 @@ ProfileRow MainWindowRow(const MainWindowValues& window, const HoldupBank& bank,
 }
 
 // NaN fails every range test, as a non-number must.
-ProfileProblem CheckRow(const ProfileRow& row) {
+ProfileProblem CheckRow(const ProfileRow& row, bool heated) {
     if (!(row.sharePercent > 0)) {
         return ProfileProblem::ShareNotPositive;
     }
@@ -38,6 +38,10 @@ ProfileProblem CheckRow(const ProfileRow& row) {
     }
     if (!(row.rmsCurrent >= 0)) {
         return ProfileProblem::NegativeCurrent;
+    }
+    // A current that heats nothing would be silently ignored.
+    if (row.rmsCurrent > 0 && !heated) {
+        return ProfileProblem::CurrentWithoutThermalResistance;
     }
     return ProfileProblem::None;
 }
@@ -55,12 +59,12 @@ std::optional<HoldupResult> HoldupOf(const LifeInputs& inputs) {
 }
 
 // The rows as given, before any life: a row out of range, then shares that miss 100.
-void CheckProfile(LifeResult& result) {
+void CheckProfile(LifeResult& result, bool heated) {
     double shares = 0;
     int number = 0;
     for (const ProfileRow& row : result.profile) {
         ++number;
-        const ProfileProblem problem = CheckRow(row);
+        const ProfileProblem problem = CheckRow(row, heated);
         if (problem != ProfileProblem::None) {
             result = Failed(problem, number);
             return;
@@ -72,33 +76,39 @@ void CheckProfile(LifeResult& result) {
     }
 }
 
-// The rows' lives and the combined one; sets the profile problem where there is one.
+WearCondition ConditionOf(const ProfileRow& row) {
+    return {row.sharePercent / 100, row.ambientTemperature, row.cellVoltage, row.rmsCurrent};
+}
+
+RowLife RowLifeOf(const WearCell& cell, const WearCondition& condition) {
+    WearCondition alone = condition;
+    alone.share = 1;
+    RowLife row;
+    row.cellTemperature = WearTemperature(cell, alone, 0);
+    row.cellTemperatureEndOfLife = WearTemperature(cell, alone, 1);
+    row.life = WearHours(cell, std::span(&alone, 1), 0, 1);
+    row.overRatedVoltage = alone.cellVoltage > cell.ratedVoltage;
+    row.overRatedTemperature = row.cellTemperatureEndOfLife > cell.ratedTemperature;
+    return row;
+}
+
+// The rows' lives and the combined one; sets the profile problem where there is one. A life
+// beyond the range of doubles is kept as infinity: it is long, not missing.
 void AddRowLives(const LifeInputs& inputs, LifeResult& result) {
-    const double thermalResistance = inputs.options.thermalResistance.value_or(0);
+    result.cell = WearCellOf(inputs.window, result.bank, inputs.options);
     int number = 0;
-    for (const ProfileRow& row : result.profile) {
+    for (const ProfileRow& profileRow : result.profile) {
         ++number;
-        const SelfHeating heating = HeatedCellLife(
-            inputs.window, result.bank, {row.ambientTemperature, row.cellVoltage, row.rmsCurrent},
-            thermalResistance, inputs.options.voltageLifeFactor);
-        if (!(heating.life > 0)) {
+        const WearCondition condition = ConditionOf(profileRow);
+        const RowLife row = RowLifeOf(result.cell, condition);
+        if (!(row.life > 0)) {
             result = Failed(ProfileProblem::NoLife, number);
             return;
         }
-        result.rows.push_back({row.ambientTemperature + heating.temperatureRise, heating.life,
-                               heating.overRatedVoltage});
+        result.conditions.push_back(condition);
+        result.rows.push_back(row);
     }
-    // 1/Σ(share/life) as the shortest life over Σ(share·shortest/life): the same wear, with
-    // each ratio at most 1, and one row's life exactly that row's.
-    double shortest = result.rows.front().life;
-    for (const RowLife& row : result.rows) {
-        shortest = std::min(shortest, row.life);
-    }
-    double wear = 0; // in lives of the shortest row per hour of service
-    for (std::size_t i = 0; i < result.rows.size(); ++i) {
-        wear += result.profile[i].sharePercent / 100 * (shortest / result.rows[i].life);
-    }
-    result.life = FiniteOrZero(shortest / wear);
+    result.life = WearHours(result.cell, result.conditions, 0, 1);
     if (!(result.life > 0)) {
         result = Failed(ProfileProblem::NoLife, 0);
         return;
@@ -113,12 +123,17 @@ double LifeResult::years() const {
 }
 
 bool LifeResult::overRatedVoltage() const {
-    for (const RowLife& row : rows) {
-        if (row.overRatedVoltage) {
-            return true;
-        }
-    }
-    return false;
+    return std::any_of(rows.begin(), rows.end(),
+                       [](const RowLife& row) { return row.overRatedVoltage; });
+}
+
+bool LifeResult::overRatedTemperature() const {
+    return std::any_of(rows.begin(), rows.end(),
+                       [](const RowLife& row) { return row.overRatedTemperature; });
+}
+
+bool LifeResult::lifeBeyondRange() const {
+    return std::isinf(life);
 }
 
 LifeResult AnalyseLife(const LifeInputs& inputs) {
@@ -129,6 +144,10 @@ LifeResult AnalyseLife(const LifeInputs& inputs) {
     const std::optional<double> required = inputs.options.requiredTime;
     if (inputs.withHoldup && required && !(*required >= 0)) {
         return Failed(HoldupProblem::NegativeTime);
+    }
+    const std::optional<double> service = inputs.requiredServiceLife;
+    if (service && !(*service > 0)) {
+        return Failed(ProfileProblem::ServiceLifeNotPositive, 0);
     }
     LifeResult result;
     result.holdup = HoldupOf(inputs);
@@ -144,12 +163,15 @@ LifeResult AnalyseLife(const LifeInputs& inputs) {
     if (result.profile.empty()) {
         result.profile.push_back(MainWindowRow(inputs.window, formed.bank, inputs.options));
     }
-    CheckProfile(result);
+    CheckProfile(result, inputs.options.thermalResistance.has_value());
     if (result.ok()) {
         AddRowLives(inputs, result);
     }
     if (result.ok() && result.holdup && required) {
         result.requirement = FindRequirement(result, inputs.options, *required);
+    }
+    if (result.ok() && service) {
+        result.serviceLifeMet = result.life >= *service;
     }
     return result;
 }

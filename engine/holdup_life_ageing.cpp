@@ -38,6 +38,7 @@ LifeRequirement FindRequirement(const LifeResult& result, const HoldupOptions& o
     }
     if (Meets(holdup.endOfLife, requiredTime)) {
         requirement.metThroughLife = true;
+        requirement.metUntilWear = 1;
         requirement.metUntil = result.life;
         return requirement;
     }
@@ -51,21 +52,28 @@ LifeRequirement FindRequirement(const LifeResult& result, const HoldupOptions& o
             failed = middle;
         }
     }
-    requirement.metUntil = met * result.life;
+    requirement.metUntilWear = met;
+    requirement.metUntil = WearHours(result.cell, result.conditions, 0, met);
     return requirement;
 }
 
+// Each point's hours add the stretch of wear since the point before, so that the heated
+// rule integrates every stretch once.
 void SampleLifeCurve(const LifeResult& result, const HoldupOptions& options, int points,
                      std::vector<LifePoint>& curve) {
     curve.clear();
-    if (!result.ok() || !result.holdup) {
+    if (!result.ok() || !result.holdup || result.lifeBeyondRange()) {
         return;
     }
     points = std::max(points, 2);
-    const double years = result.years();
+    double hours = 0;
+    double before = 0;
     for (int i = 0; i < points; ++i) {
         const double used = static_cast<double>(i) / static_cast<double>(points - 1);
-        curve.push_back({years * used, HoldupTimeAfter(result, options, used)});
+        hours += WearHours(result.cell, result.conditions, before, used);
+        before = used;
+        const double years = i == points - 1 ? result.years() : hours / kHoursPerYear;
+        curve.push_back({years, HoldupTimeAfter(result, options, used)});
     }
 }
 

@@ -94,6 +94,7 @@ HoldupValue HeatedLife(const HoldupResult& r) {
     }
     HoldupValue value = Number(r.selfHeating->life);
     value.overRatedVoltage = r.selfHeating->overRatedVoltage;
+    value.overRatedTemperature = r.selfHeating->overRatedTemperature;
     return value;
 }
 

@@ -25,16 +25,16 @@ inline constexpr const char* kHoldupContext = "FormHoldup";
 // Why a row shows no number. Every row that cannot be computed has one of its own.
 enum class HoldupReason {
     None,
-    NotComputed,          // the analysis has a problem (HoldupProblem) and no result at all
-    StartNotAboveCutoff,  // the start voltage is not above the cut-off
-    PowerAboveMaximum,    // the load needs more than the bank gives at its start
-    NoUpperLimit,         // the maximum power of a bank without ESR
-    NoRequiredTime,       // the requirement's rows without a required time
-    NoThermalResistance,  // the self-heating's rows without a thermal resistance
-    CurrentAtLimit,       // the converter's input current is at its limit from the start
-    CapacitanceTooLarge,  // not even kMaxCapacitanceScale times the capacitance holds the time
-    TooManyStrings,       // not even kMaxStrings strings hold the required time
-    OutOfRange,           // the value lies outside the range of doubles
+    NotComputed,         // the analysis has a problem (HoldupProblem) and no result at all
+    StartNotAboveCutoff, // the start voltage is not above the cut-off
+    PowerAboveMaximum,   // the load needs more than the bank gives at its start
+    NoUpperLimit,        // the maximum power of a bank without ESR
+    NoRequiredTime,      // the requirement's rows without a required time
+    NoThermalResistance, // the self-heating's rows without a thermal resistance
+    CurrentAtLimit,      // the converter's input current is at its limit from the start
+    CapacitanceTooLarge, // not even kMaxCapacitanceScale times the capacitance holds the time
+    TooManyStrings,      // not even kMaxStrings strings hold the required time
+    OutOfRange,          // the value lies outside the range of doubles
 };
 
 enum class HoldupValueKind {
@@ -47,8 +47,9 @@ enum class HoldupValueKind {
 struct HoldupValue {
     HoldupReason reason = HoldupReason::None; // not None: no number, and why
     double number = 0;
-    HoldupEnd end = HoldupEnd::None; // for End rows
-    bool overRatedVoltage = false;   // the heated life of a cell above its rated voltage
+    HoldupEnd end = HoldupEnd::None;   // for End rows
+    bool overRatedVoltage = false;     // the heated life of a cell above its rated voltage
+    bool overRatedTemperature = false; // the heated cell above its rated temperature at end of life
 };
 
 enum class HoldupGroup { Bank, Energy, Holdup, Requirement, Heating };

@@ -4,6 +4,7 @@
 #include "engine/selection_sizing.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace cap {
@@ -39,7 +40,30 @@ struct ChunkOutcome {
     std::vector<Candidate> candidates; // ranked, at most `limit`
     std::size_t listed = 0;
     std::size_t skipped = 0;
+    std::size_t tooManySeries = 0;
+    std::size_t lifeTooShort = 0;
+    std::size_t holdupNotMet = 0;
 };
+
+void Count(Fit fit, ChunkOutcome& outcome) {
+    switch (fit) {
+    case Fit::Skipped:
+        ++outcome.skipped;
+        break;
+    case Fit::TooManySeries:
+        ++outcome.tooManySeries;
+        break;
+    case Fit::LifeTooShort:
+        ++outcome.lifeTooShort;
+        break;
+    case Fit::HoldupNotMet:
+        ++outcome.holdupNotMet;
+        break;
+    case Fit::Listed:
+        ++outcome.listed;
+        break;
+    }
+}
 
 class Rank {
 public:
@@ -101,10 +125,8 @@ ChunkOutcome SizeChunk(std::span<const PreparedPart> cells, const Sizing& sizing
     outcome.candidates.reserve(cutAt);
     for (const PreparedPart& cell : cells) {
         const SizedPart sized = SizePart(cell, sizing);
-        if (sized.fit == Fit::Skipped) {
-            ++outcome.skipped;
-        } else if (sized.fit == Fit::Listed) {
-            ++outcome.listed;
+        Count(sized.fit, outcome);
+        if (sized.fit == Fit::Listed) {
             outcome.candidates.push_back(CandidateOf(cell, sized));
             if (outcome.candidates.size() == cutAt) {
                 KeepFirst(outcome.candidates, limit, rank);
@@ -163,9 +185,13 @@ SelectionResult SelectParts(const PreparedParts& prepared, const SelectionRequir
         outcomes[chunk] =
             SizeChunk(cells.subspan(begin, end - begin), sizing, requirement.limit, rank);
     });
+    result.volumeUnknown = prepared.volumeUnknown;
     for (const ChunkOutcome& outcome : outcomes) {
         result.listed += outcome.listed;
         result.skipped += outcome.skipped;
+        result.tooManySeries += outcome.tooManySeries;
+        result.lifeTooShort += outcome.lifeTooShort;
+        result.holdupNotMet += outcome.holdupNotMet;
     }
     const std::vector<Candidate> first = MergedFirst(outcomes, requirement.limit, rank);
     result.rows.resize(first.size());
@@ -176,6 +202,21 @@ SelectionResult SelectParts(const PreparedParts& prepared, const SelectionRequir
                  }
              });
     return result;
+}
+
+std::optional<SelectionSuggestion> SuggestChange(const PreparedParts& prepared,
+                                                 const SelectionRequirement& requirement,
+                                                 unsigned threads) {
+    SelectionRequirement changed = requirement;
+    changed.limit = 1;
+    for (double derating = std::ceil(requirement.deratingPercent) - 1; derating >= 1; --derating) {
+        changed.deratingPercent = derating;
+        const SelectionResult result = SelectParts(prepared, changed, threads);
+        if (result.listed > 0) {
+            return SelectionSuggestion{derating, result.rows.front().series, result.listed};
+        }
+    }
+    return std::nullopt;
 }
 
 SelectionResult SelectParts(std::span<const CataloguePart> parts,

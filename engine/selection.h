@@ -6,6 +6,7 @@
 
 #include "engine/end_of_life.h"
 #include "engine/holdup_discharge.h"
+#include "engine/holdup_life_wear.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -58,6 +59,7 @@ struct SelectionRequirement {
     std::optional<double> ambientTemperature;             // °C; together with requiredLife
     std::optional<double> requiredLife;                   // h
     double voltageLifeFactor = kDefaultVoltageLifeFactor; // per 0.1 V below the rated cell voltage
+    Fade fade = Fade::Linear; // of the bank towards its end of life
     SelectionSort sort = SelectionSort::Cells;
     std::size_t limit = 20; // rows of the rank in the result
 };
@@ -113,6 +115,19 @@ struct SelectionResult {
     std::size_t skipped = 0;                           // parts whose values cannot be sized
     std::size_t listed = 0; // parts that meet the requirement; rows holds the first `limit`
     std::vector<SelectionRow> rows;
+    // The parts that each limit ruled out, and those whose size gives no volume.
+    std::size_t tooManySeries = 0; // more cells in series than any bank holds
+    std::size_t lifeTooShort = 0;  // the life below the required one
+    std::size_t holdupNotMet = 0;  // not even kMaxSelectionStrings strings hold up
+    std::size_t volumeUnknown = 0;
+};
+
+// The smallest change of the requirement that lists parts: a lower derating, in steps of
+// 1 %, which brings more cells in series (a lower cell voltage lives longer).
+struct SelectionSuggestion {
+    double deratingPercent = 0;
+    std::int64_t series = 0; // of the first part it lists
+    std::size_t listed = 0;
 };
 
 // A part's values as numbers, worked out once for every requirement.
@@ -132,6 +147,7 @@ struct PreparedParts {
     std::span<const CataloguePart> parts; // the parts as given; they must outlive this
     std::vector<PreparedPart> valid;      // in the parts' order
     std::size_t skipped = 0;              // not approved, or a value that cannot be sized
+    std::size_t volumeUnknown = 0;        // valid parts whose size gives no volume
 };
 
 // threads: 0 for as many as the machine has, 1 for the calling thread alone.
@@ -153,10 +169,19 @@ SelectionResult SelectParts(const PreparedParts& prepared, const SelectionRequir
 SelectionResult SelectParts(std::span<const CataloguePart> parts,
                             const SelectionRequirement& requirement, unsigned threads = 0);
 
+// For a requirement that lists nothing: the highest derating below the requirement's, in
+// whole percent down to 1 %, that lists parts; none where none does.
+std::optional<SelectionSuggestion> SuggestChange(const PreparedParts& prepared,
+                                                 const SelectionRequirement& requirement,
+                                                 unsigned threads = 0);
+
 // A text that is wholly a number in decimal or E notation, blanks around it allowed.
 std::optional<double> WhollyNumber(std::string_view text);
 
-// π/4·D²·L of a "D x L" size in mm (x, X, × or *, blanks allowed), in litres.
+// The volume in litres of a size as catalogues write it: a cylinder's diameter × length
+// (π/4·D²·L: "22x45", "Φ22×45", "φ22x45mm", "D22xL45") or a box's three sides
+// ("54x29x20"), parted by x, X, × or *, blanks allowed, in millimetres unless a unit (mm, cm,
+// m) is written after a number; a side without one takes the last written.
 std::optional<double> CellVolume(std::string_view size);
 
 } // namespace cap

@@ -67,7 +67,7 @@ constexpr std::array kOptions{
                                {"H", "h", "the required life at --ambient (with --ambient)"}),
     Plain<&R::voltageLifeFactor>(
         "volt-factor", false,
-        {"K", "", "the life's factor per 0.1 V below the rated cell voltage"}),
+        {"K", "", "the life's factor per 0.1 V below the rated cell voltage (its inverse above)"}),
 };
 
 } // namespace

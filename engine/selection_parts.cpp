@@ -4,9 +4,13 @@
 #include "engine/parallel_chunks.h"
 #include "engine/selection.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
+#include <cmath>
 #include <numbers>
 #include <system_error>
+#include <vector>
 
 namespace cap {
 namespace {
@@ -85,7 +89,12 @@ std::optional<double> NumberValue(std::string_view number) {
     return value;
 }
 
-// The separator of "D x L" at the start of the text: its length, or 0.
+std::optional<double> PositiveNumber(std::string_view text) {
+    const std::optional<double> value = WhollyNumber(text);
+    return value && *value > 0 ? value : std::nullopt;
+}
+
+// The separator between two sides at the start of the text: its length, or 0.
 std::size_t SeparatorLength(std::string_view text) {
     if (text.starts_with('x') || text.starts_with('X') || text.starts_with('*')) {
         return 1;
@@ -94,9 +103,64 @@ std::size_t SeparatorLength(std::string_view text) {
     return text.starts_with(kTimes) ? kTimes.size() : 0;
 }
 
-std::optional<double> PositiveNumber(std::string_view text) {
-    const std::optional<double> value = WhollyNumber(text);
-    return value && *value > 0 ? value : std::nullopt;
+// The diameter's signs before its number (Φ, φ, ϕ, Ø, ø, D) and a side's letter (L, H, W).
+std::string_view WithoutSideMark(std::string_view text) {
+    for (const std::string_view mark : {"\u03a6", "\u03c6", "\u03d5", "\u00d8", "\u00f8", "D", "d",
+                                        "L", "l", "H", "h", "W", "w"}) {
+        if (text.starts_with(mark)) {
+            return Trimmed(text.substr(mark.size()));
+        }
+    }
+    return text;
+}
+
+struct LengthUnit {
+    std::string_view name;
+    double millimetres;
+};
+
+// Longest first, so that "mm" is not read as "m".
+constexpr std::array kLengthUnits{LengthUnit{"mm", 1}, LengthUnit{"cm", 10}, LengthUnit{"m", 1000}};
+
+// The unit at the start of the text, taken off it.
+std::optional<double> TakeUnit(std::string_view& text) {
+    for (const LengthUnit& unit : kLengthUnits) {
+        if (text.starts_with(unit.name)) {
+            text = Trimmed(text.substr(unit.name.size()));
+            return unit.millimetres;
+        }
+    }
+    return std::nullopt;
+}
+
+struct Side {
+    double length = 0;
+    std::optional<double> unit; // mm per unit, where one is written after the number
+};
+
+// Two or three sides, each a positive number, parted by separators; none for another text.
+std::optional<std::vector<Side>> SidesOf(std::string_view text) {
+    std::vector<Side> sides;
+    while (true) {
+        text = WithoutSideMark(Trimmed(text));
+        const std::size_t length = NumberLength(text);
+        const std::optional<double> value =
+            length == 0 ? std::nullopt : PositiveNumber(text.substr(0, length));
+        if (!value || sides.size() == 3) {
+            return std::nullopt;
+        }
+        text = Trimmed(text.substr(length));
+        sides.push_back({*value, TakeUnit(text)});
+        const std::size_t separator = SeparatorLength(text);
+        if (separator == 0) {
+            break;
+        }
+        text.remove_prefix(separator);
+    }
+    if (!text.empty() || sides.size() < 2) {
+        return std::nullopt;
+    }
+    return sides;
 }
 
 // The part's values as numbers; false when it is not approved or cannot be sized.
@@ -134,24 +198,25 @@ std::optional<double> WhollyNumber(std::string_view text) {
     return NumberValue(text);
 }
 
+// A side without its own unit takes the last one written (as in "22x45 mm"), else mm.
 std::optional<double> CellVolume(std::string_view size) {
-    size = Trimmed(size);
-    const std::size_t diameterLength = NumberLength(size);
-    if (diameterLength == 0) {
+    const std::optional<std::vector<Side>> sides = SidesOf(size);
+    if (!sides) {
         return std::nullopt;
     }
-    const std::optional<double> diameter = PositiveNumber(size.substr(0, diameterLength));
-    std::string_view rest = Trimmed(size.substr(diameterLength));
-    const std::size_t separator = SeparatorLength(rest);
-    if (!diameter || separator == 0) {
-        return std::nullopt;
+    double lastUnit = 1;
+    for (const Side& side : *sides) {
+        lastUnit = side.unit.value_or(lastUnit);
     }
-    const std::optional<double> length = PositiveNumber(rest.substr(separator));
-    if (!length) {
-        return std::nullopt;
+    std::vector<double> millimetres;
+    for (const Side& side : *sides) {
+        millimetres.push_back(side.length * side.unit.value_or(lastUnit));
     }
-    const double volume = std::numbers::pi / 4 * *diameter * *diameter * *length;
-    return volume / kCubicMillimetresPerLitre;
+    const double volume =
+        millimetres.size() == 2
+            ? std::numbers::pi / 4 * millimetres[0] * millimetres[0] * millimetres[1]
+            : millimetres[0] * millimetres[1] * millimetres[2];
+    return std::isfinite(volume) ? std::optional(volume / kCubicMillimetresPerLitre) : std::nullopt;
 }
 
 // The chunks are read on threads, each into its own list, and joined in the parts' order.
@@ -188,6 +253,9 @@ PreparedParts PreparedFrom(std::span<const CataloguePart> parts, std::vector<Pre
     prepared.parts = parts;
     prepared.valid = std::move(valid);
     prepared.skipped = parts.size() - prepared.valid.size();
+    prepared.volumeUnknown = static_cast<std::size_t>(
+        std::count_if(prepared.valid.begin(), prepared.valid.end(),
+                      [](const PreparedPart& cell) { return !cell.cellVolume; }));
     return prepared;
 }
 

@@ -1,7 +1,7 @@
 #include "engine/selection_sizing.h"
 
 #include "engine/formulas.h"
-#include "engine/holdup_analysis.h"
+#include "engine/holdup_life_wear.h"
 #include "engine/smallest_count.h"
 
 #include <algorithm>
@@ -60,16 +60,22 @@ std::int64_t StringsOf(const PreparedPart& cell, const Sizing& sizing, double se
     return SmallestHoldingCount(kMaxSelectionStrings, guess, sizing.requiredTime, timeOf);
 }
 
-// Lo·2^((To − Ta)/10) times the factor for the cell's share of the bus voltage.
+// The wear rule's life of the cell at the ambient temperature and its share of the bus
+// voltage. The requirement carries no ripple current, so the cell does not heat itself.
 std::optional<double> LifeOf(const PreparedPart& cell, const Sizing& sizing, double series) {
     if (!sizing.ambientTemperature) {
         return std::nullopt;
     }
-    const double temperatureFactor =
-        std::pow(2.0, (*cell.ratedTemperature - *sizing.ambientTemperature) / 10);
-    return *cell.baseLife * temperatureFactor *
-           VoltageLifeFactor(sizing.voltageLifeFactor, cell.ratedVoltage,
-                             sizing.busVoltage / series);
+    WearCell wear;
+    wear.baseLife = *cell.baseLife;
+    wear.ratedTemperature = *cell.ratedTemperature;
+    wear.ratedVoltage = cell.ratedVoltage;
+    wear.esr = cell.esr;
+    wear.esrFactor = sizing.esrFactor;
+    wear.voltageLifeFactor = sizing.voltageLifeFactor;
+    wear.fade = sizing.fade;
+    const WearCondition condition{1, *sizing.ambientTemperature, sizing.busVoltage / series, 0};
+    return WearHours(wear, std::span(&condition, 1), 0, 1);
 }
 
 } // namespace
@@ -89,6 +95,7 @@ Sizing SizingOf(const SelectionRequirement& requirement) {
     sizing.ambientTemperature = requirement.ambientTemperature;
     sizing.requiredLife = requirement.requiredLife.value_or(0);
     sizing.voltageLifeFactor = requirement.voltageLifeFactor;
+    sizing.fade = requirement.fade;
     return sizing;
 }
 
@@ -110,10 +117,12 @@ SizedPart SizePart(const PreparedPart& cell, const Sizing& sizing) {
     }
     const double series = SeriesOf(cell, sizing);
     if (!(series <= kMaxSeries)) {
+        sized.fit = Fit::TooManySeries;
         return sized;
     }
     sized.life = LifeOf(cell, sizing, series);
     if (sized.life && !(*sized.life >= sizing.requiredLife)) {
+        sized.fit = Fit::LifeTooShort;
         return sized;
     }
     sized.parallel = StringsOf(cell, sizing, series);

@@ -2,6 +2,7 @@
 // One part sized for a requirement: its counts, and the figures of its row. Not part of the
 // engine's interface.
 
+#include "engine/holdup_life_wear.h"
 #include "engine/selection.h"
 
 #include <cstdint>
@@ -23,18 +24,21 @@ struct Sizing {
     std::optional<double> ambientTemperature;
     double requiredLife = 0;
     double voltageLifeFactor = kDefaultVoltageLifeFactor;
+    Fade fade = Fade::Linear;
 };
 
 Sizing SizingOf(const SelectionRequirement& requirement);
 
 enum class Fit {
     Listed,
-    NotListed, // no count of strings holds up, or the life is too short
-    Skipped,   // the life is asked for and the part has no lo or to
+    TooManySeries, // the bus voltage needs more cells in series than any bank holds
+    LifeTooShort,  // the life at the ambient temperature is below the required one
+    HoldupNotMet,  // no count of strings up to kMaxSelectionStrings holds up
+    Skipped,       // the life is asked for and the part has no lo or to
 };
 
 struct SizedPart {
-    Fit fit = Fit::NotListed;
+    Fit fit = Fit::HoldupNotMet;
     std::int64_t series = 0;
     std::int64_t parallel = 0;
     std::optional<double> volume; // L, the bank's

@@ -33,9 +33,25 @@ QString VerdictText(const TimeVerdict& verdict) {
         .arg(word, MarginText(*verdict.marginPercent));
 }
 
+// A hold-up that ends at the maximum-power point meets the time, but there the bank loses as
+// much power in its ESR as it delivers, at half its internal voltage: most converters have
+// stopped at their undervoltage lockout before.
+QString MaximumPowerWarning() {
+    return Tr(QT_TRANSLATE_NOOP("FormHoldup",
+                                "；止于最大功率点：一半功率耗于内阻，通常已低于变换器欠压锁定"));
+}
+
+QString OverTemperatureWarning() {
+    return Tr(QT_TRANSLATE_NOOP("FormHoldup", "；寿命末期单体温度高于额定温度"));
+}
+
 VerdictLine LineOf(const Discharge& discharge, double requiredTime) {
     const TimeVerdict verdict = VerdictFor(discharge, requiredTime);
-    return {VerdictText(verdict), verdict.meets};
+    QString words = VerdictText(verdict);
+    if (verdict.meets && discharge.end == HoldupEnd::Power) {
+        words += MaximumPowerWarning();
+    }
+    return {words, verdict.meets};
 }
 
 } // namespace
@@ -48,9 +64,14 @@ HoldupVerdictWords VerdictWordsOf(const HoldupResult& result, std::optional<doub
                                std::nullopt};
         return {Tr(QT_TRANSLATE_NOOP("FormHoldup", "所需备电时间")), none, none};
     }
-    return {Tr(QT_TRANSLATE_NOOP("FormHoldup", "所需备电时间 %1 s"))
-                .arg(QString::fromStdString(SignificantText(*requiredTime, kMarginDigits))),
-            LineOf(result.beginOfLife, *requiredTime), LineOf(result.endOfLife, *requiredTime)};
+    HoldupVerdictWords words{
+        Tr(QT_TRANSLATE_NOOP("FormHoldup", "所需备电时间 %1 s"))
+            .arg(QString::fromStdString(SignificantText(*requiredTime, kMarginDigits))),
+        LineOf(result.beginOfLife, *requiredTime), LineOf(result.endOfLife, *requiredTime)};
+    if (result.selfHeating && result.selfHeating->overRatedTemperature) {
+        words.endOfLife.words += OverTemperatureWarning();
+    }
+    return words;
 }
 
 QColor VerdictColour(bool meets) {

@@ -123,7 +123,11 @@ HoldupShown HoldupShownValue(const HoldupResultRow& row, const HoldupValue& valu
     }
     HoldupShown shown{HoldupNumberText(value.number), QString::fromUtf8(row.unit), {}};
     if (value.overRatedVoltage) {
-        shown.note = Tr(QT_TRANSLATE_NOOP("FormHoldup", "（单体电压高于额定电压，未计电压系数）"));
+        shown.note =
+            Tr(QT_TRANSLATE_NOOP("FormHoldup", "（单体电压高于额定电压，寿命按电压系数缩短）"));
+    }
+    if (value.overRatedTemperature) {
+        shown.note += Tr(QT_TRANSLATE_NOOP("FormHoldup", "（寿命末期单体温度高于额定温度）"));
     }
     return shown;
 }

@@ -41,6 +41,11 @@ QString Unit(const char* unit) {
     return QString::fromUtf8(unit);
 }
 
+// A life beyond the range of numbers in words, as the window says it.
+QString ShownLife(double hours) {
+    return std::isinf(hours) ? ReasonWords(HoldupReason::OutOfRange) : Shown(hours);
+}
+
 ReportSection ProfileSection(const ReportLife& life) {
     ReportSection section{Tr(QT_TRANSLATE_NOOP("Report", "寿命分析")),
                           Tr(QT_TRANSLATE_NOOP("Report", "任务剖面")),
@@ -54,10 +59,20 @@ ReportSection ProfileSection(const ReportLife& life) {
                             .arg(Input(row.sharePercent), Input(row.ambientTemperature),
                                  Input(row.cellVoltage), Input(row.rmsCurrent));
         if (i < r.rows.size()) {
-            value += Tr(QT_TRANSLATE_NOOP("Report", "；单体 %1 °C，寿命 %2 h"))
-                         .arg(Shown(r.rows[i].cellTemperature), Shown(r.rows[i].life));
+            const RowLife& shown = r.rows[i];
+            value +=
+                (std::isinf(shown.life)
+                     ? Tr(QT_TRANSLATE_NOOP("Report", "；单体 %1 °C（寿命末期 %2 °C），寿命%3"))
+                           .arg(Shown(shown.cellTemperature), Shown(shown.cellTemperatureEndOfLife),
+                                ReasonWords(HoldupReason::OutOfRange))
+                     : Tr(QT_TRANSLATE_NOOP("Report", "；单体 %1 °C（寿命末期 %2 °C），寿命 %3 h"))
+                           .arg(Shown(shown.cellTemperature), Shown(shown.cellTemperatureEndOfLife),
+                                Shown(shown.life)));
             if (r.rows[i].overRatedVoltage) {
                 value += QStringLiteral(" *");
+            }
+            if (r.rows[i].overRatedTemperature) {
+                value += QStringLiteral(" †");
             }
         }
         section.rows.push_back(
@@ -67,8 +82,15 @@ ReportSection ProfileSection(const ReportLife& life) {
              {}});
     }
     if (r.overRatedVoltage()) {
-        section.rows.push_back({QStringLiteral("*"),
-                                Tr(QT_TRANSLATE_NOOP("Report", "* 高于额定电压，未计电压系数")),
+        section.rows.push_back(
+            {QStringLiteral("*"),
+             Tr(QT_TRANSLATE_NOOP("Report", "* 高于额定电压，寿命按电压系数缩短")),
+             {},
+             {}});
+    }
+    if (r.overRatedTemperature()) {
+        section.rows.push_back({QStringLiteral("†"),
+                                Tr(QT_TRANSLATE_NOOP("Report", "† 寿命末期单体温度高于额定温度")),
                                 {},
                                 {}});
     }
@@ -101,9 +123,24 @@ ReportSection ResultSection(const ReportLife& life) {
                     {}});
     rows.push_back(
         {Tr(QT_TRANSLATE_NOOP("Report", "寿命末期ESR倍数")), Input(o.esrFactor), Unit("×"), {}});
+    rows.push_back({Tr(QT_TRANSLATE_NOOP("Report", "容量衰减")),
+                    o.fade == Fade::SquareRoot
+                        ? Tr(QT_TRANSLATE_NOOP("Report", "与已用寿命的平方根成正比"))
+                        : Tr(QT_TRANSLATE_NOOP("Report", "与已用寿命成正比")),
+                    {},
+                    {}});
+    if (life.inputs.requiredServiceLife) {
+        rows.push_back({Tr(QT_TRANSLATE_NOOP("Report", "所需使用寿命")),
+                        Input(*life.inputs.requiredServiceLife / kHoursPerYear),
+                        Tr(QT_TRANSLATE_NOOP("Report", "年")),
+                        {}});
+    }
     if (r.ok()) {
-        rows.push_back({Tr(QT_TRANSLATE_NOOP("Report", "综合寿命")), Shown(r.life), Unit("h"),
-                        Shown(r.years()) + Tr(QT_TRANSLATE_NOOP("Report", " 年"))});
+        const QString years = r.lifeBeyondRange()
+                                  ? QString()
+                                  : Shown(r.years()) + Tr(QT_TRANSLATE_NOOP("Report", " 年"));
+        rows.push_back({Tr(QT_TRANSLATE_NOOP("Report", "综合寿命")), ShownLife(r.life),
+                        r.lifeBeyondRange() ? QString() : Unit("h"), years});
         rows.push_back({Tr(QT_TRANSLATE_NOOP("Report", "每年消耗 ")).trimmed(),
                         Shown(r.usedPerYear * 100),
                         Unit("%"),

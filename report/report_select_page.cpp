@@ -45,11 +45,16 @@ ReportSection RequirementSection(const ReportSelection& s) {
     return section;
 }
 
-// The count of the parts listed, as the window's status line says it.
+// The count of the parts listed, as the window's status line says it: each of its lines on
+// a row of its own, the caption on the first.
 ReportSection StatusSection(const ReportSelection& s) {
-    return {{},
-            Tr(QT_TRANSLATE_NOOP("Report", "满足要求的型号")),
-            {{Tr(QT_TRANSLATE_NOOP("Report", "结果")), s.status, {}, {}}}};
+    ReportSection section{{}, Tr(QT_TRANSLATE_NOOP("Report", "满足要求的型号")), {}};
+    QString caption = Tr(QT_TRANSLATE_NOOP("Report", "结果"));
+    for (const QString& line : s.status.split(QLatin1Char('\n'))) {
+        section.rows.push_back({caption, line, {}, {}});
+        caption.clear();
+    }
+    return section;
 }
 
 // The table's first rows in the columns that fit across the page.

@@ -291,6 +291,10 @@
         <source>读取期间文件一再被替换（可能正在同步或导入），请稍后再试。</source>
         <translation>The file was replaced again and again while it was read (perhaps a sync or an import is under way). Please try again later.</translation>
     </message>
+    <message>
+        <source>%1 的值长 %2 个字符，窗口中填入它的输入框最多容纳 %3 个。</source>
+        <translation>the value of %1 is %2 characters long; the window&apos;s field it fills holds at most %3.</translation>
+    </message>
 </context>
 <context>
     <name>Cli</name>
@@ -996,10 +1000,6 @@
         <translation>over %1</translation>
     </message>
     <message>
-        <source>（单体电压高于额定电压，未计电压系数）</source>
-        <translation> (over rated voltage, no factor)</translation>
-    </message>
-    <message>
         <source>串联数 S</source>
         <translation>Series S</translation>
     </message>
@@ -1222,6 +1222,22 @@
         <source>%1不是数字</source>
         <translation>%1 is not a number</translation>
     </message>
+    <message>
+        <source>（单体电压高于额定电压，寿命按电压系数缩短）</source>
+        <translation> (over rated voltage, shortened)</translation>
+    </message>
+    <message>
+        <source>（寿命末期单体温度高于额定温度）</source>
+        <translation> (over rated temp. at end of life)</translation>
+    </message>
+    <message>
+        <source>；止于最大功率点：一半功率耗于内阻，通常已低于变换器欠压锁定</source>
+        <translation>; ends at the max. power point: half the power lost in the ESR, usually below the converter&apos;s UVLO</translation>
+    </message>
+    <message>
+        <source>；寿命末期单体温度高于额定温度</source>
+        <translation>; cell over rated temp. at end of life</translation>
+    </message>
 </context>
 <context>
     <name>FormLife</name>
@@ -1390,10 +1406,6 @@
         <translation>Combined</translation>
     </message>
     <message>
-        <source>（高于额定电压，未计电压系数）</source>
-        <translation> (over rated V, no voltage factor)</translation>
-    </message>
-    <message>
         <source>第 %1 行：占比须大于 0</source>
         <translation>Row %1: the share must be above 0</translation>
     </message>
@@ -1430,16 +1442,96 @@
         <translation>Requirement not met: even the new bank holds up too briefly</translation>
     </message>
     <message>
-        <source>整个寿命期内均满足备电要求（%1 年）</source>
-        <translation>Requirement met through the whole life (%1 years)</translation>
-    </message>
-    <message>
         <source>仅在投入使用之初满足备电要求</source>
         <translation>Requirement met only when new</translation>
     </message>
     <message>
         <source>满足备电要求直至第 %1 年</source>
         <translation>Requirement met until year %1</translation>
+    </message>
+    <message>
+        <source>寿命要求</source>
+        <translation>Life requirement</translation>
+    </message>
+    <message>
+        <source>所需使用寿命</source>
+        <translation>Required service life</translation>
+    </message>
+    <message>
+        <source>不要求</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>容量衰减</source>
+        <translation>Fade</translation>
+    </message>
+    <message>
+        <source>与已用寿命成正比</source>
+        <translation>in proportion to the life used</translation>
+    </message>
+    <message>
+        <source>与已用寿命的平方根成正比（前期较快）</source>
+        <translation>as the square root of the life used (faster early)</translation>
+    </message>
+    <message>
+        <source>未给出所需使用寿命</source>
+        <translation>No required service life given</translation>
+    </message>
+    <message>
+        <source>满足所需使用寿命</source>
+        <translation>Service life met</translation>
+    </message>
+    <message>
+        <source>寿命末期高于额定温度的行</source>
+        <translation>Rows above the rated temperature at end of life</translation>
+    </message>
+    <message>
+        <source>寿命末期单体温度</source>
+        <translation>Cell at end of life</translation>
+    </message>
+    <message>
+        <source>（高于额定电压）</source>
+        <translation> (over rated V)</translation>
+    </message>
+    <message>
+        <source>（寿命末期高于额定温度）</source>
+        <translation> (over rated temp. at EOL)</translation>
+    </message>
+    <message>
+        <source>第 %1 行有电流有效值，但未给出单体热阻：填写单体热阻以计入自发热</source>
+        <translation>Row %1 has an rms current but no thermal resistance is given: enter the cell&apos;s thermal resistance to count its self-heating</translation>
+    </message>
+    <message>
+        <source>所需使用寿命须大于 0</source>
+        <translation>The required service life must be above 0</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 年</source>
+        <translation>%1 years</translation>
+    </message>
+    <message>
+        <source>满足所需使用寿命：寿命 %1，要求 %2</source>
+        <translation>Service life met: the bank lasts %1, %2 required</translation>
+    </message>
+    <message>
+        <source>不满足所需使用寿命：寿命仅 %1，要求 %2</source>
+        <translation>Service life not met: the bank lasts only %1, %2 required</translation>
+    </message>
+    <message>
+        <source>第 %1 行单体电压高于额定电压，寿命按电压系数缩短</source>
+        <translation>Row %1: cell above its rated voltage, life shortened by the voltage factor</translation>
+    </message>
+    <message>
+        <source>第 %1 行寿命末期单体温度高于额定温度</source>
+        <translation>Row %1: cell above its rated temperature at end of life</translation>
+    </message>
+    <message>
+        <source>整个寿命期内均满足备电要求（%1）</source>
+        <translation>Requirement met through the whole life (%1)</translation>
     </message>
 </context>
 <context>
@@ -1772,6 +1864,30 @@
         <translation>Life h</translation>
     </message>
     <message>
+        <source>降额至 %1 % 可列出 %2 个型号（首个每串 %3 节）</source>
+        <translation>A derating of %1 % lists %2 parts (the first with %3 cells in series)</translation>
+    </message>
+    <message>
+        <source>母线电压所需串联数过多：排除 %1 个</source>
+        <translation>More cells in series than a bank holds: %1 ruled out</translation>
+    </message>
+    <message>
+        <source>寿命短于要求：排除 %1 个</source>
+        <translation>Life shorter than required: %1 ruled out</translation>
+    </message>
+    <message>
+        <source>并联再多也达不到备电时间：排除 %1 个</source>
+        <translation>Hold-up not met with any count of strings: %1 ruled out</translation>
+    </message>
+    <message>
+        <source>降额至 1 % 也没有型号满足要求</source>
+        <translation>No part meets the requirement even at 1 % derating</translation>
+    </message>
+    <message>
+        <source>%1 个型号的尺寸算不出体积</source>
+        <translation>No volume from the size of %1 parts</translation>
+    </message>
+    <message>
         <source>串×并</source>
         <translation>Series × parallel</translation>
     </message>
@@ -2002,10 +2118,6 @@
         <translation>Row</translation>
     </message>
     <message>
-        <source>* 高于额定电压，未计电压系数</source>
-        <translation>* over the rated voltage, no voltage factor</translation>
-    </message>
-    <message>
         <source>不计自发热</source>
         <translation>none</translation>
     </message>
@@ -2054,12 +2166,12 @@
         <translation>share %1 %, ambient %2 °C, cell %3 V, %4 A</translation>
     </message>
     <message>
-        <source>；单体 %1 °C，寿命 %2 h</source>
-        <translation>; cell %1 °C, life %2 h</translation>
-    </message>
-    <message>
         <source>结论</source>
         <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>* 高于额定电压，寿命按电压系数缩短</source>
+        <translation>* above the rated voltage, life shortened by the voltage factor</translation>
     </message>
     <message>
         <source>额定 %1 V</source>
@@ -2080,6 +2192,34 @@
     <message>
         <source>选定的型号</source>
         <translation>Part chosen</translation>
+    </message>
+    <message>
+        <source>；单体 %1 °C（寿命末期 %2 °C），寿命 %3 h</source>
+        <translation>; cell %1 °C (%2 °C at end of life), life %3 h</translation>
+    </message>
+    <message>
+        <source>† 寿命末期单体温度高于额定温度</source>
+        <translation>† cell above its rated temperature at end of life</translation>
+    </message>
+    <message>
+        <source>容量衰减</source>
+        <translation>Fade</translation>
+    </message>
+    <message>
+        <source>与已用寿命的平方根成正比</source>
+        <translation>as the square root of the life used</translation>
+    </message>
+    <message>
+        <source>与已用寿命成正比</source>
+        <translation>in proportion to the life used</translation>
+    </message>
+    <message>
+        <source>所需使用寿命</source>
+        <translation>Required service life</translation>
+    </message>
+    <message>
+        <source>；单体 %1 °C（寿命末期 %2 °C），寿命%3</source>
+        <translation>; cell %1 °C (%2 °C at end of life), life: %3</translation>
     </message>
     <message>
         <source>组件设计</source>

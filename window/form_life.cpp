@@ -8,6 +8,7 @@
 #include "window/life_chart.h"
 #include "window/life_inputs.h"
 #include "window/life_profile.h"
+#include "window/life_requirement.h"
 #include "window/life_results.h"
 #include "window/life_words.h"
 
@@ -29,29 +30,39 @@ QString WindowTitle() {
 FormLife::FormLife(Form1& mainWindow, FormHoldup& holdup)
     : QWidget(&mainWindow, Qt::Window), m_main(mainWindow), m_holdup(&holdup),
       m_profile(new LifeProfileEditor(this)), m_inputs(new LifeInputPane(holdup.inputPane(), this)),
-      m_results(new LifeResultPane(this)), m_verdict(new QLabel(this)),
+      m_requirement(new LifeRequirementPane(this)), m_results(new LifeResultPane(this)),
+      m_verdict(new QLabel(this)), m_serviceVerdict(new QLabel(this)), m_flags(new QLabel(this)),
       m_chart(new LifeChart(this)) {
     setObjectName(QStringLiteral("FormLife"));
     m_verdict->setObjectName(QStringLiteral("life_verdict"));
-    m_verdict->setWordWrap(true);
-    QFont bold = m_verdict->font();
-    bold.setBold(true);
-    m_verdict->setFont(bold);
+    m_serviceVerdict->setObjectName(QStringLiteral("life_service_verdict"));
+    m_flags->setObjectName(QStringLiteral("life_flags"));
+    m_flags->setStyleSheet(QStringLiteral("color: #b00000"));
+    for (QLabel* label : {m_verdict, m_serviceVerdict, m_flags}) {
+        label->setWordWrap(true);
+        QFont bold = label->font();
+        bold.setBold(true);
+        label->setFont(bold);
+    }
     // The column scrolls on a screen too low for it (a laptop's 768 pixels).
     auto* column = new QWidget;
     auto* left = new QVBoxLayout(column);
     left->setContentsMargins(0, 0, 0, 0);
     left->addWidget(m_profile);
     left->addWidget(m_inputs);
+    left->addWidget(m_requirement);
     left->addWidget(m_results, 1);
     // The words stand right above the chart they sum up.
     auto* right = new QVBoxLayout;
     right->addWidget(m_verdict);
+    right->addWidget(m_serviceVerdict);
+    right->addWidget(m_flags);
     right->addWidget(m_chart, 1);
     auto* columns = new QHBoxLayout(this);
     columns->addWidget(new FittingScrollArea(column, this));
     columns->addLayout(right, 1);
     connect(m_profile, &LifeProfileEditor::edited, this, &FormLife::analyse);
+    connect(m_requirement, &LifeRequirementPane::edited, this, &FormLife::analyse);
     // A shared value typed here changes the hold-up analysis too, which recalculates only
     // while it is shown, as on its own edits.
     connect(m_inputs, &LifeInputPane::edited, this, [this] {
@@ -74,9 +85,20 @@ void FormLife::retranslate() {
     setWindowTitle(WindowTitle());
     m_profile->retranslate();
     m_inputs->retranslate();
+    m_requirement->retranslate();
     m_results->retranslate();
     m_chart->retranslate();
+    showVerdicts();
+}
+
+void FormLife::showVerdicts() {
     m_verdict->setText(VerdictWords(m_lastResult, m_loadProblem));
+    m_serviceVerdict->setText(ServiceLifeWords(m_lastResult, m_lastInputs.requiredServiceLife));
+    const bool failed = m_lastResult.serviceLifeMet && !*m_lastResult.serviceLifeMet;
+    m_serviceVerdict->setStyleSheet(failed ? QStringLiteral("color: #b00000") : QString());
+    m_serviceVerdict->setVisible(!m_serviceVerdict->text().isEmpty());
+    m_flags->setText(FlagWords(m_lastResult));
+    m_flags->setVisible(!m_flags->text().isEmpty());
 }
 
 void FormLife::analyse() {
@@ -87,6 +109,8 @@ void FormLife::analyse() {
     inputs.window = m_main.windowValues();
     inputs.profile = m_profile->rows();
     inputs.options = m_holdup->inputPane().options();
+    inputs.options.fade = m_requirement->fade();
+    inputs.requiredServiceLife = m_requirement->serviceLife();
     inputs.withHoldup = true;
     LifeResult result = AnalyseLife(inputs);
     // A load out of range leaves the life to be shown without the hold-up.
@@ -103,11 +127,18 @@ void FormLife::analyse() {
     }
     m_results->showResult(m_lastResult);
     m_chart->plot(m_lastResult, m_lastInputs.options);
-    m_verdict->setText(VerdictWords(m_lastResult, m_loadProblem));
+    showVerdicts();
 }
 
+// The report takes the words as the window shows them, one verdict a line.
 ReportLife FormLife::reportPart() const {
-    return {m_lastInputs, m_lastResult, m_chart->curve(), m_verdict->text()};
+    QStringList verdicts{m_verdict->text()};
+    for (const QLabel* label : {m_serviceVerdict, m_flags}) {
+        if (!label->text().isEmpty()) {
+            verdicts.append(label->text());
+        }
+    }
+    return {m_lastInputs, m_lastResult, m_chart->curve(), verdicts.join(QLatin1Char('\n'))};
 }
 
 void FormLife::follow(bool on) {

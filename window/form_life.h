@@ -12,6 +12,7 @@
 // value shown in both windows. Like that window it follows only while it is shown.
 //   life_profile.cpp  the profile table
 //   life_inputs.cpp   the shared values
+//   life_requirement.cpp  the window's own inputs: the required service life, the fade
 //   life_results.cpp  the result texts
 //   life_words.cpp    the problems and the verdict in words
 //   life_chart.cpp    the chart of the hold-up against the years
@@ -34,6 +35,7 @@ class FormHoldup;
 class LifeChart;
 class LifeInputPane;
 class LifeProfileEditor;
+class LifeRequirementPane;
 class LifeResultPane;
 
 class FormLife : public QWidget {
@@ -57,13 +59,17 @@ protected:
 private:
     void retranslate();
     void follow(bool on);
+    void showVerdicts();
 
     Form1& m_main;
     QPointer<FormHoldup> m_holdup;
     LifeProfileEditor* m_profile;
     LifeInputPane* m_inputs;
+    LifeRequirementPane* m_requirement;
     LifeResultPane* m_results;
-    QLabel* m_verdict;
+    QLabel* m_verdict;        // the hold-up requirement's
+    QLabel* m_serviceVerdict; // the required service life's
+    QLabel* m_flags;          // the rows beyond their ratings
     LifeChart* m_chart;
     QMetaObject::Connection m_followingMain;
     QMetaObject::Connection m_followingHoldup;

@@ -11,6 +11,7 @@
 #include "window/frozen_column_table.h"
 #include "window/owned_window.h"
 #include "window/select_inputs.h"
+#include "window/select_status.h"
 #include "window/selection_chart.h"
 #include "window/selection_parts_reader.h"
 #include "window/selection_table_model.h"
@@ -270,6 +271,7 @@ void FormSelect::showOutcome(const SelectionOutcome& outcome) {
     m_pending = false;
     m_shownFor = m_requirement;
     m_shown = outcome.result;
+    m_suggestion = outcome.suggestion;
     m_model->setOutcome(outcome);
     showStatus();
 }
@@ -285,13 +287,7 @@ void FormSelect::showStatus() {
     if (!m_problem.isEmpty()) {
         m_status->setText(m_problem);
     } else if (m_shown && m_haveParts) {
-        m_status->setText(
-            QCoreApplication::translate(
-                "FormSelect", "共 %1 个型号满足要求，已显示前 %2 个（读取 %3 个，跳过 %4 个）")
-                .arg(m_shown->listed)
-                .arg(m_shown->rows.size())
-                .arg(m_shown->read)
-                .arg(m_shown->skipped));
+        m_status->setText(SelectionStatusText(*m_shown, m_suggestion));
     } else {
         m_status->clear();
     }

@@ -99,6 +99,7 @@ private:
     std::optional<SelectionRequirement> m_requirement; // the latest the inputs gave
     std::optional<SelectionRequirement> m_shownFor;    // what the table shows the result of
     std::optional<SelectionResult> m_shown;            // its counts (the rows are the model's)
+    std::optional<SelectionSuggestion> m_suggestion;   // with it, where nothing is listed
     std::function<QString()> m_choiceNote;             // what a chosen row did
     std::optional<std::vector<QString>> m_chosenRow;   // as the table showed it
     bool m_pending = false; // a requirement given whose result has not come yet

@@ -95,9 +95,9 @@ void LifeChart::plot(const LifeResult& result, const HoldupOptions& options) {
     ReplaceIfChanged(m_required, m_points);
     m_points.clear();
     if (required && result.requirement->metAtStart && !result.requirement->metThroughLife) {
-        const double used = result.requirement->metUntil / result.life;
-        m_points.append(QPointF(result.requirement->metUntil / kHoursPerYear,
-                                HoldupTimeAfter(result, options, used)));
+        m_points.append(
+            QPointF(result.requirement->metUntil / kHoursPerYear,
+                    HoldupTimeAfter(result, options, result.requirement->metUntilWear)));
     }
     ReplaceIfChanged(m_crossing, m_points);
 }

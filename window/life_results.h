@@ -1,8 +1,9 @@
 #pragma once
-// The life analysis's results as a user reads them: each row's cell temperature and life,
-// the combined life, the share used per year, and the hold-up of the new and the end-of-life
-// bank with the requirement; each number with four significant digits and its unit. The
-// labels are named out_<key> after the command line's output keys, out_row<i>_… a row.
+// The life analysis's results as a user reads them: each row's cell temperature (new and at
+// end of life) and life, the combined life, the share used per year, the hold-up of the new
+// and the end-of-life bank with the requirement, the service-life verdict and the flagged rows;
+// each number with four significant digits and its unit. The labels are named out_<key> after the
+// command line's output keys, out_row<i>_… a row.
 
 #include "engine/holdup_life.h"
 
@@ -31,6 +32,7 @@ private:
     struct RowLabels {
         QLabel* number;
         QLabel* temperature;
+        QLabel* temperatureEndOfLife;
         QLabel* life;
     };
 

@@ -79,7 +79,10 @@ void SelectionRunner::work() {
         if (!prepared) {
             continue; // a requirement before any parts: it waits for them as `last`
         }
-        SelectionOutcome outcome{parts, SelectParts(*prepared, last)};
+        SelectionOutcome outcome{parts, SelectParts(*prepared, last), std::nullopt};
+        if (outcome.result.problem == SelectionProblem::None && outcome.result.listed == 0) {
+            outcome.suggestion = SuggestChange(*prepared, last);
+        }
         ranSinceParts = true;
         QMetaObject::invokeMethod(
             this,

@@ -24,6 +24,8 @@ using SharedParts = std::shared_ptr<const std::vector<CataloguePart>>;
 struct SelectionOutcome {
     SharedParts parts; // the parts the rows' indexes point into
     SelectionResult result;
+    // Where nothing is listed: the smallest change that lists parts, if any.
+    std::optional<SelectionSuggestion> suggestion;
 };
 
 class SelectionRunner : public QObject {

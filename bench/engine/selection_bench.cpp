@@ -100,4 +100,41 @@ BENCHMARK(BM_SelectParts)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
+// The same with a life required at an ambient temperature, which every part's wear rule
+// answers before its strings are counted.
+void BM_SelectPartsWithLife(benchmark::State& state) {
+    const std::vector<cap::CataloguePart> parts = Catalogue();
+    const cap::PreparedParts prepared = cap::PrepareParts(parts);
+    cap::SelectionRequirement requirement = Requirement();
+    requirement.ambientTemperature = 40;
+    requirement.requiredLife = 8000;
+    std::size_t listed = 0;
+    for (auto _ : state) {
+        const cap::SelectionResult result = cap::SelectParts(prepared, requirement);
+        listed = result.listed;
+        benchmark::DoNotOptimize(result.rows.data());
+    }
+    state.counters["listed"] = static_cast<double>(listed);
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kParts));
+}
+BENCHMARK(BM_SelectPartsWithLife)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// A life that no part reaches at 90 % derating: the search for the derating that lists parts,
+// one selection per percent below it until one does.
+void BM_SuggestChange(benchmark::State& state) {
+    const std::vector<cap::CataloguePart> parts = Catalogue();
+    const cap::PreparedParts prepared = cap::PrepareParts(parts);
+    cap::SelectionRequirement requirement = Requirement();
+    requirement.ambientTemperature = 40;
+    requirement.requiredLife = 60000;
+    double derating = 0;
+    for (auto _ : state) {
+        const std::optional<cap::SelectionSuggestion> suggestion =
+            cap::SuggestChange(prepared, requirement);
+        derating = suggestion ? suggestion->deratingPercent : 0;
+    }
+    state.counters["derating"] = derating;
+}
+BENCHMARK(BM_SuggestChange)->UseRealTime()->Unit(benchmark::kMillisecond);
+
 } // namespace

@@ -17,8 +17,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 
+#include <locale.h>
 #include <sys/stat.h>
 
 using namespace cap;
@@ -276,6 +279,30 @@ TEST(CliCatalogue, ImportAndSyncRefuseTargetsThatAreNoFileOrTheSource) {
     EXPECT_EQ(import.status, 0) << import.err.toStdString();
     EXPECT_TRUE(QFileInfo(linkToOld).isSymLink());
     EXPECT_EQ(home.cli({"catalogue", "check", old}).status, 0);
+}
+
+// A CSV whose read fails: Linux gives EIO for a read of the process's own memory at an
+// address that is not mapped, as it is at the start of /proc/self/mem. The system's reason is
+// the message, exit status 1, and the old catalogue stays.
+TEST(CliCatalogue, ImportWhoseReadFailsKeepsTheOldFile) {
+    if (!QFileInfo::exists(QStringLiteral("/proc/self/mem"))) {
+        GTEST_SKIP() << "no /proc/self/mem on this system";
+    }
+    const ConfigHome home;
+    const QString target = home.file("local.sqlite");
+    ASSERT_TRUE(WriteFile(target, "the previous catalogue"));
+    const CliRun import = home.cli({"catalogue", "import", "/proc/self/mem", "--out", target});
+    EXPECT_EQ(import.status, 1);
+    // In the program's language for the system's messages, which it takes from the environment.
+    const locale_t messages = newlocale(LC_MESSAGES_MASK, "", nullptr);
+    ASSERT_NE(messages, locale_t(nullptr));
+    const QString reason = QString::fromLocal8Bit(strerror_l(EIO, messages));
+    freelocale(messages);
+    EXPECT_EQ(import.err, QStringLiteral("无法读取 /proc/self/mem：%1\n").arg(reason));
+    QFile kept(target);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("the previous catalogue"));
+    EXPECT_EQ(QDir(home.file("")).entryList(QDir::Files), QStringList{"local.sqlite"});
 }
 
 // Two parts whose ids, the table's rowids, lie two billion apart: the selection reads them

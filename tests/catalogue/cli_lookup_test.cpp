@@ -184,9 +184,10 @@ TEST(CliSelect, TheServerGivesWhatItsOwnFileGives) {
     ASSERT_EQ(fromServer.status, 0) << fromServer.err.toStdString();
     // 1001 to 1025 (one of them with a supplier without a name), 2001, 3001 to 3003, 3101,
     // 3102 and 4001; 1019 without an ESR and 4001 with an empty capacitance are skipped.
-    EXPECT_EQ(fromServer.err.toStdString(),
-              QStringLiteral("capcalc-cli select: read 32 parts, skipped 2, "
-                             "listed %1\n")
+    const QStringList err = fromServer.err.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_FALSE(err.isEmpty());
+    EXPECT_EQ(err[0].toStdString(),
+              QStringLiteral("capcalc-cli select: read 32 parts, skipped 2, met %1, printed %1")
                   .arg(fromServer.lines.size() - 1)
                   .toStdString());
     EXPECT_GT(fromServer.lines.size(), 1);
@@ -217,8 +218,9 @@ TEST(CliSelect, NamesTheFileThatAnsweredForAnUnreachableServer) {
     const CliRun run =
         RunCli({"select", "--current", "10", "--time", "1", "--bus", "5", "--to", "2"}, settings);
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    // The note of the file, the counts, and the parts whose size gives no volume.
     const QStringList err = run.err.split(u'\n', Qt::SkipEmptyParts);
-    ASSERT_EQ(err.size(), 2) << run.err.toStdString();
+    ASSERT_EQ(err.size(), 3) << run.err.toStdString();
     EXPECT_TRUE(err[0].contains(QStringLiteral("catalogue.db"))) << run.err.toStdString();
     EXPECT_TRUE(err[1].startsWith(QStringLiteral("capcalc-cli select: read 32 parts")))
         << run.err.toStdString();

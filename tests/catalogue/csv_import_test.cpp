@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -41,6 +42,7 @@ private slots:
     void badRowsAreNamedByLineAndNothingIsWritten_data();
     void badRowsAreNamedByLineAndNothingIsWritten();
     void replacedFileKeepsItsModeAndGroup();
+    void readErrorEndsTheImportAndKeepsTheOldFile();
 };
 
 void TestCsvImport::quotedFieldsArriveWhole_data() {
@@ -74,6 +76,10 @@ void TestCsvImport::quotedFieldsArriveWhole_data() {
         << "K"
         << "M"
         << " 60x138 ";
+    QTest::newRow("a size as long as a field of the window holds")
+        << kHeader + "\n3000,2.7,F,K,M," + QByteArray(32'767, 'x') + ",0.1,1,2,3,1\n"
+        << "K"
+        << "M" << QString(32'767, u'x');
     QTest::newRow("byte-order mark, Chinese names, no final newline")
         << "\xEF\xBB\xBF" + kHeader + "\n3000,2.7,F,超级电容,锦州凯美,   ,0.1,1,2,3,1"
         << "超级电容"
@@ -201,6 +207,10 @@ void TestCsvImport::badRowsAreNamedByLineAndNothingIsWritten_data() {
         << QByteArray("cap,RatedVoltage,danwei,Supplier,checked\n3000,2.7,F,M,") +
                QByteArray(500'000, '7') + "\n"
         << QStringList{"第 2 行：checked 须为 1 或 0，而不是“" + QString(40, u'7') + "…”。"};
+    QTest::newRow("a value longer than the window's field that it fills")
+        << QByteArray("cap,RatedVoltage,danwei,Supplier,TYPE\n3000,2.7,F,M,") +
+               QByteArray(40'000, 'T') + "\n3000,2.7,F,\"" + QByteArray(32'768, 'M') + "\",T\n"
+        << QStringList{"第 3 行：Supplier 的值长 32768 个字符"};
     QTest::newRow("a line above 1 MiB")
         << QByteArray("cap,RatedVoltage,danwei,Supplier\n3000,2.7,F,M\n3000,2.7,F,") +
                QByteArray(2'000'000, 'M') + "\n"
@@ -215,6 +225,14 @@ void TestCsvImport::badRowsAreNamedByLineAndNothingIsWritten_data() {
     }
     QTest::newRow("the first 100 faults, then how many more")
         << manyBad << first100 + QStringList{"另有 50 处错误未列出"};
+    QByteArray manyUnknown = "cap,RatedVoltage,danwei,Supplier";
+    for (int i = 0; i < 400'000; ++i) {
+        manyUnknown += ",x";
+    }
+    QTest::newRow("a header of 400,000 unknown names: the first 100, then how many more")
+        << manyUnknown + "\n"
+        << QStringList(100, QStringLiteral("第 1 行：未知的列名“x”")) +
+               QStringList{"另有 399900 处错误未列出"};
 }
 
 void TestCsvImport::badRowsAreNamedByLineAndNothingIsWritten() {
@@ -275,6 +293,62 @@ void TestCsvImport::replacedFileKeepsItsModeAndGroup() {
         QSKIP("this user has no second group to give the file");
     }
     QCOMPARE(status.st_gid, *group);
+}
+
+namespace {
+
+// A file on a failing disk: its first bytes read, then every read fails as the system's
+// read(2) does with EIO.
+class FailingAfter : public QIODevice {
+public:
+    FailingAfter(QByteArray content, qint64 readable)
+        : m_content(std::move(content)), m_readable(readable) {}
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char* data, qint64 most) override {
+        if (m_read >= m_readable) {
+            setErrorString(QStringLiteral("Input/output error"));
+            return -1;
+        }
+        const qint64 count = std::min(most, m_readable - m_read);
+        std::copy_n(m_content.constData() + m_read, count, data);
+        m_read += count;
+        return count;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray m_content;
+    qint64 m_readable;
+    qint64 m_read = 0;
+};
+
+} // namespace
+
+// 100,000 parts whose read fails after 640 KiB, at the end of a line: the rows before it are
+// whole, and still the import fails with the system's reason and leaves the old file alone.
+void TestCsvImport::readErrorEndsTheImportAndKeepsTheOldFile() {
+    QByteArray csv = "cap,RatedVoltage,danwei,Supplier\n";
+    for (int i = 0; i < 100'000; ++i) {
+        csv += "3000,2.7,F,M" + QByteArray::number(i) + "\n";
+    }
+    const qint64 failAt = csv.lastIndexOf('\n', 640 * 1024) + 1;
+    const QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("local.sqlite"));
+    {
+        QFile old(target);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("the previous catalogue");
+    }
+    FailingAfter failing(csv, failAt);
+    QVERIFY(failing.open(QIODevice::ReadOnly));
+    const ImportOutcome outcome = ImportCatalogueCsv(failing, QStringLiteral("parts.csv"), target);
+    QCOMPARE(outcome.errors, QStringList{"无法读取 parts.csv：Input/output error"});
+    QFile kept(target);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("the previous catalogue"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"local.sqlite"});
 }
 
 QTEST_GUILESS_MAIN(TestCsvImport)

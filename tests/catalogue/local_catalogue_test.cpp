@@ -110,6 +110,8 @@ private slots:
     void largeReadTellsHowFarItHasGot();
     void idsFarApartAreReadByTheirRows_data();
     void idsFarApartAreReadByTheirRows();
+    void supplierIdTwiceGivesItsPartsTwice();
+    void fileReplacedDuringTheReadGivesOneFilesParts_data();
     void fileReplacedDuringTheReadGivesOneFilesParts();
 
 private:
@@ -336,17 +338,35 @@ void TestLocalCatalogue::idsFarApartAreReadByTheirRows() {
     QCOMPARE(CheckLocalCatalogue(file).approvedParts, qint64(rows));
 }
 
+// A file made by other means may give one supplier id to two suppliers: the join then gives
+// every part twice, as the server's does, more parts than the table has rows.
+void TestLocalCatalogue::supplierIdTwiceGivesItsPartsTwice() {
+    const QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("twice.sqlite"));
+    QVERIFY(Build(file, CatalogueOfRows(30'000, "i") +
+                            QStringList{"INSERT INTO Supplier VALUES (1, 'T')"}));
+    const LocalOutcome local = ReadLocalApprovedParts(file);
+    QVERIFY2(local.fault.isEmpty(), qPrintable(local.fault));
+    QCOMPARE(int(local.parts.size()), 60'000);
+    QCOMPARE(int(local.ripples.size()), 60'000);
+    QCOMPARE(local.parts.back().capid, std::string("30000"));
+    QCOMPARE(local.prepared->back().part, std::size_t(59'999));
+}
+
 namespace {
 
-// Renames one file over another right after SQLite's n-th open of it as a database, as sync
-// and import replace a catalogue: a read then meets the swap between its connections' opens.
-// SQLite's default file system while it lives, for every connection of the process.
+// Renames the next of its replacements over a file right after each of SQLite's opens of it
+// as a database from the n-th on, as sync and import replace a catalogue: a read then meets
+// the swap between its connections' opens. SQLite's default file system while it lives, for
+// every connection of the process.
 class SwapAfterOpen {
 public:
-    SwapAfterOpen(const QString& path, const QString& replacement, int opens)
-        : m_path(QFileInfo(path).canonicalFilePath().toStdString()),
-          m_replacement(replacement.toStdString()), m_opens(opens),
+    SwapAfterOpen(const QString& path, const QStringList& replacements, int fromOpen)
+        : m_path(QFileInfo(path).canonicalFilePath().toStdString()), m_fromOpen(fromOpen),
           m_real(sqlite3_vfs_find(nullptr)) {
+        for (const QString& replacement : replacements) {
+            m_replacements.push_back(replacement.toStdString());
+        }
         m_vfs = *m_real;
         m_vfs.zName = "capcalc-test-swap-after-open";
         m_vfs.pNext = nullptr;
@@ -362,7 +382,10 @@ public:
     SwapAfterOpen(const SwapAfterOpen&) = delete;
     SwapAfterOpen& operator=(const SwapAfterOpen&) = delete;
 
-    bool swapped() const { return m_swapped; }
+    std::size_t swaps() const {
+        const std::lock_guard lock(m_mutex);
+        return m_swaps;
+    }
 
 private:
     static int open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags,
@@ -370,20 +393,29 @@ private:
         SwapAfterOpen* self = active;
         const int status = self->m_real->xOpen(self->m_real, name, file, flags, outFlags);
         if (status == SQLITE_OK && (flags & SQLITE_OPEN_MAIN_DB) != 0 && name != nullptr &&
-            self->m_path == name && ++self->m_seen == self->m_opens) {
-            std::error_code error;
-            std::filesystem::rename(self->m_replacement, self->m_path, error);
-            self->m_swapped = !error;
+            self->m_path == name) {
+            self->swapAfterOpen();
         }
         return status;
     }
 
+    void swapAfterOpen() {
+        const std::lock_guard lock(m_mutex);
+        if (++m_opens < m_fromOpen || m_swaps == m_replacements.size()) {
+            return;
+        }
+        std::error_code error;
+        std::filesystem::rename(m_replacements[m_swaps], m_path, error);
+        m_swaps += error ? 0 : 1;
+    }
+
     static inline SwapAfterOpen* active = nullptr;
     std::string m_path;
-    std::string m_replacement;
-    int m_opens;
-    std::atomic<int> m_seen{0};
-    std::atomic<bool> m_swapped{false};
+    std::vector<std::string> m_replacements;
+    int m_fromOpen;
+    mutable std::mutex m_mutex;
+    int m_opens = 0;
+    std::size_t m_swaps = 0;
     sqlite3_vfs* m_real;
     sqlite3_vfs m_vfs{};
 };
@@ -391,29 +423,47 @@ private:
 } // namespace
 
 // The file is replaced after the third of the read's opens (the checks' connection, then
-// the readers'): the parts and the copy's record all come from one file.
+// the readers'), once: the parts and the copy's record all come from one file, the new one.
+// Replaced after every open: the read gives up, saying why.
+void TestLocalCatalogue::fileReplacedDuringTheReadGivesOneFilesParts_data() {
+    QTest::addColumn<int>("replacements");
+    QTest::addColumn<QString>("fault"); // the start; none: the parts of the last replacement
+    QTest::newRow("replaced once") << 1 << QString();
+    QTest::newRow("replaced at every open") << 30 << QStringLiteral("读取期间文件一再被替换");
+}
+
 void TestLocalCatalogue::fileReplacedDuringTheReadGivesOneFilesParts() {
+    QFETCH(int, replacements);
+    QFETCH(QString, fault);
     if (std::thread::hardware_concurrency() < 2) {
         QSKIP("one reader on this machine: its one connection opens before any swap");
     }
     const QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("parts.sqlite"));
-    const QString replacement = dir.filePath(QStringLiteral("parts.sqlite.new"));
     QVERIFY(Build(file, CatalogueOfRows(65'000, "i", "A")));
-    QVERIFY(Build(replacement, CatalogueOfRows(60'000, "i + 100000", "B")));
+    QStringList replacing;
+    for (int k = 1; k <= replacements; ++k) {
+        replacing.append(dir.filePath(QStringLiteral("parts.sqlite.%1").arg(k)));
+        QVERIFY(Build(replacing.back(),
+                      CatalogueOfRows(k == 1 ? 60'000 : 2, "i + 100000", QString::number(k))));
+    }
 
     LocalOutcome local;
     {
-        const SwapAfterOpen swap(file, replacement, 3);
+        const SwapAfterOpen swap(file, replacing, 3);
         local = ReadLocalApprovedParts(file);
-        QVERIFY(swap.swapped());
+        QVERIFY(swap.swaps() > 0);
+    }
+    if (!fault.isEmpty()) {
+        QVERIFY2(local.fault.startsWith(fault), qPrintable(local.fault));
+        QVERIFY(local.parts.empty());
+        return;
     }
     QVERIFY2(local.fault.isEmpty(), qPrintable(local.fault));
-    const QString from = local.copy.database;
-    QCOMPARE(int(local.parts.size()), from == "A" ? 65'000 : 60'000);
-    QVERIFY(std::all_of(local.parts.begin(), local.parts.end(), [&](const CataloguePart& p) {
-        return QString::fromStdString(p.supplier) == from;
-    }));
+    QCOMPARE(local.copy.database, QStringLiteral("1"));
+    QCOMPARE(int(local.parts.size()), 60'000);
+    QVERIFY(std::all_of(local.parts.begin(), local.parts.end(),
+                        [](const CataloguePart& p) { return p.supplier == "1"; }));
 }
 
 void TestLocalCatalogue::copyHoldsEveryApprovedPartAndWhereItCameFrom() {

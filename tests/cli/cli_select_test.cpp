@@ -140,7 +140,9 @@ TEST_F(SelectCatalogue, RanksByCellsThenVolumeAndCountsOnStderr) {
     ASSERT_FALSE(records.empty());
     EXPECT_EQ(result.out.substr(0, kHeader.size() + 1), kHeader + "\n");
     EXPECT_EQ(Ids(records), (std::vector<std::string>{"21", "20", "22", "23"}));
-    EXPECT_EQ(result.err, "capcalc-cli select: read 5 parts, skipped 1, listed 4\n");
+    // Part 22's size "round" gives no volume.
+    EXPECT_EQ(result.err, "capcalc-cli select: read 5 parts, skipped 1, met 4, printed 4\n"
+                          "capcalc-cli select: volume unknown for 1 parts\n");
 }
 
 TEST_F(SelectCatalogue, ReadsSiPrefixesInTheOptions) {
@@ -162,7 +164,8 @@ TEST_F(SelectCatalogue, PrintsTheFirstRowsOfTheRankOnly) {
     const RunResult result = select(With(kCurrentLoad, {"--limit=2"}));
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(Ids(ParseCsv(result.out)), (std::vector<std::string>{"21", "20"}));
-    EXPECT_EQ(result.err, "capcalc-cli select: read 5 parts, skipped 1, listed 4\n");
+    EXPECT_EQ(result.err, "capcalc-cli select: read 5 parts, skipped 1, met 4, printed 2\n"
+                          "capcalc-cli select: volume unknown for 1 parts\n");
 }
 
 TEST_F(SelectCatalogue, QuotesTextsWithCommasQuotesAndBreaks) {
@@ -212,12 +215,45 @@ TEST_F(SelectCatalogue, LeavesTheLifeEmptyWithoutAnAmbient) {
     }
 }
 
-TEST_F(SelectCatalogue, PrintsTheHeaderAloneWhenNothingMeetsTheRequirement) {
-    const RunResult result = select(With(kCurrentLoad, {"--ambient", "65", "--life", "2000"}));
+struct NothingCase {
+    const char* name;
+    Args options;
+    const char* err;
+};
+
+class SelectNothingTest : public SelectCatalogue,
+                          public testing::WithParamInterface<NothingCase> {};
+
+TEST_P(SelectNothingTest, PrintsTheHeaderAloneAndSaysWhy) {
+    const RunResult result = select(With(kCurrentLoad, GetParam().options));
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.out, kHeader + "\n");
-    EXPECT_EQ(result.err, "capcalc-cli select: read 5 parts, skipped 1, listed 0\n");
+    EXPECT_EQ(result.err, GetParam().err);
 }
+
+// 1000 h at the rated 65 °C and the rated voltage is short of 2000 h; at 99 % the 2.5 V cells
+// go three in series, at 1.67 V each 1000·1.3^8.33 = 8900 h, and part 20 (3 cells of 100 F,
+// 83 s) ranks first.
+INSTANTIATE_TEST_SUITE_P(
+    Limits, SelectNothingTest,
+    testing::Values(
+        NothingCase{"life_too_short",
+                    {"--ambient", "65", "--life", "2000"},
+                    "capcalc-cli select: read 5 parts, skipped 1, met 0, printed 0\n"
+                    "capcalc-cli select: the required life (--life at --ambient) ruled out 4 "
+                    "parts\n"
+                    "capcalc-cli select: --derating 99 would list 4 parts, the first with 3 "
+                    "cells in series\n"
+                    "capcalc-cli select: volume unknown for 1 parts\n"},
+        // A 1 A load beyond the converter's 0.5 A limit: no count of strings carries it.
+        NothingCase{"holdup_not_met",
+                    {"--current-limit=0.5"},
+                    "capcalc-cli select: read 5 parts, skipped 1, met 0, printed 0\n"
+                    "capcalc-cli select: the hold-up (--time, not even 100000 strings) ruled out "
+                    "4 parts\n"
+                    "capcalc-cli select: no derating down to 1 % lists parts\n"
+                    "capcalc-cli select: volume unknown for 1 parts\n"}),
+    CaseName<NothingCase>);
 
 struct BadSelectCase {
     const char* name;
@@ -263,6 +299,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadSelectCase{"BusMissing",
                       {"--power", "5", "--time", "10", "--to", "8"},
                       "option \"--bus\" is required"},
+        BadSelectCase{"FadeOfAnUnknownWord",
+                      With(kTimeAndVoltages, {"--power", "5", "--fade", "log"}),
+                      "--fade \"log\" is not linear or sqrt"},
         BadSelectCase{"UnknownOption", With(kTimeAndVoltages, {"--power", "5", "--colour", "red"}),
                       "unknown option \"--colour\""},
         BadSelectCase{"OptionTwice", With(kTimeAndVoltages, {"--power", "5", "--power", "6"}),

@@ -427,22 +427,79 @@ TEST_P(CliHoldupKeysTest, PrintsTheKeysInOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     OptionalKeys, CliHoldupKeysTest,
-    testing::Values(KeysCase{"plain", {"--power", "1000"}, {}},
-                    KeysCase{"with_time",
-                             {"--power", "1000", "--time", "20"},
-                             {"capacitance_needed_F", "strings_needed", "margin_bol_pct", "met_bol",
-                              "margin_pct", "met"}},
-                    KeysCase{"with_rth",
-                             {"--power", "1000", "--rth", "3.2"},
-                             {"self_heating_K", "life_heated_h"}},
-                    KeysCase{"with_rth_before_double_dash",
-                             {"--rth=3.2", "--power", "1000", "--", "txtIx=130"},
-                             {"self_heating_K", "life_heated_h"}},
-                    KeysCase{"with_time_and_rth",
-                             {"--power", "1000", "--rth", "3.2", "--time", "20"},
-                             {"capacitance_needed_F", "strings_needed", "self_heating_K",
-                              "life_heated_h", "margin_bol_pct", "met_bol", "margin_pct", "met"}}),
+    testing::Values(
+        KeysCase{"plain", {"--power", "1000"}, {}},
+        KeysCase{"with_time",
+                 {"--power", "1000", "--time", "20"},
+                 {"capacitance_needed_F", "strings_needed", "margin_bol_pct", "met_bol",
+                  "margin_pct", "met"}},
+        KeysCase{"with_rth",
+                 {"--power", "1000", "--rth", "3.2"},
+                 {"self_heating_K", "life_heated_h", "over_temperature"}},
+        KeysCase{"with_rth_before_double_dash",
+                 {"--rth=3.2", "--power", "1000", "--", "txtIx=130"},
+                 {"self_heating_K", "life_heated_h", "over_temperature"}},
+        KeysCase{"with_time_and_rth",
+                 {"--power", "1000", "--rth", "3.2", "--time", "20"},
+                 {"capacitance_needed_F", "strings_needed", "self_heating_K", "life_heated_h",
+                  "margin_bol_pct", "met_bol", "margin_pct", "met", "over_temperature"}},
+        // The maximum-power point's terminal voltage √(P·R) is above a 0.5 V cut-off for 1 kW.
+        KeysCase{
+            "ending_at_the_maximum_power", {"--power", "1000", "--to", "0.5"}, {"end_warning"}}),
     CaseName<KeysCase>);
+
+// A run of the whole command line and some of the keys it prints, "<none>" for a key left out.
+struct KeyTextsCase {
+    const char* name;
+    Args args;
+    Texts expected;
+};
+
+class CliKeyTextsTest : public testing::TestWithParam<KeyTextsCase> {};
+
+TEST_P(CliKeyTextsTest, PrintsTheKeysTexts) {
+    const RunResult result = Cli(GetParam().args);
+    ASSERT_EQ(result.status, 0) << result.err;
+    const Texts texts = FieldTexts(result.out);
+    for (const auto& [key, text] : GetParam().expected) {
+        EXPECT_EQ(texts.contains(key) ? texts.at(key) : "<none>", text) << key;
+    }
+}
+
+KeyTextsCase HoldupRun(const char* name, const Args& options, const Texts& expected) {
+    return {name, Joined("holdup", kLargeCell, options), expected};
+}
+
+// 130 A through 0.29 mΩ and 3.2 K/W: the end-of-life cell runs 31.37 K above its ambient.
+INSTANTIATE_TEST_SUITE_P(
+    HoldupFlags, CliKeyTextsTest,
+    testing::Values(
+        HoldupRun("within_the_rated_temperature",
+                  {"--power", "1000", "--rth", "3.2", "--", "txtIx=130", "txtTx=70"},
+                  {{"over_temperature", "no"}, {"end_warning", "<none>"}}),
+        HoldupRun("beyond_the_rated_temperature",
+                  {"--power", "1000", "--rth", "3.2", "--", "txtIx=130", "txtTx=74"},
+                  {{"over_temperature", "yes"}}),
+        // √(700 W · 0.29 mΩ) = 0.45 V, below 0.5 V new; at end of life √(700 · 0.58 m) = 0.64 V.
+        HoldupRun("end_of_life_at_the_maximum_power", {"--power", "700", "--to", "0.5"},
+                  {{"end", "voltage"}, {"end_eol", "power"}, {"end_warning", "maximum-power"}})),
+    CaseName<KeyTextsCase>);
+
+// The heating follows the ESR as it ages, and √u fades the ESR faster early: 130 A at 65 °C
+// on the 3000 h, 85 °C cell lives 2467.13 h (linear) or 2028.70 h (√u), as by hand in the
+// engine's closed-form test.
+TEST(CliHoldup, HeatedLifeFollowsTheAgeingEsr) {
+    const Args heated{"--power",   "1000",     "--rth",      "3.2",     "--",
+                      "txtIx=130", "txtTx=65", "txtLo=3000", "txtTo=85"};
+    const RunResult linear = Cli(Joined("holdup", kLargeCell, heated));
+    const RunResult root = Cli(Joined("holdup", kLargeCell, Args{"--fade", "sqrt"} + heated));
+    ASSERT_EQ(linear.status, 0) << linear.err;
+    ASSERT_EQ(root.status, 0) << root.err;
+    EXPECT_NEAR(std::stod(FieldTexts(linear.out).at("life_heated_h")), 2467.128, 0.001);
+    EXPECT_NEAR(std::stod(FieldTexts(root.out).at("life_heated_h")), 2028.698, 0.001);
+    // The end of life itself is the same for either fade.
+    EXPECT_EQ(FieldTexts(root.out).at("holdup_eol_s"), FieldTexts(linear.out).at("holdup_eol_s"));
+}
 
 TEST(CliHoldup, WarnsOfACellAboveItsRatedVoltage) {
     const RunResult result =
@@ -642,8 +699,9 @@ Args LargeCellLife(const Args& more) {
     return Joined("life", kLargeCell, Args{"txtLo=3000", "txtTo=85"}) + more;
 }
 
-const std::vector<std::string> kLifeKeys{"rows",   "row1_cell_temp_C", "row1_life_h",
-                                         "life_h", "life_years",       "used_per_year"};
+const std::vector<std::string> kLifeKeys{
+    "rows",   "row1_cell_temp_C", "row1_cell_temp_eol_C", "row1_life_h",
+    "life_h", "life_years",       "used_per_year_pct"};
 
 class CliLifeKeysTest : public testing::TestWithParam<KeysCase> {};
 
@@ -664,12 +722,19 @@ INSTANTIATE_TEST_SUITE_P(
                              {"--power", "1000", "--time", "5"},
                              {"holdup_new_s", "holdup_end_s", "requirement_met_until_h",
                               "requirement_met_until_years", "requirement_met_through_life"}},
+                    KeysCase{"with_service_life",
+                             {"--service-life", "87600"},
+                             {"service_life_h", "service_life_met"}},
                     KeysCase{
-                        "main_window_row_over_its_rating", {"--from", "2.8"}, {"over_rated_rows"}}),
+                        "main_window_row_over_its_rating", {"--from", "2.8"}, {"over_rated_rows"}},
+                    KeysCase{"main_window_row_over_its_temperature",
+                             {"--rth", "3.2", "--", "txtIx=130", "txtTx=80"},
+                             {"over_temperature_rows"}}),
     CaseName<KeysCase>);
 
 // 75 % of the hours at 65 °C (12000 h) and 25 % at 85 °C (3000 h) at the rated voltage:
-// 1/(0.75/12000 + 0.25/3000) = 48000/7 h; 100 A through 0.29 mΩ and 5 °C/W heat by 14.5 K.
+// 1/(0.75/12000 + 0.25/3000) = 48000/7 h; 100 A through 0.29 mΩ and 5 °C/W heat by 14.5 K,
+// with an ESR that does not age.
 struct PrefixCase {
     const char* name;
     Args prefixed;
@@ -701,14 +766,15 @@ INSTANTIATE_TEST_SUITE_P(
         PrefixCase{"micro_sign_and_points",
                    Joined("curve", kLargeCell, {"--power", "1000", "--points", "20000000µ"}),
                    Joined("curve", kLargeCell, {"--power", "1000", "--points", "20"})},
-        PrefixCase{"row_values",
-                   LargeCellLife({"--row", "75,65,2700m,0", "--row=25,70.5,2.7,0.1k"}),
-                   LargeCellLife({"--row", "75,65,2.7,0", "--row=25,70.5,2.7,100"})}),
+        PrefixCase{
+            "row_values",
+            LargeCellLife({"--row", "75,65,2700m,0", "--row=25,70.5,2.7,0.1k", "--rth", "5"}),
+            LargeCellLife({"--row", "75,65,2.7,0", "--row=25,70.5,2.7,100", "--rth", "5"})}),
     CaseName<PrefixCase>);
 
 TEST(CliLife, CombinesTheRowsByTheirShares) {
-    const RunResult mixed =
-        Cli(LargeCellLife({"--row", "75,65,2.7,0", "--row=25,70.5,2.7,100", "--rth", "5"}));
+    const RunResult mixed = Cli(LargeCellLife(
+        {"--row", "75,65,2.7,0", "--row=25,70.5,2.7,100", "--rth", "5", "--esr-factor", "1"}));
     ASSERT_EQ(mixed.status, 0) << mixed.err;
     const Texts texts = FieldTexts(mixed.out);
     EXPECT_EQ(texts.at("rows"), "2");
@@ -719,9 +785,44 @@ TEST(CliLife, CombinesTheRowsByTheirShares) {
     const double life = 48000.0 / 7;
     EXPECT_NEAR(std::stod(texts.at("life_h")), life, life * 1e-12);
     EXPECT_NEAR(std::stod(texts.at("life_years")), life / 8760, life / 8760 * 1e-12);
-    EXPECT_NEAR(std::stod(texts.at("used_per_year")), 8760 / life, 8760 / life * 1e-12);
+    EXPECT_NEAR(std::stod(texts.at("used_per_year_pct")), 876000 / life, 876000 / life * 1e-12);
     EXPECT_FALSE(texts.contains("over_rated_rows"));
+    EXPECT_NEAR(std::stod(texts.at("row2_cell_temp_eol_C")), 85, 1e-12);
 }
+
+KeyTextsCase LifeRun(const char* name, const Args& options, const Texts& expected) {
+    return {name, LargeCellLife(options), expected};
+}
+
+// 6000 h at 75 °C and the rated voltage.
+INSTANTIATE_TEST_SUITE_P(
+    LifeVerdicts, CliKeyTextsTest,
+    testing::Values(
+        // A 10-year job on a bank that lasts 0.68 years fails the service life, whatever the
+        // hold-up requirement says.
+        LifeRun("service_life_not_met",
+                {"--row", "100,75,2.7,0", "--service-life", "87600", "--power", "500", "--time",
+                 "1"},
+                {{"service_life_h", "87600"},
+                 {"service_life_met", "no"},
+                 {"requirement_met_through_life", "yes"}}),
+        LifeRun("service_life_met", {"--row", "100,75,2.7,0", "--service-life", "6000"},
+                {{"service_life_met", "yes"}, {"life_h", "6000"}}),
+        // 0.1 V above the rating at 1.3 per 0.1 V: 6000/1.3 h, and the row stays flagged.
+        LifeRun("above_the_rated_voltage", {"--row", "100,75,2.8,0"},
+                {{"over_rated_rows", "1"}, {"life_h", "4615.38461538462"}}),
+        // At 69.6 °C at end of life on a 65 °C part.
+        LifeRun("above_the_rated_temperature",
+                {"txtTo=65", "--rth", "3.2", "--row", "100,38.2,2.7,130"},
+                {{"over_temperature_rows", "1"}, {"over_rated_rows", "<none>"}}),
+        // A 400 V cell at 2.5 V lives 1.3^3975 times its rating: beyond the numbers.
+        LifeRun("life_beyond_the_range_of_numbers",
+                {"txtV_c=400", "txtTo=105", "--row", "100,25,2.5,0"},
+                {{"life_h", "none"},
+                 {"life_years", "none"},
+                 {"row1_life_h", "none"},
+                 {"used_per_year_pct", "0"}})),
+    CaseName<KeyTextsCase>);
 
 TEST(CliLife, ListsTheRowsOverTheRatedVoltage) {
     const RunResult result = Cli(
@@ -859,11 +960,16 @@ INSTANTIATE_TEST_SUITE_P(
                   {"life", "--power", "10", "--efficiency", "0.5"},
                   "in percent: 90 for 90 %"},
         ErrorCase{"shares_below_100",
-                  {"life", "--row", "70,40,2.5,1", "--row", "29.9,60,2.5,1"},
+                  {"life", "--row", "70,40,2.5,0", "--row", "29.9,60,2.5,0"},
                   "add up to 100"},
         ErrorCase{"share_of_zero",
-                  {"life", "--row", "100,40,2.5,1", "--row", "0,60,2.5,1"},
+                  {"life", "--row", "100,40,2.5,0", "--row", "0,60,2.5,0"},
                   "row 2: the share"},
+        // 210 A through a cell whose heating is not known would be ignored without a word.
+        ErrorCase{"current_without_rth", {"life", "--row", "100,25,2.7,210"}, "row 1: a current"},
+        ErrorCase{"current_without_rth_names_it", {"life", "--row", "100,25,2.7,210"}, "--rth"},
+        ErrorCase{"service_life_of_zero", {"life", "--service-life", "0"}, "--service-life"},
+        ErrorCase{"fade_of_an_unknown_word", {"life", "--fade", "log"}, "--fade \"log\""},
         ErrorCase{"negative_cell_voltage", {"life", "--row", "100,40,-2.5,1"}, "cell voltage"},
         ErrorCase{"negative_current", {"life", "--row", "100,40,2.5,-1"}, "rms current"},
         ErrorCase{"no_base_life", {"life", "txtLo=0"}, "no life"},

@@ -342,14 +342,23 @@ struct HeatingCase {
 
 class HoldupHeatingTest : public testing::TestWithParam<HeatingCase> {};
 
-// 130 A rms through 0.29 mΩ and 3.2 °C/W: 15.6832 °C above 65 °C, rated 3000 h at 85 °C.
-TEST_P(HoldupHeatingTest, HeatsTheCellAndShortensItsLife) {
+// The large cell rated 3000 h at 85 °C with 130 A rms and 3.2 °C/W.
+cap::HoldupInputs HeatedLargeCell() {
     cap::HoldupInputs inputs = LargeCell();
     inputs.window.rmsCurrent = 130;
     inputs.window.baseLife = 3000;
     inputs.window.ratedTemperature = 85;
-    inputs.window.ambientTemperature = 65;
     inputs.options.thermalResistance = 3.2;
+    return inputs;
+}
+
+// 130 A rms through 0.29 mΩ and 3.2 °C/W: 15.6832 °C above 65 °C, rated 3000 h at 85 °C, and
+// twice that at the end of life, where the ESR has doubled. The heating follows the ESR as it
+// ages: 2467.128 h at the rated voltage (the closed form of holdup_life_wear_test.cpp) rather
+// than 3000·2^((85 − 80.6832)/10) = 4046.41 h at the new cell's heating.
+TEST_P(HoldupHeatingTest, HeatsTheCellAndShortensItsLife) {
+    cap::HoldupInputs inputs = HeatedLargeCell();
+    inputs.window.ambientTemperature = 65;
     inputs.options.startVoltage = GetParam().start;
     inputs.options.voltageLifeFactor = GetParam().voltageFactor;
     const cap::HoldupResult result = cap::AnalyseHoldup(inputs);
@@ -359,17 +368,28 @@ TEST_P(HoldupHeatingTest, HeatsTheCellAndShortensItsLife) {
     EXPECT_NEAR(heating.temperatureRise, 15.7, 0.05);
     EXPECT_NEAR(heating.voltageFactor, GetParam().expectedFactor, 1e-12);
     EXPECT_EQ(heating.overRatedVoltage, GetParam().overRated);
-    const double life = 3000 * std::pow(2.0, (85 - 80.6832) / 10) * GetParam().expectedFactor;
-    EXPECT_NEAR(heating.life, life, life * 1e-12);
+    EXPECT_DOUBLE_EQ(heating.temperatureRiseEndOfLife, 2 * 15.6832);
+    EXPECT_TRUE(heating.overRatedTemperature); // 96.4 °C at end of life on an 85 °C part
+    const double life = 2467.128078940284 * GetParam().expectedFactor;
+    EXPECT_NEAR(heating.life, life, life * 1e-9);
 }
 
-INSTANTIATE_TEST_SUITE_P(VoltageFactor, HoldupHeatingTest,
-                         testing::Values(HeatingCase{"below_rated_voltage", 2.5, 1.3, 1.69, false},
-                                         HeatingCase{"below_rated_without_factor", 2.5, 1, 1,
-                                                     false},
-                                         HeatingCase{"at_rated_voltage", 2.7, 1.3, 1, false},
-                                         HeatingCase{"above_rated_voltage", 2.8, 1.3, 1, true}),
-                         CaseName<HeatingCase>);
+INSTANTIATE_TEST_SUITE_P(
+    VoltageFactor, HoldupHeatingTest,
+    testing::Values(HeatingCase{"below_rated_voltage", 2.5, 1.3, 1.69, false},
+                    HeatingCase{"below_rated_without_factor", 2.5, 1, 1, false},
+                    HeatingCase{"at_rated_voltage", 2.7, 1.3, 1, false},
+                    HeatingCase{"above_rated_voltage", 2.8, 1.3, 1 / 1.3, true}),
+    CaseName<HeatingCase>);
+
+// The flag is the end-of-life cell's: 50 + 31.4 °C is within 85 °C, 54 + 31.4 °C is not.
+TEST(HoldupHeating, FlagsTheEndOfLifeCellAboveItsRatedTemperature) {
+    cap::HoldupInputs inputs = HeatedLargeCell();
+    for (const auto& [ambient, over] : {std::pair{50.0, false}, std::pair{54.0, true}}) {
+        inputs.window.ambientTemperature = ambient;
+        EXPECT_EQ(cap::AnalyseHoldup(inputs).selfHeating->overRatedTemperature, over) << ambient;
+    }
+}
 
 // In a module the cell's share of the start voltage meets the cell's rating.
 TEST(HoldupHeating, ModuleCellsShareTheStartVoltage) {

@@ -68,6 +68,7 @@ TEST(LifeProfile, MainWindowRowSharesTheModuleStartVoltage) {
     inputs.window.moduleVoltage = 16.2; // 6 cells of 2.7 V
     inputs.window.moduleCapacitance = 500;
     inputs.options.startVoltage = 15;
+    inputs.options.thermalResistance = 0;
     const cap::LifeResult result = cap::AnalyseLife(inputs);
     ASSERT_TRUE(result.ok());
     EXPECT_DOUBLE_EQ(result.profile[0].cellVoltage, 2.5);
@@ -89,6 +90,7 @@ class LifeRowsTest : public testing::TestWithParam<RowsCase> {};
 
 TEST_P(LifeRowsTest, CombinesTheRowsWear) {
     cap::LifeInputs inputs = LargeCell();
+    inputs.options.esrFactor = 1;
     inputs.profile = GetParam().rows;
     inputs.options.thermalResistance = GetParam().thermalResistance;
     const cap::LifeResult result = cap::AnalyseLife(inputs);
@@ -105,6 +107,8 @@ TEST_P(LifeRowsTest, CombinesTheRowsWear) {
 }
 
 // At the rated 2.7 V the voltage gives no factor: 3000 h at 85 °C doubles per 10 °C cooler.
+// With a current the end-of-life heating comes in (holdup_life_wear_test.cpp has its closed
+// form); here the ESR stays as it is, so that the hand figures are plain.
 INSTANTIATE_TEST_SUITE_P(
     Profiles, LifeRowsTest,
     testing::Values(
@@ -116,19 +120,20 @@ INSTANTIATE_TEST_SUITE_P(
                  {12000, 3000},
                  48000.0 / 7,
                  false},
-        // 0.2 V below the rating at 1.3 per 0.1 V: 1.69 times; the other row over it.
+        // 0.2 V below the rating at 1.3 per 0.1 V: 1.69 times; the other row 0.1 V over it,
+        // 1/1.3 times.
         RowsCase{"two_voltages_one_over_the_rating",
                  {{50, 75, 2.5, 0}, {50, 75, 2.8, 0}},
                  std::nullopt,
                  {75, 75},
-                 {6000 * 1.69, 6000},
-                 1 / (0.5 / (6000 * 1.69) + 0.5 / 6000),
+                 {6000 * 1.69, 6000 / 1.3},
+                 1 / (0.5 / (6000 * 1.69) + 0.5 / (6000 / 1.3)),
                  true},
         // 100 A through 0.29 mΩ and 5 °C/W: 14.5 K warmer than the 60.5 °C around it.
         RowsCase{"current_heats_the_cell", {{100, 60.5, 2.7, 100}}, 5.0, {75}, {6000}, 6000, false},
-        RowsCase{"no_thermal_resistance_no_heating",
+        RowsCase{"thermal_resistance_of_zero_no_heating",
                  {{100, 75, 2.7, 100}},
-                 std::nullopt,
+                 0.0,
                  {75},
                  {6000},
                  6000,
@@ -156,6 +161,7 @@ class LifeProblemTest : public testing::TestWithParam<LifeProblemCase> {};
 TEST_P(LifeProblemTest, GivesNoLife) {
     cap::LifeInputs inputs = LargeCellHoldingUp();
     inputs.options.requiredTime = 5;
+    inputs.options.thermalResistance = 3.2;
     inputs.profile = {{70, 40, 2.5, 10}, {30, 60, 2.5, 10}};
     GetParam().change(inputs);
     const cap::LifeResult result = cap::AnalyseLife(inputs);
@@ -187,6 +193,12 @@ INSTANTIATE_TEST_SUITE_P(
                         HoldupProblem::None, ProfileProblem::ShareNotPositive, 1},
         LifeProblemCase{"no_base_life", [](auto& in) { in.window.baseLife = 0; },
                         HoldupProblem::None, ProfileProblem::NoLife, 1},
+        // A current with nothing to heat would be ignored without a word.
+        LifeProblemCase{"current_without_thermal_resistance",
+                        [](auto& in) { in.options.thermalResistance.reset(); }, HoldupProblem::None,
+                        ProfileProblem::CurrentWithoutThermalResistance, 1},
+        LifeProblemCase{"service_life_of_zero", [](auto& in) { in.requiredServiceLife = 0; },
+                        HoldupProblem::None, ProfileProblem::ServiceLifeNotPositive, 0},
         LifeProblemCase{"negative_followed_start_voltage",
                         [](auto& in) {
                             in.withHoldup = false;
@@ -220,22 +232,83 @@ INSTANTIATE_TEST_SUITE_P(
                         HoldupProblem::NegativeTime, ProfileProblem::None, 0}),
     CaseName<LifeProblemCase>);
 
-// An ideal cell's hold-up is proportional to its capacitance, C·(1 − loss·u), so the
-// crossing of a required time T is at u = (1 − T/T0)/loss: checked by hand, not by bisection.
+// An ideal cell's hold-up is proportional to its capacitance, C·(1 − loss·g(u)), so the
+// crossing of a required time T is at g(u) = (1 − T/T0)/loss: u itself for the linear fade,
+// its square for √u, checked by hand, not by bisection. T0 = ½·3000·(2.7² − 1.35²)/1000 s.
 TEST(LifeRequirement, IdealCellCrossesWhereItsCapacitanceRunsShort) {
     cap::LifeInputs inputs = LargeCellHoldingUp();
     inputs.window.cellEsr = 0;
     inputs.profile = {{100, 75, 2.7, 0}}; // 6000 h
     const double newHoldup = 0.5 * 3000 * (2.7 * 2.7 - 1.35 * 1.35) / 1000;
-    for (const double required : {7.9, 7.0, 6.6}) {
-        inputs.options.requiredTime = required;
-        const cap::LifeResult result = cap::AnalyseLife(inputs);
-        ASSERT_TRUE(result.requirement.has_value());
-        const double used = (1 - required / newHoldup) / 0.2;
-        EXPECT_TRUE(result.requirement->metAtStart);
-        EXPECT_FALSE(result.requirement->metThroughLife);
-        EXPECT_LT(Relative(result.requirement->metUntil, used * 6000), 1e-9) << required;
+    for (const cap::Fade fade : {cap::Fade::Linear, cap::Fade::SquareRoot}) {
+        inputs.options.fade = fade;
+        for (const double required : {7.9, 7.0, 6.6}) {
+            inputs.options.requiredTime = required;
+            const cap::LifeResult result = cap::AnalyseLife(inputs);
+            ASSERT_TRUE(result.requirement.has_value());
+            const double faded = (1 - required / newHoldup) / 0.2;
+            const double used = fade == cap::Fade::Linear ? faded : faded * faded;
+            EXPECT_TRUE(result.requirement->metAtStart);
+            EXPECT_FALSE(result.requirement->metThroughLife);
+            EXPECT_LT(Relative(result.requirement->metUntil, used * 6000), 1e-9) << required;
+        }
     }
+    // T = 7 s by hand: T0 = 8.20125 s, g = 0.7323579; with √u, u = 0.5363481: 3218.088 h
+    // instead of the linear fade's 4394.147 h.
+    inputs.options.requiredTime = 7.0;
+    EXPECT_NEAR(cap::AnalyseLife(inputs).requirement->metUntil, 3218.088, 0.001);
+    inputs.options.fade = cap::Fade::Linear;
+    EXPECT_NEAR(cap::AnalyseLife(inputs).requirement->metUntil, 4394.147, 0.001);
+}
+
+// The required service life is its own verdict, beside the hold-up requirement's.
+TEST(LifeServiceLife, IsMetByALifeAtLeastAsLong) {
+    cap::LifeInputs inputs = LargeCell();
+    inputs.profile = {{100, 75, 2.7, 0}}; // 6000 h
+    for (const auto& [required, met] :
+         {std::pair{5999.0, true}, std::pair{6000.0, true}, std::pair{87600.0, false}}) {
+        inputs.requiredServiceLife = required;
+        const cap::LifeResult result = cap::AnalyseLife(inputs);
+        ASSERT_TRUE(result.serviceLifeMet.has_value());
+        EXPECT_EQ(*result.serviceLifeMet, met) << required;
+    }
+    inputs.requiredServiceLife.reset();
+    EXPECT_FALSE(cap::AnalyseLife(inputs).serviceLifeMet.has_value());
+}
+
+// A row is over the rated temperature when its end-of-life cell is: 130 A heats the new cell
+// 15.68 K and the end-of-life cell 31.37 K, above 50 °C and 60 °C around it.
+TEST(LifeFlags, RowsOverTheRatedTemperatureAtTheEndOfLife) {
+    cap::LifeInputs inputs = LargeCell();
+    inputs.options.thermalResistance = 3.2;
+    inputs.profile = {{50, 50, 2.7, 130}, {50, 60, 2.8, 130}};
+    const cap::LifeResult result = cap::AnalyseLife(inputs);
+    ASSERT_TRUE(result.ok());
+    EXPECT_NEAR(result.rows[1].cellTemperature, 75.6832, 1e-12);
+    EXPECT_NEAR(result.rows[1].cellTemperatureEndOfLife, 91.3664, 1e-12);
+    EXPECT_FALSE(result.rows[0].overRatedTemperature);
+    EXPECT_TRUE(result.rows[1].overRatedTemperature);
+    EXPECT_FALSE(result.rows[0].overRatedVoltage);
+    EXPECT_TRUE(result.rows[1].overRatedVoltage);
+    EXPECT_TRUE(result.overRatedTemperature());
+}
+
+// A 400 V cell at 2.5 V lives beyond the range of doubles: a result that says so, with no
+// curve to draw, rather than no life at all.
+TEST(LifeRange, LifeBeyondTheDoublesIsAResult) {
+    cap::LifeInputs inputs = LargeCellHoldingUp();
+    inputs.window.cellVoltage = 400;
+    inputs.options.startVoltage = 2.5;
+    inputs.options.requiredTime = 1;
+    inputs.profile = {{100, 25, 2.5, 0}};
+    const cap::LifeResult result = cap::AnalyseLife(inputs);
+    ASSERT_TRUE(result.ok());
+    EXPECT_TRUE(result.lifeBeyondRange());
+    EXPECT_TRUE(std::isinf(result.rows[0].life));
+    EXPECT_EQ(result.usedPerYear, 0);
+    std::vector<cap::LifePoint> curve;
+    cap::SampleLifeCurve(result, inputs.options, 5, curve);
+    EXPECT_TRUE(curve.empty());
 }
 
 struct CrossingCase {
@@ -269,8 +342,11 @@ TEST_P(LifeCrossingTest, FindsTheLastTimeTheHoldupSuffices) {
         EXPECT_NEAR(met.metUntil, GetParam().metUntilPerLife * result.life, 1e-9 * result.life);
         return;
     }
-    // Met at the time found, and no longer a hair of 1e-9 later.
-    const double used = met.metUntil / result.life;
+    // Met at the time found, and no longer a hair of 1e-9 later; its hours are those of
+    // the wear found.
+    const double used = met.metUntilWear;
+    EXPECT_NEAR(met.metUntil, cap::WearHours(result.cell, result.conditions, 0, used),
+                1e-9 * met.metUntil);
     const double required = *inputs.options.requiredTime;
     EXPECT_GE(cap::HoldupTimeAfter(result, inputs.options, used), required);
     EXPECT_LT(cap::HoldupTimeAfter(result, inputs.options, used * (1 + 1e-9)), required);
@@ -301,6 +377,7 @@ TEST(LifeRequirement, BankThatCannotCarryTheLoadNeverMeetsIt) {
     cap::LifeInputs inputs = LargeCellHoldingUp();
     inputs.options.loadPower = 10000; // above 2.7² / (4 · 0.29 mΩ)
     inputs.options.requiredTime = 0;
+    inputs.options.thermalResistance = 0;
     const cap::LifeResult result = cap::AnalyseLife(inputs);
     ASSERT_TRUE(result.ok());
     EXPECT_EQ(result.holdup->beginOfLife.end, cap::HoldupEnd::None);

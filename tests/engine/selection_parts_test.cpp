@@ -50,39 +50,49 @@ INSTANTIATE_TEST_SUITE_P(
 struct VolumeCase {
     const char* name;
     const char* size;
-    double diameter; // mm; 0 for an unknown volume
-    double length;
+    double litres; // 0 for an unknown volume
 };
 
 class CellVolumeTest : public testing::TestWithParam<VolumeCase> {};
 
-TEST_P(CellVolumeTest, ReadsDiameterByLength) {
+TEST_P(CellVolumeTest, ReadsCylindersAndBoxes) {
     const VolumeCase& c = GetParam();
     const std::optional<double> volume = cap::CellVolume(c.size);
-    if (c.diameter == 0) {
+    if (c.litres == 0) {
         EXPECT_FALSE(volume.has_value()) << *volume;
         return;
     }
     ASSERT_TRUE(volume.has_value());
-    EXPECT_DOUBLE_EQ(*volume, std::numbers::pi / 4 * c.diameter * c.diameter * c.length / 1e6);
+    EXPECT_DOUBLE_EQ(*volume, c.litres);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, CellVolumeTest,
-                         testing::Values(VolumeCase{"small_x", "60x138", 60, 138},
-                                         VolumeCase{"capital_x_and_blanks", "12.5 X 20", 12.5, 20},
-                                         VolumeCase{"times_sign", "10\u00d720", 10, 20},
-                                         VolumeCase{"star", "8*11.5", 8, 11.5},
-                                         VolumeCase{"blanks_around", " 35 x 60 ", 35, 60},
-                                         VolumeCase{"no_length", "60x", 0, 0},
-                                         VolumeCase{"no_diameter", "x138", 0, 0},
-                                         VolumeCase{"unit_after", "60x138mm", 0, 0},
-                                         VolumeCase{"other_separator", "60-138", 0, 0},
-                                         VolumeCase{"three_dimensions", "60x138x3", 0, 0},
-                                         VolumeCase{"zero_diameter", "0x10", 0, 0},
-                                         VolumeCase{"negative_length", "10x-20", 0, 0},
-                                         VolumeCase{"empty", "", 0, 0},
-                                         VolumeCase{"one_number", "60", 0, 0}),
-                         CaseName<VolumeCase>);
+// π/4·22²·45 mm³ = 17106.6 mm³: 0.0171066 L; 54·29·20 mm³ = 0.03132 L.
+constexpr double kCylinder = std::numbers::pi / 4 * 22 * 22 * 45 / 1e6;
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, CellVolumeTest,
+    testing::Values(
+        VolumeCase{"small_x", "22x45", kCylinder},
+        VolumeCase{"capital_phi_and_times_sign", "\u03a622\u00d745", kCylinder},
+        VolumeCase{"small_phi_and_unit", "\u03c622x45mm", kCylinder},
+        VolumeCase{"diameter_sign", "\u00d822x45", kCylinder},
+        VolumeCase{"unit_after_a_blank", "22x45 mm", kCylinder},
+        VolumeCase{"lettered_sides", "D22xL45", kCylinder},
+        VolumeCase{"times_sign_and_unit", "60\u00d7138 mm",
+                   std::numbers::pi / 4 * 60 * 60 * 138 / 1e6},
+        VolumeCase{"box", "54x29x20", 54 * 29 * 20 / 1e6},
+        VolumeCase{"centimetres", "2.2x4.5cm", kCylinder},
+        VolumeCase{"each_side_its_unit", "2.2cm x 45mm", kCylinder},
+        VolumeCase{"capital_x_and_blanks", "12.5 X 20",
+                   std::numbers::pi / 4 * 12.5 * 12.5 * 20 / 1e6},
+        VolumeCase{"star", "8*11.5", std::numbers::pi / 4 * 8 * 8 * 11.5 / 1e6},
+        VolumeCase{"blanks_around", " 22 x 45 ", kCylinder}, VolumeCase{"no_length", "60x", 0},
+        VolumeCase{"no_diameter", "x138", 0}, VolumeCase{"other_unit", "22x45 in", 0},
+        VolumeCase{"other_separator", "60-138", 0}, VolumeCase{"four_sides", "60x138x3x2", 0},
+        VolumeCase{"zero_diameter", "0x10", 0}, VolumeCase{"negative_length", "10x-20", 0},
+        VolumeCase{"empty", "", 0}, VolumeCase{"one_number", "60", 0},
+        VolumeCase{"beyond_the_doubles", "1e200x1e200x1e200", 0}),
+    CaseName<VolumeCase>);
 
 // A part that is sized, and the same part with one value it cannot be sized by.
 struct SkipCase {

@@ -298,6 +298,43 @@ INSTANTIATE_TEST_SUITE_P(
                     LifeCase{"no_voltage_factor", 5, 65, 1, 1, 1000}),
     CaseName<LifeCase>);
 
+// Nothing fits: each limit says how many parts it ruled out, and the highest derating that
+// lists parts is found. 16 V over 6 cells of 2.7 V is 2.667 V each: 4000·1.3^(1/3) = 4364 h
+// at 45 °C, short of 5000 h; at 98 % derating 16/(2.7·0.98) = 6.05 needs 7 cells, 2.286 V
+// each and 4000·1.3^4.14 = 11860 h; at 99 % still 6 cells.
+TEST(SelectionLimits, NothingFitsSaysWhyAndWhatWouldList) {
+    std::vector<cap::CataloguePart> parts{LargeCellPart("1"), LargeCellPart("2"),
+                                          Part("3", "1", "uF", "2.7", "0.1"), LargeCellPart("4")};
+    for (cap::CataloguePart& part : parts) {
+        part.lo = "1000";
+        part.to = "65";
+    }
+    parts[0].size = "\u03a660\u00d7138";
+    parts[1].size = "D60xL138";
+    parts[2].lo = "1e9"; // lives long enough, but 100,000 strings of 1 µF hold no 500 W
+    parts[3].lo = "";    // no life to go by
+    cap::SelectionRequirement requirement = BusRequirement();
+    requirement.ambientTemperature = 45;
+    requirement.requiredLife = 5000;
+    const cap::PreparedParts prepared = cap::PrepareParts(parts);
+    const cap::SelectionResult result = cap::SelectParts(prepared, requirement);
+    EXPECT_EQ(result.listed, 0U);
+    EXPECT_EQ(result.lifeTooShort, 2U);
+    EXPECT_EQ(result.holdupNotMet, 1U);
+    EXPECT_EQ(result.tooManySeries, 0U);
+    EXPECT_EQ(result.skipped, 1U);
+    EXPECT_EQ(result.volumeUnknown, 2U);
+    const std::optional<cap::SelectionSuggestion> suggestion =
+        cap::SuggestChange(prepared, requirement);
+    ASSERT_TRUE(suggestion.has_value());
+    EXPECT_EQ(suggestion->deratingPercent, 98);
+    EXPECT_EQ(suggestion->series, 7);
+    EXPECT_EQ(suggestion->listed, 2U);
+    // A life that no derating reaches gets no suggestion.
+    requirement.requiredLife = 1e12;
+    EXPECT_FALSE(cap::SuggestChange(prepared, requirement).has_value());
+}
+
 TEST(SelectionLife, NoLifeWithoutAnAmbientTemperature) {
     const cap::SelectionResult result = SelectOne(LargeCellPart(), BusRequirement());
     ASSERT_EQ(result.rows.size(), 1U);

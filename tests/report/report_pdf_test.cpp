@@ -164,6 +164,7 @@ private slots:
     void noChartAlone_data();
     void noChartAlone();
     void lifeProfileWithAProblem();
+    void lifeRowsAsTheWindowShowsThem();
     void lifeChartTitleClearOfFrame();
     void longTextFlowsOntoPages_data();
     void longTextFlowsOntoPages();
@@ -479,8 +480,14 @@ void ReportPdfTest::verdictBoxes_data() {
     const QString none = QStringLiteral("未给出所需备电时间");
     QTest::newRow("hold-up, no time")
         << "hold-up" << 0.0 << QStringList{required, begin + ' ' + none, end + ' ' + none};
-    QTest::newRow("hold-up, met") << "hold-up" << 0.5
-                                  << QStringList{begin + QStringLiteral(" 满足，余量 +100.0 %")};
+    // The 3 F cell of 0.02 Ω runs into its maximum-power point, 1 V at its terminals, above
+    // the 0.9 V cut-off: met, with the warning.
+    QTest::newRow("hold-up, met")
+        << "hold-up" << 0.5
+        << QStringList{
+               begin +
+               QStringLiteral(" 满足，余量 +100.0 "
+                              "%；止于最大功率点：一半功率耗于内阻，通常已低于变换器欠压锁定")};
     QTest::newRow("hold-up, not met")
         << "hold-up" << 2.0 << QStringList{begin + QStringLiteral(" 不满足，余量 -50.00 %")};
     QTest::newRow("life") << "life" << 0.5
@@ -650,7 +657,7 @@ void ReportPdfTest::noChartAlone() {
     QString chartWords;
     if (analysis == QLatin1String("life")) {
         std::vector<ProfileRow> profile(static_cast<std::size_t>(profileRows),
-                                        ProfileRow{100.0 / profileRows, 25, 300, 1});
+                                        ProfileRow{100.0 / profileRows, 25, 300, 0});
         content.life = LifeFor(content, profile, options.requiredTime, QStringLiteral("满足"));
         QVERIFY(content.life->result.ok());
         sections = LifeSections(*content.life);
@@ -683,17 +690,40 @@ void ReportPdfTest::noChartAlone() {
 // A profile that gives no life still shows its rows as given, and the problem in the box.
 void ReportPdfTest::lifeProfileWithAProblem() {
     ReportContent content = ContentFor(ReportMode::Cell, {{"txt_C", "3000000"}});
-    content.life = LifeFor(content, {{60, 25, 300, 1}, {0, 40, 350, 2}}, 10,
+    content.life = LifeFor(content, {{60, 25, 300, 0}, {0, 40, 350, 0}}, 10,
                            QStringLiteral("第 2 行：占比须大于 0"));
     QCOMPARE(content.life->result.profileProblem, ProfileProblem::ShareNotPositive);
     const QString text = written(content);
     // pdftotext reads the blank between an ideograph and a digit as none.
-    QVERIFY2(text.contains(QStringLiteral("行1 占比 60 %，环境 25 °C，单体 300 V，1 A")),
+    QVERIFY2(text.contains(QStringLiteral("行1 占比 60 %，环境 25 °C，单体 300 V，0 A")),
              qPrintable(text));
-    QVERIFY2(text.contains(QStringLiteral("行2 占比 0 %，环境 40 °C，单体 350 V，2 A")),
+    QVERIFY2(text.contains(QStringLiteral("行2 占比 0 %，环境 40 °C，单体 350 V，0 A")),
              qPrintable(text));
     QVERIFY2(HasLine(text, {QStringLiteral("结论"), QStringLiteral("第 2 行：占比须大于 0")}),
              qPrintable(text));
+}
+
+// The page carries the service life asked for and the fade, each row's end-of-life cell
+// temperature with its flag, and a life beyond the range of numbers in words: the window's
+// 400 V cell at 2.5 V lives 1.3^3975 times its rating; 110 °C is above its rated 105 °C.
+void ReportPdfTest::lifeRowsAsTheWindowShowsThem() {
+    ReportContent content = ContentFor(ReportMode::Cell, {{"txt_C", "3000000"}});
+    ReportLife life =
+        LifeFor(content, {{50, 25, 2.5, 0}, {50, 110, 400, 0}}, 10, QStringLiteral("满足"));
+    life.inputs.requiredServiceLife = 10 * kHoursPerYear;
+    life.inputs.options.fade = Fade::SquareRoot;
+    life.result = AnalyseLife(life.inputs);
+    QVERIFY(life.result.ok());
+    content.life = life;
+    const QString text = ReportPlainText(content);
+    for (const QString& piece :
+         {QStringLiteral("所需使用寿命\t10\t年"), QStringLiteral("与已用寿命的平方根成正比"),
+          QStringLiteral("（寿命末期 25.00 °C），寿命超出数值范围，无法计算\t"),
+          QStringLiteral("单体 110.0 °C（寿命末期 110.0 °C），寿命 2121 h †"),
+          QStringLiteral("综合寿命\t4243\th"),
+          QStringLiteral("† 寿命末期单体温度高于额定温度")}) {
+        QVERIFY2(text.contains(piece), qPrintable(piece + QLatin1Char('\n') + text));
+    }
 }
 
 // The life chart's axis title stands above its frame: the rows right above the frame's top

@@ -152,16 +152,22 @@ void HoldupResultsTest::resultTexts_data() {
                  {"end", "超出数值范围，无法计算"},
                  {"self_heating_K", "超出数值范围，无法计算"},
                  {"life_heated_h", "超出数值范围，无法计算"}};
-    // 130 A rms through 0.29 mΩ at 3.2 °C/W: 15.68 K; 3000 h at 105 °C, 70 °C around.
+    // 130 A rms through 0.29 mΩ at 3.2 °C/W: 15.68 K new, twice that at end of life; 3000 h at
+    // 105 °C, 70 °C around: 11445 h at the new cell's heating, times
+    // (1 − 2^−1.56832)/(1.56832·ln 2) = 0.60970 as the heating follows the ageing ESR.
     QTest::newRow("self-heating at the rated voltage")
         << false << Texts{{"txtIx", "130"}} << Texts{{"in_rth", "3.2"}}
-        << Texts{{"self_heating_K", "15.68 K"}, {"life_heated_h", "11440 h"}};
+        << Texts{{"self_heating_K", "15.68 K"}, {"life_heated_h", "6978 h"}};
     QTest::newRow("self-heating 0.2 V below the rated voltage")
         << false << Texts{{"txtIx", "130"}} << Texts{{"in_rth", "3.2"}, {"in_from", "2.5"}}
-        << Texts{{"life_heated_h", "19340 h"}}; // times 1.3 squared
+        << Texts{{"life_heated_h", "11790 h"}}; // times 1.3 squared
     QTest::newRow("self-heating above the rated voltage")
         << false << Texts{{"txtIx", "130"}} << Texts{{"in_rth", "3.2"}, {"in_from", "2.8"}}
-        << Texts{{"life_heated_h", "11440 h（单体电压高于额定电压，未计电压系数）"}};
+        << Texts{{"life_heated_h", "5368 h（单体电压高于额定电压，寿命按电压系数缩短）"}};
+    // 75 + 31.37 °C at end of life on a 105 °C part.
+    QTest::newRow("self-heating beyond the rated temperature")
+        << false << Texts{{"txtIx", "130"}, {"txtTx", "75"}} << Texts{{"in_rth", "3.2"}}
+        << Texts{{"life_heated_h", "4934 h（寿命末期单体温度高于额定温度）"}};
     QTest::newRow("no self-heating without a current")
         << false << Texts{{"txtIx", "0"}} << Texts{{"in_rth", "3.2"}}
         << Texts{{"self_heating_K", "0 K"}};

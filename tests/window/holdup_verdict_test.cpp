@@ -24,6 +24,7 @@ private slots:
 
     void verdict_data();
     void verdict();
+    void warnsOfTheMaximumPowerPointAndTheTemperature();
     void chartMarksTheRequiredTime();
 
 private:
@@ -105,6 +106,24 @@ void HoldupVerdictTest::verdict() {
     QCOMPARE(m_w->form()->findChild<QGroupBox*>(QStringLiteral("holdupVerdict"))->title(), title);
     QCOMPARE(verdictText("verdict_bol"), beginOfLife);
     QCOMPARE(verdictText("verdict_eol"), endOfLife);
+}
+
+// √(700 W · 0.29 mΩ) = 0.45 V is below a 0.5 V cut-off new, √(700 W · 0.58 mΩ) = 0.64 V above
+// it at end of life: met there, at the maximum-power point. 130 A heats the end-of-life cell
+// 31.4 K above 75 °C, beyond its rated 105 °C.
+void HoldupVerdictTest::warnsOfTheMaximumPowerPointAndTheTemperature() {
+    m_w->typeOwn({{"in_power", "700"}, {"in_to", "0.5"}, {"in_time", "1"}});
+    const QString warning = QStringLiteral("止于最大功率点");
+    QVERIFY2(!verdictText("verdict_bol").contains(warning), qPrintable(verdictText("verdict_bol")));
+    QVERIFY2(verdictText("verdict_eol").startsWith(QStringLiteral("满足，余量 +")) &&
+                 verdictText("verdict_eol").contains(warning),
+             qPrintable(verdictText("verdict_eol")));
+    m_w->typeMain({{"txtIx", "130"}, {"txtTx", "75"}});
+    m_w->typeOwn({{"in_rth", "3.2"}});
+    QVERIFY2(verdictText("verdict_eol").endsWith(QStringLiteral("；寿命末期单体温度高于额定温度")),
+             qPrintable(verdictText("verdict_eol")));
+    m_w->typeMain({{"txtTx", "70"}});
+    QVERIFY(!verdictText("verdict_eol").contains(QStringLiteral("额定温度")));
 }
 
 // A vertical line at the required time, from the time axis to the top of the voltage axis;

@@ -9,6 +9,7 @@
 #include <QChartView>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTranslator>
 
@@ -79,6 +80,16 @@ void LifeLanguageTest::everyTextTranslatedAndBack_data() {
         << Texts{} << load << 2 << Texts{{"lifeProblem", "占比"}, {"profile_total", "合计"}};
     QTest::newRow("no base life") << Texts{{"txtLo", "0"}} << load << 0
                                   << Texts{{"lifeProblem", "基础寿命"}};
+    QTest::newRow("current without thermal resistance")
+        << Texts{} << Texts{{"in_rth", ""}} << 0 << Texts{{"lifeProblem", "单体热阻"}};
+    QTest::newRow("service life not met")
+        << Texts{} << Texts{{"in_service_life", "10"}} << 0
+        << Texts{{"life_service_verdict", "不满足所需使用寿命"}, {"out_service_life_met", "否"}};
+    QTest::newRow("service life met") << Texts{} << Texts{{"in_service_life", "0.5"}} << 0
+                                      << Texts{{"life_service_verdict", "满足所需使用寿命"}};
+    QTest::newRow("over the rated temperature")
+        << Texts{{"txtIx", "130"}} << Texts{{"in_rth", "3.2"}} << 0
+        << Texts{{"life_flags", "额定温度"}, {"out_over_temperature_rows", "1"}};
 }
 
 void LifeLanguageTest::showState() {
@@ -88,8 +99,18 @@ void LifeLanguageTest::showState() {
     QFETCH(Texts, words);
     ChooseWorkedCell(*m_w);
     m_w->typeMain({{"txtLo", "3000"}, {"txtTo", "85"}, {"txtTx", "65"}, {"txtIx", "10"}});
+    m_w->typeOwn({{"in_rth", "1"}});
     m_w->typeMain(main);
-    m_w->typeOwn(holdup);
+    // The life window's own fields are typed there, the rest into the hold-up analysis.
+    Texts own = holdup;
+    for (auto it = holdup.cbegin(); it != holdup.cend(); ++it) {
+        if (auto* field = m_life->findChild<QLineEdit*>(it.key());
+            field != nullptr && m_w->input(qPrintable(it.key())) == nullptr) {
+            TypeInto(field, it.value());
+            own.remove(it.key());
+        }
+    }
+    m_w->typeOwn(own);
     for (int i = 0; i < added; ++i) {
         QTest::mouseClick(m_life->findChild<QPushButton*>(QStringLiteral("profile_add")),
                           Qt::LeftButton);

@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QChart>
 #include <QChartView>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -48,6 +49,9 @@ private slots:
     void verdictAndChartFollowTheRequirement_data();
     void verdictAndChartFollowTheRequirement();
     void sharedValuesChangeInBothWindows();
+    void serviceLifeAndFlagsInWords();
+    void fadeChoiceMovesTheCrossing();
+    void lifeBeyondTheRangeOfNumbersInWords();
     void closingStopsFollowing();
 
 private:
@@ -188,7 +192,7 @@ void LifeWindowTest::editedTableGivesTheCombinedLife() {
     QCOMPARE(out("row2_life_h"), QStringLiteral("3000 h"));
     QCOMPARE(out("life_h"), Significant(48000.0 / 7, "h"));
     QCOMPARE(out("life_years"), Significant(48000.0 / 7 / 8760, "年"));
-    QCOMPARE(out("used_per_year"), Significant(8760 / (48000.0 / 7) * 100, "%"));
+    QCOMPARE(out("used_per_year_pct"), Significant(8760 / (48000.0 / 7) * 100, "%"));
     QCOMPARE(out("over_rated_rows"), QStringLiteral("无"));
     typeIntoCell(1, 2, QStringLiteral("2.8"));
     QCOMPARE(out("over_rated_rows"), QStringLiteral("2"));
@@ -342,7 +346,66 @@ void LifeWindowTest::sharedValuesChangeInBothWindows() {
     QCOMPARE(out("holdup_end_s"), m_w->out("holdup_eol_s"));
     m_w->typeOwn({{"in_volt_factor", "1"}, {"in_from", "2.5"}});
     QCOMPARE(lifeInput("in_volt_factor")->text(), QStringLiteral("1"));
-    QCOMPARE(out("life_h"), m_w->out("life_heated_h"));
+    QVERIFY(m_w->out("life_heated_h").startsWith(out("life_h")));
+}
+
+// A 10-year job on a bank of 1.370 years fails the service life beside a hold-up met
+// throughout; the rows beyond their ratings are named in words.
+void LifeWindowTest::serviceLifeAndFlagsInWords() {
+    chooseRatedCell();
+    m_w->typeOwn({{"in_power", "1000"}, {"in_time", "4.9"}});
+    const auto* verdict = m_life->findChild<QLabel*>(QStringLiteral("life_verdict"));
+    const auto* service = m_life->findChild<QLabel*>(QStringLiteral("life_service_verdict"));
+    const auto* flags = m_life->findChild<QLabel*>(QStringLiteral("life_flags"));
+    QCOMPARE(service->text(), QStringLiteral("未给出所需使用寿命"));
+    TypeInto(lifeInput("in_service_life"), QStringLiteral("10"));
+    QCOMPARE(verdict->text(), QStringLiteral("整个寿命期内均满足备电要求（1.370 年）"));
+    QCOMPARE(service->text(), QStringLiteral("不满足所需使用寿命：寿命仅 1.370 年，要求 10.00 年"));
+    QCOMPARE(out("service_life_met"), QStringLiteral("否"));
+    TypeInto(lifeInput("in_service_life"), QStringLiteral("1"));
+    QCOMPARE(service->text(), QStringLiteral("满足所需使用寿命：寿命 1.370 年，要求 1.000 年"));
+    QVERIFY(flags->isHidden());
+    // 130 A heats the end-of-life cell by 31.37 K above 65 °C on an 85 °C part.
+    addRow();
+    typeIntoCell(0, 2, QStringLiteral("2.8"));
+    TypeInto(lifeInput("in_rth"), QStringLiteral("3.2"));
+    typeIntoCell(0, 3, QStringLiteral("130"));
+    QCOMPARE(out("row1_cell_temp_eol_C"), QStringLiteral("96.37 °C"));
+    QVERIFY(!flags->isHidden());
+    QCOMPARE(flags->text(), QStringLiteral("第 1 行单体电压高于额定电压，寿命按电压系数缩短\n"
+                                           "第 1 行寿命末期单体温度高于额定温度"));
+    QCOMPARE(out("over_temperature_rows"), QStringLiteral("1"));
+}
+
+// The main window's 400 V cell at 2.5 V lives 1.3^3975 times its rating: a life beyond the
+// range of numbers is said so, not refused as no life at all.
+void LifeWindowTest::lifeBeyondTheRangeOfNumbersInWords() {
+    chooseRatedCell();
+    m_w->typeMain({{"txtV_c", "400"}});
+    m_w->typeOwn({{"in_power", "1000"}, {"in_from", "2.5"}, {"in_time", "1"}});
+    const QString beyond = QStringLiteral("超出数值范围，无法计算");
+    QCOMPARE(out("life_h"), beyond);
+    QCOMPARE(out("life_years"), beyond);
+    QCOMPARE(out("row1_life_h"), beyond);
+    QVERIFY(m_life->findChild<QLabel*>(QStringLiteral("lifeProblem"))->isHidden());
+    QCOMPARE(m_life->findChild<QLabel*>(QStringLiteral("life_verdict"))->text(),
+             QStringLiteral("整个寿命期内均满足备电要求（%1）").arg(beyond));
+}
+
+// The √u fade loses capacitance faster early: the requirement's crossing comes sooner.
+void LifeWindowTest::fadeChoiceMovesTheCrossing() {
+    chooseRatedCell();
+    m_w->typeOwn({{"in_power", "1000"}, {"in_time", "5.5"}});
+    const double linear = out("requirement_met_until_h").split(QLatin1Char(' '))[0].toDouble();
+    auto* fade = m_life->findChild<QComboBox*>(QStringLiteral("in_fade"));
+    QCOMPARE(fade->currentText(), QStringLiteral("与已用寿命成正比"));
+    fade->setFocus();
+    QTest::keyClick(fade, Qt::Key_Down);
+    QCOMPARE(fade->currentIndex(), 1);
+    const double root = out("requirement_met_until_h").split(QLatin1Char(' '))[0].toDouble();
+    QVERIFY2(root > 0 && root < linear, qPrintable(QStringLiteral("%1 %2").arg(root).arg(linear)));
+    // The end of life itself is the same.
+    QCOMPARE(out("holdup_end_s"), m_w->out("holdup_eol_s"));
 }
 
 void LifeWindowTest::closingStopsFollowing() {

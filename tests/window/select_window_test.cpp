@@ -68,6 +68,7 @@ private slots:
     void opensOnceFromTheMenuAndRanksTheParts();
     void recalculatesOnEveryKeystroke();
     void saysWhatIsWrongWithAnInput();
+    void saysWhyNothingFits();
     void readsSiPrefixes();
     void sortsByAClickOnAHeader();
     void resultsComeFirstAfterTheModel();
@@ -201,8 +202,9 @@ void SelectWindowTest::opensOnceFromTheMenuAndRanksTheParts() {
     QCOMPARE(m_form->windowTitle(), QStringLiteral("选型"));
     typeCurrentLoad();
     QTRY_COMPARE(shownIds(), QStringList({"21", "20", "22", "23"}));
-    QCOMPARE(status(),
-             QStringLiteral("共 4 个型号满足要求，已显示前 4 个（读取 5 个，跳过 1 个）"));
+    // Part 22's size "round" gives no volume.
+    QCOMPARE(status(), QStringLiteral("共 4 个型号满足要求，已显示前 4 个（读取 5 个，跳过 1 个）\n"
+                                      "1 个型号的尺寸算不出体积"));
     QCOMPARE(cell(1, "series_parallel"), QStringLiteral("2 × 1"));
     QCOMPARE(cell(1, "capacitance_F"), QStringLiteral("50.00"));
     QCOMPARE(cell(1, "holdup_eol_s"), QStringLiteral("125.0"));
@@ -237,7 +239,8 @@ void SelectWindowTest::saysWhatIsWrongWithAnInput() {
         const char* status;
         bool marked; // read by its leading number, as every number field of the program
     };
-    const char* const ranked = "共 4 个型号满足要求，已显示前 4 个（读取 5 个，跳过 1 个）";
+    const char* const ranked = "共 4 个型号满足要求，已显示前 4 个（读取 5 个，跳过 1 个）\n"
+                               "1 个型号的尺寸算不出体积";
     const Case cases[] = {
         {"in_to", "6", "截止电压须低于母线电压", false},
         {"in_time", "x", "所需备电时间不是数字", true},
@@ -258,6 +261,22 @@ void SelectWindowTest::saysWhatIsWrongWithAnInput() {
         TypeInto(field, before);
         QTRY_VERIFY(status().startsWith(QStringLiteral("共 4 个型号")));
     }
+}
+
+// 1000 h at the rated 65 °C is short of 2000 h for all four; at 99 % derating the 2.5 V
+// cells go three in series and live 8900 h, part 20 first with 3 cells.
+void SelectWindowTest::saysWhyNothingFits() {
+    QVERIFY(open() != nullptr);
+    typeCurrentLoad();
+    QTRY_COMPARE(shownIds().size(), 4);
+    TypeInto(input("in_ambient"), QStringLiteral("65"));
+    TypeInto(input("in_life"), QStringLiteral("2000"));
+    QTRY_VERIFY(shownIds().isEmpty());
+    QTRY_COMPARE(status(),
+                 QStringLiteral("共 0 个型号满足要求，已显示前 0 个（读取 5 个，跳过 1 个）\n"
+                                "寿命短于要求：排除 4 个\n"
+                                "降额至 99 % 可列出 4 个型号（首个每串 3 节）\n"
+                                "1 个型号的尺寸算不出体积"));
 }
 
 // "0.1k" s is 100 s, which the tooltip says; with a unit after it, it is read in part, marked.
@@ -540,7 +559,12 @@ void SelectWindowTest::reportPageWhileTheWindowIsShown() {
     QVERIFY2(HasLine(before, {QStringLiteral("单体电压降额"), QStringLiteral("80"), "%"}),
              qPrintable(before));
     QVERIFY(HasLine(before, {QStringLiteral("所需备电时间"), QStringLiteral("10"), "s"}));
-    QVERIFY(HasLine(before, {QStringLiteral("结果"), status()}));
+    // The status's lines stand one under the other, the caption before the first.
+    const QStringList statusLines = status().split(QLatin1Char('\n'));
+    QVERIFY2(HasLine(before, {QStringLiteral("结果"), statusLines.first()}), qPrintable(before));
+    for (const QString& line : statusLines.mid(1)) {
+        QVERIFY2(HasLine(before, {line}), qPrintable(line));
+    }
     QVERIFY(HasLine(before, {QStringLiteral("型号"), QStringLiteral("未选择")}));
     // Each of the first rows on a line of its own, its cells as the window shows them (a
     // volume or life that the window leaves blank has no word).
@@ -593,8 +617,8 @@ void SelectWindowTest::readsAgainOnRequest() {
                    QStringLiteral("26,New,Maker C,1000,F,2.5,0,4x4,1,1000,65,1,1\n"));
     QCOMPARE(shownIds().size(), 4); // read once, when the window opened
     QTest::mouseClick(m_form->findChild<QPushButton*>(QStringLiteral("reread")), Qt::LeftButton);
-    QTRY_COMPARE(status(),
-                 QStringLiteral("共 5 个型号满足要求，已显示前 5 个（读取 6 个，跳过 1 个）"));
+    QTRY_VERIFY(status().startsWith(
+        QStringLiteral("共 5 个型号满足要求，已显示前 5 个（读取 6 个，跳过 1 个）")));
     QCOMPARE(shownIds().first(), QStringLiteral("26"));
 }
 
@@ -673,7 +697,8 @@ void SelectWindowTest::switchesToEnglishAndBack() {
     }
     QCOMPARE(translated.first(), QStringLiteral("Selection"));
     QVERIFY2(translated.contains(QStringLiteral("4 parts meet the requirement, the first 4 shown "
-                                                "(5 read, 1 skipped)")),
+                                                "(5 read, 1 skipped)\n"
+                                                "No volume from the size of 1 parts")),
              qPrintable(translated.join(u'|')));
     QCOMPARE(shown(), chinese);
 }

@@ -17,18 +17,19 @@ namespace {
 constexpr std::string_view kHoldupSynopsis =
     "[--unit U] [--mode M] [NAME=TEXT ...] --power W [--efficiency PCT] [--from V] [--to V] "
     "[--time S] [--cap-loss PCT] [--esr-factor K] [--rth K_PER_W] [--volt-factor K] "
-    "[--current-limit A] [--rated-voltage V] [--design FILE]";
+    "[--current-limit A] [--fade linear|sqrt] [--rated-voltage V] [--design FILE]";
 constexpr std::string_view kSelectSynopsis =
     "(--power W [--efficiency PCT] | --current A) --time S --bus V --to V [--derating PCT] "
     "[--current-limit A] [--cap-loss PCT] [--esr-factor K] [--ambient C --life H] "
-    "[--volt-factor K] [--sort cells|volume] [--limit N] [--design FILE] "
+    "[--volt-factor K] [--fade linear|sqrt] [--sort cells|volume] [--limit N] [--design FILE] "
     "[--choose N --design-out FILE]";
 constexpr std::string_view kCurveSynopsis = "(the options of holdup) [--points N]";
 constexpr std::string_view kLifeSynopsis =
     "[--unit U] [--mode M] [NAME=TEXT ...] [--row SHARE,AMBIENT,CELL_V,RMS_A ...] "
-    "[--rth K_PER_W] [--volt-factor K] [--cap-loss PCT] [--esr-factor K] [--rated-voltage V] "
-    "[--design FILE] [--power W [--efficiency PCT] [--from V] [--to V] [--time S] [--current-limit "
-    "A]] "
+    "[--rth K_PER_W] [--volt-factor K] [--cap-loss PCT] [--esr-factor K] [--fade linear|sqrt] "
+    "[--rated-voltage V] [--design FILE] "
+    "[--service-life H] [--power W [--efficiency PCT] [--from V] [--to V] [--time S] "
+    "[--current-limit A]] "
     "[--curve [--points N]]";
 constexpr std::string_view kBankSynopsis =
     "(the options of holdup, --power optional) [--cap-tolerance MINUS,PLUS] "

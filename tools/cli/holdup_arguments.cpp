@@ -61,7 +61,8 @@ constexpr std::array kAnalysisOptions{
         {"--rth", "K_PER_W", "one cell's thermal resistance, for its self-heating", "K/W"},
         "none (no self-heating)"),
     Plain<&O::voltageLifeFactor>(
-        {"--volt-factor", "K", "the life's factor per 0.1 V below the rated cell voltage", ""}),
+        {"--volt-factor", "K",
+         "the life's factor per 0.1 V below the rated cell voltage (its inverse above)", ""}),
     Optional<&O::currentLimit>({"--current-limit", "A", "the converter's input current limit", "A"},
                                "none"),
     // The cell's rating is no option of the analysis: the bank takes it from the window's values.
@@ -73,6 +74,19 @@ constexpr std::array kAnalysisOptions{
 };
 
 constexpr OptionHelp kPointsHelp{"--points", "N", "the points of each curve", ""};
+// A word, not a number: how the bank fades towards its end of life.
+constexpr OptionHelp kFadeHelp{"--fade", "linear|sqrt",
+                               "the fade to end of life: in proportion to the life used, or as "
+                               "its square root (faster early)",
+                               ""};
+
+void ApplyFade(HoldupRequest& request, const std::string& word) {
+    const std::optional<cap::Fade> fade = cap::FadeNamed(word);
+    if (!fade) {
+        throw BadInput(std::string(kFadeHelp.name) + ' ' + Quoted(word) + " is not linear or sqrt");
+    }
+    request.inputs.options.fade = *fade;
+}
 
 // The options that only act on a load.
 constexpr std::array<std::string_view, 4> kLoadOptions{"--efficiency", "--to", "--time",
@@ -119,7 +133,8 @@ std::vector<std::string> TakeAnalysisOptions(CommandArgs args, PointsOption poin
         const std::string name = OptionName(arg);
         const AnalysisOption* option = arg.starts_with("--") ? FindOption(name) : nullptr;
         const bool isPoints = name == kPointsHelp.name && points == PointsOption::Taken;
-        if (option == nullptr && !isPoints) {
+        const bool isFade = name == kFadeHelp.name && power != PowerOption::Unused;
+        if (option == nullptr && !isPoints && !isFade) {
             rest.push_back(arg);
             continue;
         }
@@ -130,6 +145,8 @@ std::vector<std::string> TakeAnalysisOptions(CommandArgs args, PointsOption poin
         if (isPoints) {
             request.points = PointCount(value);
             request.pointsGiven = true;
+        } else if (isFade) {
+            ApplyFade(request, value);
         } else {
             const double number = ReadOptionNumber(option->help.name, value);
             CheckPercent(option->help.name, value, number);
@@ -185,6 +202,9 @@ OptionLines AnalysisOptionLines(PowerOption power) {
         lines.push_back({option.help, isPower ? powerDefault
                                       : value ? ShortestText(*value)
                                               : std::string(option.absent)});
+    }
+    if (power != PowerOption::Unused) {
+        lines.push_back({kFadeHelp, std::string(cap::FadeName(defaults.fade))});
     }
     return lines;
 }

@@ -37,6 +37,20 @@ void WarnOverRatedVoltage(const cap::HoldupResult& result) {
               << " V\n";
 }
 
+// The flags after the table's rows: the heated cell above its rated temperature at end of
+// life (with --rth), and a hold-up that ends at the maximum-power point, where the converter
+// draws half its power as ESR loss and is usually below its undervoltage lockout.
+void PrintFlags(std::ostream& out, const cap::HoldupResult& result) {
+    if (result.selfHeating) {
+        out << "over_temperature=" << (result.selfHeating->overRatedTemperature ? "yes" : "no")
+            << '\n';
+    }
+    if (result.beginOfLife.end == cap::HoldupEnd::Power ||
+        result.endOfLife.end == cap::HoldupEnd::Power) {
+        out << "end_warning=maximum-power\n";
+    }
+}
+
 // The window's verdict for a required time, at begin and at end of life; a bank that cannot
 // carry the load has no margin.
 void PrintVerdicts(const cap::HoldupResult& result, double requiredTime, std::ostream& out) {
@@ -68,6 +82,7 @@ int RunHoldup(CommandArgs args, std::ostream& out) {
     if (request.inputs.options.requiredTime) {
         PrintVerdicts(result, *request.inputs.options.requiredTime, out);
     }
+    PrintFlags(out, result);
     if (result.selfHeating && result.selfHeating->overRatedVoltage) {
         WarnOverRatedVoltage(result);
     }

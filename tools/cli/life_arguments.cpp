@@ -17,6 +17,8 @@ constexpr OptionHelp kRowHelp{
     "a condition of the profile: its share of the service hours (%), the ambient temperature "
     "(°C), the cell voltage (V) and the cell's rms current (A); once a row",
     ""};
+constexpr OptionHelp kServiceLifeHelp{
+    "--service-life", "H", "the required service life, which the life is judged against", "h"};
 constexpr OptionHelp kCurveHelp{"--curve", "", "print the hold-up time against the years instead",
                                 ""};
 
@@ -39,8 +41,8 @@ cap::ProfileRow ReadRow(const std::string& text) {
     return {values[0], values[1], values[2], values[3]};
 }
 
-// Takes the rows and "--curve" out of the arguments before "--" and returns the rest, with
-// the "--" and what follows it, for the arguments of holdup.
+// Takes the rows, "--service-life" and "--curve" out of the arguments before "--" and returns the
+// rest, with the "--" and what follows it, for the arguments of holdup.
 std::vector<std::string> TakeLifeOptions(CommandArgs args, LifeRequest& request) {
     const SplitArguments split = SplitAtDoubleDash(args);
     std::vector<std::string> rest;
@@ -48,6 +50,9 @@ std::vector<std::string> TakeLifeOptions(CommandArgs args, LifeRequest& request)
         const std::string& arg = split.beforeDash[i];
         if (arg == kCurveHelp.name) {
             request.curve = true;
+        } else if (OptionName(arg) == kServiceLifeHelp.name) {
+            request.inputs.requiredServiceLife =
+                ReadOptionNumber(kServiceLifeHelp.name, TakeOptionValue(split.beforeDash, i));
         } else if (OptionName(arg) == kRowHelp.name) {
             request.inputs.profile.push_back(ReadRow(TakeOptionValue(split.beforeDash, i)));
         } else {
@@ -76,6 +81,11 @@ std::string ProfileMessage(const cap::LifeResult& result) {
         return row + ": the cell voltage must not be negative";
     case cap::ProfileProblem::NegativeCurrent:
         return row + ": the rms current must not be negative";
+    case cap::ProfileProblem::CurrentWithoutThermalResistance:
+        return row + ": a current heats the cell only with its thermal resistance: give --rth "
+                     "(K/W)";
+    case cap::ProfileProblem::ServiceLifeNotPositive:
+        return "--service-life must be above 0";
     case cap::ProfileProblem::NoLife:
         return result.problemRow > 0 ? row + ": no life that can be computed (is the base life "
                                              "txtLo above 0, and the cell's rating sensible?)"
@@ -89,6 +99,7 @@ std::string ProfileMessage(const cap::LifeResult& result) {
 OptionLines LifeOptionLines() {
     OptionLines lines{{kRowHelp, "the main window's one condition"}};
     AppendLines(lines, AnalysisOptionLines(PowerOption::Optional));
+    lines.push_back({kServiceLifeHelp, "none"});
     lines.push_back({kCurveHelp, "off"});
     lines.push_back(PointsLine(cap::kDefaultLifePoints));
     return lines;

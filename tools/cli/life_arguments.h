@@ -1,6 +1,7 @@
 #pragma once
 // The arguments of life: those of holdup, with the load power optional, and the profile's
-// rows ("--row SHARE,AMBIENT,CELL_V,RMS_A", as often as there are rows) and "--curve".
+// rows ("--row SHARE,AMBIENT,CELL_V,RMS_A", as often as there are rows), the required
+// service life ("--service-life H") and "--curve".
 
 #include "tools/cli/command.h"
 #include "tools/cli/field_arguments.h"

@@ -2,14 +2,21 @@
 #include "tools/cli/holdup_commands.h"
 #include "tools/cli/life_arguments.h"
 
+#include <cmath>
 #include <string>
 #include <string_view>
 
 namespace cap::cli {
 namespace {
 
+// A value beyond the range of doubles (the life of a cell far below its rating) has no
+// number to print.
 void PrintValue(std::ostream& out, std::string_view key, double value) {
-    out << key << '=' << ShortestText(value) << '\n';
+    out << key << '=' << (std::isfinite(value) ? ShortestText(value) : "none") << '\n';
+}
+
+void PrintYesNo(std::ostream& out, std::string_view key, bool yes) {
+    out << key << '=' << (yes ? "yes" : "no") << '\n';
 }
 
 void PrintRows(std::ostream& out, const cap::LifeResult& result) {
@@ -17,27 +24,30 @@ void PrintRows(std::ostream& out, const cap::LifeResult& result) {
     for (std::size_t i = 0; i < result.rows.size(); ++i) {
         const std::string row = "row" + std::to_string(i + 1);
         PrintValue(out, row + "_cell_temp_C", result.rows[i].cellTemperature);
+        PrintValue(out, row + "_cell_temp_eol_C", result.rows[i].cellTemperatureEndOfLife);
         PrintValue(out, row + "_life_h", result.rows[i].life);
     }
 }
 
-void PrintOverRatedRows(std::ostream& out, const cap::LifeResult& result) {
+// The rows, from 1, for which the flag holds; no key where none does.
+void PrintFlaggedRows(std::ostream& out, std::string_view key, const cap::LifeResult& result,
+                      bool cap::RowLife::*flag) {
     std::string rows;
     for (std::size_t i = 0; i < result.rows.size(); ++i) {
-        if (result.rows[i].overRatedVoltage) {
+        if (result.rows[i].*flag) {
             rows += (rows.empty() ? "" : ",") + std::to_string(i + 1);
         }
     }
     if (!rows.empty()) {
-        out << "over_rated_rows=" << rows << '\n';
+        out << key << '=' << rows << '\n';
     }
 }
 
-void PrintLife(std::ostream& out, const cap::LifeResult& result) {
+void PrintLife(std::ostream& out, const LifeRequest& request, const cap::LifeResult& result) {
     PrintRows(out, result);
     PrintValue(out, "life_h", result.life);
     PrintValue(out, "life_years", result.years());
-    PrintValue(out, "used_per_year", result.usedPerYear);
+    PrintValue(out, "used_per_year_pct", result.usedPerYear * 100);
     if (result.holdup) {
         PrintValue(out, "holdup_new_s", result.holdup->beginOfLife.time);
         PrintValue(out, "holdup_end_s", result.holdup->endOfLife.time);
@@ -46,10 +56,14 @@ void PrintLife(std::ostream& out, const cap::LifeResult& result) {
         const double until = result.requirement->metUntil;
         PrintValue(out, "requirement_met_until_h", until);
         PrintValue(out, "requirement_met_until_years", until / cap::kHoursPerYear);
-        out << "requirement_met_through_life="
-            << (result.requirement->metThroughLife ? "yes" : "no") << '\n';
+        PrintYesNo(out, "requirement_met_through_life", result.requirement->metThroughLife);
     }
-    PrintOverRatedRows(out, result);
+    if (result.serviceLifeMet) {
+        PrintValue(out, "service_life_h", *request.inputs.requiredServiceLife);
+        PrintYesNo(out, "service_life_met", *result.serviceLifeMet);
+    }
+    PrintFlaggedRows(out, "over_rated_rows", result, &cap::RowLife::overRatedVoltage);
+    PrintFlaggedRows(out, "over_temperature_rows", result, &cap::RowLife::overRatedTemperature);
 }
 
 void PrintCurve(std::ostream& out, const LifeRequest& request, const cap::LifeResult& result) {
@@ -69,7 +83,7 @@ int RunLife(CommandArgs args, std::ostream& out) {
     if (request.curve) {
         PrintCurve(out, request, result);
     } else {
-        PrintLife(out, result);
+        PrintLife(out, request, result);
     }
     return 0;
 }

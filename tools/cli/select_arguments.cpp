@@ -18,6 +18,11 @@ constexpr std::size_t kMaxLimit = 1'000'000'000;
 
 constexpr OptionHelp kSortHelp{"--sort", "cells|volume",
                                "the rank: fewest cells, then smallest volume; or volume first", ""};
+// A word, as the hold-up analysis's; without a ripple current it leaves the life as it is.
+constexpr OptionHelp kFadeHelp{"--fade", "linear|sqrt",
+                               "the fade to end of life: in proportion to the life used, or as "
+                               "its square root",
+                               ""};
 constexpr OptionHelp kLimitHelp{"--limit", "N", "the rows of the rank that are printed", ""};
 
 std::string ProblemMessage(cap::SelectionProblem problem) {
@@ -105,6 +110,12 @@ void Apply(const std::string& name, const std::string& value,
     const std::string option = "--" + name;
     if (option == kSortHelp.name) {
         requirement.sort = SortNamed(value);
+    } else if (option == kFadeHelp.name) {
+        const std::optional<cap::Fade> fade = cap::FadeNamed(value);
+        if (!fade) {
+            throw BadInput(option + ' ' + Quoted(value) + " is not linear or sqrt");
+        }
+        requirement.fade = *fade;
     } else if (option == kLimitHelp.name) {
         requirement.limit = RowLimit(value);
     } else if (const cap::SelectionOption* found = cap::FindSelectionOption(name)) {
@@ -131,6 +142,7 @@ OptionLines SelectOptionLines() {
             OptionHelp{option.name, option.value, option.meaning, option.unit}, defaultText);
         line.name = "--" + line.name;
     }
+    lines.emplace_back(kFadeHelp, std::string(cap::FadeName(defaults.fade)));
     lines.emplace_back(kSortHelp, "cells");
     lines.emplace_back(kLimitHelp, std::to_string(defaults.limit));
     return lines;

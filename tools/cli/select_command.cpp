@@ -93,6 +93,35 @@ RowChoice TakeRowChoice(CommandArgs args) {
     return choice;
 }
 
+void Note(const std::string& text) {
+    std::cerr << "capcalc-cli select: " << text << '\n';
+}
+
+// Why nothing is listed: each limit with the parts it ruled out, then the smallest change
+// that lists parts, if there is one.
+void ExplainNothingListed(const cap::PreparedParts& prepared,
+                          const cap::SelectionRequirement& requirement,
+                          const cap::SelectionResult& result) {
+    const auto ruledOut = [](std::size_t count, const std::string& limit) {
+        if (count > 0) {
+            Note(limit + " ruled out " + std::to_string(count) + " parts");
+        }
+    };
+    ruledOut(result.tooManySeries,
+             "the bus voltage (--bus, more cells in series than a bank holds)");
+    ruledOut(result.lifeTooShort, "the required life (--life at --ambient)");
+    ruledOut(result.holdupNotMet, "the hold-up (--time, not even " +
+                                      std::to_string(cap::kMaxSelectionStrings) + " strings)");
+    if (const std::optional<cap::SelectionSuggestion> suggestion =
+            cap::SuggestChange(prepared, requirement)) {
+        Note("--derating " + ShortestText(suggestion->deratingPercent) + " would list " +
+             std::to_string(suggestion->listed) + " parts, the first with " +
+             std::to_string(suggestion->series) + " cells in series");
+    } else if (result.read > result.skipped) {
+        Note("no derating down to 1 % lists parts");
+    }
+}
+
 } // namespace
 
 int RunSelect(CommandArgs args, std::ostream& out) {
@@ -114,7 +143,8 @@ int RunSelect(CommandArgs args, std::ostream& out) {
                   << '\n';
     }
     const std::vector<cap::CataloguePart>& parts = outcome.fetch.parts;
-    const cap::SelectionResult result = cap::SelectParts(PreparedOf(outcome.fetch), requirement);
+    const cap::PreparedParts prepared = PreparedOf(outcome.fetch);
+    const cap::SelectionResult result = cap::SelectParts(prepared, requirement);
     if (choice.row) {
         if (*choice.row > result.rows.size()) {
             throw BadInput("--choose " + std::to_string(*choice.row) + ": " +
@@ -126,8 +156,15 @@ int RunSelect(CommandArgs args, std::ostream& out) {
                                                      parts[row.part], row, requirement));
     }
     PrintRows(result, parts, out);
-    std::cerr << "capcalc-cli select: read " << result.read << " parts, skipped " << result.skipped
-              << ", listed " << result.listed << '\n';
+    Note("read " + std::to_string(result.read) + " parts, skipped " +
+         std::to_string(result.skipped) + ", met " + std::to_string(result.listed) + ", printed " +
+         std::to_string(result.rows.size()));
+    if (result.listed == 0) {
+        ExplainNothingListed(prepared, requirement, result);
+    }
+    if (result.volumeUnknown > 0) {
+        Note("volume unknown for " + std::to_string(result.volumeUnknown) + " parts");
+    }
     return 0;
 }
 
