@@ -36,10 +36,11 @@ constexpr std::string_view kBankSynopsis =
     "[--leakage MAX_MA[,MIN_MA]] [--balancing none|resistor:OHM|active:MV] "
     "[--balancer-current MA] [--surge V] [--standby-to V [--standby-from V]] "
     "[--charge-current A [--charge-power W] [--charge-efficiency PCT] [--charge-within PCT]] "
-    "[--cold-esr-factor K] [--cold-cap-factor K]";
+    "[--cold-esr-factor K] [--cold-cap-factor K] [--design FILE]";
 constexpr std::string_view kProfileSynopsis =
     "(the options of holdup but --power and --time) (--step SECONDS,KIND[,VALUE[,VALUE]] ... | "
-    "--steps-file FILE.csv) [--repeat N|max] [--charge-efficiency PCT] [--curve [--points N]]";
+    "--steps-file FILE.csv) [--repeat N|max] [--charge-efficiency PCT] [--curve [--points N]] "
+    "[--design FILE]";
 
 constexpr CommandHelp kPassHelp{
     "Starts from the window's default texts, applies the NAME=TEXT pairs, runs one "
