@@ -5,6 +5,7 @@
 //   parts as read -> PrepareParts (once) -> SelectParts (per requirement) -> SelectionResult
 
 #include "engine/bank_design.h"
+#include "engine/end_of_life.h"
 #include "engine/holdup_discharge.h"
 #include "engine/holdup_life_wear.h"
 #include "engine/load_profile.h"
@@ -55,12 +56,12 @@ struct SelectionRequirement {
     double cutoffVoltage = 0;           // V, terminal: the converter's lowest input voltage
     double deratingPercent = 100;       // of the cell's rated voltage
     std::optional<double> currentLimit; // A, the converter's input current limit
-    double capacitanceLossPercent = 20; // at end of life
-    double esrFactor = 2;               // at end of life
-    std::optional<double> ambientTemperature; // °C; together with requiredLife
-    std::optional<double> requiredLife;       // h
-    double voltageLifeFactor = 1.3;           // per 0.1 V below the rated cell voltage
-    Fade fade = Fade::Linear;                 // of the bank towards its end of life
+    double capacitanceLossPercent = kDefaultCapacitanceLossPercent; // at end of life
+    double esrFactor = kDefaultEsrFactor;                           // at end of life
+    std::optional<double> ambientTemperature;             // °C; together with requiredLife
+    std::optional<double> requiredLife;                   // h
+    double voltageLifeFactor = kDefaultVoltageLifeFactor; // per 0.1 V below the rated cell voltage
+    Fade fade = Fade::Linear; // of the bank towards its end of life
     SelectionSort sort = SelectionSort::Cells;
     std::size_t limit = 20; // rows of the rank in the result
     // The string's spreads, balancing, surge limit and cold factors; its standby and charger

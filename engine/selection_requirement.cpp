@@ -1,5 +1,7 @@
 #include "engine/selection.h"
 
+#include "engine/end_of_life.h"
+
 #include <cmath>
 
 namespace cap {
@@ -56,15 +58,22 @@ SelectionProblem CheckVoltages(const SelectionRequirement& requirement) {
     return SelectionProblem::None;
 }
 
-SelectionProblem CheckEndOfLife(const SelectionRequirement& requirement) {
+SelectionProblem CheckAgeing(const SelectionRequirement& requirement) {
     if (requirement.currentLimit && !Positive(*requirement.currentLimit)) {
         return SelectionProblem::CurrentLimitNotPositive;
     }
-    if (!(requirement.capacitanceLossPercent >= 0 && requirement.capacitanceLossPercent < 100)) {
+    const EndOfLife endOfLife{requirement.capacitanceLossPercent, requirement.esrFactor,
+                              std::nullopt, requirement.voltageLifeFactor};
+    switch (CheckEndOfLife(endOfLife)) {
+    case EndOfLifeProblem::CapacitanceLossOutOfRange:
         return SelectionProblem::CapacitanceLossOutOfRange;
-    }
-    if (!(requirement.esrFactor >= 1)) {
+    case EndOfLifeProblem::EsrFactorBelowOne:
         return SelectionProblem::EsrFactorBelowOne;
+    case EndOfLifeProblem::VoltageFactorBelowOne:
+        return SelectionProblem::VoltageFactorBelowOne;
+    case EndOfLifeProblem::None:
+    case EndOfLifeProblem::NegativeThermalResistance: // the selection takes none
+        break;
     }
     return SelectionProblem::None;
 }
@@ -83,9 +92,6 @@ SelectionProblem CheckLife(const SelectionRequirement& requirement) {
     }
     if (ambient && !std::isfinite(*ambient)) {
         return SelectionProblem::AmbientNotFinite;
-    }
-    if (!(requirement.voltageLifeFactor >= 1)) {
-        return SelectionProblem::VoltageFactorBelowOne;
     }
     return SelectionProblem::None;
 }
@@ -107,7 +113,7 @@ SelectionProblem CheckBankAndProfile(const SelectionRequirement& requirement) {
 // In the order of the command line's options.
 SelectionProblem CheckRequirement(const SelectionRequirement& requirement) {
     for (const auto check :
-         {CheckLoad, CheckTime, CheckVoltages, CheckEndOfLife, CheckLife, CheckBankAndProfile}) {
+         {CheckLoad, CheckTime, CheckVoltages, CheckAgeing, CheckLife, CheckBankAndProfile}) {
         const SelectionProblem problem = check(requirement);
         if (problem != SelectionProblem::None) {
             return problem;

@@ -33,7 +33,7 @@ struct Sizing {
     double esrFactor = 2;
     std::optional<double> ambientTemperature;
     double requiredLife = 0;
-    double voltageLifeFactor = 1.3;
+    double voltageLifeFactor = kDefaultVoltageLifeFactor;
     Fade fade = Fade::Linear;
     BankOptions bank; // the string's spreads, balancing, surge limit and cold factors
     // With a profile: its steps, what they draw, its whole duration and what it draws at

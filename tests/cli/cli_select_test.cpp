@@ -3,6 +3,7 @@
 
 #include "case_name.h"
 #include "cli_runner.h"
+#include "local_catalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -50,14 +51,8 @@ const std::string kPartsCsv =
 class SelectCatalogue : public testing::Test {
 protected:
     static void SetUpTestSuite() {
-        const std::filesystem::path config = folder() / "capcalc";
-        std::filesystem::create_directories(config);
-        std::ofstream(folder() / "parts.csv") << kPartsCsv;
-        const RunResult import =
-            RunProgram(CAPCALC_CLI_PATH, {"catalogue", "import", (folder() / "parts.csv").string(),
-                                          "--out", (config / "parts.sqlite").string()});
+        const RunResult import = MakeLocalCatalogue(folder(), kPartsCsv);
         ASSERT_EQ(import.status, 0) << import.err;
-        writeSettings("CatalogueFile=parts.sqlite\n");
     }
 
     static std::filesystem::path folder() {

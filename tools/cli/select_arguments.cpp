@@ -104,7 +104,7 @@ cap::SelectionSort SortNamed(const std::string& text) {
 }
 
 // A profile's steps are the load, and its duration the time.
-void CheckProfileLoad(const std::set<std::string>& given) {
+void CheckProfileLoad(const std::set<std::string>& given, const cap::Design* design) {
     for (const char* name : {"power", "current", "time"}) {
         if (given.contains(name)) {
             throw BadInput("--" + std::string(name) +
@@ -112,20 +112,26 @@ void CheckProfileLoad(const std::set<std::string>& given) {
         }
     }
     for (const cap::SelectionOption& option : cap::SelectionOptions()) {
-        if (option.required && option.name != "time" && !given.contains(std::string(option.name))) {
+        if (option.required && !design && option.name != "time" &&
+            !given.contains(std::string(option.name))) {
             throw BadInput("option \"--" + std::string(option.name) + "\" is required");
         }
     }
 }
 
-// The load kind from which of --power and --current were given.
-void ChooseLoad(const std::set<std::string>& given, cap::SelectionRequirement& requirement) {
+// The load kind from which of --power and --current were given, or the design's.
+void ChooseLoad(const std::set<std::string>& given, const cap::Design* design,
+                cap::SelectionRequirement& requirement) {
     if (requirement.profile) {
-        CheckProfileLoad(given);
+        CheckProfileLoad(given, design);
         return;
     }
-    const bool power = given.contains("power");
-    const bool current = given.contains("current");
+    bool power = given.contains("power");
+    bool current = given.contains("current");
+    if (design && !power && !current) {
+        power = design->load.kind == cap::SelectionLoad::Power;
+        current = !power;
+    }
     if (power == current) {
         throw BadInput(power ? "--power and --current exclude each other"
                              : "a load is required: --power W or --current A");
@@ -135,7 +141,7 @@ void ChooseLoad(const std::set<std::string>& given, cap::SelectionRequirement& r
     }
     requirement.load = power ? cap::SelectionLoad::Power : cap::SelectionLoad::Current;
     for (const cap::SelectionOption& option : cap::SelectionOptions()) {
-        if (option.required && !given.contains(std::string(option.name))) {
+        if (option.required && !design && !given.contains(std::string(option.name))) {
             throw BadInput("option \"--" + std::string(option.name) + "\" is required");
         }
     }
@@ -221,8 +227,11 @@ std::optional<cap::LoadProfile> ProfileOf(const ProfileArguments& taken, Command
 
 } // namespace
 
-cap::SelectionRequirement ReadSelectArguments(CommandArgs all) {
+cap::SelectionRequirement ReadSelectArguments(CommandArgs all, const cap::Design* design) {
     cap::SelectionRequirement requirement;
+    if (design) {
+        requirement = cap::DesignSelectionRequirement(*design);
+    }
     const BankArguments bank = TakeBankArguments(all, kBankNames);
     requirement.bank = bank.options;
     const std::vector<std::string> beforeProfile = WithoutFinalDash(bank.rest);
@@ -251,7 +260,11 @@ cap::SelectionRequirement ReadSelectArguments(CommandArgs all) {
         }
         Apply(name, value, requirement);
     }
-    ChooseLoad(given, requirement);
+    ChooseLoad(given, design, requirement);
+    // A required life given beside a design is at the design's ambient.
+    if (design && requirement.requiredLife && !requirement.ambientTemperature) {
+        requirement.ambientTemperature = design->conditions.ambientTemperature;
+    }
     if (cap::CheckRequirement(requirement) != cap::SelectionProblem::None) {
         throw BadInput(ProblemMessage(requirement));
     }
