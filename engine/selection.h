@@ -61,7 +61,7 @@ struct SelectionRequirement {
     std::optional<double> ambientTemperature;             // °C; together with requiredLife
     std::optional<double> requiredLife;                   // h
     double voltageLifeFactor = kDefaultVoltageLifeFactor; // per 0.1 V below the rated cell voltage
-    Fade fade = Fade::Linear; // of the bank towards its end of life
+    Fade fade = Fade::Linear;                             // of the bank towards its end of life
     SelectionSort sort = SelectionSort::Cells;
     std::size_t limit = 20; // rows of the rank in the result
     // The string's spreads, balancing, surge limit and cold factors; its standby and charger
