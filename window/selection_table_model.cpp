@@ -74,9 +74,15 @@ std::vector<SelectionColumn> MakeWindowColumns() {
             }
         }
     }
+    // Series and parallel are in series_parallel; the window takes no cold factors and no
+    // profile, so that their columns would only repeat the end of life or stay empty.
+    constexpr std::array<std::string_view, 5> kNotShown = {
+        "series", "parallel", "holdup_cold_eol_s", "min_terminal_V_eol", "rms_current_A"};
     for (const SelectionColumn& column : SelectionColumns()) {
         const bool shown = std::find(kOrder.begin(), kOrder.end(), column.key) != kOrder.end();
-        if (!shown && column.key != "series" && column.key != "parallel") {
+        const bool left =
+            std::find(kNotShown.begin(), kNotShown.end(), column.key) != kNotShown.end();
+        if (!shown && !left) {
             columns.push_back(column);
         }
     }
