@@ -72,6 +72,13 @@ int main(int argc, char** argv) {
         cap::FollowLanguageChoice(window, translation, preferencesPath);
         cap::KeepInputsAcrossRuns(window, preferencesPath);
         window.show();
+        window.showDesignWindows();
+        window.takeDesignAsSaved();
+        // "capcalc FILE" opens a design file; one that is refused leaves the kept inputs.
+        const QStringList arguments = QCoreApplication::arguments();
+        if (arguments.size() > 1) {
+            window.openDesign(arguments.at(1));
+        }
         status = QApplication::exec();
     }
     // A lookup still at a slow server must not keep the closed window's process alive.

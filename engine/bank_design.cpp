@@ -57,27 +57,6 @@ BankProblem CheckCharger(const Charger& charger) {
     return BankProblem::None;
 }
 
-BankProblem CheckBankOptions(const BankOptions& options) {
-    for (const BankProblem problem : {CheckSpreads(options), CheckBalancing(options.balancing)}) {
-        if (problem != BankProblem::None) {
-            return problem;
-        }
-    }
-    if (options.surgeVoltage && !(*options.surgeVoltage > 0)) {
-        return BankProblem::SurgeNotPositive;
-    }
-    if (options.charger) {
-        const BankProblem charger = CheckCharger(*options.charger);
-        if (charger != BankProblem::None) {
-            return charger;
-        }
-    }
-    if (!(options.cold.esr > 0 && options.cold.capacitance > 0)) {
-        return BankProblem::ColdFactorNotPositive;
-    }
-    return BankProblem::None;
-}
-
 // The bank as it is at the coldest ambient.
 HoldupBank ColdBank(HoldupBank bank, const ColdFactors& cold) {
     bank.capacitance *= cold.capacitance;
@@ -185,6 +164,27 @@ BankDesign Failed(BankProblem problem, HoldupProblem holdup = HoldupProblem::Non
 }
 
 } // namespace
+
+BankProblem CheckBankOptions(const BankOptions& options) {
+    for (const BankProblem problem : {CheckSpreads(options), CheckBalancing(options.balancing)}) {
+        if (problem != BankProblem::None) {
+            return problem;
+        }
+    }
+    if (options.surgeVoltage && !(*options.surgeVoltage > 0)) {
+        return BankProblem::SurgeNotPositive;
+    }
+    if (options.charger) {
+        const BankProblem charger = CheckCharger(*options.charger);
+        if (charger != BankProblem::None) {
+            return charger;
+        }
+    }
+    if (!(options.cold.esr > 0 && options.cold.capacitance > 0)) {
+        return BankProblem::ColdFactorNotPositive;
+    }
+    return BankProblem::None;
+}
 
 BankDesign AnalyseBankDesign(const HoldupInputs& inputs, const BankOptions& options,
                              BankLoad load) {

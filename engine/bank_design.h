@@ -111,6 +111,9 @@ struct BankDesign {
     std::optional<Discharge> coldEndOfLife;
 };
 
+// The options' own problem, or None: their spreads, balancing, surge, charger, cold factors.
+BankProblem CheckBankOptions(const BankOptions& options);
+
 // Whether the hold-up options' load is given: without one the ready voltage and the cold
 // corner have no answer, and the load's options are not checked.
 enum class BankLoad { Given, None };

@@ -1,5 +1,7 @@
 #include "engine/holdup_analysis.h"
 
+#include "engine/end_of_life.h"
+
 #include <limits>
 
 namespace cap {
@@ -58,16 +60,18 @@ HoldupProblem CheckHoldupOptions(const HoldupOptions& options) {
 } // namespace
 
 HoldupProblem CheckAgeingOptions(const HoldupOptions& options) {
-    if (!(options.capacitanceLossPercent >= 0 && options.capacitanceLossPercent < 100)) {
+    const EndOfLife endOfLife{options.capacitanceLossPercent, options.esrFactor,
+                              options.thermalResistance, options.voltageLifeFactor};
+    switch (CheckEndOfLife(endOfLife)) {
+    case EndOfLifeProblem::None:
+        break;
+    case EndOfLifeProblem::CapacitanceLossOutOfRange:
         return HoldupProblem::CapacitanceLossOutOfRange;
-    }
-    if (!(options.esrFactor >= 1)) {
+    case EndOfLifeProblem::EsrFactorBelowOne:
         return HoldupProblem::EsrFactorBelowOne;
-    }
-    if (!(options.voltageLifeFactor >= 1)) {
+    case EndOfLifeProblem::VoltageFactorBelowOne:
         return HoldupProblem::VoltageFactorBelowOne;
-    }
-    if (Negative(options.thermalResistance)) {
+    case EndOfLifeProblem::NegativeThermalResistance:
         return HoldupProblem::NegativeThermalResistance;
     }
     return HoldupProblem::None;

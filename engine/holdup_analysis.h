@@ -6,6 +6,7 @@
 //   main window fields -> ReadMainWindowValues -> HoldupInputs (+ options) -> AnalyseHoldup
 //   -> HoldupResult -> SampleHoldupCurves (for the chart)
 
+#include "engine/end_of_life.h"
 #include "engine/holdup_bank.h"
 #include "engine/holdup_discharge.h"
 #include "engine/holdup_life_wear.h"
@@ -19,15 +20,16 @@ namespace cap {
 struct HoldupOptions {
     double loadPower = 0; // W, at the converter's output
     double efficiencyPercent = 100;
-    std::optional<double> startVoltage;      // V, internal; default the cell or module voltage
-    std::optional<double> cutoffVoltage;     // V, terminal; default txtFdv
-    std::optional<double> requiredTime;      // s
-    double capacitanceLossPercent = 20;      // at end of life
-    double esrFactor = 2;                    // at end of life
-    std::optional<double> thermalResistance; // °C/W of one cell
-    double voltageLifeFactor = 1.3;          // per 0.1 V below the rated voltage, its inverse above
-    std::optional<double> currentLimit;      // A, the converter's input current limit
-    Fade fade = Fade::Linear;                // how the bank fades to its end of life
+    std::optional<double> startVoltage;  // V, internal; default the cell or module voltage
+    std::optional<double> cutoffVoltage; // V, terminal; default txtFdv
+    std::optional<double> requiredTime;  // s
+    double capacitanceLossPercent = kDefaultCapacitanceLossPercent; // at end of life
+    double esrFactor = kDefaultEsrFactor;                           // at end of life
+    std::optional<double> thermalResistance;                        // °C/W of one cell
+    double voltageLifeFactor =
+        kDefaultVoltageLifeFactor;      // per 0.1 V below the rated voltage, its inverse above
+    std::optional<double> currentLimit; // A, the converter's input current limit
+    Fade fade = Fade::Linear; // how the bank fades to its end of life
 };
 
 struct HoldupInputs {

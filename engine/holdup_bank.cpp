@@ -53,7 +53,8 @@ FormedBank FormBank(const MainWindowValues& values) {
     HoldupBank bank;
     bank.cellCapacitance = values.cellCapacitance / values.unitFactor;
     bank.cellEsr = values.cellEsr;
-    bank.cellRatedVoltage = values.cellVoltage;
+    bank.cellRatedVoltage =
+        values.ratedCellVoltage > 0 ? values.ratedCellVoltage : values.cellVoltage;
     if (values.singleCell) {
         bank.series = 1;
         bank.parallel = 1;

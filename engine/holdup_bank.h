@@ -9,9 +9,12 @@ namespace cap {
 // The main window's values that the analysis reads, capacitances in the window's unit.
 struct MainWindowValues {
     bool singleCell = false;
-    double unitFactor = 0;         // 0 while no unit is chosen
-    double cellCapacitance = 0;    // txt_C
-    double cellVoltage = 0;        // txtV_c, the cell's rated voltage
+    double unitFactor = 0;      // 0 while no unit is chosen
+    double cellCapacitance = 0; // txt_C
+    double cellVoltage = 0;     // txtV_c, the cell's working voltage
+    // The cell's rated voltage, which the main window does not show: a design's part gives
+    // it. 0 takes txtV_c for it, as a cell typed into the main window alone is used.
+    double ratedCellVoltage = 0;
     double cellEsr = 0;            // txtEsr
     double moduleCapacitance = 0;  // txtMc
     double moduleVoltage = 0;      // txtMv

@@ -41,6 +41,7 @@ struct ChunkOutcome {
     std::size_t listed = 0;
     std::size_t skipped = 0;
     std::size_t tooManySeries = 0;
+    std::size_t cellsOverLimits = 0;
     std::size_t lifeTooShort = 0;
     std::size_t holdupNotMet = 0;
 };
@@ -52,6 +53,9 @@ void Count(Fit fit, ChunkOutcome& outcome) {
         break;
     case Fit::TooManySeries:
         ++outcome.tooManySeries;
+        break;
+    case Fit::CellsOverLimits:
+        ++outcome.cellsOverLimits;
         break;
     case Fit::LifeTooShort:
         ++outcome.lifeTooShort;
@@ -190,6 +194,7 @@ SelectionResult SelectParts(const PreparedParts& prepared, const SelectionRequir
         result.listed += outcome.listed;
         result.skipped += outcome.skipped;
         result.tooManySeries += outcome.tooManySeries;
+        result.cellsOverLimits += outcome.cellsOverLimits;
         result.lifeTooShort += outcome.lifeTooShort;
         result.holdupNotMet += outcome.holdupNotMet;
     }

@@ -4,8 +4,11 @@
 //
 //   parts as read -> PrepareParts (once) -> SelectParts (per requirement) -> SelectionResult
 
+#include "engine/bank_design.h"
+#include "engine/end_of_life.h"
 #include "engine/holdup_discharge.h"
 #include "engine/holdup_life_wear.h"
+#include "engine/load_profile.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -53,14 +56,21 @@ struct SelectionRequirement {
     double cutoffVoltage = 0;           // V, terminal: the converter's lowest input voltage
     double deratingPercent = 100;       // of the cell's rated voltage
     std::optional<double> currentLimit; // A, the converter's input current limit
-    double capacitanceLossPercent = 20; // at end of life
-    double esrFactor = 2;               // at end of life
-    std::optional<double> ambientTemperature; // °C; together with requiredLife
-    std::optional<double> requiredLife;       // h
-    double voltageLifeFactor = 1.3;           // per 0.1 V below the rated cell voltage
-    Fade fade = Fade::Linear;                 // of the bank towards its end of life
+    double capacitanceLossPercent = kDefaultCapacitanceLossPercent; // at end of life
+    double esrFactor = kDefaultEsrFactor;                           // at end of life
+    std::optional<double> ambientTemperature;             // °C; together with requiredLife
+    std::optional<double> requiredLife;                   // h
+    double voltageLifeFactor = kDefaultVoltageLifeFactor; // per 0.1 V below the rated cell voltage
+    Fade fade = Fade::Linear;                             // of the bank towards its end of life
     SelectionSort sort = SelectionSort::Cells;
     std::size_t limit = 20; // rows of the rank in the result
+    // The string's spreads, balancing, surge limit and cold factors; its standby and charger
+    // are not used. A row's series count keeps the worst cell within the rating, and its
+    // parallel count holds up at the cold end of life.
+    BankOptions bank;
+    // With a profile, the load, efficiency aside, and the required time are not used: a row's
+    // parallel count is the smallest whose end-of-life bank rides through the profile.
+    std::optional<LoadProfile> profile;
 };
 
 // Why a requirement selects nothing. NaN fails every range test, as a non-number must.
@@ -82,6 +92,8 @@ enum class SelectionProblem {
     LifeNotPositive,
     AmbientNotFinite,
     VoltageFactorBelowOne,
+    BankOptions, // CheckBankOptions names the problem
+    Profile,     // CheckProfile names the problem, or a profile repeated until the cut-off
 };
 
 SelectionProblem CheckRequirement(const SelectionRequirement& requirement);
@@ -106,6 +118,11 @@ struct SelectionRow {
     double storedEnergy = 0;      // J, ½·C·V1² of the bank at begin of life
     std::optional<double> volume; // L, the bank's; unknown without a "D x L" size
     std::optional<double> life;   // h; with an ambient temperature
+    double cellWorstVoltage = 0;  // V, the larger of the charging and the steady cell voltage
+    std::optional<double>
+        holdupColdEndOfLife; // s, the cold end-of-life bank's; none with a profile
+    std::optional<double> minTerminalEndOfLife; // V, with a profile: the end-of-life bank's
+    std::optional<double> rmsCurrent;           // A per cell, with a profile: the new bank's
 };
 
 struct SelectionResult {
@@ -115,9 +132,10 @@ struct SelectionResult {
     std::size_t listed = 0; // parts that meet the requirement; rows holds the first `limit`
     std::vector<SelectionRow> rows;
     // The parts that each limit ruled out, and those whose size gives no volume.
-    std::size_t tooManySeries = 0; // more cells in series than any bank holds
-    std::size_t lifeTooShort = 0;  // the life below the required one
-    std::size_t holdupNotMet = 0;  // not even kMaxSelectionStrings strings hold up
+    std::size_t tooManySeries = 0;   // more cells in series than any bank holds
+    std::size_t cellsOverLimits = 0; // no string keeps its worst cell within the limits
+    std::size_t lifeTooShort = 0;    // the life below the required one
+    std::size_t holdupNotMet = 0;    // not even kMaxSelectionStrings strings hold up
     std::size_t volumeUnknown = 0;
 };
 

@@ -44,13 +44,14 @@ using R = SelectionRequirement;
 constexpr std::array kOptions{
     Plain<&R::power>("power", false,
                      {"W", "W", "a constant-power load at the converter's output",
-                      "none; --power or --current is required"}),
+                      "none; --power, --current or a profile is required"}),
     Plain<&R::efficiencyPercent>(
         "efficiency", false, {"PCT", "%", "the converter's efficiency, in percent (90 for 90 %)"}),
     Plain<&R::current>("current", false,
                        {"A", "A", "a constant-current load drawn from the bank",
-                        "none; --power or --current is required"}),
-    Plain<&R::requiredTime>("time", true, {"S", "s", "the required hold-up time", "required"}),
+                        "none; --power, --current or a profile is required"}),
+    Plain<&R::requiredTime>("time", true,
+                            {"S", "s", "the required hold-up time", "required without a profile"}),
     Plain<&R::busVoltage>(
         "bus", true, {"V", "V", "the bank's internal voltage when the supply fails", "required"}),
     Plain<&R::cutoffVoltage>(

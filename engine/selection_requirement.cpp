@@ -1,5 +1,7 @@
 #include "engine/selection.h"
 
+#include "engine/end_of_life.h"
+
 #include <cmath>
 
 namespace cap {
@@ -14,6 +16,11 @@ bool PercentOf(double value) {
 }
 
 SelectionProblem CheckLoad(const SelectionRequirement& requirement) {
+    if (requirement.profile) {
+        // The profile's power steps go through the converter at the efficiency.
+        return PercentOf(requirement.efficiencyPercent) ? SelectionProblem::None
+                                                        : SelectionProblem::EfficiencyOutOfRange;
+    }
     if (requirement.load == SelectionLoad::Current) {
         return Positive(requirement.current) ? SelectionProblem::None
                                              : SelectionProblem::CurrentNotPositive;
@@ -28,6 +35,9 @@ SelectionProblem CheckLoad(const SelectionRequirement& requirement) {
 }
 
 SelectionProblem CheckTime(const SelectionRequirement& requirement) {
+    if (requirement.profile) {
+        return SelectionProblem::None;
+    }
     return Positive(requirement.requiredTime) ? SelectionProblem::None
                                               : SelectionProblem::TimeNotPositive;
 }
@@ -48,15 +58,22 @@ SelectionProblem CheckVoltages(const SelectionRequirement& requirement) {
     return SelectionProblem::None;
 }
 
-SelectionProblem CheckEndOfLife(const SelectionRequirement& requirement) {
+SelectionProblem CheckAgeing(const SelectionRequirement& requirement) {
     if (requirement.currentLimit && !Positive(*requirement.currentLimit)) {
         return SelectionProblem::CurrentLimitNotPositive;
     }
-    if (!(requirement.capacitanceLossPercent >= 0 && requirement.capacitanceLossPercent < 100)) {
+    const EndOfLife endOfLife{requirement.capacitanceLossPercent, requirement.esrFactor,
+                              std::nullopt, requirement.voltageLifeFactor};
+    switch (CheckEndOfLife(endOfLife)) {
+    case EndOfLifeProblem::CapacitanceLossOutOfRange:
         return SelectionProblem::CapacitanceLossOutOfRange;
-    }
-    if (!(requirement.esrFactor >= 1)) {
+    case EndOfLifeProblem::EsrFactorBelowOne:
         return SelectionProblem::EsrFactorBelowOne;
+    case EndOfLifeProblem::VoltageFactorBelowOne:
+        return SelectionProblem::VoltageFactorBelowOne;
+    case EndOfLifeProblem::None:
+    case EndOfLifeProblem::NegativeThermalResistance: // the selection takes none
+        break;
     }
     return SelectionProblem::None;
 }
@@ -76,8 +93,17 @@ SelectionProblem CheckLife(const SelectionRequirement& requirement) {
     if (ambient && !std::isfinite(*ambient)) {
         return SelectionProblem::AmbientNotFinite;
     }
-    if (!(requirement.voltageLifeFactor >= 1)) {
-        return SelectionProblem::VoltageFactorBelowOne;
+    return SelectionProblem::None;
+}
+
+SelectionProblem CheckBankAndProfile(const SelectionRequirement& requirement) {
+    if (CheckBankOptions(requirement.bank) != BankProblem::None) {
+        return SelectionProblem::BankOptions;
+    }
+    const auto& profile = requirement.profile;
+    if (profile &&
+        (CheckProfile(*profile) != LoadProfileProblem::None || profile->repeatUntilFailure)) {
+        return SelectionProblem::Profile;
     }
     return SelectionProblem::None;
 }
@@ -86,7 +112,8 @@ SelectionProblem CheckLife(const SelectionRequirement& requirement) {
 
 // In the order of the command line's options.
 SelectionProblem CheckRequirement(const SelectionRequirement& requirement) {
-    for (const auto check : {CheckLoad, CheckTime, CheckVoltages, CheckEndOfLife, CheckLife}) {
+    for (const auto check :
+         {CheckLoad, CheckTime, CheckVoltages, CheckAgeing, CheckLife, CheckBankAndProfile}) {
         const SelectionProblem problem = check(requirement);
         if (problem != SelectionProblem::None) {
             return problem;

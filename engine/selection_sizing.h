@@ -10,6 +10,16 @@
 
 namespace cap {
 
+// What a profile draws at least, over every pass: the energy at the terminals and ∫ i² dt
+// (not known with a charge step), and the largest power and current of a step.
+struct ProfileBounds {
+    bool energyKnown = true;
+    double energy = 0;             // J
+    double squaredCurrentTime = 0; // A²·s
+    double largestPower = 0;       // W at the terminals
+    double largestCurrent = 0;     // A
+};
+
 // The requirement as the sizing uses it, worked out once.
 struct Sizing {
     bool constantPower = true;
@@ -23,18 +33,26 @@ struct Sizing {
     double esrFactor = 2;
     std::optional<double> ambientTemperature;
     double requiredLife = 0;
-    double voltageLifeFactor = 1.3;
+    double voltageLifeFactor = kDefaultVoltageLifeFactor;
     Fade fade = Fade::Linear;
+    BankOptions bank; // the string's spreads, balancing, surge limit and cold factors
+    // With a profile: its steps, what they draw, its whole duration and what it draws at
+    // least.
+    const LoadProfile* profile = nullptr;
+    StepLimits limits;
+    double profileDuration = 0; // s, every pass
+    ProfileBounds profileBounds;
 };
 
 Sizing SizingOf(const SelectionRequirement& requirement);
 
 enum class Fit {
     Listed,
-    TooManySeries, // the bus voltage needs more cells in series than any bank holds
-    LifeTooShort,  // the life at the ambient temperature is below the required one
-    HoldupNotMet,  // no count of strings up to kMaxSelectionStrings holds up
-    Skipped,       // the life is asked for and the part has no lo or to
+    TooManySeries,   // the bus voltage needs more cells in series than any bank holds
+    CellsOverLimits, // no series count keeps the worst cell within its rating and surge limit
+    LifeTooShort,    // the life at the ambient temperature is below the required one
+    HoldupNotMet,    // no count of strings up to kMaxSelectionStrings holds up
+    Skipped,         // the life is asked for and the part has no lo or to
 };
 
 struct SizedPart {

@@ -14,6 +14,18 @@ namespace cap {
 
 namespace {
 
+// The rename replaces a link itself, not what it leads to.
+bool RenameOver(QTemporaryFile& next, const QString& target) {
+    std::error_code failed;
+    std::filesystem::rename(std::filesystem::path(next.fileName().toStdU16String()),
+                            std::filesystem::path(target.toStdU16String()), failed);
+    if (failed) {
+        return false;
+    }
+    next.setAutoRemove(false);
+    return true;
+}
+
 // The keys the program reads from preferences.ini, as the file the link leads to holds them.
 void TakeOverPreferences(const QString& link, QSettings& into) {
     if (!QFileInfo(link).isFile() || SettingsFileProblem(link)) {
@@ -47,15 +59,7 @@ bool ReplaceLink(const QString& link, const std::function<void(QSettings&)>& wri
             return false;
         }
     }
-    std::error_code failed;
-    // The rename replaces the link itself, not what it leads to.
-    std::filesystem::rename(std::filesystem::path(next.fileName().toStdU16String()),
-                            std::filesystem::path(link.toStdU16String()), failed);
-    if (failed) {
-        return false;
-    }
-    next.setAutoRemove(false);
-    return true;
+    return RenameOver(next, link);
 }
 
 } // namespace
@@ -74,6 +78,18 @@ bool WritePreferences(const QString& path, const std::function<void(QSettings&)>
     write(ini);
     ini.sync();
     return ini.status() == QSettings::NoError;
+}
+
+bool WritePreferencesContent(const QString& path, const QByteArray& content) {
+    if (SettingsFileProblem(path) || !QDir().mkpath(QFileInfo(path).absolutePath())) {
+        return false;
+    }
+    QTemporaryFile next(path + QStringLiteral(".XXXXXX"));
+    if (!next.open() || next.write(content) != content.size() || !next.flush()) {
+        return false;
+    }
+    next.close();
+    return RenameOver(next, path);
 }
 
 bool ReadPreferences(const QString& path, const std::function<void(const QSettings&)>& read) {

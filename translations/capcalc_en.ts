@@ -439,7 +439,7 @@
     </message>
     <message>
         <source>工作电压V</source>
-        <translation>Rated V</translation>
+        <translation>Work V</translation>
     </message>
     <message>
         <source>单体参数</source>
@@ -568,6 +568,10 @@
     <message>
         <source>选型报告</source>
         <translation>selection-report</translation>
+    </message>
+    <message>
+        <source>按纹波电流寿命公式估算（适用于电解电容）：Lo·2^((To−Tx)/10)·2^(1−(Ix/Io)²)。备电分析、寿命分析和选型按超级电容的发热寿命规则计算：Lo·2^((To−Tc)/10) 乘以低于额定电压每 0.1 V 的降压寿命系数。</source>
+        <translation>Estimated by the ripple-current life rule (suited to electrolytic capacitors): Lo·2^((To−Tx)/10)·2^(1−(Ix/Io)²). The hold-up analysis, the life analysis and the selection use the heated-life rule for supercapacitors: Lo·2^((To−Tc)/10) times the voltage life factor per 0.1 V below the rated voltage.</translation>
     </message>
 </context>
 <context>
@@ -2131,6 +2135,34 @@
         <source>寿命末期裕量 (%)</source>
         <translation>Margin at end of life (%)</translation>
     </message>
+    <message>
+        <source>电容组的容差、漏电流、均衡或低温系数有误</source>
+        <translation>The bank&apos;s tolerance, leakage, balancing or cold factors are wrong</translation>
+    </message>
+    <message>
+        <source>负载曲线有误</source>
+        <translation>The load profile is wrong</translation>
+    </message>
+    <message>
+        <source>最高单体电压 V</source>
+        <translation>Worst cell V</translation>
+    </message>
+    <message>
+        <source>低温寿命末期备电时间 s</source>
+        <translation>Cold end-of-life hold-up s</translation>
+    </message>
+    <message>
+        <source>寿命末期最低端电压 V</source>
+        <translation>End-of-life lowest terminal V</translation>
+    </message>
+    <message>
+        <source>单体有效值电流 A</source>
+        <translation>Cell RMS current A</translation>
+    </message>
+    <message>
+        <source>单体电压超出额定或浪涌电压：排除 %1 个</source>
+        <translation>Cell voltage above its rating or surge limit: %1 ruled out</translation>
+    </message>
 </context>
 <context>
     <name>NumberReadMarker</name>
@@ -2729,10 +2761,6 @@
         <translation>Report written to %1</translation>
     </message>
     <message>
-        <source>恢复默认值</source>
-        <translation>Restore defaults</translation>
-    </message>
-    <message>
         <source>编辑(&amp;E)</source>
         <translation>&amp;Edit</translation>
     </message>
@@ -2751,6 +2779,50 @@
     <message>
         <source>组件设计…</source>
         <translation>Bank design…</translation>
+    </message>
+    <message>
+        <source>无法打开 %1：%2</source>
+        <translation>Cannot open %1: %2</translation>
+    </message>
+    <message>
+        <source>无法保存 %1。</source>
+        <translation>Cannot save %1.</translation>
+    </message>
+    <message>
+        <source>打开设计</source>
+        <translation>Open design</translation>
+    </message>
+    <message>
+        <source>保存设计</source>
+        <translation>Save design</translation>
+    </message>
+    <message>
+        <source>未保存的更改</source>
+        <translation>Unsaved changes</translation>
+    </message>
+    <message>
+        <source>当前设计有未保存的更改。是否保存？</source>
+        <translation>The design has unsaved changes. Save them?</translation>
+    </message>
+    <message>
+        <source>新建</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>打开…</source>
+        <translation>Open…</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>另存为…</source>
+        <translation>Save as…</translation>
+    </message>
+    <message>
+        <source>最近的文件</source>
+        <translation>Recent files</translation>
     </message>
     <message>
         <source>负载曲线…</source>

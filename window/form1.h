@@ -32,9 +32,13 @@
 //                           the two result lists of their own, cmbType and cmbID
 //   form1_captions.cpp      the captions in the chosen language, at their design sizes
 //   form1_menus.cpp         the menu bar above the form and the About box; 工具 opens the
-//                           hold-up analysis (form_holdup.cpp), which follows recalculated(),
-//                           and the selection (form_select.cpp)
-//   form1_selection.cpp     a part chosen in the selection window, filled in as a lookup's
+//                           analysis windows of analysis_window_table.cpp (the hold-up
+//                           analysis, form_holdup.cpp, follows recalculated())
+//   form1_selection.cpp     a part chosen in the selection window, filled in as a lookup's,
+//                           and the values the analyses read, the part's rating with them
+//   form1_design_file.cpp   the design the windows show (engine/design.h), its file opened
+//                           and saved (design_state.cpp: the design as the inputs' texts),
+//                           the title's file name and unsaved mark
 //   form1_language.cpp      every text set again when the language changes
 //   form1_report.cpp        the report of the window's values: PDF export and printing
 //                           (report_file_name.cpp: the save dialog's folder and name)
@@ -55,6 +59,9 @@
 #include "window/kept_inputs.h"
 #include "window/result_lists.h"
 #include "window/selected_bank.h"
+
+#include "engine/design.h"
+#include "engine/holdup_bank.h"
 #include "window/widget_field_store.h"
 
 #include <QMainWindow>
@@ -95,6 +102,10 @@ public:
     const cap::CalcInputs& calcInputs() const { return m_calculator.inputs(); }
     // The field texts and the mode as the pass reads them: the hold-up analysis follows them.
     const cap::FieldStore& fieldStore() const { return m_fields; }
+    // The values the analyses take from this window: the fields as the pass read them, and
+    // the rated voltage of the part the result lists show, which txtV_c, the working
+    // voltage, need not be (a derated bank works its cells below their rating).
+    cap::MainWindowValues windowValues() const;
 
     // The report of what the window shows now, with the given hold-up analysis's page.
     ReportContent reportContent(std::optional<ReportHoldup> holdup = std::nullopt) const;
@@ -120,6 +131,32 @@ public:
     void restoreDefaults();
     // The analysis's kept inputs, for its window when it is made.
     const KeptInputs& holdupInputsToRestore() const { return m_keptHoldup; }
+
+    // The design that the windows show: the main window's part, bank and conditions, the
+    // hold-up analysis's load and end of life, and what has no field (the derating, the
+    // selection's choices, the catalogue's names of the part) as the last design opened.
+    cap::Design currentDesign() const;
+    // Shows the design in every window: the part in the result lists (so that its rating
+    // stays its own), its texts in the fields, its windows shown.
+    void showDesign(const cap::Design& design);
+    // Reads a design file and shows it; a file that is refused changes nothing and a message
+    // says why. False then.
+    bool openDesign(const QString& path);
+    // Writes the design file; a failed write says so in a message. False then.
+    bool saveDesignTo(const QString& path);
+    // 文件 → 新建: the windows as they first start, no file, nothing unsaved.
+    void newDesign();
+    // What is shown now counts as saved: the program's start after the kept inputs are back.
+    void takeDesignAsSaved();
+    // Whether the design differs from the one last opened, saved or taken as saved.
+    bool designModified() const;
+    const QString& designPath() const { return m_designPath; }
+    // The design files last opened or saved, the latest first.
+    const QStringList& recentFiles() const { return m_recentFiles; }
+    // Shows the analysis windows that the last design shown had open, and hides the others.
+    void showDesignWindows();
+    // The title's mark of unsaved changes, after an edit in any window.
+    void showDesignModified();
 
 signals:
     // After every recalculation pass.
@@ -173,6 +210,16 @@ private:
     void printReport();
     void copyResults();
 
+    // Design files (form1_design_file.cpp).
+    void openDesignFile();
+    bool saveDesign();
+    bool saveDesignAs();
+    // Asks whether to save unsaved changes: false where the user cancels.
+    bool unsavedChangesMayGo();
+    void sayDesignProblem(const QString& words);
+    void rememberRecentFile(const QString& path);
+    void listRecentFiles(QMenu& menu);
+
     // Start-up, resize and title.
     void Form_Load();
     void Form_Resize();
@@ -200,9 +247,14 @@ private:
     bool m_centredFramed = false; // centred again by the frame the window manager added
     std::vector<std::pair<QAction*, const char*>> m_menuTexts; // with their original texts
     QActionGroup* m_languages = nullptr;
-    QString m_reportFolder;              // of the last report written, for the next one
-    PassingNote* m_reportNote = nullptr; // where it was written, once one has been
-    KeptInputs m_keptHoldup;             // for the analysis window, until it is made
+    QString m_reportFolder;                   // of the last report written, for the next one
+    PassingNote* m_reportNote = nullptr;      // where it was written, once one has been
+    KeptInputs m_keptHoldup;                  // for the analysis window, until it is made
+    cap::Design m_designBase;                 // the last design shown, for what has no field
+    QString m_designPath;                     // the file of the design, once opened or saved
+    std::optional<std::string> m_savedDesign; // its JSON as last saved; none: not tracked
+    QStringList m_recentFiles;
+    bool m_titleShown = false; // the start-up's timer has set the title
 };
 
 } // namespace cap

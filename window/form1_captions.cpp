@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -127,6 +128,14 @@ void TranslateCaptions(const Form1Controls& c) {
             control->setToolTip(LongForm(source));
         }
     }
+    // The window's estimate keeps its own rule; the analyses' rule for supercapacitors is
+    // another, and the two figures differ.
+    const QString lifeRule = QCoreApplication::translate(
+        "Form1", "按纹波电流寿命公式估算（适用于电解电容）：Lo·2^((To−Tx)/10)·2^(1−(Ix/Io)²)。"
+                 "备电分析、寿命分析和选型按超级电容的发热寿命规则计算：Lo·2^((To−Tc)/10) "
+                 "乘以低于额定电压每 0.1 V 的降压寿命系数。");
+    c.txtLx->setToolTip(lifeRule);
+    c.txtYear->setToolTip(lifeRule);
 }
 
 } // namespace cap

@@ -75,6 +75,7 @@ void Form1::Command1_Click() {
 void Form1::Recalculate() {
     m_calculator.Recalculate();
     emit recalculated();
+    showDesignModified();
 }
 
 void Form1::ChooseMode(int index) {

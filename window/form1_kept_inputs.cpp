@@ -4,7 +4,9 @@
 
 #include "window/form1.h"
 
+#include "engine/design_file.h"
 #include "engine/field_catalogue.h"
+#include "window/design_state.h"
 #include "window/form_holdup.h"
 #include "window/form_life.h"
 
@@ -20,6 +22,8 @@ const QString kUnitKey = QStringLiteral("Unit");
 const QString kModeKey = QStringLiteral("Mode");
 const QString kCellMode = QStringLiteral("cell");
 const QString kModuleMode = QStringLiteral("module");
+const QString kDesignKey = QStringLiteral("Design");
+const QString kRecentFilesKey = QStringLiteral("RecentFiles");
 
 // The number fields and the two texts a part from the catalogue fills.
 std::vector<QLineEdit*> KeptFields(const Form1Controls& c) {
@@ -59,10 +63,28 @@ KeptInputs Form1::keptInputs() const {
     for (auto it = own.cbegin(); it != own.cend(); ++it) {
         inputs.insert(kHoldupKeyPrefix + it.key(), it.value());
     }
+    // The texts above stay as typed; the design adds what has no field.
+    inputs.insert(kDesignKey, QString::fromStdString(DesignToJson(currentDesign())));
+    inputs.insert(kRecentFilesKey, m_recentFiles.join(QLatin1Char('\n')));
     return inputs;
 }
 
 void Form1::restoreInputs(const KeptInputs& inputs) {
+    // 新建 keeps the list; a start puts the kept one back.
+    if (inputs.contains(kRecentFilesKey)) {
+        m_recentFiles = inputs.value(kRecentFilesKey).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+    // The kept design's part goes into the result lists first, which fill the fields; the
+    // kept texts then replace theirs.
+    if (inputs.contains(kDesignKey)) {
+        const DesignRead read = DesignFromJson(inputs.value(kDesignKey).toStdString());
+        m_designBase = read.design.value_or(Design{});
+        m_resultLists.clear();
+        if (m_designBase.part.ratedVoltage > 0) {
+            m_resultLists.fill({DesignPartRecord(m_designBase.part)});
+            m_resultLists.chooseFirstRow();
+        }
+    }
     bool unitRead = false;
     const int unit = inputs.value(kUnitKey).toInt(&unitRead);
     const auto unitCount = static_cast<int>(m_c.opC.size());
@@ -101,6 +123,10 @@ void Form1::restoreDefaults() {
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
+    if (!unsavedChangesMayGo()) {
+        event->ignore();
+        return;
+    }
     emit closing();
     QMainWindow::closeEvent(event);
 }

@@ -5,11 +5,7 @@
 #include "window/form1.h"
 
 #include "settings/language.h"
-#include "window/form_holdup.h"
-#include "window/form_bank.h"
-#include "window/form_life.h"
-#include "window/form_load_profile.h"
-#include "window/form_select.h"
+#include "window/analysis_window_table.h"
 #include "window/menu_shortcut_keys.h"
 
 #include <QAction>
@@ -41,14 +37,25 @@ QAction* Form1::addAction(QMenu* menu, const char* source, const char* objectNam
 void Form1::createMenus() {
     // The letters after the texts are the menus' Alt keys.
     QMenu* file = addMenu(menuBar(), QT_TR_NOOP("文件(&F)"), "menuFile");
+    connect(addAction(file, QT_TR_NOOP("新建"), "actionNew", QKeySequence(Qt::CTRL | Qt::Key_N)),
+            &QAction::triggered, this, &Form1::newDesign);
+    connect(addAction(file, QT_TR_NOOP("打开…"), "actionOpen", QKeySequence(Qt::CTRL | Qt::Key_O)),
+            &QAction::triggered, this, &Form1::openDesignFile);
+    connect(addAction(file, QT_TR_NOOP("保存"), "actionSave", QKeySequence(Qt::CTRL | Qt::Key_S)),
+            &QAction::triggered, this, &Form1::saveDesign);
+    connect(addAction(file, QT_TR_NOOP("另存为…"), "actionSaveAs",
+                      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)),
+            &QAction::triggered, this, &Form1::saveDesignAs);
+    QMenu* recent = file->addMenu(QString());
+    recent->setObjectName(QStringLiteral("menuRecentFiles"));
+    m_menuTexts.emplace_back(recent->menuAction(), QT_TR_NOOP("最近的文件"));
+    connect(recent, &QMenu::aboutToShow, this, [this, recent] { listRecentFiles(*recent); });
+    file->addSeparator();
     connect(addAction(file, QT_TR_NOOP("导出报告…"), "actionExportReport",
                       QKeySequence(Qt::CTRL | Qt::Key_E)),
             &QAction::triggered, this, &Form1::exportReport);
     connect(addAction(file, QT_TR_NOOP("打印…"), "actionPrint", QKeySequence(Qt::CTRL | Qt::Key_P)),
             &QAction::triggered, this, &Form1::printReport);
-    file->addSeparator();
-    connect(addAction(file, QT_TR_NOOP("恢复默认值"), "actionRestoreDefaults", {}),
-            &QAction::triggered, this, &Form1::restoreDefaults);
     file->addSeparator();
     connect(addAction(file, QT_TR_NOOP("退出"), "actionExit", QKeySequence(Qt::CTRL | Qt::Key_Q)),
             &QAction::triggered, this, &Form1::close);
@@ -61,21 +68,10 @@ void Form1::createMenus() {
     createLanguageMenu(addMenu(menuBar(), QT_TR_NOOP("视图(&V)"), "menuView"));
 
     QMenu* tools = addMenu(menuBar(), QT_TR_NOOP("工具(&T)"), "menuTools");
-    connect(addAction(tools, QT_TR_NOOP("备电分析…"), "actionHoldup",
-                      QKeySequence(Qt::CTRL | Qt::Key_H)),
-            &QAction::triggered, this, [this] { cap::ShowHoldupWindow(*this); });
-    connect(
-        addAction(tools, QT_TR_NOOP("选型…"), "actionSelect", QKeySequence(Qt::CTRL | Qt::Key_F)),
-        &QAction::triggered, this, [this] { cap::ShowSelectWindow(*this); });
-    connect(
-        addAction(tools, QT_TR_NOOP("寿命分析…"), "actionLife", QKeySequence(Qt::CTRL | Qt::Key_L)),
-        &QAction::triggered, this, [this] { cap::ShowLifeWindow(*this); });
-    connect(
-        addAction(tools, QT_TR_NOOP("组件设计…"), "actionBank", QKeySequence(Qt::CTRL | Qt::Key_B)),
-        &QAction::triggered, this, [this] { cap::ShowBankWindow(*this); });
-    connect(addAction(tools, QT_TR_NOOP("负载曲线…"), "actionLoadProfile",
-                      QKeySequence(Qt::CTRL | Qt::Key_G)),
-            &QAction::triggered, this, [this] { cap::ShowLoadProfileWindow(*this); });
+    for (const AnalysisWindowRow& row : AnalysisWindows()) {
+        connect(addAction(tools, row.menuText, row.actionName, QKeySequence(row.key)),
+                &QAction::triggered, this, [this, show = row.show] { show(*this); });
+    }
 
     QMenu* help = addMenu(menuBar(), QT_TR_NOOP("帮助(&H)"), "menuHelp");
     connect(addAction(help, QT_TR_NOOP("关于"), "actionAbout", {}), &QAction::triggered, this,

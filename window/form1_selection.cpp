@@ -5,11 +5,22 @@
 
 #include "window/form1.h"
 
+#include "engine/number_text.h"
+
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
 
 namespace cap {
+
+cap::MainWindowValues Form1::windowValues() const {
+    cap::MainWindowValues values = ReadMainWindowValues(m_fields, calcInputs().UnitFactor);
+    if (m_c.cmbV_c->currentIndex() >= 0) {
+        values.ratedCellVoltage = ParseNumber(m_c.cmbV_c->currentText().toStdString());
+    }
+    return values;
+}
 
 void Form1::takeSelectedBank(const SelectedBank& bank) {
     if (QAbstractButton* unit = m_c.opCGroup->button(bank.unitOption)) {
@@ -27,6 +38,9 @@ void Form1::takeSelectedBank(const SelectedBank& bank) {
     }
     if (!bank.cutoffVoltage.isEmpty()) {
         m_c.txtFdv->setText(bank.cutoffVoltage);
+    }
+    if (!bank.ambientTemperature.isEmpty()) {
+        m_c.txtTx->setText(bank.ambientTemperature);
     }
     m_c.txtMv->setText(bank.moduleVoltage);
     m_c.txtMc->setText(bank.moduleCapacitance);

@@ -7,6 +7,8 @@
 
 #include "window/form1.h"
 
+#include <QFileInfo>
+
 #include "webpanel/web_panel.h"
 #include "window/twips.h"
 #include "window/web_panel_sizing.h"
@@ -62,12 +64,19 @@ void Form1::Form_Resize() {
     sizeWebPanel();
 }
 
+// The design file's name before the title once there is one; the mark of unsaved changes
+// after it.
 void Form1::Timer1_Timer() {
     QString title = m_appTitle;
     if (!m_contactText.isEmpty()) {
         title += QLatin1Char(' ') + m_contactText;
     }
-    setWindowTitle(title);
+    if (!m_designPath.isEmpty()) {
+        title = QFileInfo(m_designPath).fileName() + QStringLiteral(" – ") + title;
+    }
+    // Only where changes are followed: without, the title is the set text alone.
+    setWindowTitle(m_savedDesign ? title + QStringLiteral("[*]") : title);
+    m_titleShown = true;
 }
 
 // The rule works on the window's outer size, frame and title bar included, less the menu bar

@@ -58,7 +58,7 @@ void FormBankDesign::analyse() {
         return;
     }
     HoldupInputs inputs;
-    inputs.window = ReadMainWindowValues(m_main.fieldStore(), m_main.calcInputs().UnitFactor);
+    inputs.window = m_main.windowValues();
     inputs.options = m_holdup->inputPane().options();
     m_lastOptions = m_inputs->options();
     m_last = AnalyseBankDesign(inputs, m_lastOptions, BankLoad::Given);

@@ -81,8 +81,7 @@ void FormHoldup::sayInputProblem() {
 }
 
 void FormHoldup::analyse() {
-    const MainWindowValues values =
-        ReadMainWindowValues(m_main.fieldStore(), m_main.calcInputs().UnitFactor);
+    const MainWindowValues values = m_main.windowValues();
     m_inputs->follow(values.singleCell ? values.cellVoltage : values.moduleVoltage,
                      values.cutoffVoltage);
     m_lastInputs = {values, m_inputs->options()};
@@ -91,6 +90,7 @@ void FormHoldup::analyse() {
     sayInputProblem();
     m_chart->plot(m_lastResult, values.dischargeCurrent, m_lastInputs.options.requiredTime);
     m_verdict->showVerdict(m_lastResult, m_lastInputs.options.requiredTime);
+    m_main.showDesignModified();
 }
 
 void FormHoldup::takeRequirement(const HoldupOptions& options) {

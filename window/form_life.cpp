@@ -119,7 +119,7 @@ void FormLife::analyse() {
         return;
     }
     LifeInputs inputs;
-    inputs.window = ReadMainWindowValues(m_main.fieldStore(), m_main.calcInputs().UnitFactor);
+    inputs.window = m_main.windowValues();
     inputs.profile = m_profile->rows();
     inputs.options = m_holdup->inputPane().options();
     inputs.options.fade = m_requirement->fade();

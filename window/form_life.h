@@ -48,6 +48,8 @@ public:
     void analyse();
     // The last analysis with its curve and verdict, as the report's page shows it.
     ReportLife reportPart() const;
+    // The mission profile's table, which a design fills and is read into.
+    LifeProfileEditor& profileEditor() const { return *m_profile; }
 
 protected:
     void showEvent(QShowEvent* event) override;

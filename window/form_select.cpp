@@ -189,8 +189,7 @@ void FormSelect::prefill() {
         take("in_volt_factor", "volt-factor");
         return;
     }
-    const MainWindowValues values =
-        ReadMainWindowValues(m_main.fieldStore(), m_main.calcInputs().UnitFactor);
+    const MainWindowValues values = m_main.windowValues();
     const double start = values.singleCell ? values.cellVoltage : values.moduleVoltage;
     if (start > 0 && values.cutoffVoltage > 0 && values.cutoffVoltage < start) {
         m_inputs->field("bus")->setText(Number(start));
@@ -311,6 +310,9 @@ void FormSelect::chooseRow(int shownRow) {
     bank.unitOption = unit->option;
     bank.moduleVoltage = Number(r.busVoltage);
     bank.moduleCapacitance = Number(row.capacitance * unit->UnitFactor);
+    if (r.ambientTemperature) {
+        bank.ambientTemperature = Number(*r.ambientTemperature);
+    }
     std::vector<std::function<QString()>> notes;
     // The main window counts the series from the rated voltage; derated cells need more of
     // them. Its cell voltage then shows the derated working voltage, so that its own count,

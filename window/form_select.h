@@ -54,6 +54,8 @@ public:
     void chooseRow(int shownRow);
     // Whether the table shows the result of the inputs as they are now.
     bool showsLatestInput() const { return !m_pending; }
+    // The latest requirement the inputs gave; none while they give none.
+    const std::optional<SelectionRequirement>& requirement() const { return m_requirement; }
     // What the window shows, for the report's page.
     ReportSelection reportPart() const;
 

@@ -149,6 +149,20 @@ void LifeProfileEditor::addRow() {
     emit edited();
 }
 
+void LifeProfileEditor::setRows(const std::vector<ProfileRow>& rows) {
+    {
+        const QSignalBlocker quiet(m_table);
+        m_table->setRowCount(0);
+        for (const ProfileRow& row : rows) {
+            const int at = m_table->rowCount();
+            m_table->insertRow(at);
+            setRow(at, row);
+        }
+    }
+    showTotal();
+    emit edited();
+}
+
 void LifeProfileEditor::setRowCurrent(double amps) {
     if (m_table->rowCount() == 0) {
         addRow();

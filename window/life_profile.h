@@ -30,6 +30,8 @@ public:
     // A row after the current one, with its values and the share still missing from 100 %.
     void addRow();
     void removeRow();
+    // The rows of a design in place of the table's.
+    void setRows(const std::vector<ProfileRow>& rows);
     // The rms current into the current row (the last where none is current; a new one in an
     // empty table).
     void setRowCurrent(double amps);

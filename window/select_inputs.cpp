@@ -257,6 +257,11 @@ QString SelectionProblemWords(SelectionProblem problem) {
         return QCoreApplication::translate("FormSelect", "环境温度须为有限的数");
     case SelectionProblem::VoltageFactorBelowOne:
         return QCoreApplication::translate("FormSelect", "降压寿命系数不能小于 1");
+    case SelectionProblem::BankOptions:
+        return QCoreApplication::translate("FormSelect",
+                                           "电容组的容差、漏电流、均衡或低温系数有误");
+    case SelectionProblem::Profile:
+        return QCoreApplication::translate("FormSelect", "负载曲线有误");
     }
     return QCoreApplication::translate("FormSelect", "无法选型");
 }

@@ -39,6 +39,8 @@ QString SelectionStatusText(const SelectionResult& result,
     if (result.listed == 0) {
         AddRuledOut(lines, result.tooManySeries,
                     QT_TRANSLATE_NOOP("FormSelect", "母线电压所需串联数过多：排除 %1 个"));
+        AddRuledOut(lines, result.cellsOverLimits,
+                    QT_TRANSLATE_NOOP("FormSelect", "单体电压超出额定或浪涌电压：排除 %1 个"));
         AddRuledOut(lines, result.lifeTooShort,
                     QT_TRANSLATE_NOOP("FormSelect", "寿命短于要求：排除 %1 个"));
         AddRuledOut(lines, result.holdupNotMet,

@@ -15,8 +15,9 @@ struct SelectedBank {
     // txtV_c where derating sets the cell's working voltage below its rated voltage; empty:
     // the rated voltage, as the lists give it.
     QString cellVoltage;
-    QString dischargeCurrent; // txtFdi for a constant-current load; empty: left as it is
-    QString cutoffVoltage;    // txtFdv for a constant-current load; empty: left as it is
+    QString dischargeCurrent;   // txtFdi for a constant-current load; empty: left as it is
+    QString cutoffVoltage;      // txtFdv for a constant-current load; empty: left as it is
+    QString ambientTemperature; // txtTx: the requirement's ambient; empty: left as it is
 };
 
 } // namespace cap

@@ -20,7 +20,7 @@ struct Caption {
     const char* source;
 };
 
-constexpr std::array<Caption, 20> kCaptions = {{
+constexpr std::array<Caption, 24> kCaptions = {{
     {"capid", QT_TRANSLATE_NOOP("FormSelect", "编号")},
     {"model", QT_TRANSLATE_NOOP("FormSelect", "型号")},
     {"supplier", QT_TRANSLATE_NOOP("FormSelect", "供应商")},
@@ -41,6 +41,10 @@ constexpr std::array<Caption, 20> kCaptions = {{
     {"stored_J", QT_TRANSLATE_NOOP("FormSelect", "储能 J")},
     {"volume_L", QT_TRANSLATE_NOOP("FormSelect", "体积 L")},
     {"life_h", QT_TRANSLATE_NOOP("FormSelect", "寿命 h")},
+    {"cell_worst_V", QT_TRANSLATE_NOOP("FormSelect", "最高单体电压 V")},
+    {"holdup_cold_eol_s", QT_TRANSLATE_NOOP("FormSelect", "低温寿命末期备电时间 s")},
+    {"min_terminal_V_eol", QT_TRANSLATE_NOOP("FormSelect", "寿命末期最低端电压 V")},
+    {"rms_current_A", QT_TRANSLATE_NOOP("FormSelect", "单体有效值电流 A")},
 }};
 
 // The window's own column: the bank's cells in series and strings, as "6 × 2"; it sorts by
@@ -70,9 +74,15 @@ std::vector<SelectionColumn> MakeWindowColumns() {
             }
         }
     }
+    // Series and parallel are in series_parallel; the window takes no cold factors and no
+    // profile, so that their columns would only repeat the end of life or stay empty.
+    constexpr std::array<std::string_view, 5> kNotShown = {
+        "series", "parallel", "holdup_cold_eol_s", "min_terminal_V_eol", "rms_current_A"};
     for (const SelectionColumn& column : SelectionColumns()) {
         const bool shown = std::find(kOrder.begin(), kOrder.end(), column.key) != kOrder.end();
-        if (!shown && column.key != "series" && column.key != "parallel") {
+        const bool left =
+            std::find(kNotShown.begin(), kNotShown.end(), column.key) != kNotShown.end();
+        if (!shown && !left) {
             columns.push_back(column);
         }
     }

@@ -1,7 +1,8 @@
 // The selection over a catalogue of 100,000 parts for a typical requirement: 500 W for 10 s
 // from a 16 V bus down to a converter's 8 V, at end of life. Beside it in the same run, the
-// same ranking on the calling thread alone, and the reading of the parts' texts that is done
-// once when the parts are read.
+// same ranking on the calling thread alone, the reading of the parts' texts that is done
+// once when the parts are read, the same requirement with the string's spreads and the cold
+// corner, and a 100-step load profile in its place.
 
 #include "engine/selection.h"
 
@@ -73,15 +74,11 @@ BENCHMARK(BM_ReadPartTexts)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
-// Args: threads as above; rows, the limit of the result: 0 for every part that is listed.
-void BM_SelectParts(benchmark::State& state) {
+// Arg 0: threads as above.
+void SelectWith(benchmark::State& state, const cap::SelectionRequirement& requirement) {
     const std::vector<cap::CataloguePart> parts = Catalogue();
     const cap::PreparedParts prepared = cap::PrepareParts(parts);
-    cap::SelectionRequirement requirement = Requirement();
     const auto threads = static_cast<unsigned>(state.range(0));
-    if (state.range(1) == 0) {
-        requirement.limit = kParts;
-    }
     std::size_t listed = 0;
     for (auto _ : state) {
         const cap::SelectionResult result = cap::SelectParts(prepared, requirement, threads);
@@ -91,12 +88,64 @@ void BM_SelectParts(benchmark::State& state) {
     state.counters["listed"] = static_cast<double>(listed);
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kParts));
 }
+
+// Args: threads as above; rows, the limit of the result: 0 for every part that is listed.
+void BM_SelectParts(benchmark::State& state) {
+    cap::SelectionRequirement requirement = Requirement();
+    if (state.range(1) == 0) {
+        requirement.limit = kParts;
+    }
+    SelectWith(state, requirement);
+}
 BENCHMARK(BM_SelectParts)
     ->ArgNames({"threads", "rows"})
     ->Args({1, 20})
     ->Args({0, 20})
     ->Args({1, 0})
     ->Args({0, 0})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+// −0/+20 % capacitance, 10 to 50 µA of leakage across 1 kΩ resistors, and −40 °C with
+// 2.5 times the ESR and 0.9 times the capacitance.
+cap::SelectionRequirement WorstCornerRequirement() {
+    cap::SelectionRequirement requirement = Requirement();
+    requirement.bank.tolerance = {0, 20};
+    requirement.bank.leakage = cap::CellLeakage{50e-6, 10e-6};
+    requirement.bank.balancing = {cap::BalancingKind::Resistor, 1000};
+    requirement.bank.cold = {2.5, 0.9};
+    return requirement;
+}
+
+// 50 pairs of 1000 W for 150 ms and 20 A for 50 ms: 100 steps, 10 s.
+cap::SelectionRequirement ProfileRequirement() {
+    cap::SelectionRequirement requirement = Requirement();
+    cap::LoadProfile profile;
+    for (int i = 0; i < 50; ++i) {
+        profile.steps.emplace_back(0.15, cap::StepKind::Power, 1000);
+        profile.steps.emplace_back(0.05, cap::StepKind::Current, 20);
+    }
+    requirement.profile = std::move(profile);
+    return requirement;
+}
+
+void BM_SelectPartsAtTheWorstCorner(benchmark::State& state) {
+    SelectWith(state, WorstCornerRequirement());
+}
+BENCHMARK(BM_SelectPartsAtTheWorstCorner)
+    ->ArgName("threads")
+    ->Arg(1)
+    ->Arg(0)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+void BM_SelectPartsThroughAProfile(benchmark::State& state) {
+    SelectWith(state, ProfileRequirement());
+}
+BENCHMARK(BM_SelectPartsThroughAProfile)
+    ->ArgName("threads")
+    ->Arg(1)
+    ->Arg(0)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 

@@ -115,6 +115,10 @@ int main(int argc, char** argv) {
         ->viewport()
         ->installEventFilter(&chartPaints);
     const Figures both = TimePainted(window, esr);
+    // As the program runs: the title's unsaved mark compares the design with the one saved
+    // on every keystroke.
+    window.takeDesignAsSaved();
+    const Figures marked = TimePainted(window, esr);
 
     std::printf("keystroke in txtEsr, %d keystrokes a row, until every window has painted\n",
                 kKeystrokes);
@@ -123,6 +127,9 @@ int main(int argc, char** argv) {
     std::printf(" the life window's part: median %.1f us, p99 %.1f us\n",
                 both.median - holdupOnly.median, both.p99 - holdupOnly.p99);
     std::printf(" p99 with both windows: %.2f ms  (goal: < 16.7 ms)\n", both.p99 / 1000);
+    Print("and the unsaved mark followed, as the program does", marked);
+    std::printf(" the unsaved mark's part: median %.1f us, p99 %.1f us\n",
+                marked.median - both.median, marked.p99 - both.p99);
     std::printf(" life chart repaints: %.2f per keystroke\n",
                 static_cast<double>(chartPaints.paints) / kKeystrokes);
     // After an even number of keys txtEsr holds 0.0003 again: the crossing is inside the life.

@@ -3,6 +3,7 @@
 
 #include "case_name.h"
 #include "cli_runner.h"
+#include "local_catalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,8 @@ using Record = std::vector<std::string>;
 
 const std::string kHeader =
     "capid,model,supplier,cap,unit,rated_V,esr_ohm,series,parallel,cells,capacitance_F,"
-    "bank_esr_ohm,holdup_s,holdup_eol_s,end_eol,margin_pct,stored_J,volume_L,life_h";
+    "bank_esr_ohm,holdup_s,holdup_eol_s,end_eol,margin_pct,stored_J,volume_L,life_h,"
+    "cell_worst_V,holdup_cold_eol_s,min_terminal_V_eol,rms_current_A";
 
 // Cells without ESR, so that a constant current gives C·(V1 − Vcut)/I by hand: from 5 V to
 // 2.5 V at 1 A a bank of C_b farads holds for 2.5·C_b seconds. 2.5 V cells go two in series.
@@ -49,14 +51,8 @@ const std::string kPartsCsv =
 class SelectCatalogue : public testing::Test {
 protected:
     static void SetUpTestSuite() {
-        const std::filesystem::path config = folder() / "capcalc";
-        std::filesystem::create_directories(config);
-        std::ofstream(folder() / "parts.csv") << kPartsCsv;
-        const RunResult import =
-            RunProgram(CAPCALC_CLI_PATH, {"catalogue", "import", (folder() / "parts.csv").string(),
-                                          "--out", (config / "parts.sqlite").string()});
+        const RunResult import = MakeLocalCatalogue(folder(), kPartsCsv);
         ASSERT_EQ(import.status, 0) << import.err;
-        writeSettings("CatalogueFile=parts.sqlite\n");
     }
 
     static std::filesystem::path folder() {
@@ -182,7 +178,7 @@ TEST_F(SelectCatalogue, QuotesTextsWithCommasQuotesAndBreaks) {
     const std::vector<Record> records = ParseCsv(result.out);
     ASSERT_EQ(records.size(), 5U);
     for (const Record& record : records) {
-        EXPECT_EQ(record.size(), Column("life_h") + 1);
+        EXPECT_EQ(record.size(), Column("rms_current_A") + 1);
     }
 }
 
@@ -257,8 +253,94 @@ INSTANTIATE_TEST_SUITE_P(
                     "capcalc-cli select: the hold-up (--time, not even 100000 strings) ruled out "
                     "4 parts\n"
                     "capcalc-cli select: no derating down to 1 % lists parts\n"
+                    "capcalc-cli select: volume unknown for 1 parts\n"},
+        // A leakage spread without balancing leaves only a cell alone, and part 23's one cell
+        // on 5 V is above a 4 V surge limit; two of it are unbalanced.
+        NothingCase{"cells_over_their_limits",
+                    {"--leakage", "1,0.5", "--surge", "4"},
+                    "capcalc-cli select: read 5 parts, skipped 1, met 0, printed 0\n"
+                    "capcalc-cli select: the cells' limits (--cap-tolerance, --leakage, "
+                    "--balancing, --surge: no string keeps its worst cell within them) ruled "
+                    "out 4 parts\n"
+                    "capcalc-cli select: no derating down to 1 % lists parts\n"
                     "capcalc-cli select: volume unknown for 1 parts\n"}),
     CaseName<NothingCase>);
+
+// A part's row: its field of that column.
+struct Rows {
+    std::vector<Record> records;
+    std::string field(const std::string& capid, const std::string& column) const {
+        for (const Record& record : records) {
+            if (record[0] == capid) {
+                return record[Column(column)];
+            }
+        }
+        return "not listed";
+    }
+};
+
+Rows SelectedRows(const RunResult& result) {
+    EXPECT_EQ(result.status, 0) << result.err;
+    return {ParseCsv(result.out)};
+}
+
+// 2.5 V cells on 5 V. −0/+20 %: two put 5/(1 + 1/1.2) = 2.727 V on the smallest, three
+// 5/(1 + 2/1.2) = 1.875 V. Part 23 is a 5 V cell alone, which no spread reaches.
+TEST_F(SelectCatalogue, AddsACellInSeriesForTheCapacitanceTolerance) {
+    const Rows plain = SelectedRows(select(kCurrentLoad));
+    const Rows spread = SelectedRows(select(With(kCurrentLoad, {"--cap-tolerance", "0,20"})));
+    EXPECT_EQ(plain.field("20", "series"), "2");
+    EXPECT_EQ(plain.field("20", "cell_worst_V"), "2.5");
+    EXPECT_EQ(spread.field("20", "series"), "3");
+    EXPECT_DOUBLE_EQ(std::stod(spread.field("20", "cell_worst_V")), 1.875);
+    EXPECT_EQ(spread.field("23", "series"), "1");
+    EXPECT_EQ(spread.field("23", "cell_worst_V"), "5");
+}
+
+// 0.5 to 1 mA: unbalanced strings of two are not listed; 100 Ω across each cell hold
+// 2.5 + 100·½·0.0005 = 2.525 V on two, 5/3 + 100·⅔·0.0005 = 1.7 V on three.
+TEST_F(SelectCatalogue, ListsAStringWithALeakageSpreadOnlyWithBalancing) {
+    const Args leaking = With(kCurrentLoad, {"--leakage", "1,0.5"});
+    const Rows unbalanced = SelectedRows(select(leaking));
+    EXPECT_EQ(Ids(unbalanced.records), (std::vector<std::string>{"23"}));
+    const Rows balanced = SelectedRows(select(With(leaking, {"--balancing=resistor:100"})));
+    EXPECT_EQ(balanced.field("20", "series"), "3");
+    EXPECT_DOUBLE_EQ(std::stod(balanced.field("20", "cell_worst_V")), 1.7);
+}
+
+// Part 23 at half its capacitance: 8 strings of 1 F for 10 s at 1 A from 5 V to 2.5 V.
+TEST_F(SelectCatalogue, SizesTheStringsForTheColdEndOfLife) {
+    const Rows cold = SelectedRows(select(With(kCurrentLoad, {"--cold-cap-factor", "0.5"})));
+    EXPECT_EQ(cold.field("23", "parallel"), "8");
+    EXPECT_DOUBLE_EQ(std::stod(cold.field("23", "holdup_cold_eol_s")), 10);
+    EXPECT_DOUBLE_EQ(std::stod(cold.field("23", "holdup_eol_s")), 20);
+}
+
+// 1 A for 9 s in two passes of 4.5 s: part 23 needs 4 strings of 1 F, the terminal ends at
+// 5 − 9/4 = 2.75 V, each cell carries 0.25 A.
+TEST_F(SelectCatalogue, RanksThePartsThatRideThroughAProfile) {
+    const Args profile = {"--step", "4.5,current,1", "--repeat",   "2", "--bus",        "5",
+                          "--to",   "2.5",           "--cap-loss", "0", "--esr-factor", "1"};
+    const Rows rows = SelectedRows(select(profile));
+    EXPECT_EQ(Ids(rows.records), (std::vector<std::string>{"21", "20", "22", "23"}));
+    EXPECT_EQ(rows.field("23", "parallel"), "4");
+    EXPECT_DOUBLE_EQ(std::stod(rows.field("23", "min_terminal_V_eol")), 2.75);
+    EXPECT_DOUBLE_EQ(std::stod(rows.field("23", "rms_current_A")), 0.25);
+    EXPECT_EQ(rows.field("23", "holdup_eol_s"), "");
+    const std::filesystem::path file = folder() / "steps.csv";
+    std::ofstream(file) << "seconds,kind,value,value2\n4.5,current,1,\n";
+    const Args fromFile =
+        With({"--steps-file", file.string()}, Args(profile.begin() + 2, profile.end()));
+    EXPECT_EQ(select(fromFile).out, select(profile).out);
+    // 5 W from 5 V draw at least 1 A, beyond a 0.1 A limit: no count rides through.
+    const RunResult limited = select(With({"--step", "1,power,5", "--current-limit", "0.1"},
+                                          Args(profile.begin() + 4, profile.end())));
+    EXPECT_EQ(limited.status, 0) << limited.err;
+    EXPECT_NE(limited.err.find("the profile (--step, not even 100000 strings ride through) "
+                               "ruled out 4 parts"),
+              std::string::npos)
+        << limited.err;
+}
 
 struct BadSelectCase {
     const char* name;
@@ -325,7 +407,41 @@ INSTANTIATE_TEST_SUITE_P(
         BadSelectCase{"PrefixAfterAnExponent", With(kTimeAndVoltages, {"--power", "1e3k"}),
                       "--power \"1e3k\" is not a number"},
         BadSelectCase{"ValueMissing", With(kTimeAndVoltages, {"--power"}),
-                      "option \"--power\" needs a value"}),
+                      "option \"--power\" needs a value"},
+        BadSelectCase{"ToleranceOfAHundred",
+                      With(kTimeAndVoltages, {"--power", "5", "--cap-tolerance", "100,0"}),
+                      "--cap-tolerance must be at least 0 and below 100 on either side"},
+        BadSelectCase{"LeakageMinAboveMax",
+                      With(kTimeAndVoltages, {"--power", "5", "--leakage", "1,2"}),
+                      "--leakage MAX_MA,MIN_MA: the minimum is above the maximum"},
+        BadSelectCase{"BalancingUnknown",
+                      With(kTimeAndVoltages, {"--power", "5", "--balancing", "magic"}),
+                      "--balancing \"magic\" is not one of none, resistor:OHM, active:MV"},
+        BadSelectCase{"ColdFactorZero",
+                      With(kTimeAndVoltages, {"--power", "5", "--cold-esr-factor", "0"}),
+                      "--cold-esr-factor and --cold-cap-factor must be above 0"},
+        BadSelectCase{"ChargerOfTheBankDesign",
+                      With(kTimeAndVoltages, {"--power", "5", "--charge-current", "1"}),
+                      "unknown option \"--charge-current\""},
+        BadSelectCase{"ProfileWithAPower",
+                      {"--step", "1,rest", "--power", "5", "--bus", "16", "--to", "8"},
+                      "--power does not apply with a profile: its steps are the load"},
+        BadSelectCase{"ProfileWithATime",
+                      {"--step", "1,rest", "--time", "5", "--bus", "16", "--to", "8"},
+                      "--time does not apply with a profile: its steps are the load"},
+        BadSelectCase{"ProfileStepOfNoTime",
+                      {"--step", "0,rest", "--bus", "16", "--to", "8"},
+                      "a step's seconds must be above 0"},
+        BadSelectCase{"ProfileRepeatedUntilTheCutoff",
+                      {"--step", "1,rest", "--repeat", "max", "--bus", "16", "--to", "8"},
+                      "select takes --repeat N: a profile repeated until the cut-off fails at "
+                      "last"},
+        BadSelectCase{"ProfileCurve",
+                      {"--step", "1,rest", "--curve", "--bus", "16", "--to", "8"},
+                      "unknown option \"--curve\""},
+        BadSelectCase{"ProfileWithoutTheBus",
+                      {"--step", "1,rest", "--to", "8"},
+                      "option \"--bus\" is required"}),
     CaseName<BadSelectCase>);
 
 TEST_F(SelectCatalogue, GivesTheLookupsMessageForAnUnusableCatalogue) {

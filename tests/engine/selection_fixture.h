@@ -4,6 +4,7 @@
 #include "engine/selection.h"
 
 #include <string>
+#include <vector>
 
 namespace cap::test {
 
@@ -35,6 +36,13 @@ inline cap::SelectionRequirement BusRequirement() {
     requirement.busVoltage = 16;
     requirement.cutoffVoltage = 8;
     return requirement;
+}
+
+// The selection over that part alone.
+inline cap::SelectionResult SelectOne(const cap::CataloguePart& part,
+                                      const cap::SelectionRequirement& requirement) {
+    const std::vector<cap::CataloguePart> parts{part};
+    return cap::SelectParts(parts, requirement);
 }
 
 } // namespace cap::test

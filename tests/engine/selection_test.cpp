@@ -20,12 +20,6 @@ namespace {
 
 using cap::HoldupEnd;
 
-cap::SelectionResult SelectOne(const cap::CataloguePart& part,
-                               const cap::SelectionRequirement& requirement) {
-    const std::vector<cap::CataloguePart> parts{part};
-    return cap::SelectParts(parts, requirement);
-}
-
 struct SeriesCase {
     const char* name;
     double bus;

@@ -5,6 +5,7 @@
 
 #include "holdup_test_support.h"
 
+#include "engine/design_file.h"
 #include "window/form_holdup.h"
 #include "window/form_life.h"
 
@@ -63,6 +64,7 @@ private slots:
     void firstStartAndRestoreDefaultsShowTheStartingWindow();
     void unusableKeptValuesGiveTheDefaults();
     void lifeWindowsSharedInputsAreKeptAndRestored();
+    void theDesignComesBackWhole();
     void linkedPreferencesKeepTheLanguageThroughARun();
 
 private:
@@ -88,6 +90,20 @@ void KeptInputsTest::start() {
 void KeptInputsTest::exit() {
     m_w->main().window().close();
     m_w.reset();
+}
+
+// What has no field comes back too: the part's rating, which txtV_c as the working voltage
+// is not, its catalogue names, the derating and the windows that were open.
+void KeptInputsTest::theDesignComesBackWhole() {
+    m_w->main().window().showDesign(SixteenCellDesign());
+    const std::string shown = DesignToJson(m_w->main().window().currentDesign());
+    exit();
+    start();
+    m_w->main().window().showDesignWindows();
+    QCOMPARE(m_w->main().window().windowValues().ratedCellVoltage, 3.0);
+    QCOMPARE(m_w->main().text("txtV_c"), QStringLiteral("1.5"));
+    QVERIFY(HoldupWindowOf(m_w->main().window())->isVisible());
+    QCOMPARE(DesignToJson(m_w->main().window().currentDesign()), shown);
 }
 
 void KeptInputsTest::inputsComeBackAtTheNextStart() {
@@ -145,10 +161,9 @@ void KeptInputsTest::firstStartAndRestoreDefaultsShowTheStartingWindow() {
     m_w->typeOwn({{"in_efficiency", "90"}, {"in_from", "2"}, {"in_rth", "5"}});
     // Back in cell mode the hidden module results are still those of the typed module.
     m_w->click("Option1_0");
-    auto* restore =
-        m_w->main().window().findChild<QAction*>(QStringLiteral("actionRestoreDefaults"));
+    auto* restore = m_w->main().window().findChild<QAction*>(QStringLiteral("actionNew"));
     QVERIFY(restore != nullptr);
-    QCOMPARE(restore->text(), QStringLiteral("恢复默认值"));
+    QCOMPARE(restore->text(), QStringLiteral("新建"));
     restore->trigger();
     QCOMPARE(Shown(m_w->main()), first);
     QCOMPARE(OwnInputs(*m_w), firstOwn);
@@ -195,7 +210,7 @@ void KeptInputsTest::lifeWindowsSharedInputsAreKeptAndRestored() {
     QCOMPARE(shared("in_cap_loss"), QStringLiteral("25"));
     QCOMPARE(life->findChild<QLabel*>(QStringLiteral("life_verdict"))->text(), typedVerdict);
 
-    m_w->main().window().findChild<QAction*>(QStringLiteral("actionRestoreDefaults"))->trigger();
+    m_w->main().window().findChild<QAction*>(QStringLiteral("actionNew"))->trigger();
     QCOMPARE(shared("in_rth"), firstRth);
     QCOMPARE(shared("in_cap_loss"), firstLoss);
     QCOMPARE(life->findChild<QLabel*>(QStringLiteral("life_verdict"))->text(), firstVerdict);

@@ -7,6 +7,7 @@
 
 #include "catalogue/csv_import.h"
 #include "window/form_holdup.h"
+#include "window/form_life.h"
 #include "window/form_select.h"
 #include "window/number_read_marker.h"
 #include "window/selection_chart.h"
@@ -77,6 +78,7 @@ private slots:
     void candidateChartShowsTheRowsAndAClickChoosesOne();
     void choosingARowFillsTheMainWindowAndTheAnalysis();
     void deratingSetsTheMainWindowsCellVoltage();
+    void aChosenRowsFiguresAreTheAnalysesFigures();
     void reportPageWhileTheWindowIsShown();
     void readsAgainOnRequest();
     void takesTheAnalysisInputs();
@@ -492,6 +494,54 @@ void SelectWindowTest::deratingSetsTheMainWindowsCellVoltage() {
     const QString note = m_form->findChild<QLabel*>(QStringLiteral("selectNote"))->text();
     QVERIFY2(note.contains(QStringLiteral("降额 80 %")), qPrintable(note));
     QVERIFY(m_form->findChild<QLabel*>(QStringLiteral("selectNote"))->isVisible());
+}
+
+// A derated row: 2.5 V cells at half their rating go four in series on 5 V. Its life, at
+// the requirement's ambient and 1.25 V a cell, is the life window's, which takes the part's
+// rating, not the working voltage the main window shows; its hold-up is the analysis's.
+void SelectWindowTest::aChosenRowsFiguresAreTheAnalysesFigures() {
+    QVERIFY(open() != nullptr);
+    typeCurrentLoad();
+    QTest::mouseClick(m_form->findChild<QRadioButton*>(QStringLiteral("in_load_power")),
+                      Qt::LeftButton);
+    TypeInto(input("in_power"), QStringLiteral("10"));
+    TypeInto(input("in_derating"), QStringLiteral("50"));
+    TypeInto(input("in_ambient"), QStringLiteral("55"));
+    TypeInto(input("in_life"), QStringLiteral("1000"));
+    QTRY_VERIFY(cell(0, "series_parallel").startsWith(QStringLiteral("4 × ")));
+    const QString row[] = {cell(0, "holdup_s"), cell(0, "holdup_eol_s"), cell(0, "life_h")};
+    auto* table = m_form->findChild<QTableView*>(QStringLiteral("table"));
+    table->setFocus();
+    table->setCurrentIndex(table->model()->index(0, 0));
+    QTest::keyClick(table, Qt::Key_Return);
+    QCOMPARE(m_main->findChild<QLineEdit*>(QStringLiteral("txtTx"))->text(), QStringLiteral("55"));
+
+    auto* holdup = m_main->findChild<FormHoldup*>(QStringLiteral("FormHoldup"));
+    QVERIFY(holdup != nullptr);
+    QTest::keyClick(m_main.get(), Qt::Key_L, Qt::ControlModifier);
+    auto* life = m_main->findChild<FormLife*>(QStringLiteral("FormLife"));
+    QVERIFY(life != nullptr);
+    QTRY_VERIFY(life->isVisible());
+    const auto shown = [](const QWidget* window, const char* name) {
+        const auto* label = window->findChild<QLabel*>(QLatin1String(name));
+        return label ? label->text() : QStringLiteral("<no %1>").arg(QLatin1String(name));
+    };
+    const QString windows[] = {shown(holdup, "out_holdup_s"), shown(holdup, "out_holdup_eol_s"),
+                               shown(life, "out_life_h")};
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY2(windows[i].startsWith(row[i] + QLatin1Char(' ')),
+                 qPrintable(windows[i] + QStringLiteral(" / ") + row[i]));
+    }
+    // The design that a save would write is the row's: the part's rating, its bank, the
+    // requirement's derating and life.
+    const Design design = m_main->currentDesign();
+    QCOMPARE(design.part.ratedVoltage, 2.5);
+    QCOMPARE(design.part.model, std::string("Big"));
+    QCOMPARE(design.bank.series, 4);
+    QCOMPARE(design.conditions.deratingPercent, 50.0);
+    QCOMPARE(design.conditions.ambientTemperature, 55.0);
+    QCOMPARE(design.mission.requiredLife, std::optional<double>(1000));
+    QVERIFY(design.windows.select && design.windows.holdup && design.windows.life);
 }
 
 // While the window is shown the report has its page: the requirement with its derating, the

@@ -118,4 +118,20 @@ int StartedWindow::takePasses() {
     return n;
 }
 
+Design SixteenCellDesign() {
+    Design design;
+    design.part = {"17", "VC0100-3R0", "Maker A", "22x45", 100, "F", 3, 0.012, 5, 65, 1000};
+    design.bank = {BankMode::Module, 16, 1};
+    design.conditions.busVoltage = 24;
+    design.conditions.cutoffVoltage = 9;
+    design.conditions.ambientTemperature = 55;
+    design.conditions.deratingPercent = 50;
+    design.conditions.efficiencyPercent = 90;
+    design.load = {SelectionLoad::Power, 150, 0, 2};
+    design.mission.profile = {{60, 40, 1.5, 0}, {40, 55, 1.5, 0.5}};
+    design.windows.holdup = true;
+    design.windows.life = true;
+    return design;
+}
+
 } // namespace cap::test

@@ -93,6 +93,11 @@ private:
     std::unique_ptr<QSignalSpy> m_passes;
 };
 
+// 16 cells of 100 F rated 3 V on a 24 V bus at half their rating, 150 W for 2 s through a
+// 90 % converter down to 9 V, at 55 °C, over a profile of two rows; the hold-up and the life
+// analysis shown.
+cap::Design SixteenCellDesign();
+
 #define CAPCALC_WINDOW_TEST_MAIN(TestClass)                                                        \
     int main(int argc, char** argv) {                                                              \
         cap::test::WindowTestEnvironment environment;                                              \

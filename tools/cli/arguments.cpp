@@ -1,5 +1,7 @@
 #include "tools/cli/arguments.h"
 
+#include "engine/json_value.h"
+
 #include "tools/cli/command.h"
 
 #include "engine/prefixed_number.h"
@@ -99,9 +101,7 @@ std::vector<double> ReadValues(std::span<const std::string> texts) {
 }
 
 std::string ShortestText(double value) {
-    std::array<char, 32> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    return {buffer.data(), result.ptr};
+    return cap::ShortestNumberText(value);
 }
 
 std::string Quoted(std::string_view text) {

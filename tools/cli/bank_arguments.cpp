@@ -4,6 +4,7 @@
 #include "tools/cli/command_options.h"
 #include "tools/cli/holdup_arguments.h"
 
+#include <algorithm>
 #include <array>
 #include <set>
 #include <string_view>
@@ -142,9 +143,14 @@ constexpr std::array kBankOptions{
                }},
 };
 
-const BankOption* FindBankOption(std::string_view name) {
+// Among those named; every one where no names are given.
+bool Named(const BankOption& option, std::span<const std::string_view> names) {
+    return names.empty() || std::find(names.begin(), names.end(), option.help.name) != names.end();
+}
+
+const BankOption* FindBankOption(std::string_view name, std::span<const std::string_view> names) {
     for (const BankOption& option : kBankOptions) {
-        if (option.help.name == name) {
+        if (option.help.name == name && Named(option, names)) {
             return &option;
         }
     }
@@ -154,21 +160,31 @@ const BankOption* FindBankOption(std::string_view name) {
 } // namespace
 
 OptionLines BankOptionLines() {
+    return BankOptionLines({});
+}
+
+OptionLines BankOptionLines(std::span<const std::string_view> names) {
     OptionLines lines;
     for (const BankOption& option : kBankOptions) {
-        lines.emplace_back(option.help, std::string(option.defaultText));
+        if (Named(option, names)) {
+            lines.emplace_back(option.help, std::string(option.defaultText));
+        }
     }
     return lines;
 }
 
 BankArguments TakeBankArguments(CommandArgs args) {
+    return TakeBankArguments(args, {});
+}
+
+BankArguments TakeBankArguments(CommandArgs args, std::span<const std::string_view> names) {
     const SplitArguments split = SplitAtDoubleDash(args);
     BankArguments taken;
     std::set<std::string> given;
     for (std::size_t i = 0; i < split.beforeDash.size(); ++i) {
         const std::string& arg = split.beforeDash[i];
         const std::string name = OptionName(arg);
-        const BankOption* option = arg.starts_with("--") ? FindBankOption(name) : nullptr;
+        const BankOption* option = arg.starts_with("--") ? FindBankOption(name, names) : nullptr;
         if (option == nullptr) {
             taken.rest.push_back(arg);
             continue;

@@ -7,7 +7,9 @@
 
 #include "engine/bank_design.h"
 
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace cap::cli {
@@ -19,10 +21,14 @@ struct BankArguments {
 
 // The bank design's own options with their defaults, in the order of the help.
 OptionLines BankOptionLines();
+// Those of them named ("--surge"), for a command that takes only these.
+OptionLines BankOptionLines(std::span<const std::string_view> names);
 
 // Throws BadInput for a bad value, an option twice, or a charger's option without
 // --charge-current.
 BankArguments TakeBankArguments(CommandArgs args);
+// Only the options named; the others stay in `rest`.
+BankArguments TakeBankArguments(CommandArgs args, std::span<const std::string_view> names);
 
 // The one line that says why the design has this problem.
 std::string BankProblemMessage(cap::BankProblem problem);

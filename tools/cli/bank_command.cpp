@@ -1,5 +1,6 @@
 #include "tools/cli/arguments.h"
 #include "tools/cli/bank_arguments.h"
+#include "tools/cli/design_arguments.h"
 #include "tools/cli/holdup_arguments.h"
 #include "tools/cli/holdup_commands.h"
 
@@ -29,9 +30,11 @@ std::string ValueText(const cap::BankResultRow& row, const cap::BankValue& value
 } // namespace
 
 int RunBank(CommandArgs args, std::ostream& out) {
-    const BankArguments bank = TakeBankArguments(args);
-    const HoldupRequest request = ReadHoldupArguments(bank.rest, PointsOption::Refused, nullptr,
-                                                      nullptr, PowerOption::Optional);
+    const DesignTaken taken = TakeDesign(args);
+    const BankArguments bank = TakeBankArguments(taken.rest);
+    const HoldupRequest request =
+        ReadHoldupArguments(bank.rest, PointsOption::Refused, nullptr, nullptr,
+                            PowerOption::Optional, taken.design ? &*taken.design : nullptr);
     const cap::BankDesign design =
         cap::AnalyseBankDesign(request.inputs, bank.options,
                                request.powerGiven ? cap::BankLoad::Given : cap::BankLoad::None);

@@ -5,6 +5,7 @@
 #include "tools/cli/holdup_commands.h"
 #ifdef CAPCALC_CLI_CATALOGUE
 #include "tools/cli/catalogue_commands.h"
+#include "tools/cli/design_commands.h"
 #include "tools/cli/report_commands.h"
 #endif
 
@@ -16,15 +17,17 @@ namespace {
 constexpr std::string_view kHoldupSynopsis =
     "[--unit U] [--mode M] [NAME=TEXT ...] --power W [--efficiency PCT] [--from V] [--to V] "
     "[--time S] [--cap-loss PCT] [--esr-factor K] [--rth K_PER_W] [--volt-factor K] "
-    "[--current-limit A] [--fade linear|sqrt]";
+    "[--current-limit A] [--fade linear|sqrt] [--rated-voltage V] [--design FILE]";
 constexpr std::string_view kSelectSynopsis =
     "(--power W [--efficiency PCT] | --current A) --time S --bus V --to V [--derating PCT] "
     "[--current-limit A] [--cap-loss PCT] [--esr-factor K] [--ambient C --life H] "
-    "[--volt-factor K] [--fade linear|sqrt] [--sort cells|volume] [--limit N]";
+    "[--volt-factor K] [--fade linear|sqrt] [--sort cells|volume] [--limit N] [--design FILE] "
+    "[--choose N --design-out FILE]";
 constexpr std::string_view kCurveSynopsis = "(the options of holdup) [--points N]";
 constexpr std::string_view kLifeSynopsis =
     "[--unit U] [--mode M] [NAME=TEXT ...] [--row SHARE,AMBIENT,CELL_V,RMS_A ...] "
     "[--rth K_PER_W] [--volt-factor K] [--cap-loss PCT] [--esr-factor K] [--fade linear|sqrt] "
+    "[--rated-voltage V] [--design FILE] "
     "[--service-life H] [--power W [--efficiency PCT] [--from V] [--to V] [--time S] "
     "[--current-limit A]] "
     "[--curve [--points N]]";
@@ -33,10 +36,11 @@ constexpr std::string_view kBankSynopsis =
     "[--leakage MAX_MA[,MIN_MA]] [--balancing none|resistor:OHM|active:MV] "
     "[--balancer-current MA] [--surge V] [--standby-to V [--standby-from V]] "
     "[--charge-current A [--charge-power W] [--charge-efficiency PCT] [--charge-within PCT]] "
-    "[--cold-esr-factor K] [--cold-cap-factor K]";
+    "[--cold-esr-factor K] [--cold-cap-factor K] [--design FILE]";
 constexpr std::string_view kProfileSynopsis =
     "(the options of holdup but --power and --time) (--step SECONDS,KIND[,VALUE[,VALUE]] ... | "
-    "--steps-file FILE.csv) [--repeat N|max] [--charge-efficiency PCT] [--curve [--points N]]";
+    "--steps-file FILE.csv) [--repeat N|max] [--charge-efficiency PCT] [--curve [--points N]] "
+    "[--design FILE]";
 
 constexpr CommandHelp kPassHelp{
     "Starts from the window's default texts, applies the NAME=TEXT pairs, runs one "
@@ -111,6 +115,14 @@ constexpr CommandHelp kCatalogueHelp{
     "reads a UTF-8 CSV file, check says whether a file is usable and how many parts it holds.",
     CatalogueCommandOptions, false,
     "capcalc-cli catalogue import parts.csv --out catalogue.sqlite"};
+constexpr CommandHelp kDesignHelp{
+    "Design files: show prints one as key=value lines, its keys joined with dots "
+    "(part.rated_V); save writes the design that the options of pass, holdup, life and select "
+    "describe, over --design FILE where given. Every analysis command takes --design FILE, "
+    "the options beside it overriding the file's values.",
+    nullptr, false,
+    "capcalc-cli design save --out - --unit F --mode module txt_C=100 txtV_c=1.5 txtMv=24 "
+    "txtMc=6.25 --rated-voltage 3 --power 150 --time 2"};
 constexpr CommandHelp kReportHelp{
     "Writes the window's report for a pass over the NAME=TEXT pairs to a PDF file; with --power "
     "it adds the hold-up analysis's pages.",
@@ -124,7 +136,9 @@ constexpr CommandHelp kReportHelp{
 // CMake block defines, so that a build without Qt keeps the rows above it.
 std::span<const Command> Commands() {
     static constexpr std::array commands{
-        Command{"pass", "[--unit F|uF|nF|pF|none] [--mode cell|module|none] [NAME=TEXT ...]",
+        Command{"pass",
+                "[--design FILE] [--unit F|uF|nF|pF|none] [--mode cell|module|none] "
+                "[NAME=TEXT ...]",
                 RunPass, kPassHelp},
         Command{"parse", "TEXT...", RunParse, kParseHelp},
         Command{"number", "VALUE...", RunNumber, kNumberHelp},
@@ -142,8 +156,13 @@ std::span<const Command> Commands() {
                 kSetPasswordHelp},
         Command{"catalogue", "sync --out FILE | import FILE.csv --out FILE | check FILE",
                 RunCatalogue, kCatalogueHelp},
+        Command{"design",
+                "show FILE | save --out FILE [--design FILE] [the options of pass, holdup, "
+                "life and select]",
+                RunDesign, kDesignHelp},
         Command{"report",
-                "--out FILE.pdf [the options of pass] [NAME=TEXT ...] [the options of holdup]",
+                "--out FILE.pdf [--design FILE] [the options of pass] [NAME=TEXT ...] [the options "
+                "of holdup]",
                 RunReportModule, kReportHelp},
 #endif
     };

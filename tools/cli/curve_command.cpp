@@ -1,4 +1,5 @@
 #include "tools/cli/arguments.h"
+#include "tools/cli/design_arguments.h"
 #include "tools/cli/holdup_arguments.h"
 #include "tools/cli/holdup_commands.h"
 
@@ -38,7 +39,10 @@ std::string NoCurveReason(const cap::HoldupResult& result) {
 } // namespace
 
 int RunCurve(CommandArgs args, std::ostream& out) {
-    const HoldupRequest request = ReadHoldupArguments(args, PointsOption::Taken);
+    const DesignTaken taken = TakeDesign(args);
+    const HoldupRequest request =
+        ReadHoldupArguments(taken.rest, PointsOption::Taken, nullptr, nullptr,
+                            PowerOption::Required, taken.design ? &*taken.design : nullptr);
     const cap::HoldupResult result = AnalyseOrThrow(request.inputs);
     cap::HoldupCurves curves;
     cap::SampleHoldupCurves(result, request.inputs.window.dischargeCurrent, request.points, curves);

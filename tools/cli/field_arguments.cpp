@@ -188,9 +188,10 @@ void NoteModuleDefaults(const FieldSetup& setup, const std::set<std::string>& gi
 
 } // namespace
 
-FieldSetup ReadFieldArguments(CommandArgs args, cap::TableFieldStore& fields, NoneChoice none) {
+FieldSetup ReadFieldArguments(CommandArgs args, cap::TableFieldStore& fields, NoneChoice none,
+                              const std::optional<FieldSetup>& start) {
     const SplitArguments split = SplitAtDoubleDash(args);
-    FieldSetup setup;
+    FieldSetup setup = start.value_or(FieldSetup{});
     std::set<std::string> given;
     const std::size_t firstPair = ReadOptions(split.beforeDash, setup, none);
     for (std::size_t i = firstPair; i < split.beforeDash.size(); ++i) {
@@ -200,7 +201,9 @@ FieldSetup ReadFieldArguments(CommandArgs args, cap::TableFieldStore& fields, No
         given.insert(ApplyText(fields, pair, false));
     }
     NotePartlyRead(fields, given);
-    NoteModuleDefaults(setup, given);
+    if (!start) {
+        NoteModuleDefaults(setup, given);
+    }
     return setup;
 }
 

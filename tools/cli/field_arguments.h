@@ -22,10 +22,12 @@ struct FieldSetup {
 // Whether "none" is accepted for the unit and the mode (no unit, no mode option chosen).
 enum class NoneChoice { Allowed, Refused };
 
-// Applies the pairs to fields and returns the unit and mode; throws BadInput. A number field
-// given a text that is not read whole, and module mode without its totals, get a note on
+// Applies the pairs to fields and returns the unit and mode, those of start where no option
+// chooses them; throws BadInput. A number field given a text that is not read whole, and
+// module mode without its totals (unless a start, a design's, gives them), get a note on
 // stderr.
-FieldSetup ReadFieldArguments(CommandArgs args, cap::TableFieldStore& fields, NoneChoice none);
+FieldSetup ReadFieldArguments(CommandArgs args, cap::TableFieldStore& fields, NoneChoice none,
+                              const std::optional<FieldSetup>& start = std::nullopt);
 
 // Chooses the unit (if any) and the mode as the window would, then runs one pass.
 void RecalculateWith(const FieldSetup& setup, cap::TableFieldStore& fields,

@@ -2,6 +2,7 @@
 
 #include "tools/cli/arguments.h"
 #include "tools/cli/command_options.h"
+#include "tools/cli/design_arguments.h"
 #include "tools/cli/field_arguments.h"
 #include "tools/cli/out_target.h"
 
@@ -64,6 +65,12 @@ constexpr std::array kAnalysisOptions{
          "the life's factor per 0.1 V below the rated cell voltage (its inverse above)", ""}),
     Optional<&O::currentLimit>({"--current-limit", "A", "the converter's input current limit", "A"},
                                "none"),
+    // The cell's rating is no option of the analysis: the bank takes it from the window's values.
+    AnalysisOption{
+        {"--rated-voltage", "V", "the cell's rated voltage, where it is not txtV_c", "V"},
+        [](HoldupRequest& r, double v) { r.ratedVoltage = v; },
+        [](const cap::HoldupOptions&) { return std::optional<double>(); },
+        "the working voltage txtV_c"},
 };
 
 constexpr OptionHelp kPointsHelp{"--points", "N", "the points of each curve", ""};
@@ -240,18 +247,27 @@ std::string ProblemMessage(cap::HoldupProblem problem) {
 
 HoldupRequest ReadHoldupArguments(CommandArgs args, PointsOption points,
                                   cap::TableFieldStore* fields, FieldSetup* setup,
-                                  PowerOption power) {
+                                  PowerOption power, const cap::Design* design) {
     HoldupRequest request;
-    const std::vector<std::string> fieldArgs = TakeAnalysisOptions(args, points, power, request);
     cap::TableFieldStore ownFields;
     cap::TableFieldStore& f = fields ? *fields : ownFields;
-    const FieldSetup read = ReadFieldArguments(fieldArgs, f, NoneChoice::Allowed);
+    FieldSetup start;
+    if (design) {
+        StartFromDesign(*design, f, start);
+        request.inputs.options = cap::DesignHoldupOptions(*design);
+        request.powerGiven = design->load.kind == cap::SelectionLoad::Power;
+        request.ratedVoltage = design->part.ratedVoltage;
+    }
+    const std::vector<std::string> fieldArgs = TakeAnalysisOptions(args, points, power, request);
+    const FieldSetup read = ReadFieldArguments(fieldArgs, f, NoneChoice::Allowed,
+                                               design ? std::optional(start) : std::nullopt);
     // After the other arguments, so that a mistyped option is named as unknown rather than
     // taken for a missing power.
     CheckPowerGiven(request, power);
     cap::Calculator calculator(f);
     RecalculateWith(read, f, calculator);
     request.inputs.window = cap::ReadMainWindowValues(f, calculator.inputs().UnitFactor);
+    request.inputs.window.ratedCellVoltage = request.ratedVoltage.value_or(0);
     if (setup) {
         *setup = read;
     }

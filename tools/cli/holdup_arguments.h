@@ -6,8 +6,11 @@
 #include "tools/cli/field_arguments.h"
 #include "tools/cli/option_help.h"
 
+#include "engine/design.h"
 #include "engine/holdup_analysis.h"
 #include "engine/holdup_curve.h"
+
+#include <optional>
 
 namespace cap::cli {
 
@@ -17,6 +20,8 @@ struct HoldupRequest {
     bool pointsGiven = false;
     bool powerGiven = false;
     std::string_view loadOption; // the last option given that acts on a load only
+    // "--rated-voltage", or the design's part: the cell's rating, where it is not txtV_c.
+    std::optional<double> ratedVoltage;
 };
 
 enum class PointsOption { Taken, Refused };
@@ -27,10 +32,12 @@ enum class PowerOption { Required, Optional, Unused };
 
 // Reads every argument; throws BadInput for a bad one or a missing --power. Where fields and
 // setup are given, they receive the window's texts after the pass and the unit and mode.
+// A design gives the values that the arguments do not.
 HoldupRequest ReadHoldupArguments(CommandArgs args, PointsOption points,
                                   cap::TableFieldStore* fields = nullptr,
                                   FieldSetup* setup = nullptr,
-                                  PowerOption power = PowerOption::Required);
+                                  PowerOption power = PowerOption::Required,
+                                  const cap::Design* design = nullptr);
 
 // The analysis options with their defaults, in the order of the help.
 OptionLines AnalysisOptionLines(PowerOption power);

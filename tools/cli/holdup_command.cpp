@@ -1,4 +1,5 @@
 #include "tools/cli/arguments.h"
+#include "tools/cli/design_arguments.h"
 #include "tools/cli/holdup_arguments.h"
 #include "tools/cli/holdup_commands.h"
 
@@ -67,7 +68,10 @@ void PrintVerdicts(const cap::HoldupResult& result, double requiredTime, std::os
 } // namespace
 
 int RunHoldup(CommandArgs args, std::ostream& out) {
-    const HoldupRequest request = ReadHoldupArguments(args, PointsOption::Refused);
+    const DesignTaken taken = TakeDesign(args);
+    const HoldupRequest request =
+        ReadHoldupArguments(taken.rest, PointsOption::Refused, nullptr, nullptr,
+                            PowerOption::Required, taken.design ? &*taken.design : nullptr);
     const cap::HoldupResult result = AnalyseOrThrow(request.inputs);
     for (const cap::HoldupResultRow& row : cap::HoldupResultRows()) {
         const cap::HoldupValue value = cap::HoldupRowValue(row, result);

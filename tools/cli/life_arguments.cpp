@@ -2,6 +2,7 @@
 
 #include "tools/cli/arguments.h"
 #include "tools/cli/command_options.h"
+#include "tools/cli/design_arguments.h"
 #include "tools/cli/holdup_arguments.h"
 
 #include <array>
@@ -105,10 +106,20 @@ OptionLines LifeOptionLines() {
 }
 
 LifeRequest ReadLifeArguments(CommandArgs args) {
+    const DesignTaken taken = TakeDesign(args);
+    return ReadLifeArgumentsOver(taken.rest, taken.design ? &*taken.design : nullptr);
+}
+
+LifeRequest ReadLifeArgumentsOver(CommandArgs args, const cap::Design* design,
+                                  cap::TableFieldStore* fields, FieldSetup* setup) {
     LifeRequest request;
     const std::vector<std::string> rest = TakeLifeOptions(args, request);
-    const HoldupRequest holdup =
-        ReadHoldupArguments(rest, PointsOption::Taken, nullptr, nullptr, PowerOption::Optional);
+    // Rows given replace the design's profile whole: a share of 100 % is the rows' together.
+    if (design && request.inputs.profile.empty()) {
+        request.inputs.profile = design->mission.profile;
+    }
+    const HoldupRequest holdup = ReadHoldupArguments(rest, PointsOption::Taken, fields, setup,
+                                                     PowerOption::Optional, design);
     if (holdup.pointsGiven && !request.curve) {
         throw BadInput("option \"--points\" goes with \"--curve\"");
     }

@@ -1,3 +1,4 @@
+#include "tools/cli/design_arguments.h"
 #include "tools/cli/engine_commands.h"
 #include "tools/cli/field_arguments.h"
 #include "tools/cli/output_text.h"
@@ -9,7 +10,12 @@ namespace cap::cli {
 
 int RunPass(CommandArgs args, std::ostream& out) {
     cap::TableFieldStore fields;
-    const FieldSetup setup = ReadFieldArguments(args, fields, NoneChoice::Allowed);
+    const DesignTaken taken = TakeDesign(args);
+    std::optional<FieldSetup> start;
+    if (taken.design) {
+        StartFromDesign(*taken.design, fields, start.emplace());
+    }
+    const FieldSetup setup = ReadFieldArguments(taken.rest, fields, NoneChoice::Allowed, start);
     cap::Calculator calculator(fields);
     RecalculateWith(setup, fields, calculator);
 

@@ -1,4 +1,5 @@
 #include "tools/cli/arguments.h"
+#include "tools/cli/design_arguments.h"
 #include "tools/cli/holdup_arguments.h"
 #include "tools/cli/holdup_commands.h"
 #include "tools/cli/profile_arguments.h"
@@ -50,9 +51,11 @@ void PrintCurve(std::ostream& out, std::string_view name,
 } // namespace
 
 int RunProfile(CommandArgs args, std::ostream& out) {
-    const ProfileArguments taken = TakeProfileArguments(args);
+    const DesignTaken design = TakeDesign(args);
+    const ProfileArguments taken = TakeProfileArguments(design.rest);
     const HoldupRequest request =
-        ReadHoldupArguments(taken.rest, PointsOption::Taken, nullptr, nullptr, PowerOption::Unused);
+        ReadHoldupArguments(taken.rest, PointsOption::Taken, nullptr, nullptr, PowerOption::Unused,
+                            design.design ? &*design.design : nullptr);
     if (request.pointsGiven && !taken.curve) {
         throw BadInput("option \"--points\" needs \"--curve\"");
     }

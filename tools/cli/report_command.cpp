@@ -1,5 +1,6 @@
 #include "tools/cli/arguments.h"
 #include "tools/cli/cli_language.h"
+#include "tools/cli/design_arguments.h"
 #include "tools/cli/field_arguments.h"
 #include "tools/cli/holdup_arguments.h"
 #include "tools/cli/out_target.h"
@@ -73,11 +74,14 @@ std::optional<ReportHoldup> HoldupOf(const HoldupRequest& request) {
 
 int RunReport(CommandArgs args, std::ostream& out) {
     const OutTaken taken = TakeOut(args);
+    const DesignTaken design = TakeDesign(taken.rest);
     cap::TableFieldStore fields;
     FieldSetup setup;
-    // Without --power the options of the load are refused as needing it, not as unknown.
-    const HoldupRequest request = ReadHoldupArguments(taken.rest, PointsOption::Refused, &fields,
-                                                      &setup, PowerOption::Optional);
+    // Without --power the options of the load are refused as needing it, not as unknown; a
+    // design of a power load has its hold-up pages, as --power gives them.
+    const HoldupRequest request =
+        ReadHoldupArguments(design.rest, PointsOption::Refused, &fields, &setup,
+                            PowerOption::Optional, design.design ? &*design.design : nullptr);
     // After the other arguments, so that a mistyped option is named as unknown first.
     if (taken.path.empty()) {
         throw BadInput("option \"--out\" (the PDF file to write) is required");

@@ -1,15 +1,21 @@
 #include "tools/cli/select_arguments.h"
 
 #include "tools/cli/arguments.h"
+#include "tools/cli/bank_arguments.h"
 #include "tools/cli/command_options.h"
 #include "tools/cli/holdup_arguments.h"
+#include "tools/cli/profile_arguments.h"
 
 #include "engine/selection_options.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace cap::cli {
 namespace {
@@ -24,8 +30,18 @@ constexpr OptionHelp kFadeHelp{"--fade", "linear|sqrt",
                                "its square root",
                                ""};
 constexpr OptionHelp kLimitHelp{"--limit", "N", "the rows of the rank that are printed", ""};
+constexpr OptionHelp kRepeatHelp{"--repeat", "N", "run the profile N times", ""};
 
-std::string ProblemMessage(cap::SelectionProblem problem) {
+// The bank design's options that a selection takes: those of the string and its cold corner.
+constexpr std::array<std::string_view, 6> kBankNames{"--cap-tolerance",   "--leakage",
+                                                     "--balancing",       "--surge",
+                                                     "--cold-esr-factor", "--cold-cap-factor"};
+// The load profile's options that a selection takes: not its curve.
+constexpr std::array<std::string_view, 4> kProfileNames{"--step", "--steps-file", "--repeat",
+                                                        "--charge-efficiency"};
+
+std::string ProblemMessage(const cap::SelectionRequirement& requirement) {
+    const cap::SelectionProblem problem = cap::CheckRequirement(requirement);
     switch (problem) {
     case cap::SelectionProblem::None:
         return "";
@@ -61,6 +77,12 @@ std::string ProblemMessage(cap::SelectionProblem problem) {
         return "--ambient must be a finite number";
     case cap::SelectionProblem::VoltageFactorBelowOne:
         return "--volt-factor must be at least 1";
+    case cap::SelectionProblem::BankOptions:
+        return BankProblemMessage(cap::CheckBankOptions(requirement.bank));
+    case cap::SelectionProblem::Profile:
+        return requirement.profile->repeatUntilFailure
+                   ? "select takes --repeat N: a profile repeated until the cut-off fails at last"
+                   : LoadProfileProblemMessage(cap::CheckProfile(*requirement.profile));
     }
     return "the requirement cannot be used";
 }
@@ -81,10 +103,35 @@ cap::SelectionSort SortNamed(const std::string& text) {
     throw BadInput("--sort " + Quoted(text) + " is not cells or volume");
 }
 
-// The load kind from which of --power and --current were given.
-void ChooseLoad(const std::set<std::string>& given, cap::SelectionRequirement& requirement) {
-    const bool power = given.contains("power");
-    const bool current = given.contains("current");
+// A profile's steps are the load, and its duration the time.
+void CheckProfileLoad(const std::set<std::string>& given, const cap::Design* design) {
+    for (const char* name : {"power", "current", "time"}) {
+        if (given.contains(name)) {
+            throw BadInput("--" + std::string(name) +
+                           " does not apply with a profile: its steps are the load");
+        }
+    }
+    for (const cap::SelectionOption& option : cap::SelectionOptions()) {
+        if (option.required && !design && option.name != "time" &&
+            !given.contains(std::string(option.name))) {
+            throw BadInput("option \"--" + std::string(option.name) + "\" is required");
+        }
+    }
+}
+
+// The load kind from which of --power and --current were given, or the design's.
+void ChooseLoad(const std::set<std::string>& given, const cap::Design* design,
+                cap::SelectionRequirement& requirement) {
+    if (requirement.profile) {
+        CheckProfileLoad(given, design);
+        return;
+    }
+    bool power = given.contains("power");
+    bool current = given.contains("current");
+    if (design && !power && !current) {
+        power = design->load.kind == cap::SelectionLoad::Power;
+        current = !power;
+    }
     if (power == current) {
         throw BadInput(power ? "--power and --current exclude each other"
                              : "a load is required: --power W or --current A");
@@ -94,7 +141,7 @@ void ChooseLoad(const std::set<std::string>& given, cap::SelectionRequirement& r
     }
     requirement.load = power ? cap::SelectionLoad::Power : cap::SelectionLoad::Current;
     for (const cap::SelectionOption& option : cap::SelectionOptions()) {
-        if (option.required && !given.contains(std::string(option.name))) {
+        if (option.required && !design && !given.contains(std::string(option.name))) {
             throw BadInput("option \"--" + std::string(option.name) + "\" is required");
         }
     }
@@ -138,13 +185,60 @@ OptionLines SelectOptionLines() {
         line.name = "--" + line.name;
     }
     lines.emplace_back(kFadeHelp, std::string(cap::FadeName(defaults.fade)));
+    AppendLines(lines, BankOptionLines(kBankNames));
+    for (const OptionLine& line : ProfileOptionLines()) {
+        if (std::find(kProfileNames.begin(), kProfileNames.end(), line.name) !=
+            kProfileNames.end()) {
+            lines.push_back(line);
+        }
+        if (line.name == "--step") {
+            lines.back().defaultText = "none: the load is --power or --current";
+        } else if (line.name == "--repeat") {
+            lines.back().help = kRepeatHelp; // a selection's profile ends
+        }
+    }
     lines.emplace_back(kSortHelp, "cells");
     lines.emplace_back(kLimitHelp, std::to_string(defaults.limit));
     return lines;
 }
 
-cap::SelectionRequirement ReadSelectArguments(CommandArgs args) {
+namespace {
+
+// The arguments that the bank's and the profile's readers left, their "--" dropped where
+// nothing follows it.
+std::vector<std::string> WithoutFinalDash(std::vector<std::string> rest) {
+    if (!rest.empty() && rest.back() == "--") {
+        rest.pop_back();
+    }
+    return rest;
+}
+
+// The profile, where any of its options was given; the profile's reader also takes its
+// curve, which a selection does not draw.
+std::optional<cap::LoadProfile> ProfileOf(const ProfileArguments& taken, CommandArgs before) {
+    if (taken.curve) {
+        throw BadInput("unknown option \"--curve\"");
+    }
+    if (taken.rest.size() == before.size() + 1) {
+        return std::nullopt; // nothing taken but the "--" added
+    }
+    return taken.profile;
+}
+
+} // namespace
+
+cap::SelectionRequirement ReadSelectArguments(CommandArgs all, const cap::Design* design) {
     cap::SelectionRequirement requirement;
+    if (design) {
+        requirement = cap::DesignSelectionRequirement(*design);
+    }
+    const BankArguments bank = TakeBankArguments(all, kBankNames);
+    requirement.bank = bank.options;
+    const std::vector<std::string> beforeProfile = WithoutFinalDash(bank.rest);
+    const ProfileArguments profile = TakeProfileArguments(beforeProfile);
+    requirement.profile = ProfileOf(profile, beforeProfile);
+    const std::vector<std::string> rest = WithoutFinalDash(profile.rest);
+    const CommandArgs args(rest);
     std::set<std::string> given;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -166,10 +260,13 @@ cap::SelectionRequirement ReadSelectArguments(CommandArgs args) {
         }
         Apply(name, value, requirement);
     }
-    ChooseLoad(given, requirement);
-    if (const cap::SelectionProblem problem = cap::CheckRequirement(requirement);
-        problem != cap::SelectionProblem::None) {
-        throw BadInput(ProblemMessage(problem));
+    ChooseLoad(given, design, requirement);
+    // A required life given beside a design is at the design's ambient.
+    if (design && requirement.requiredLife && !requirement.ambientTemperature) {
+        requirement.ambientTemperature = design->conditions.ambientTemperature;
+    }
+    if (cap::CheckRequirement(requirement) != cap::SelectionProblem::None) {
+        throw BadInput(ProblemMessage(requirement));
     }
     return requirement;
 }

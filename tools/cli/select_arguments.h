@@ -5,6 +5,7 @@
 #include "tools/cli/command.h"
 #include "tools/cli/option_help.h"
 
+#include "engine/design.h"
 #include "engine/selection.h"
 
 namespace cap::cli {
@@ -13,7 +14,9 @@ namespace cap::cli {
 OptionLines SelectOptionLines();
 
 // Throws BadInput, with one line that says why, for an unknown or repeated option, a value
-// that is not a number, no load or both, and every requirement the engine refuses.
-cap::SelectionRequirement ReadSelectArguments(CommandArgs args);
+// that is not a number, no load or both, and every requirement the engine refuses. A design
+// gives the requirement that the options do not; a load option given replaces its load.
+cap::SelectionRequirement ReadSelectArguments(CommandArgs args,
+                                              const cap::Design* design = nullptr);
 
 } // namespace cap::cli

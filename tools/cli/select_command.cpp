@@ -1,6 +1,9 @@
 #include "tools/cli/arguments.h"
 #include "tools/cli/catalogue_commands.h"
 #include "tools/cli/catalogue_session.h"
+#include "tools/cli/design_arguments.h"
+#include "tools/cli/design_commands.h"
+#include "tools/cli/out_target.h"
 #include "tools/cli/output_text.h"
 #include "tools/cli/select_arguments.h"
 
@@ -8,6 +11,7 @@
 #include "engine/selection_columns.h"
 #include "settings/settings.h"
 
+#include <cmath>
 #include <iostream>
 
 namespace cap::cli {
@@ -55,6 +59,40 @@ cap::PreparedParts PreparedOf(FetchOutcome& fetch) {
     return cap::PrepareParts(fetch.parts);
 }
 
+// "--choose N --design-out FILE": the design of the Nth listed row, as choosing it in the
+// window makes it.
+struct RowChoice {
+    std::optional<std::size_t> row; // from 1
+    std::string designOut;
+    std::vector<std::string> rest;
+};
+
+RowChoice TakeRowChoice(CommandArgs args) {
+    RowChoice choice;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string name = OptionName(args[i]);
+        if (name == "--choose") {
+            const std::string text = TakeOptionValue(args, i);
+            const double value = ReadValue(text);
+            if (value != std::floor(value) || value < 1 || value > 1e9) {
+                throw BadInput("--choose " + Quoted(text) + " is not a row number from 1");
+            }
+            choice.row = static_cast<std::size_t>(value);
+        } else if (name == "--design-out") {
+            choice.designOut = TakeOptionValue(args, i);
+        } else {
+            choice.rest.push_back(args[i]);
+        }
+    }
+    if (choice.row.has_value() != !choice.designOut.empty()) {
+        throw BadInput("\"--choose N\" and \"--design-out FILE\" go together");
+    }
+    if (!choice.designOut.empty()) {
+        CheckOutTarget(choice.designOut);
+    }
+    return choice;
+}
+
 void Note(const std::string& text) {
     std::cerr << "capcalc-cli select: " << text << '\n';
 }
@@ -71,9 +109,14 @@ void ExplainNothingListed(const cap::PreparedParts& prepared,
     };
     ruledOut(result.tooManySeries,
              "the bus voltage (--bus, more cells in series than a bank holds)");
+    ruledOut(result.cellsOverLimits, "the cells' limits (--cap-tolerance, --leakage, "
+                                     "--balancing, --surge: no string keeps its worst cell "
+                                     "within them)");
     ruledOut(result.lifeTooShort, "the required life (--life at --ambient)");
-    ruledOut(result.holdupNotMet, "the hold-up (--time, not even " +
-                                      std::to_string(cap::kMaxSelectionStrings) + " strings)");
+    const std::string strings = std::to_string(cap::kMaxSelectionStrings) + " strings";
+    ruledOut(result.holdupNotMet,
+             requirement.profile ? "the profile (--step, not even " + strings + " ride through)"
+                                 : "the hold-up (--time, not even " + strings + ")");
     if (const std::optional<cap::SelectionSuggestion> suggestion =
             cap::SuggestChange(prepared, requirement)) {
         Note("--derating " + ShortestText(suggestion->deratingPercent) + " would list " +
@@ -87,7 +130,10 @@ void ExplainNothingListed(const cap::PreparedParts& prepared,
 } // namespace
 
 int RunSelect(CommandArgs args, std::ostream& out) {
-    const cap::SelectionRequirement requirement = ReadSelectArguments(args);
+    const DesignTaken taken = TakeDesign(args);
+    const RowChoice choice = TakeRowChoice(taken.rest);
+    const cap::SelectionRequirement requirement =
+        ReadSelectArguments(choice.rest, taken.design ? &*taken.design : nullptr);
 
     const CatalogueSession session;
     const AppSettings settings = LoadSettings();
@@ -104,6 +150,16 @@ int RunSelect(CommandArgs args, std::ostream& out) {
     const std::vector<cap::CataloguePart>& parts = outcome.fetch.parts;
     const cap::PreparedParts prepared = PreparedOf(outcome.fetch);
     const cap::SelectionResult result = cap::SelectParts(prepared, requirement);
+    if (choice.row) {
+        if (*choice.row > result.rows.size()) {
+            throw BadInput("--choose " + std::to_string(*choice.row) + ": " +
+                           std::to_string(result.rows.size()) + " rows are listed");
+        }
+        const cap::SelectionRow& row = result.rows[*choice.row - 1];
+        WriteDesignOrThrow(choice.designOut,
+                           cap::DesignOfSelectionRow(taken.design.value_or(cap::Design{}),
+                                                     parts[row.part], row, requirement));
+    }
     PrintRows(result, parts, out);
     Note("read " + std::to_string(result.read) + " parts, skipped " +
          std::to_string(result.skipped) + ", met " + std::to_string(result.listed) + ", printed " +

@@ -1,0 +1,210 @@
+// The design file: a design written and read back is the same design; every kind of file
+// that is no design of this version is refused with one message that names what is wrong.
+
+#include "engine/design_file.h"
+#include "engine/json_value.h"
+
+#include "tests/engine/case_name.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace cap {
+namespace {
+
+Design FullDesign() {
+    Design design;
+    design.part = {"17", "VC0100-3R0", "锦州凯美能源有限公司", "22 x 45", 100, "F", 3.0, 0.012, 0,
+                   65,   1000};
+    design.bank = {BankMode::Module, 16, 1};
+    design.conditions = {24, 9, 55, 50, 90, 12.5, 0.25, 0.1};
+    design.load = {SelectionLoad::Power, 150, 0, 2};
+    design.endOfLife = {30, 2.5, 1.5, 1.25};
+    design.mission = {{{60, 40, 1.5, 0}, {40, 60, 1.4, 0.5}}, 87600};
+    design.selection = {SelectionSort::Volume, 5};
+    design.windows = {true, true, false};
+    return design;
+}
+
+std::string Header() {
+    return R"("format": "capcalc-design", "version": 1)";
+}
+
+TEST(DesignFile, WrittenAndReadBackIsTheSameDesign) {
+    const Design design = FullDesign();
+    const std::string json = DesignToJson(design);
+    const DesignRead read = DesignFromJson(json);
+    ASSERT_TRUE(read.design) << read.error;
+    EXPECT_EQ(DesignKeyValues(*read.design), DesignKeyValues(design));
+    EXPECT_EQ(DesignToJson(*read.design), json);
+}
+
+TEST(DesignFile, KeysAreReadableAndDotted) {
+    const auto pairs = DesignKeyValues(FullDesign());
+    const auto has = [&](const std::string& key, const std::string& value) {
+        return std::find(pairs.begin(), pairs.end(), std::pair(key, value)) != pairs.end();
+    };
+    EXPECT_TRUE(has("part.rated_V", "3"));
+    EXPECT_TRUE(has("part.supplier", "锦州凯美能源有限公司"));
+    EXPECT_TRUE(has("bank.series", "16"));
+    EXPECT_TRUE(has("mission.profile.2.cell_V", "1.4"));
+    EXPECT_TRUE(has("windows.life", "true"));
+    // An optional value not given has no key.
+    Design bare = FullDesign();
+    bare.conditions.currentLimit.reset();
+    for (const auto& pair : DesignKeyValues(bare)) {
+        EXPECT_NE(pair.first, "conditions.current_limit_A");
+    }
+}
+
+TEST(DesignFile, MissingKeysTakeTheDefaults) {
+    const DesignRead read = DesignFromJson("{" + Header() + R"(, "part": {"rated_V": 2.7}})");
+    ASSERT_TRUE(read.design) << read.error;
+    EXPECT_EQ(read.design->part.ratedVoltage, 2.7);
+    EXPECT_EQ(read.design->endOfLife.voltageLifeFactor, kDefaultVoltageLifeFactor);
+    EXPECT_FALSE(read.design->load.requiredTime);
+}
+
+struct HostileText {
+    std::string name;
+    std::string text;
+    std::string message; // a part of the one message
+};
+
+class DesignFileRefuses : public testing::TestWithParam<HostileText> {};
+
+TEST_P(DesignFileRefuses, TheTextWithOneMessage) {
+    const DesignRead read = DesignFromJson(GetParam().text);
+    EXPECT_FALSE(read.design);
+    EXPECT_NE(read.error.find(GetParam().message), std::string::npos) << read.error;
+    EXPECT_EQ(read.error.find('\n'), std::string::npos);
+}
+
+const std::string kH = "{" + Header();
+
+INSTANTIATE_TEST_SUITE_P(
+    Hostile, DesignFileRefuses,
+    testing::Values(
+        HostileText{"Empty", "", "no JSON"}, HostileText{"NotJson", "part.rated_V=3", "no JSON"},
+        HostileText{"TextAfterTheObject", kH + "} {}", "text after the value"},
+        HostileText{"AnArray", "[1, 2]", "no JSON object"},
+        HostileText{"NoFormat", R"({"version": 1})", "\"format\" is not \"capcalc-design\""},
+        HostileText{"AnotherFormat", R"({"format": "kicad", "version": 1})", "format"},
+        HostileText{"NewerVersion", R"({"format": "capcalc-design", "version": 2})",
+                    "newer capcalc"},
+        HostileText{"VersionNotWhole", R"({"format": "capcalc-design", "version": 1.5})",
+                    "\"version\" is not a whole number"},
+        HostileText{"NumberAsText", kH + R"(, "part": {"rated_V": "2.7"}})",
+                    "part.rated_V is not a number"},
+        HostileText{"SectionNotObject", kH + R"(, "part": 3})", "part is not an object"},
+        HostileText{"NegativeRating", kH + R"(, "part": {"rated_V": -1}})",
+                    "part.rated_V must be at least 0"},
+        HostileText{"NumberBeyondDouble", kH + R"(, "part": {"rated_V": 1e999}})",
+                    "beyond the range of numbers"},
+        HostileText{"DeratingOver100", kH + R"(, "conditions": {"derating_pct": 150}})",
+                    "conditions.derating_pct must be above 0 and at most 100"},
+        HostileText{"SeriesZero", kH + R"(, "bank": {"series": 0}})", "bank.series must be"},
+        HostileText{"SeriesNotWhole", kH + R"(, "bank": {"series": 2.5}})",
+                    "bank.series is not a whole number"},
+        HostileText{"UnknownMode", kH + R"(, "bank": {"mode": "stack"}})",
+                    "bank.mode is not cell or module"},
+        HostileText{"UnknownUnit", kH + R"(, "part": {"unit": "mF"}})", "part.unit is not F"},
+        HostileText{"CapacitanceLossAll", kH + R"(, "end_of_life": {"cap_loss_pct": 100}})",
+                    "end_of_life.cap_loss_pct must be at least 0 and below 100"},
+        HostileText{"FlagAsNumber", kH + R"(, "windows": {"life": 1}})",
+                    "windows.life is not true or false"},
+        HostileText{"UnknownKey", kH + R"(, "part": {"rated_v": 3}})", "unknown key part.rated_v"},
+        HostileText{"DuplicateKey", kH + R"(, "part": {"esr_ohm": 1, "esr_ohm": 2}})",
+                    "a key stands twice"},
+        HostileText{"ProfileNotList", kH + R"(, "mission": {"profile": {}}})",
+                    "mission.profile is not a list"},
+        HostileText{"ProfileRowIncomplete",
+                    kH + R"(, "mission": {"profile": [{"share_pct": 100, "ambient_C": 40}]}})",
+                    "mission.profile.1.cell_V is missing"},
+        HostileText{"ProfileRowExtraKey",
+                    kH + R"(, "mission": {"profile": [{"share_pct": 100, "ambient_C": 40,)"
+                         R"( "cell_V": 1, "rms_A": 0, "hours": 5}]}})",
+                    "mission.profile.1 holds a key other than"},
+        HostileText{"NotUtf8", kH + ", \"part\": {\"model\": \"\xC0\xAF\"}}", "not UTF-8"},
+        HostileText{"LoneSurrogate", kH + R"(, "part": {"model": "\udc00"}})", "lone surrogate"},
+        HostileText{"ControlCharacter", kH + ", \"part\": {\"model\": \"a\x01\"}}",
+                    "control character"},
+        HostileText{"NestedTooDeeply",
+                    kH + ", \"x\": " + std::string(100, '[') + std::string(100, ']') + "}",
+                    "nested too deeply"}),
+    test::CaseName<HostileText>);
+
+TEST(Json, StringsAndNumbersReadAsWritten) {
+    const JsonParse parse =
+        ParseJson(R"({"a": "\u00e9\ud83d\ude00\n\"", "b": -0.5e-3, "c": [true, null]})");
+    ASSERT_TRUE(parse.value) << parse.error;
+    EXPECT_EQ(std::get<std::string>(parse.value->find("a")->value), "é😀\n\"");
+    EXPECT_EQ(std::get<double>(parse.value->find("b")->value), -0.0005);
+    const JsonParse again = ParseJson(WriteJson(*parse.value));
+    ASSERT_TRUE(again.value);
+    EXPECT_EQ(WriteJson(*again.value), WriteJson(*parse.value));
+}
+
+TEST(Json, RefusesWhatTheGrammarDoesNot) {
+    for (const char* text : {"01", "1.", ".5", "+1", "-", "1e", "inf", "NaN", "[1,]", "{\"a\":1,}",
+                             "'a'", "tru", "\"\\x\""}) {
+        EXPECT_FALSE(ParseJson(text).value) << text;
+    }
+}
+
+// ---- files
+
+class DesignFileOnDisk : public testing::Test {
+protected:
+    void SetUp() override {
+        m_folder = std::filesystem::temp_directory_path() /
+                   ("capcalc-design-test-" +
+                    std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                    testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(m_folder);
+    }
+    void TearDown() override { std::filesystem::remove_all(m_folder); }
+
+    std::filesystem::path write(const std::string& name, const std::string& content) {
+        const std::filesystem::path path = m_folder / name;
+        std::ofstream(path, std::ios::binary) << content;
+        return path;
+    }
+
+    std::filesystem::path m_folder;
+};
+
+TEST_F(DesignFileOnDisk, ReadsASavedDesign) {
+    const DesignRead read = ReadDesignFile(write("a.capcalc", DesignToJson(FullDesign())));
+    ASSERT_TRUE(read.design) << read.error;
+    EXPECT_EQ(read.design->bank.series, 16);
+}
+
+TEST_F(DesignFileOnDisk, RefusesWhatIsNoDesignFile) {
+    // A file over the size, even one that begins as a design, is not read at all.
+    std::string large = DesignToJson(FullDesign());
+    large.insert(large.size() - 2, std::string(kMaxDesignFileBytes, ' '));
+    const struct {
+        const char* name;
+        std::filesystem::path path;
+        const char* message;
+    } cases[] = {
+        {"folder", m_folder, "is a folder"},
+        {"missing", m_folder / "none.capcalc", "cannot be read"},
+        {"too large", write("large.capcalc", large), "KiB"},
+#ifndef _WIN32
+        {"device", "/dev/zero", "not a regular file"},
+#endif
+    };
+    for (const auto& c : cases) {
+        const DesignRead read = ReadDesignFile(c.path);
+        EXPECT_FALSE(read.design) << c.name;
+        EXPECT_NE(read.error.find(c.message), std::string::npos) << c.name << ": " << read.error;
+    }
+}
+
+} // namespace
+} // namespace cap
