@@ -3,6 +3,7 @@
 #include "report/profile_words.h"
 
 #include "engine/number_text.h"
+#include "engine/prefixed_number.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -51,13 +52,18 @@ std::optional<StepKind> KindNamed(const QString& text) {
     return std::nullopt;
 }
 
+// A number as the window's fields read it, an SI prefix included ("577µ", "2k").
+double NumberIn(const QString& text) {
+    return ReadPrefixedNumber(text.trimmed().toStdString()).value;
+}
+
 QString NumberCell(double value) {
     return QString::fromStdString(NumberText(value));
 }
 
 double CellNumber(const QTableWidget* table, int row, int column) {
     const QTableWidgetItem* item = table->item(row, column);
-    return item == nullptr ? std::nan("") : ParseNumber(item->text().trimmed().toStdString());
+    return item == nullptr ? std::nan("") : NumberIn(item->text());
 }
 
 // The kind's cell opens a choice of the kinds in the language in use.
@@ -101,12 +107,12 @@ std::optional<ProfileStep> StepFromLine(const QString& line) {
     if (!kind) {
         return std::nullopt;
     }
-    ProfileStep step(ParseNumber(fields[0].trimmed().toStdString()), *kind);
+    ProfileStep step(NumberIn(fields[0]), *kind);
     if (fields.size() > 2) {
-        step.value = ParseNumber(fields[2].trimmed().toStdString());
+        step.value = NumberIn(fields[2]);
     }
     if (fields.size() > 3) {
-        step.value2 = ParseNumber(fields[3].trimmed().toStdString());
+        step.value2 = NumberIn(fields[3]);
     }
     return step;
 }

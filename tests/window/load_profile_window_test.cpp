@@ -187,7 +187,8 @@ void LoadProfileWindowTest::menuKeyOpensOneWindow() {
 }
 
 void LoadProfileWindowTest::typedStepsGiveTheHandWorkedDischarge() {
-    addCurrentStep(QStringLiteral("5"), QStringLiteral("0.3"));
+    // The current with its prefix, as the fields read it.
+    addCurrentStep(QStringLiteral("5"), QStringLiteral("300m"));
     QCOMPARE(table()->item(0, 1)->text(), QStringLiteral("电流"));
     // 5 V − 0.3 A·5 s / 15 F; at end of life 20 % less: 5 − 1.5/12.
     QCOMPARE(out(QStringLiteral("end_internal_V")), QStringLiteral("4.900 V"));
@@ -232,7 +233,7 @@ void LoadProfileWindowTest::pastedRowsFromASpreadsheet() {
     QCOMPARE(out(QStringLiteral("end_internal_V")), QStringLiteral("4.920 V"));
     QCOMPARE(out(QStringLiteral("min_at_step")), QStringLiteral("1"));
     // Pasted after the current row, which is the last pasted.
-    paste(QStringLiteral("1,current,1.5\n"));
+    paste(QStringLiteral("1000m,current,1.5\n"));
     QCOMPARE(t->rowCount(), 4);
     QCOMPARE(t->item(3, 2)->text(), QStringLiteral("1.5"));
     QCOMPARE(out(QStringLiteral("end_internal_V")), QStringLiteral("4.820 V"));
