@@ -87,6 +87,14 @@ public:
     void setModelData(QWidget* editor, QAbstractItemModel* model,
                       const QModelIndex& index) const override {
         const auto* choice = static_cast<QComboBox*>(editor);
+        const auto kind = static_cast<StepKind>(choice->currentData().toInt());
+        // The values a kind does not take are emptied, not left standing unused.
+        if (kind == StepKind::Rest) {
+            model->setData(index.siblingAtColumn(kValue), QString());
+        }
+        if (kind != StepKind::Charge) {
+            model->setData(index.siblingAtColumn(kValue2), QString());
+        }
         model->setData(index, choice->currentData(), kKindRole);
         model->setData(index, choice->currentText(), Qt::DisplayRole);
     }

@@ -211,6 +211,8 @@ void LoadProfileWindowTest::typedStepsGiveTheHandWorkedDischarge() {
     QTest::mouseClick(m_form->findChild<QPushButton*>(QStringLiteral("steps_add")), Qt::LeftButton);
     chooseKind(1, 3);
     QCOMPARE(table()->item(1, 1)->text(), QStringLiteral("静置"));
+    // A rest takes no value: the copied current's is emptied.
+    QCOMPARE(table()->item(1, 2)->text(), QString());
     m_w->typeMain({{"txt_C", "30"}});
     QCOMPARE(out(QStringLiteral("end_internal_V")), QStringLiteral("4.950 V"));
     QCOMPARE(out(QStringLiteral("min_at_step")), QStringLiteral("1"));
