@@ -167,6 +167,12 @@ void LoadStepEditor::retranslate() {
         headers.append(Tr(header));
     }
     m_table->setHorizontalHeaderLabels(headers);
+    // Each column as wide as its caption needs, in the language in use.
+    QHeaderView* header = m_table->horizontalHeader();
+    for (int column = 0; column + 1 < kColumns; ++column) {
+        header->resizeSection(
+            column, std::max(header->defaultSectionSize(), header->sectionSizeHint(column)));
+    }
     m_table->setToolTip(Tr(QT_TRANSLATE_NOOP(
         "FormProfile", "功率：输出功率 W；电流：电流 A；充电：电流 A，输入功率上限 W（可空）；"
                        "静置：无数值。可从电子表格粘贴（Ctrl+V）")));

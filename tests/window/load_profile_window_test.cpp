@@ -4,6 +4,7 @@
 // and its rows of the copied results.
 
 #include "holdup_test_support.h"
+#include "language_test_support.h"
 #include "pdf_reader.h"
 
 #include "window/form_load_profile.h"
@@ -14,6 +15,7 @@
 #include <QChartView>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -46,6 +48,8 @@ private slots:
     void longProfileKeepsEveryPulsesDepth();
     void reportPageAndCopiedRows();
     void lifeWindowTakesTheRmsCurrent();
+    void everyTextTranslatedAndBack();
+    void englishIsWholeAndFits();
 
 private:
     cap::FormLoadProfile* openProfile();
@@ -420,6 +424,43 @@ void LoadProfileWindowTest::lifeWindowTakesTheRmsCurrent() {
     QTest::mouseClick(take, Qt::LeftButton);
     QVERIFY(m_form->isVisible());
     QCOMPARE(rows->rowCount(), 1);
+}
+
+// With steps, a failure and the repeat asked, every row and the chart's texts stand shown.
+void LoadProfileWindowTest::everyTextTranslatedAndBack() {
+    m_w->typeOwn({{"in_current_limit", "5"}});
+    paste(QStringLiteral("1,rest\n100,power,21\n3,charge,0.1,2\n"));
+    m_form->findChild<QComboBox*>(QStringLiteral("in_repeat"))->setCurrentIndex(1);
+    const Texts chinese = ShownTexts(m_form);
+    QCOMPARE(chinese.value(QStringLiteral("window title")), QStringLiteral("负载曲线"));
+    TranslatorSwitch language;
+    MarkingTranslator marking({QStringLiteral("FormProfile"), QStringLiteral("FormHoldup")});
+    QVERIFY(language.use(&marking));
+    const QStringList differences = MarkingDifferences(chinese, ShownTexts(m_form));
+    QVERIFY2(differences.isEmpty(), qPrintable(differences.join(QStringLiteral("; "))));
+    QVERIFY(language.use(nullptr));
+    QCOMPARE(ShownTexts(m_form), chinese);
+}
+
+void LoadProfileWindowTest::englishIsWholeAndFits() {
+    if (!QFile::exists(kEnglish)) {
+        QSKIP("the English translation :/i18n/capcalc_en.qm is not built into the program yet");
+    }
+    paste(QStringLiteral("1,rest\n100,current,1\n"));
+    TranslatorSwitch language;
+    QTranslator english;
+    QVERIFY(english.load(kEnglish));
+    QVERIFY(language.use(&english));
+    const Texts now = ShownTexts(m_form);
+    QStringList untranslated;
+    for (auto it = now.cbegin(); it != now.cend(); ++it) {
+        if (HasChinese(it.value())) {
+            untranslated.append(Describe(it.key(), it.value()));
+        }
+    }
+    QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QStringLiteral("; "))));
+    const QStringList clipped = ClippedTexts(m_form);
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
 }
 
 CAPCALC_WINDOW_TEST_MAIN(LoadProfileWindowTest)
