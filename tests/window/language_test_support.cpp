@@ -70,6 +70,16 @@ bool HasChinese(const QString& text) {
     return std::any_of(text.cbegin(), text.cend(), IsChinese);
 }
 
+QStringList UntranslatedTexts(const Texts& texts) {
+    QStringList untranslated;
+    for (auto it = texts.cbegin(); it != texts.cend(); ++it) {
+        if (HasChinese(it.value())) {
+            untranslated.append(Describe(it.key(), it.value()));
+        }
+    }
+    return untranslated;
+}
+
 QString MarkingTranslator::translate(const char* context, const char* source,
                                      const char* /*disambiguation*/, int /*n*/) const {
     const QString text = QString::fromUtf8(source);

@@ -17,6 +17,9 @@ inline const QString kEnglish = QStringLiteral(":/i18n/capcalc_en.qm");
 
 bool HasChinese(const QString& text);
 
+// The texts that still hold Chinese, each described by its key.
+QStringList UntranslatedTexts(const Texts& texts);
+
 // Stands in for a translation of a window: each Chinese text of the given contexts comes
 // back bracketed, so that a text that escaped translation, or one that was not set again on
 // the language change, keeps Chinese outside the brackets.

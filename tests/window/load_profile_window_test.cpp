@@ -451,13 +451,7 @@ void LoadProfileWindowTest::englishIsWholeAndFits() {
     QTranslator english;
     QVERIFY(english.load(kEnglish));
     QVERIFY(language.use(&english));
-    const Texts now = ShownTexts(m_form);
-    QStringList untranslated;
-    for (auto it = now.cbegin(); it != now.cend(); ++it) {
-        if (HasChinese(it.value())) {
-            untranslated.append(Describe(it.key(), it.value()));
-        }
-    }
+    const QStringList untranslated = UntranslatedTexts(ShownTexts(m_form));
     QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QStringLiteral("; "))));
     const QStringList clipped = ClippedTexts(m_form);
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
