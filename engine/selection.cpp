@@ -4,12 +4,15 @@
 #include "engine/selection_sizing.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
 
 namespace cap {
 namespace {
 
+// The pieces of the parts per thread.
+constexpr std::size_t kPiecesPerThread = 8;
 // Fewer rows than one in this many candidates count as few.
 constexpr std::size_t kFewRows = 16;
 // With few rows, the candidates beyond the rows are cut away in batches of at least this.
@@ -183,11 +186,20 @@ SelectionResult SelectParts(const PreparedParts& prepared, const SelectionRequir
     const Sizing sizing = SizingOf(requirement);
     const Rank rank(prepared, requirement.sort);
     const std::span<const PreparedPart> cells(prepared.valid);
+    // More pieces than threads, each thread taking the next one left: the parts' costs vary
+    // (a profile runs once for some, three times for others), and a thread that another
+    // program slows down takes fewer.
     const unsigned chunks = ChunkCount(threads, cells.size());
-    std::vector<ChunkOutcome> outcomes(chunks);
-    InChunks(cells.size(), chunks, [&](std::size_t begin, std::size_t end, unsigned chunk) {
-        outcomes[chunk] =
-            SizeChunk(cells.subspan(begin, end - begin), sizing, requirement.limit, rank);
+    const std::size_t pieces = chunks == 1 ? 1 : std::size_t{chunks} * kPiecesPerThread;
+    std::vector<ChunkOutcome> outcomes(pieces);
+    std::atomic<std::size_t> next{0};
+    InChunks(chunks, chunks, [&](std::size_t /*begin*/, std::size_t /*end*/, unsigned /*chunk*/) {
+        for (std::size_t piece = next++; piece < pieces; piece = next++) {
+            const std::size_t begin = cells.size() * piece / pieces;
+            const std::size_t end = cells.size() * (piece + 1) / pieces;
+            outcomes[piece] =
+                SizeChunk(cells.subspan(begin, end - begin), sizing, requirement.limit, rank);
+        }
     });
     result.volumeUnknown = prepared.volumeUnknown;
     for (const ChunkOutcome& outcome : outcomes) {
