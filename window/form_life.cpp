@@ -12,6 +12,7 @@
 #include "window/life_requirement.h"
 #include "window/life_results.h"
 #include "window/life_words.h"
+#include "window/shown_following.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -63,6 +64,7 @@ FormLife::FormLife(Form1& mainWindow, FormHoldup& holdup)
     columns->addWidget(new FittingScrollArea(column, this));
     columns->addLayout(right, 1);
     connect(m_profile, &LifeProfileEditor::edited, this, &FormLife::analyse);
+    new ShownFollowing(*this, mainWindow, holdup, [this] { analyse(); });
     connect(m_profile, &LifeProfileEditor::rmsCurrentAsked, this, &FormLife::takeProfileCurrent);
     connect(m_requirement, &LifeRequirementPane::edited, this, &FormLife::analyse);
     // A shared value typed here changes the hold-up analysis too, which recalculates only
@@ -152,34 +154,6 @@ ReportLife FormLife::reportPart() const {
         }
     }
     return {m_lastInputs, m_lastResult, m_chart->curve(), verdicts.join(QLatin1Char('\n'))};
-}
-
-void FormLife::follow(bool on) {
-    disconnect(m_followingMain);
-    disconnect(m_followingHoldup);
-    m_followingMain = {};
-    m_followingHoldup = {};
-    if (on && m_holdup) {
-        m_followingMain = connect(&m_main, &Form1::recalculated, this, &FormLife::analyse);
-        m_followingHoldup =
-            connect(&m_holdup->inputPane(), &HoldupInputPane::edited, this, &FormLife::analyse);
-    }
-}
-
-void FormLife::showEvent(QShowEvent* event) {
-    if (!m_followingMain) {
-        follow(true);
-        analyse();
-    }
-    QWidget::showEvent(event);
-}
-
-void FormLife::hideEvent(QHideEvent* event) {
-    // Minimised, it goes on following, as the hold-up analysis does.
-    if (!isMinimized()) {
-        follow(false);
-    }
-    QWidget::hideEvent(event);
 }
 
 FormLife* ShowLifeWindow(Form1& mainWindow) {

@@ -20,7 +20,6 @@
 #include "engine/holdup_life.h"
 #include "report/report_life.h"
 
-#include <QMetaObject>
 #include <QPointer>
 #include <QWidget>
 
@@ -52,14 +51,11 @@ public:
     LifeProfileEditor& profileEditor() const { return *m_profile; }
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
     void retranslate();
     void takeProfileCurrent();
-    void follow(bool on);
     void showVerdicts();
 
     Form1& m_main;
@@ -72,8 +68,6 @@ private:
     QLabel* m_serviceVerdict; // the required service life's
     QLabel* m_flags;          // the rows beyond their ratings
     LifeChart* m_chart;
-    QMetaObject::Connection m_followingMain;
-    QMetaObject::Connection m_followingHoldup;
     LifeInputs m_lastInputs;
     LifeResult m_lastResult;
     HoldupProblem m_loadProblem = HoldupProblem::None;
