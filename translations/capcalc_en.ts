@@ -884,6 +884,10 @@
         <source>组件电压</source>
         <translation>Bank voltage</translation>
     </message>
+    <message>
+        <source>组串限制与低温</source>
+        <translation>String limits and cold corner</translation>
+    </message>
 </context>
 <context>
     <name>FormHoldup</name>

@@ -20,9 +20,11 @@ QString Tr(const char* source) {
 
 } // namespace
 
-BankInputPane::BankInputPane(QWidget* parent)
-    : QGroupBox(parent), m_balancing(new QComboBox(this)), m_balancingCaption(new QLabel(this)) {
-    setObjectName(QStringLiteral("bankInputs"));
+BankInputPane::BankInputPane(QWidget* parent, BankInputScope scope)
+    : QGroupBox(parent), m_scope(scope), m_balancing(new QComboBox(this)),
+      m_balancingCaption(new QLabel(this)) {
+    const bool limitsOnly = scope == BankInputScope::StringLimits;
+    setObjectName(limitsOnly ? QStringLiteral("selectLimits") : QStringLiteral("bankInputs"));
     auto* grid = new QGridLayout(this);
     m_balancing->setObjectName(QStringLiteral("in_balancing"));
     for (const BalancingChoice& choice : BalancingChoices()) {
@@ -35,10 +37,14 @@ BankInputPane::BankInputPane(QWidget* parent)
     grid->addWidget(m_balancing, 0, 1, 1, 2);
     connect(m_balancing, &QComboBox::currentIndexChanged, this, &BankInputPane::edited);
     for (const BankInput& input : BankInputs()) {
+        if (limitsOnly && !input.stringLimit) {
+            continue;
+        }
         const QByteArray name =
             "in_" + QByteArray(input.key.data(), static_cast<qsizetype>(input.key.size()));
         const CaptionedField field =
-            AddCaptionedField(*grid, this, name.constData(), QString::fromUtf8(input.defaultText));
+            AddCaptionedField(*grid, this, name.constData(),
+                              limitsOnly ? QString() : QString::fromUtf8(input.defaultText));
         field.unit->setText(QString::fromUtf8(input.unit));
         m_fields.emplace_back(&input, field.edit);
         m_captions.emplace_back(field.caption, input.caption);
@@ -81,7 +87,9 @@ std::vector<ReportBankInput> BankInputPane::reportInputs() const {
 }
 
 void BankInputPane::retranslate() {
-    setTitle(Tr(QT_TRANSLATE_NOOP("FormBank", "组件设计输入")));
+    setTitle(m_scope == BankInputScope::StringLimits
+                 ? Tr(QT_TRANSLATE_NOOP("FormBank", "组串限制与低温"))
+                 : Tr(QT_TRANSLATE_NOOP("FormBank", "组件设计输入")));
     m_balancingCaption->setText(Tr(QT_TRANSLATE_NOOP("FormBank", "均衡方式")));
     const std::span<const BalancingChoice> choices = BalancingChoices();
     for (int i = 0; i < m_balancing->count(); ++i) {

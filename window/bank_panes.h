@@ -19,11 +19,16 @@ class QLineEdit;
 
 namespace cap {
 
+// The bank design window's inputs, or the string's limits and the cold corner that the
+// selection takes, those starting empty (not given).
+enum class BankInputScope { Design, StringLimits };
+
 class BankInputPane : public QGroupBox {
     Q_OBJECT
 
 public:
-    explicit BankInputPane(QWidget* parent = nullptr);
+    explicit BankInputPane(QWidget* parent = nullptr,
+                           BankInputScope scope = BankInputScope::Design);
 
     // The options as the fields read now; an empty field is not given.
     BankOptions options() const;
@@ -35,6 +40,7 @@ signals:
     void edited();
 
 private:
+    BankInputScope m_scope;
     QComboBox* m_balancing;
     QLabel* m_balancingCaption;
     std::vector<std::pair<const BankInput*, QLineEdit*>> m_fields;

@@ -6,6 +6,8 @@
 #include "engine/formulas.h"
 #include "engine/holdup_bank.h"
 #include "engine/number_text.h"
+#include "window/bank_panes.h"
+#include "window/fitting_scroll_area.h"
 #include "window/form1.h"
 #include "window/form_holdup.h"
 #include "window/frozen_column_table.h"
@@ -29,6 +31,7 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <functional>
@@ -84,6 +87,7 @@ HoldupOptions AnalysisOptions(const SelectionRequirement& r) {
 
 FormSelect::FormSelect(Form1& mainWindow)
     : QWidget(&mainWindow, Qt::Window), m_main(mainWindow), m_inputs(new SelectInputPane(this)),
+      m_limits(new BankInputPane(this, BankInputScope::StringLimits)),
       m_table(new FrozenColumnTable(this)), m_model(new SelectionTableModel(this)),
       m_chart(new SelectionChart(this)), m_note(new QLabel(this)), m_status(new QLabel(this)),
       m_progress(new QProgressBar(this)), m_reread(new QPushButton(this)),
@@ -120,7 +124,14 @@ FormSelect::FormSelect(Form1& mainWindow)
     m_reread->setObjectName(QStringLiteral("reread"));
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(m_inputs, 0, 0, 5, 1);
+    // The requirement above the string's limits, scrolling on a screen too low for both.
+    auto* column = new QWidget;
+    auto* inputs = new QVBoxLayout(column);
+    inputs->setContentsMargins(0, 0, 0, 0);
+    inputs->addWidget(m_inputs);
+    inputs->addWidget(m_limits);
+    inputs->addStretch(1);
+    grid->addWidget(new FittingScrollArea(column, this), 0, 0, 5, 1);
     grid->addWidget(m_note, 0, 1, 1, 2);
     grid->addWidget(m_table, 1, 1, 1, 2);
     grid->addWidget(m_chart, 2, 1, 1, 2);
@@ -148,6 +159,7 @@ FormSelect::FormSelect(Form1& mainWindow)
     connect(m_table, &QTableView::activated, this,
             [this](const QModelIndex& index) { chooseRow(index.row()); });
     connect(m_inputs, &SelectInputPane::edited, this, &FormSelect::recalculate);
+    connect(m_limits, &BankInputPane::edited, this, &FormSelect::recalculate);
     connect(m_reread, &QPushButton::clicked, this, &FormSelect::readCatalogue);
     prefill();
     retranslate();
@@ -259,6 +271,10 @@ void FormSelect::recalculate() {
     const SelectInputPane::Reading reading = m_inputs->reading();
     m_problem = reading.problem;
     m_requirement = reading.requirement;
+    if (m_requirement) {
+        // Only the string's limits and the cold corner: the pane offers no charger or standby.
+        m_requirement->bank = m_limits->options();
+    }
     m_pending = m_requirement.has_value();
     if (m_requirement) {
         m_runner->select(*m_requirement);
@@ -355,6 +371,9 @@ void FormSelect::chooseRow(int shownRow) {
 ReportSelection FormSelect::reportPart() const {
     ReportSelection selection;
     selection.inputs = m_inputs->shownInputs();
+    for (const ReportBankInput& limit : m_limits->reportInputs()) {
+        selection.inputs.push_back({limit.caption, limit.text, limit.unit});
+    }
     selection.status = m_status->text();
     for (int column = 0; column < m_model->columnCount(); ++column) {
         selection.columns.push_back(
@@ -379,6 +398,7 @@ void FormSelect::retranslate() {
     setWindowTitle(QCoreApplication::translate("FormSelect", "选型"));
     m_reread->setText(QCoreApplication::translate("FormSelect", "重新读取"));
     m_inputs->retranslate();
+    m_limits->retranslate();
     m_model->retranslate();
     m_chart->retranslate();
     // Each column at least as wide as its caption in the language in use.

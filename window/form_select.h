@@ -35,6 +35,7 @@ namespace cap {
 
 class Form1;
 class FrozenColumnTable;
+class BankInputPane;
 class SelectInputPane;
 class SelectionChart;
 class SelectionPartsReader;
@@ -80,6 +81,7 @@ private:
 
     Form1& m_main;
     SelectInputPane* m_inputs;
+    BankInputPane* m_limits; // the string's limits and the cold corner
     FrozenColumnTable* m_table;
     SelectionTableModel* m_model;
     SelectionChart* m_chart;

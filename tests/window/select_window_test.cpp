@@ -21,6 +21,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -68,6 +69,7 @@ private slots:
     void opensOnceFromTheMenuAndRanksTheParts();
     void recalculatesOnEveryKeystroke();
     void saysWhatIsWrongWithAnInput();
+    void stringLimitsRaiseTheSeriesCount();
     void saysWhyNothingFits();
     void readsSiPrefixes();
     void sortsByAClickOnAHeader();
@@ -701,6 +703,35 @@ void SelectWindowTest::switchesToEnglishAndBack() {
                                                 "No volume from the size of 1 parts")),
              qPrintable(translated.join(u'|')));
     QCOMPARE(shown(), chinese);
+}
+
+// 1 A for 10 s from 5 V to 2.5 V: Big (100 F, 2.5 V) takes 2 in series; with cells of
+// −0/+20 % the smallest of two takes 5/(1 + 1/1.2) = 2.727 V, over its rating, so it takes 3
+// (5/(1 + 2/1.2) = 1.875 V on the smallest), still one string.
+void SelectWindowTest::stringLimitsRaiseTheSeriesCount() {
+    QVERIFY(open() != nullptr);
+    typeCurrentLoad();
+    const auto bigRow = [this] {
+        const QStringList ids = shownIds(); // once the table shows the inputs as they are
+        for (int row = 0; row < ids.size(); ++row) {
+            if (cell(row, "model") == QStringLiteral("Big")) {
+                return row;
+            }
+        }
+        return -1;
+    };
+    QVERIFY(bigRow() >= 0);
+    QCOMPARE(cell(bigRow(), "series_parallel"), QStringLiteral("2 × 1"));
+    auto* limits = m_form->findChild<QGroupBox*>(QStringLiteral("selectLimits"));
+    QVERIFY(limits != nullptr);
+    TypeInto(limits->findChild<QLineEdit*>(QStringLiteral("in_cap_tolerance_plus")),
+             QStringLiteral("20"));
+    QVERIFY(bigRow() >= 0);
+    QCOMPARE(cell(bigRow(), "series_parallel"), QStringLiteral("3 × 1"));
+    QCOMPARE(cell(bigRow(), "cell_worst_V"), QStringLiteral("1.875"));
+    // A leakage spread without balancing lists no part of more than one cell.
+    TypeInto(limits->findChild<QLineEdit*>(QStringLiteral("in_leakage_max")), QStringLiteral("1"));
+    QCOMPARE(bigRow(), -1);
 }
 
 CAPCALC_WINDOW_TEST_MAIN(SelectWindowTest)
