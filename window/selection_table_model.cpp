@@ -74,10 +74,10 @@ std::vector<SelectionColumn> MakeWindowColumns() {
             }
         }
     }
-    // Series and parallel are in series_parallel; the window takes no cold factors and no
-    // profile, so that their columns would only repeat the end of life or stay empty.
-    constexpr std::array<std::string_view, 5> kNotShown = {
-        "series", "parallel", "holdup_cold_eol_s", "min_terminal_V_eol", "rms_current_A"};
+    // Series and parallel are in series_parallel; the window takes no profile, so that its
+    // columns would stay empty.
+    constexpr std::array<std::string_view, 4> kNotShown = {"series", "parallel",
+                                                           "min_terminal_V_eol", "rms_current_A"};
     for (const SelectionColumn& column : SelectionColumns()) {
         const bool shown = std::find(kOrder.begin(), kOrder.end(), column.key) != kOrder.end();
         const bool left =

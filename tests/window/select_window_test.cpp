@@ -729,6 +729,10 @@ void SelectWindowTest::stringLimitsRaiseTheSeriesCount() {
     QVERIFY(bigRow() >= 0);
     QCOMPARE(cell(bigRow(), "series_parallel"), QStringLiteral("3 × 1"));
     QCOMPARE(cell(bigRow(), "cell_worst_V"), QStringLiteral("1.875"));
+    // At −40 °C with half the capacitance, 100/3 F holds 1 A for 41.67 s from 5 V to 2.5 V.
+    TypeInto(limits->findChild<QLineEdit*>(QStringLiteral("in_cold_cap_factor")),
+             QStringLiteral("0.5"));
+    QCOMPARE(cell(bigRow(), "holdup_cold_eol_s"), QStringLiteral("41.67"));
     // A leakage spread without balancing lists no part of more than one cell.
     TypeInto(limits->findChild<QLineEdit*>(QStringLiteral("in_leakage_max")), QStringLiteral("1"));
     QCOMPARE(bigRow(), -1);
