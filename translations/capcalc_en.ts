@@ -2167,6 +2167,14 @@
         <source>单体电压超出额定或浪涌电压：排除 %1 个</source>
         <translation>Cell voltage above its rating or surge limit: %1 ruled out</translation>
     </message>
+    <message>
+        <source>负载曲线窗口未打开，或其中没有负载步</source>
+        <translation>The load profile window is not open, or has no steps</translation>
+    </message>
+    <message>
+        <source>按负载曲线窗口的负载曲线选型</source>
+        <translation>Ride through the load profile window&apos;s profile</translation>
+    </message>
 </context>
 <context>
     <name>NumberReadMarker</name>

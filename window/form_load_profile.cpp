@@ -81,6 +81,7 @@ void FormLoadProfile::analyse() {
     m_verdict->setText(last.verdict);
     m_chart->plot(last.curves, last.result,
                   last.inputs.options.cutoffVoltage.value_or(last.inputs.window.cutoffVoltage));
+    emit analysed();
 }
 
 void FormLoadProfile::retranslate() {

@@ -44,6 +44,12 @@ public:
 
     void analyse();
     LoadStepEditor& stepEditor() { return *m_steps; }
+
+signals:
+    // A new analysis of the steps stands in reportPart().
+    void analysed();
+
+public:
     // The last analysis with its curves and verdict, as the report's page shows it.
     const ReportProfile& reportPart() const { return m_last; }
 

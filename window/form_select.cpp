@@ -10,6 +10,7 @@
 #include "window/fitting_scroll_area.h"
 #include "window/form1.h"
 #include "window/form_holdup.h"
+#include "window/form_load_profile.h"
 #include "window/frozen_column_table.h"
 #include "window/owned_window.h"
 #include "window/select_inputs.h"
@@ -19,6 +20,7 @@
 #include "window/selection_table_model.h"
 #include "window/table_copy.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGridLayout>
@@ -160,6 +162,15 @@ FormSelect::FormSelect(Form1& mainWindow)
             [this](const QModelIndex& index) { chooseRow(index.row()); });
     connect(m_inputs, &SelectInputPane::edited, this, &FormSelect::recalculate);
     connect(m_limits, &BankInputPane::edited, this, &FormSelect::recalculate);
+    // Ticking the profile's box opens the window that makes the profile, and follows it.
+    connect(m_inputs->findChild<QCheckBox*>(QStringLiteral("in_use_profile")), &QCheckBox::toggled,
+            this, [this](bool on) {
+                if (on) {
+                    connect(ShowLoadProfileWindow(m_main), &FormLoadProfile::analysed, this,
+                            &FormSelect::recalculate, Qt::UniqueConnection);
+                    recalculate();
+                }
+            });
     connect(m_reread, &QPushButton::clicked, this, &FormSelect::readCatalogue);
     prefill();
     retranslate();
@@ -267,6 +278,19 @@ void FormSelect::partsArrived(SourcedOutcome& outcome) {
     showStatus();
 }
 
+// The load profile window's steps in place of the load and the time, followed while it
+// analyses anew; without that window's profile there is no requirement.
+void FormSelect::takeProfile() {
+    const std::optional<ReportProfile> shown = ShownLoadProfile(m_main);
+    if (!shown || shown->profile.steps.empty()) {
+        m_requirement.reset();
+        m_problem =
+            QCoreApplication::translate("FormSelect", "负载曲线窗口未打开，或其中没有负载步");
+        return;
+    }
+    m_requirement->profile = shown->profile;
+}
+
 void FormSelect::recalculate() {
     const SelectInputPane::Reading reading = m_inputs->reading();
     m_problem = reading.problem;
@@ -274,6 +298,9 @@ void FormSelect::recalculate() {
     if (m_requirement) {
         // Only the string's limits and the cold corner: the pane offers no charger or standby.
         m_requirement->bank = m_limits->options();
+    }
+    if (m_requirement && m_inputs->usesProfile()) {
+        takeProfile();
     }
     m_pending = m_requirement.has_value();
     if (m_requirement) {

@@ -67,6 +67,7 @@ protected:
 private:
     void prefill();
     void recalculate();
+    void takeProfile();
     void partsArrived(SourcedOutcome& outcome);
     void showProgress(qint64 partsRead);
     void showOutcome(const SelectionOutcome& outcome);

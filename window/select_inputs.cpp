@@ -5,6 +5,7 @@
 #include "window/number_read_marker.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -88,13 +89,17 @@ SelectInputPane::SelectInputPane(QWidget* parent) : QGroupBox(parent) {
     m_limitCaption->setBuddy(m_limit);
     grid->addWidget(m_limitCaption, row + 1, kCaption);
     grid->addWidget(m_limit, row + 1, kEdit);
-    grid->setRowStretch(row + 2, 1);
+    m_useProfile = new QCheckBox(this);
+    m_useProfile->setObjectName(QStringLiteral("in_use_profile"));
+    grid->addWidget(m_useProfile, row + 2, kCaption, 1, 3);
+    grid->setRowStretch(row + 3, 1);
 
     for (const Input& input : m_inputs) {
         connect(input.edit, &QLineEdit::textEdited, this, &SelectInputPane::edited);
     }
     connect(m_limit, &QLineEdit::textEdited, this, &SelectInputPane::edited);
     connect(m_sort, &QComboBox::currentIndexChanged, this, &SelectInputPane::edited);
+    connect(m_useProfile, &QCheckBox::toggled, this, &SelectInputPane::edited);
     connect(loads, &QButtonGroup::buttonToggled, this, [this](QAbstractButton*, bool checked) {
         if (checked) {
             showLoadKind();
@@ -140,6 +145,10 @@ std::vector<ReportSelectionInput> SelectInputPane::shownInputs() const {
     return shown;
 }
 
+bool SelectInputPane::usesProfile() const {
+    return m_useProfile->isChecked();
+}
+
 QLineEdit* SelectInputPane::field(std::string_view option) const {
     for (const Input& input : m_inputs) {
         if (input.option == option) {
@@ -165,6 +174,8 @@ void SelectInputPane::retranslate() {
     setTitle(QCoreApplication::translate("FormSelect", "要求"));
     m_powerLoad->setText(QCoreApplication::translate("FormSelect", "恒功率负载"));
     m_currentLoad->setText(QCoreApplication::translate("FormSelect", "恒流负载"));
+    m_useProfile->setText(
+        QCoreApplication::translate("FormSelect", "按负载曲线窗口的负载曲线选型"));
     for (const Input& input : m_inputs) {
         input.caption->setText(Tr(input.source));
         if (IsOptional(input.option)) {

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -34,6 +35,10 @@ public:
     // The load kind, the inputs that take part (an optional one not given as its hint) and
     // the sort, as they read.
     std::vector<ReportSelectionInput> shownInputs() const;
+
+    // Whether the parts are to ride through the load profile window's profile instead of the
+    // load and time above.
+    bool usesProfile() const;
 
     // The field of the option, such as "power" or "cap-loss"; null for another name.
     QLineEdit* field(std::string_view option) const;
@@ -58,6 +63,7 @@ private:
     std::vector<std::pair<QLabel*, const char*>> m_units;
     QRadioButton* m_powerLoad;
     QRadioButton* m_currentLoad;
+    QCheckBox* m_useProfile;
     QComboBox* m_sort;
     QLineEdit* m_limit;
     QLabel* m_sortCaption;

@@ -74,10 +74,8 @@ std::vector<SelectionColumn> MakeWindowColumns() {
             }
         }
     }
-    // Series and parallel are in series_parallel; the window takes no profile, so that its
-    // columns would stay empty.
-    constexpr std::array<std::string_view, 4> kNotShown = {"series", "parallel",
-                                                           "min_terminal_V_eol", "rms_current_A"};
+    // Series and parallel are in series_parallel.
+    constexpr std::array<std::string_view, 2> kNotShown = {"series", "parallel"};
     for (const SelectionColumn& column : SelectionColumns()) {
         const bool shown = std::find(kOrder.begin(), kOrder.end(), column.key) != kOrder.end();
         const bool left =

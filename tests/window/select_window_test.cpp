@@ -8,7 +8,9 @@
 #include "catalogue/csv_import.h"
 #include "window/form_holdup.h"
 #include "window/form_life.h"
+#include "window/form_load_profile.h"
 #include "window/form_select.h"
+#include "window/load_steps.h"
 #include "window/number_read_marker.h"
 #include "window/selection_chart.h"
 #include "window/selection_table_model.h"
@@ -18,6 +20,7 @@
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
@@ -70,6 +73,7 @@ private slots:
     void recalculatesOnEveryKeystroke();
     void saysWhatIsWrongWithAnInput();
     void stringLimitsRaiseTheSeriesCount();
+    void ridesThroughTheLoadProfileWindowsProfile();
     void saysWhyNothingFits();
     void readsSiPrefixes();
     void sortsByAClickOnAHeader();
@@ -736,6 +740,40 @@ void SelectWindowTest::stringLimitsRaiseTheSeriesCount() {
     // A leakage spread without balancing lists no part of more than one cell.
     TypeInto(limits->findChild<QLineEdit*>(QStringLiteral("in_leakage_max")), QStringLiteral("1"));
     QCOMPARE(bigRow(), -1);
+}
+
+// Big (2 × 100 F) through 100 s of 1 A from 5 V: 50 F lose 2 V, the terminal ends at 3 V; the
+// profile window's steps replace the load and time while the box is ticked.
+void SelectWindowTest::ridesThroughTheLoadProfileWindowsProfile() {
+    QVERIFY(open() != nullptr);
+    typeCurrentLoad();
+    auto* useProfile = m_form->findChild<QCheckBox*>(QStringLiteral("in_use_profile"));
+    QVERIFY(useProfile != nullptr);
+    useProfile->setChecked(true);
+    auto* profile = m_main->findChild<cap::FormLoadProfile*>(QStringLiteral("FormLoadProfile"));
+    QVERIFY(profile != nullptr && profile->isVisible());
+    const auto bigRow = [this] {
+        const QStringList ids = shownIds();
+        for (int row = 0; row < ids.size(); ++row) {
+            if (cell(row, "model") == QStringLiteral("Big")) {
+                return row;
+            }
+        }
+        return -1;
+    };
+    profile->stepEditor().setSteps({{100, cap::StepKind::Current, 1}});
+    profile->analyse();
+    QVERIFY(bigRow() >= 0);
+    QCOMPARE(cell(bigRow(), "series_parallel"), QStringLiteral("2 × 1"));
+    QCOMPARE(cell(bigRow(), "min_terminal_V_eol"), QStringLiteral("3.000"));
+    QCOMPARE(cell(bigRow(), "rms_current_A"), QStringLiteral("1.000"));
+    // 150 s would take it below 2.5 V: a second string.
+    profile->stepEditor().setSteps({{150, cap::StepKind::Current, 1}});
+    profile->analyse();
+    QCOMPARE(cell(bigRow(), "series_parallel"), QStringLiteral("2 × 2"));
+    profile->close();
+    TypeInto(input("in_to"), QStringLiteral("2.4"));
+    QVERIFY2(status().contains(QStringLiteral("负载曲线窗口未打开")), qPrintable(status()));
 }
 
 CAPCALC_WINDOW_TEST_MAIN(SelectWindowTest)
