@@ -116,4 +116,26 @@ std::optional<AnsweredKeystrokes> TimeAnsweredKeystrokes(QLineEdit* field, int k
     return times;
 }
 
+QLineEdit* FieldNamed(QWidget& window, const char* name) {
+    return window.findChild<QLineEdit*>(QLatin1String(name));
+}
+
+void TypeReplacing(QLineEdit* field, const char* text) {
+    field->selectAll();
+    QTest::keyClicks(field, QString::fromUtf8(text));
+}
+
+Figures TimePaintedKeystrokes(QWidget& window, QLineEdit* field, int keystrokes) {
+    window.activateWindow();
+    field->setFocus();
+    field->end(false);
+    QCoreApplication::processEvents();
+    return Summarise(TimeKeystrokes(field, keystrokes, Painting::Included));
+}
+
+void PrintFigures(const char* what, const Figures& figures) {
+    std::printf("  %-46s median %7.1f us  p90 %7.1f us  p99 %7.1f us  max %8.1f us\n", what,
+                figures.median, figures.p90, figures.p99, figures.max);
+}
+
 } // namespace cap::test

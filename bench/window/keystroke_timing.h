@@ -69,4 +69,16 @@ std::optional<AnsweredKeystrokes> TimeAnsweredKeystrokes(QLineEdit* field, int k
                                                          const std::function<int()>& answers,
                                                          int timeoutMs);
 
+// The window's field of that objectName; null where there is none.
+QLineEdit* FieldNamed(QWidget& window, const char* name);
+// Replaces the field's text by typing the new one.
+void TypeReplacing(QLineEdit* field, const char* text);
+
+// Activates the window, puts the cursor at the field's end, and times that many keys there,
+// each until the windows have painted.
+Figures TimePaintedKeystrokes(QWidget& window, QLineEdit* field, int keystrokes);
+
+// One line of figures: median, p90, p99 and the longest.
+void PrintFigures(const char* what, const Figures& figures);
+
 } // namespace cap::test

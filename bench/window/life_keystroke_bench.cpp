@@ -30,15 +30,6 @@ namespace {
 constexpr int kKeystrokes = 1000;
 constexpr int kProfileRows = 10;
 
-QLineEdit* Field(QWidget& window, const char* name) {
-    return window.findChild<QLineEdit*>(QLatin1String(name));
-}
-
-void Type(QLineEdit* field, const char* text) {
-    field->selectAll();
-    QTest::keyClicks(field, QString::fromUtf8(text));
-}
-
 // The large cell rated 3000 h at 85 °C, the unit F chosen by its option.
 void ChooseCell(Form1& window) {
     window.findChild<QWidget*>(QStringLiteral("opC_0"))->setFocus();
@@ -49,7 +40,7 @@ void ChooseCell(Form1& window) {
                                      {"txtLo", "3000"},
                                      {"txtTo", "85"},
                                      {"txtIx", "60"}}) {
-        Type(Field(window, name), text);
+        TypeReplacing(FieldNamed(window, name), text);
     }
 }
 
@@ -65,19 +56,6 @@ void FillProfile(FormLife& life) {
         table->item(row, 1)->setText(QString::number(25 + 6 * row));
         table->item(row, 2)->setText(QString::number(2.4 + 0.03 * row));
     }
-}
-
-Figures TimePainted(Form1& window, QLineEdit* field) {
-    window.activateWindow();
-    field->setFocus();
-    field->end(false);
-    QCoreApplication::processEvents();
-    return Summarise(TimeKeystrokes(field, kKeystrokes, Painting::Included));
-}
-
-void Print(const char* what, const Figures& f) {
-    std::printf("  %-46s median %7.1f us  p90 %7.1f us  p99 %7.1f us  max %8.1f us\n", what,
-                f.median, f.p90, f.p99, f.max);
 }
 
 QString Out(const FormLife& life, const char* key) {
@@ -99,11 +77,11 @@ int main(int argc, char** argv) {
     if (!ShownForBench(*holdup)) {
         return 1;
     }
-    Type(Field(*holdup, "in_power"), "1000");
-    Type(Field(*holdup, "in_time"), "6");
-    Type(Field(*holdup, "in_rth"), "3.2");
-    QLineEdit* esr = Field(window, "txtEsr");
-    const Figures holdupOnly = TimePainted(window, esr);
+    TypeReplacing(FieldNamed(*holdup, "in_power"), "1000");
+    TypeReplacing(FieldNamed(*holdup, "in_time"), "6");
+    TypeReplacing(FieldNamed(*holdup, "in_rth"), "3.2");
+    QLineEdit* esr = FieldNamed(window, "txtEsr");
+    const Figures holdupOnly = TimePaintedKeystrokes(window, esr, kKeystrokes);
 
     FormLife* life = ShowLifeWindow(window);
     if (!ShownForBench(*life)) {
@@ -114,20 +92,20 @@ int main(int argc, char** argv) {
     life->findChild<QAbstractScrollArea*>(QStringLiteral("lifeChart"))
         ->viewport()
         ->installEventFilter(&chartPaints);
-    const Figures both = TimePainted(window, esr);
+    const Figures both = TimePaintedKeystrokes(window, esr, kKeystrokes);
     // As the program runs: the title's unsaved mark compares the design with the one saved
     // on every keystroke.
     window.takeDesignAsSaved();
-    const Figures marked = TimePainted(window, esr);
+    const Figures marked = TimePaintedKeystrokes(window, esr, kKeystrokes);
 
     std::printf("keystroke in txtEsr, %d keystrokes a row, until every window has painted\n",
                 kKeystrokes);
-    Print("hold-up analysis open (baseline)", holdupOnly);
-    Print("and the life analysis, 10 rows, 100-point chart", both);
+    PrintFigures("hold-up analysis open (baseline)", holdupOnly);
+    PrintFigures("and the life analysis, 10 rows, 100-point chart", both);
     std::printf(" the life window's part: median %.1f us, p99 %.1f us\n",
                 both.median - holdupOnly.median, both.p99 - holdupOnly.p99);
     std::printf(" p99 with both windows: %.2f ms  (goal: < 16.7 ms)\n", both.p99 / 1000);
-    Print("and the unsaved mark followed, as the program does", marked);
+    PrintFigures("and the unsaved mark followed, as the program does", marked);
     std::printf(" the unsaved mark's part: median %.1f us, p99 %.1f us\n",
                 marked.median - both.median, marked.p99 - both.p99);
     std::printf(" life chart repaints: %.2f per keystroke\n",

@@ -32,21 +32,12 @@ constexpr int kSteps = 1000;
 // A change reaches the chart's view through posted events that post further ones.
 constexpr int kPaintRounds = 3;
 
-QLineEdit* Field(QWidget& window, const char* name) {
-    return window.findChild<QLineEdit*>(QLatin1String(name));
-}
-
-void Type(QLineEdit* field, const char* text) {
-    field->selectAll();
-    QTest::keyClicks(field, QString::fromUtf8(text));
-}
-
 void ChooseCell(Form1& window) {
     QWidget* unit = window.findChild<QWidget*>(QStringLiteral("opC_0"));
     unit->setFocus();
     QTest::keyClick(unit, Qt::Key_Space);
     for (const auto& [name, text] : {std::pair{"txt_C", "15"}, {"txtV_c", "5"}, {"txtEsr", "0"}}) {
-        Type(Field(window, name), text);
+        TypeReplacing(FieldNamed(window, name), text);
     }
 }
 
@@ -56,14 +47,6 @@ QString Steps() {
         text += i % 2 == 0 ? QStringLiteral("0.01,current,0.3\n") : QStringLiteral("0.01,rest\n");
     }
     return text;
-}
-
-Figures TimePainted(Form1& window, QLineEdit* field) {
-    window.activateWindow();
-    field->setFocus();
-    field->end(false);
-    QCoreApplication::processEvents();
-    return Summarise(TimeKeystrokes(field, kKeystrokes, Painting::Included));
 }
 
 // The first step's seconds set to 0.01 and 0.02 by turns, each until painted.
@@ -81,11 +64,6 @@ Figures TimeStepEdits(QTableWidget* table) {
     return Summarise(us);
 }
 
-void Print(const char* what, const Figures& f) {
-    std::printf("  %-46s median %7.1f us  p90 %7.1f us  p99 %7.1f us  max %8.1f us\n", what,
-                f.median, f.p90, f.p99, f.max);
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -101,10 +79,10 @@ int main(int argc, char** argv) {
     if (!ShownForBench(*holdup)) {
         return 1;
     }
-    Type(Field(*holdup, "in_from"), "5");
-    Type(Field(*holdup, "in_to"), "4");
-    QLineEdit* esr = Field(window, "txtEsr");
-    const Figures holdupOnly = TimePainted(window, esr);
+    TypeReplacing(FieldNamed(*holdup, "in_from"), "5");
+    TypeReplacing(FieldNamed(*holdup, "in_to"), "4");
+    QLineEdit* esr = FieldNamed(window, "txtEsr");
+    const Figures holdupOnly = TimePaintedKeystrokes(window, esr, kKeystrokes);
 
     FormLoadProfile* profile = ShowLoadProfileWindow(window);
     if (!ShownForBench(*profile)) {
@@ -115,13 +93,13 @@ int main(int argc, char** argv) {
     profile->findChild<QAbstractScrollArea*>(QStringLiteral("profileChart"))
         ->viewport()
         ->installEventFilter(&chartPaints);
-    const Figures both = TimePainted(window, esr);
+    const Figures both = TimePaintedKeystrokes(window, esr, kKeystrokes);
     const Figures edits = TimeStepEdits(profile->findChild<QTableWidget*>(QStringLiteral("steps")));
 
     std::printf("%d keystrokes or edits each, until every window has painted\n", kKeystrokes);
-    Print("txtEsr, hold-up analysis open (baseline)", holdupOnly);
-    Print("txtEsr, and the load profile, 1,000 steps", both);
-    Print("a step's seconds edited in the profile's table", edits);
+    PrintFigures("txtEsr, hold-up analysis open (baseline)", holdupOnly);
+    PrintFigures("txtEsr, and the load profile, 1,000 steps", both);
+    PrintFigures("a step's seconds edited in the profile's table", edits);
     std::printf(" the profile window's part of a keystroke: median %.1f us, p99 %.1f us\n",
                 both.median - holdupOnly.median, both.p99 - holdupOnly.p99);
     std::printf(" p99: keystroke %.2f ms, step edit %.2f ms  (goal: < 16.7 ms)\n", both.p99 / 1000,
