@@ -9,6 +9,7 @@
 #include "window/holdup_inputs.h"
 #include "window/life_words.h"
 #include "window/shown_following.h"
+#include "window/verdict_label.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -28,13 +29,8 @@ QString WindowTitle() {
 FormBankDesign::FormBankDesign(Form1& mainWindow, FormHoldup& holdup)
     : QWidget(&mainWindow, Qt::Window), m_main(mainWindow), m_holdup(&holdup),
       m_inputs(new BankInputPane(this)), m_results(new BankResultPane(this)),
-      m_verdict(new QLabel(this)), m_chart(new BankChart(this)) {
+      m_verdict(MakeVerdictLabel(this, "bank_verdict")), m_chart(new BankChart(this)) {
     setObjectName(QStringLiteral("FormBankDesign"));
-    m_verdict->setObjectName(QStringLiteral("bank_verdict"));
-    m_verdict->setWordWrap(true);
-    QFont bold = m_verdict->font();
-    bold.setBold(true);
-    m_verdict->setFont(bold);
     auto* column = new QWidget;
     auto* left = new QVBoxLayout(column);
     left->setContentsMargins(0, 0, 0, 0);

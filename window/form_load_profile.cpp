@@ -10,6 +10,7 @@
 #include "window/load_profile_panes.h"
 #include "window/load_steps.h"
 #include "window/shown_following.h"
+#include "window/verdict_label.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -32,14 +33,9 @@ QString WindowTitle() {
 FormLoadProfile::FormLoadProfile(Form1& mainWindow)
     : QWidget(&mainWindow, Qt::Window), m_main(mainWindow), m_holdup(&HoldupWindow(mainWindow)),
       m_steps(new LoadStepEditor(this)), m_options(new ProfileOptionsPane(this)),
-      m_results(new ProfileResultPane(this)), m_verdict(new QLabel(this)),
+      m_results(new ProfileResultPane(this)), m_verdict(MakeVerdictLabel(this, "profile_verdict")),
       m_chart(new LoadProfileChart(this)) {
     setObjectName(QStringLiteral("FormLoadProfile"));
-    m_verdict->setObjectName(QStringLiteral("profile_verdict"));
-    m_verdict->setWordWrap(true);
-    QFont bold = m_verdict->font();
-    bold.setBold(true);
-    m_verdict->setFont(bold);
     auto* column = new QWidget;
     auto* left = new QVBoxLayout(column);
     left->setContentsMargins(0, 0, 0, 0);
