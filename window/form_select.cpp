@@ -281,8 +281,12 @@ void FormSelect::partsArrived(SourcedOutcome& outcome) {
 // The load profile window's steps in place of the load and the time, followed while it
 // analyses anew; without that window's profile there is no requirement.
 void FormSelect::takeProfile() {
-    const std::optional<ReportProfile> shown = ShownLoadProfile(m_main);
-    if (!shown || shown->profile.steps.empty()) {
+    // The shown window's own record, read in place: a copy would take its curves too, on
+    // every keystroke here.
+    const auto* form = m_main.findChild<FormLoadProfile*>(QString(), Qt::FindDirectChildrenOnly);
+    const ReportProfile* shown =
+        form != nullptr && form->isVisible() ? &form->reportPart() : nullptr;
+    if (shown == nullptr || shown->profile.steps.empty()) {
         m_requirement.reset();
         m_problem =
             QCoreApplication::translate("FormSelect", "负载曲线窗口未打开，或其中没有负载步");
