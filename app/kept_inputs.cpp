@@ -1,7 +1,7 @@
 #include "app/kept_inputs.h"
 
 #include "settings/preferences.h"
-#include "window/form1.h"
+#include "window/main/form1.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -2,7 +2,7 @@
 // The window's inputs across runs: kept in preferences.ini when the window closes, put back
 // when the next run makes it. A first start, or a file without them, shows the defaults.
 
-#include "window/kept_inputs.h"
+#include "window/main/kept_inputs.h"
 
 namespace cap {
 

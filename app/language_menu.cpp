@@ -1,6 +1,6 @@
 #include "app/language_menu.h"
 
-#include "window/form1.h"
+#include "window/main/form1.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -9,7 +9,7 @@
 #include "settings/language.h"
 #include "settings/settings.h"
 #include "webpanel/webengine_setup.h"
-#include "window/form1.h"
+#include "window/main/form1.h"
 
 #include <QApplication>
 #include <QIcon>

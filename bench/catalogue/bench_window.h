@@ -3,7 +3,7 @@
 // it, shown, with 3000 F and 2.7 V entered.
 
 #include "settings/settings.h"
-#include "window/form1.h"
+#include "window/main/form1.h"
 
 #include <memory>
 

@@ -21,8 +21,8 @@
 #include "settings/settings.h"
 #include "test_certificates.h"
 #include "webengine_test_environment.h"
-#include "window/catalogue_lookup.h"
-#include "window/form1.h"
+#include "window/main/catalogue_lookup.h"
+#include "window/main/form1.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -10,8 +10,8 @@
 #include "catalogue/local_catalogue_writer.h"
 #include "settings/settings.h"
 #include "webengine_test_environment.h"
-#include "window/catalogue_lookup.h"
-#include "window/form1.h"
+#include "window/main/catalogue_lookup.h"
+#include "window/main/form1.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -13,7 +13,7 @@
 #include "webpanel/engine_view.h"
 #endif
 #include "webpanel/webengine_setup.h"
-#include "window/form1.h"
+#include "window/main/form1.h"
 
 #include <QApplication>
 

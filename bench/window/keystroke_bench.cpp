@@ -8,7 +8,7 @@
 
 #include "engine/recalculation.h"
 #include "engine/table_field_store.h"
-#include "window/form1.h"
+#include "window/main/form1.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -8,9 +8,9 @@
 
 #include "keystroke_timing.h"
 
-#include "window/form1.h"
-#include "window/form_holdup.h"
-#include "window/form_life.h"
+#include "window/main/form1.h"
+#include "window/holdup/form_holdup.h"
+#include "window/life/form_life.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>

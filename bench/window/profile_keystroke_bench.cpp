@@ -8,10 +8,10 @@
 
 #include "keystroke_timing.h"
 
-#include "window/form1.h"
-#include "window/form_holdup.h"
-#include "window/form_load_profile.h"
-#include "window/load_steps.h"
+#include "window/main/form1.h"
+#include "window/holdup/form_holdup.h"
+#include "window/profile/form_load_profile.h"
+#include "window/profile/load_steps.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>

@@ -11,8 +11,8 @@
 #include "keystroke_timing.h"
 #include "selection_bench_catalogue.h"
 
-#include "window/form1.h"
-#include "window/form_select.h"
+#include "window/main/form1.h"
+#include "window/select/form_select.h"
 
 #include <QApplication>
 #include <QEvent>

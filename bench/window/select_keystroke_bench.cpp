@@ -12,8 +12,8 @@
 
 #include "catalogue/local_catalogue.h"
 #include "engine/selection.h"
-#include "window/form1.h"
-#include "window/form_select.h"
+#include "window/main/form1.h"
+#include "window/select/form_select.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>

@@ -3,7 +3,7 @@
 #include "keystroke_timing.h"
 
 #include "catalogue/csv_import.h"
-#include "window/form1.h"
+#include "window/main/form1.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -6,8 +6,8 @@
 #include "catalogue_test_server.h"
 #include "message_box_answer.h"
 #include "webpanel/web_panel.h"
-#include "window/catalogue_lookup.h"
-#include "window/result_lists.h"
+#include "window/main/catalogue_lookup.h"
+#include "window/main/result_lists.h"
 #include "window_test_support.h"
 
 #include <QComboBox>

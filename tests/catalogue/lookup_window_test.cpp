@@ -8,8 +8,8 @@
 #include "test_certificates.h"
 #include "webpanel/web_addresses.h"
 #include "webpanel/web_panel.h"
-#include "window/catalogue_lookup.h"
-#include "window/result_lists.h"
+#include "window/main/catalogue_lookup.h"
+#include "window/main/result_lists.h"
 #include "window_test_support.h"
 
 #include <QComboBox>

@@ -5,8 +5,8 @@
 
 #include "window_test_support.h"
 
-#include "window/form_holdup.h"
-#include "window/form_life.h"
+#include "window/holdup/form_holdup.h"
+#include "window/life/form_life.h"
 
 #include <QPointer>
 

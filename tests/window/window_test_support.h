@@ -5,7 +5,7 @@
 #include "http_recorder.h"
 #include "settings/settings.h"
 #include "webengine_test_environment.h"
-#include "window/form1.h"
+#include "window/main/form1.h"
 
 #include <QApplication>
 #include <QMap>

@@ -1,0 +1,173 @@
+// Design files in the window: a design saved and opened again shows the same values in
+// every window, a part's rating survives the file, a refused file changes nothing, the title
+// names the file and marks unsaved changes, and closing asks before they are lost.
+
+#include "window_test_support.h"
+
+#include "engine/design_file.h"
+#include "window/main/form1.h"
+#include "window/holdup/form_holdup.h"
+#include "window/life/form_life.h"
+#include "window/life/life_profile.h"
+
+#include <QAbstractButton>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+using namespace cap;
+using namespace cap::test;
+
+namespace {
+
+// Answers the question that close() or 新建 asks, once it shows.
+void AnswerQuestionWith(QMessageBox::StandardButton button) {
+    QTimer::singleShot(0, [button] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box != nullptr) {
+            box->button(button)->click();
+        }
+    });
+}
+
+} // namespace
+
+class DesignFileWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void opensADesignInEveryWindowAndKeepsTheRating();
+    void savedAndOpenedAgainIsTheSameDesign();
+    void aRefusedFileChangesNothing();
+    void closingAsksBeforeUnsavedChangesGo();
+
+private:
+    QString write(const QString& name, const QByteArray& content);
+    QString holdupText(const char* name) const;
+
+    QTemporaryDir m_folder;
+    std::unique_ptr<StartedWindow> m_w;
+};
+
+void DesignFileWindowTest::init() {
+    m_w = std::make_unique<StartedWindow>();
+    QVERIFY(m_w->showActive());
+    m_w->window().takeDesignAsSaved();
+}
+
+void DesignFileWindowTest::cleanup() {
+    m_w.reset();
+}
+
+QString DesignFileWindowTest::write(const QString& name, const QByteArray& content) {
+    const QString path = m_folder.filePath(name);
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(content);
+    }
+    return path;
+}
+
+QString DesignFileWindowTest::holdupText(const char* name) const {
+    const FormHoldup* holdup = HoldupWindowOf(m_w->window());
+    return holdup ? holdup->findChild<QLineEdit*>(QLatin1String(name))->text()
+                  : QStringLiteral("<no hold-up window>");
+}
+
+void DesignFileWindowTest::opensADesignInEveryWindowAndKeepsTheRating() {
+    const QString path = write(QStringLiteral("job.capcalc"),
+                               QByteArray::fromStdString(DesignToJson(SixteenCellDesign())));
+    QVERIFY(m_w->window().openDesign(path));
+    QCOMPARE(m_w->text("txt_C"), QStringLiteral("100"));
+    QCOMPARE(m_w->text("txtV_c"), QStringLiteral("1.5")); // the working voltage
+    QCOMPARE(m_w->text("txtTx"), QStringLiteral("55"));
+    QCOMPARE(m_w->text("txtSerQ"), QStringLiteral("16"));
+    QVERIFY(m_w->option("Option1_1")->isChecked());
+    QCOMPARE(m_w->window().windowValues().ratedCellVoltage, 3.0);
+    QVERIFY(HoldupWindowOf(m_w->window())->isVisible());
+    QCOMPARE(holdupText("in_power"), QStringLiteral("150"));
+    QCOMPARE(holdupText("in_efficiency"), QStringLiteral("90"));
+    QCOMPARE(holdupText("in_time"), QStringLiteral("2"));
+    const auto* life = m_w->window().findChild<FormLife*>(QStringLiteral("FormLife"));
+    QVERIFY(life != nullptr && life->isVisible());
+    QCOMPARE(life->profileEditor().rows().size(), 2U);
+    QCOMPARE(life->profileEditor().rows()[1].ambientTemperature, 55.0);
+    QVERIFY(m_w->window().windowTitle().startsWith(QStringLiteral("job.capcalc")));
+    QVERIFY(m_w->window().windowTitle().endsWith(QStringLiteral("[*]")));
+    QVERIFY(!m_w->window().isWindowModified());
+    TypeInto(m_w->field("txtTx"), QStringLiteral("56"));
+    QVERIFY(m_w->window().isWindowModified()); // the title shows its mark
+    TypeInto(m_w->field("txtTx"), QStringLiteral("55"));
+    QVERIFY(!m_w->window().isWindowModified()); // an edit undone is no change
+    // The design as the windows show it is the file's, derating and all.
+    const Design shown = m_w->window().currentDesign();
+    QCOMPARE(DesignToJson(shown), DesignToJson(SixteenCellDesign()));
+}
+
+void DesignFileWindowTest::savedAndOpenedAgainIsTheSameDesign() {
+    m_w->option("Option1_1")->click();
+    TypeInto(m_w->field("txtTx"), QStringLiteral("40"));
+    TypeInto(m_w->field("txtMv"), QStringLiteral("5.4"));
+    QVERIFY(m_w->window().designModified());
+    const QString path = m_folder.filePath(QStringLiteral("saved.capcalc"));
+    QVERIFY(m_w->window().saveDesignTo(path));
+    QVERIFY(!m_w->window().designModified());
+    const std::string saved = DesignToJson(m_w->window().currentDesign());
+
+    m_w->window().newDesign();
+    QCOMPARE(m_w->text("txtTx"), QStringLiteral("70"));
+    QVERIFY(m_w->window().designPath().isEmpty());
+    QVERIFY(m_w->window().openDesign(path));
+    QCOMPARE(m_w->text("txtTx"), QStringLiteral("40"));
+    QCOMPARE(m_w->text("txtMv"), QStringLiteral("5.4"));
+    QCOMPARE(DesignToJson(m_w->window().currentDesign()), saved);
+
+    // The latest file first; an entry of 最近的文件 opens its file.
+    const QString other = m_folder.filePath(QStringLiteral("other.capcalc"));
+    TypeInto(m_w->field("txtTx"), QStringLiteral("41"));
+    QVERIFY(m_w->window().saveDesignTo(other));
+    QCOMPARE(m_w->window().recentFiles(), QStringList({other, path}));
+    auto* recent = m_w->window().findChild<QMenu*>(QStringLiteral("menuRecentFiles"));
+    QVERIFY(recent != nullptr);
+    emit recent->aboutToShow();
+    auto* second = recent->findChild<QAction*>(QStringLiteral("actionRecentFile2"));
+    QVERIFY(second != nullptr);
+    second->trigger();
+    QCOMPARE(m_w->text("txtTx"), QStringLiteral("40"));
+    QCOMPARE(m_w->window().designPath(), path);
+}
+
+void DesignFileWindowTest::aRefusedFileChangesNothing() {
+    TypeInto(m_w->field("txtTx"), QStringLiteral("33"));
+    const Texts before = m_w->cellTexts();
+    const std::string design = DesignToJson(m_w->window().currentDesign());
+    const QString path =
+        write(QStringLiteral("newer.capcalc"), R"({"format": "capcalc-design", "version": 7})");
+    QVERIFY(!m_w->window().openDesign(path));
+    QCOMPARE(m_w->cellTexts(), before);
+    QCOMPARE(DesignToJson(m_w->window().currentDesign()), design);
+    QVERIFY(m_w->window().designPath().isEmpty());
+    auto* box = m_w->window().findChild<QMessageBox*>(QStringLiteral("designProblem"));
+    QVERIFY(box != nullptr);
+    QVERIFY2(box->text().contains(QStringLiteral("newer capcalc")), qPrintable(box->text()));
+    QVERIFY(!m_w->window().openDesign(m_folder.path()));
+}
+
+void DesignFileWindowTest::closingAsksBeforeUnsavedChangesGo() {
+    TypeInto(m_w->field("txtTx"), QStringLiteral("20"));
+    QVERIFY(m_w->window().designModified());
+    AnswerQuestionWith(QMessageBox::Cancel);
+    QVERIFY(!m_w->window().close());
+    QVERIFY(m_w->window().isVisible());
+    AnswerQuestionWith(QMessageBox::Discard);
+    QVERIFY(m_w->window().close());
+}
+
+CAPCALC_WINDOW_TEST_MAIN(DesignFileWindowTest)
+#include "design_file_window_test.moc"

@@ -1,0 +1,109 @@
+#include "window/bank/form_bank.h"
+#include "window/analysis/owned_window.h"
+
+#include "window/bank/bank_chart.h"
+#include "window/bank/bank_panes.h"
+#include "window/shared/fitting_scroll_area.h"
+#include "window/main/form1.h"
+#include "window/holdup/form_holdup.h"
+#include "window/holdup/holdup_inputs.h"
+#include "window/life/life_words.h"
+#include "window/analysis/shown_following.h"
+#include "window/shared/verdict_label.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace cap {
+namespace {
+
+QString WindowTitle() {
+    return QCoreApplication::translate("FormBank", "组件设计");
+}
+
+} // namespace
+
+FormBankDesign::FormBankDesign(Form1& mainWindow, FormHoldup& holdup)
+    : QWidget(&mainWindow, Qt::Window), m_main(mainWindow), m_holdup(&holdup),
+      m_inputs(new BankInputPane(this)), m_results(new BankResultPane(this)),
+      m_verdict(MakeVerdictLabel(this, "bank_verdict")), m_chart(new BankChart(this)) {
+    setObjectName(QStringLiteral("FormBankDesign"));
+    auto* column = new QWidget;
+    auto* left = new QVBoxLayout(column);
+    left->setContentsMargins(0, 0, 0, 0);
+    left->addWidget(m_inputs);
+    left->addStretch(1);
+    auto* right = new QVBoxLayout;
+    right->addWidget(m_verdict);
+    right->addWidget(m_results);
+    right->addWidget(m_chart, 1);
+    auto* columns = new QHBoxLayout(this);
+    // The inputs scroll on a screen too low for them (a laptop's 768 pixels).
+    columns->addWidget(new FittingScrollArea(column, this));
+    columns->addLayout(right, 1);
+    connect(m_inputs, &BankInputPane::edited, this, &FormBankDesign::analyse);
+    new ShownFollowing(*this, mainWindow, holdup, [this] { analyse(); });
+    setWindowTitle(WindowTitle());
+}
+
+void FormBankDesign::analyse() {
+    if (!m_holdup) {
+        return;
+    }
+    HoldupInputs inputs;
+    inputs.window = m_main.windowValues();
+    inputs.options = m_holdup->inputPane().options();
+    m_lastOptions = m_inputs->options();
+    m_last = AnalyseBankDesign(inputs, m_lastOptions, BankLoad::Given);
+    m_withLoad = true;
+    // A load out of range leaves the string's limits to be shown without the hold-up.
+    if (m_last.problem == BankProblem::Holdup && IsLoadProblem(m_last.holdupProblem)) {
+        m_last = AnalyseBankDesign(inputs, m_lastOptions, BankLoad::None);
+        m_withLoad = false;
+    }
+    m_results->showDesign(m_last, m_lastOptions);
+    m_chart->plot(m_last, m_lastOptions);
+    m_verdict->setText(BankVerdictWords(m_last, m_lastOptions, m_withLoad));
+}
+
+void FormBankDesign::retranslate() {
+    setWindowTitle(WindowTitle());
+    m_inputs->retranslate();
+    m_results->retranslate();
+    m_chart->retranslate();
+    m_verdict->setText(BankVerdictWords(m_last, m_lastOptions, m_withLoad));
+}
+
+void FormBankDesign::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+    }
+    QWidget::changeEvent(event);
+}
+
+ReportBank FormBankDesign::reportPart() const {
+    return {m_inputs->reportInputs(), m_last, m_lastOptions, m_verdict->text()};
+}
+
+std::optional<ReportBank> ShownBank(const Form1& mainWindow) {
+    const auto* form = mainWindow.findChild<FormBankDesign*>(QString(), Qt::FindDirectChildrenOnly);
+    if (form == nullptr || !form->isVisible()) {
+        return std::nullopt;
+    }
+    return form->reportPart();
+}
+
+FormBankDesign* ShowBankWindow(Form1& mainWindow) {
+    auto* form = mainWindow.findChild<FormBankDesign*>(QString(), Qt::FindDirectChildrenOnly);
+    if (form == nullptr) {
+        form = new FormBankDesign(mainWindow, HoldupWindow(mainWindow));
+        form->resize(form->sizeHint());
+    }
+    ShowBesideMainWindow(*form, mainWindow);
+    return form;
+}
+
+} // namespace cap

@@ -1,0 +1,88 @@
+#pragma once
+// FormHoldup, the hold-up analysis window beside the main window.
+//
+//   Form1 pass ─► Form1::recalculated ─┐
+//   edit of an own input ──────────────┼─► analyse: ReadMainWindowValues (Form1's fields)
+//   reset of a followed voltage ───────┘    + HoldupInputPane::options ─► AnalyseHoldup
+//                                           ─► HoldupResultPane (texts), HoldupChart (curves),
+//                                              HoldupVerdict (against the required time)
+//
+// It follows the main window only while it is shown: closing hides it and stops the
+// following; opening it again catches up at once and keeps the user's own inputs.
+// Its texts are in the context "FormHoldup" and set again on every QEvent::LanguageChange.
+//   holdup_inputs.cpp   the analysis's own inputs and the following voltages
+//   holdup_results.cpp  the result texts, grouped
+//   report/holdup_words.cpp  the reasons in words and the values as shown (shared with the
+//                       report)
+//   holdup_chart.cpp    the chart of the discharges
+//   holdup_verdict.cpp  whether the bank meets the required time, with the margin
+//   holdup_window_fit.cpp  panels that keep their widths (window_placement.cpp: where it opens)
+
+#include "engine/holdup_analysis.h"
+#include "report/report_content.h"
+#include "window/main/kept_inputs.h"
+
+#include <QMetaObject>
+#include <QWidget>
+
+namespace cap {
+
+class Form1;
+class HoldupChart;
+class HoldupInputPane;
+class HoldupResultPane;
+class HoldupVerdict;
+
+class FormHoldup : public QWidget {
+    Q_OBJECT
+
+public:
+    // A window of its own, owned by the main window.
+    explicit FormHoldup(Form1& mainWindow);
+
+    // Analyses the main window's values with the own inputs and shows the outcome.
+    void analyse();
+    // A requirement from the selection window into the own inputs, then the analysis.
+    void takeRequirement(const HoldupOptions& options);
+    // The last analysis with its curves, as the report's second page shows it.
+    ReportHoldup reportPart() const;
+    // The analysis's own inputs, some of which the life analysis shares.
+    HoldupInputPane& inputPane() const { return *m_inputs; }
+    // The own inputs as they are kept for the next run (keys without kHoldupKeyPrefix).
+    KeptInputs keptInputs() const;
+    // Puts kept inputs back, the defaults where none is kept.
+    void restoreInputs(const KeptInputs& inputs);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    // A new translator installed or removed: every text in the language now in use.
+    void changeEvent(QEvent* event) override;
+
+private:
+    void retranslate();
+    void sayInputProblem();
+
+    Form1& m_main;
+    HoldupInputPane* m_inputs;
+    HoldupResultPane* m_results;
+    HoldupChart* m_chart;
+    HoldupVerdict* m_verdict;
+    QMetaObject::Connection m_following;
+    HoldupInputs m_lastInputs;
+    HoldupResult m_lastResult;
+};
+
+// The one analysis window, made hidden where there is none yet.
+FormHoldup& HoldupWindow(Form1& mainWindow);
+
+// The menu's "备电分析…": opens the one analysis window, or raises it when it is open.
+FormHoldup* ShowHoldupWindow(Form1& mainWindow);
+
+// The analysis window once it has been made, else null.
+FormHoldup* HoldupWindowOf(const Form1& mainWindow);
+
+// The analysis for the report while its window is shown; nothing while it is closed.
+std::optional<ReportHoldup> ShownHoldup(const Form1& mainWindow);
+
+} // namespace cap

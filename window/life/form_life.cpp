@@ -1,0 +1,182 @@
+#include "window/life/form_life.h"
+#include "window/analysis/owned_window.h"
+
+#include "window/shared/fitting_scroll_area.h"
+#include "window/main/form1.h"
+#include "window/holdup/form_holdup.h"
+#include "window/profile/form_load_profile.h"
+#include "window/holdup/holdup_inputs.h"
+#include "window/life/life_chart.h"
+#include "window/life/life_inputs.h"
+#include "window/life/life_profile.h"
+#include "window/life/life_requirement.h"
+#include "window/life/life_results.h"
+#include "window/life/life_words.h"
+#include "window/analysis/shown_following.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace cap {
+namespace {
+
+QString WindowTitle() {
+    return QCoreApplication::translate("FormLife", "寿命分析");
+}
+
+} // namespace
+
+FormLife::FormLife(Form1& mainWindow, FormHoldup& holdup)
+    : QWidget(&mainWindow, Qt::Window), m_main(mainWindow), m_holdup(&holdup),
+      m_profile(new LifeProfileEditor(this)), m_inputs(new LifeInputPane(holdup.inputPane(), this)),
+      m_requirement(new LifeRequirementPane(this)), m_results(new LifeResultPane(this)),
+      m_verdict(new QLabel(this)), m_serviceVerdict(new QLabel(this)), m_flags(new QLabel(this)),
+      m_chart(new LifeChart(this)) {
+    setObjectName(QStringLiteral("FormLife"));
+    m_verdict->setObjectName(QStringLiteral("life_verdict"));
+    m_serviceVerdict->setObjectName(QStringLiteral("life_service_verdict"));
+    m_flags->setObjectName(QStringLiteral("life_flags"));
+    m_flags->setStyleSheet(QStringLiteral("color: #b00000"));
+    for (QLabel* label : {m_verdict, m_serviceVerdict, m_flags}) {
+        label->setWordWrap(true);
+        QFont bold = label->font();
+        bold.setBold(true);
+        label->setFont(bold);
+    }
+    // The column scrolls on a screen too low for it (a laptop's 768 pixels).
+    auto* column = new QWidget;
+    auto* left = new QVBoxLayout(column);
+    left->setContentsMargins(0, 0, 0, 0);
+    left->addWidget(m_profile);
+    left->addWidget(m_inputs);
+    left->addWidget(m_requirement);
+    left->addWidget(m_results, 1);
+    // The words stand right above the chart they sum up.
+    auto* right = new QVBoxLayout;
+    right->addWidget(m_verdict);
+    right->addWidget(m_serviceVerdict);
+    right->addWidget(m_flags);
+    right->addWidget(m_chart, 1);
+    auto* columns = new QHBoxLayout(this);
+    columns->addWidget(new FittingScrollArea(column, this));
+    columns->addLayout(right, 1);
+    connect(m_profile, &LifeProfileEditor::edited, this, &FormLife::analyse);
+    new ShownFollowing(*this, mainWindow, holdup, [this] { analyse(); });
+    connect(m_profile, &LifeProfileEditor::rmsCurrentAsked, this, &FormLife::takeProfileCurrent);
+    connect(m_requirement, &LifeRequirementPane::edited, this, &FormLife::analyse);
+    // A shared value typed here changes the hold-up analysis too, which recalculates only
+    // while it is shown, as on its own edits.
+    connect(m_inputs, &LifeInputPane::edited, this, [this] {
+        analyse();
+        if (m_holdup && m_holdup->isVisible()) {
+            m_holdup->analyse();
+        }
+    });
+    setWindowTitle(WindowTitle());
+}
+
+// The load profile's rms current per cell, of the new bank over its first pass, heats the
+// cells as the profile does; without a profile analysed, the window to make one opens.
+void FormLife::takeProfileCurrent() {
+    const std::optional<ReportProfile> profile = ShownLoadProfile(m_main);
+    if (!profile || profile->result.problem != LoadProfileProblem::None) {
+        ShowLoadProfileWindow(m_main);
+        return;
+    }
+    m_profile->setRowCurrent(profile->result.beginOfLife.rmsCellCurrent);
+}
+
+void FormLife::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+    }
+    QWidget::changeEvent(event);
+}
+
+void FormLife::retranslate() {
+    setWindowTitle(WindowTitle());
+    m_profile->retranslate();
+    m_inputs->retranslate();
+    m_requirement->retranslate();
+    m_results->retranslate();
+    m_chart->retranslate();
+    showVerdicts();
+}
+
+void FormLife::showVerdicts() {
+    m_verdict->setText(VerdictWords(m_lastResult, m_loadProblem));
+    m_serviceVerdict->setText(ServiceLifeWords(m_lastResult, m_lastInputs.requiredServiceLife));
+    const bool failed = m_lastResult.serviceLifeMet && !*m_lastResult.serviceLifeMet;
+    m_serviceVerdict->setStyleSheet(failed ? QStringLiteral("color: #b00000") : QString());
+    m_serviceVerdict->setVisible(!m_serviceVerdict->text().isEmpty());
+    m_flags->setText(FlagWords(m_lastResult));
+    m_flags->setVisible(!m_flags->text().isEmpty());
+}
+
+void FormLife::analyse() {
+    if (!m_holdup) {
+        return;
+    }
+    LifeInputs inputs;
+    inputs.window = m_main.windowValues();
+    inputs.profile = m_profile->rows();
+    inputs.options = m_holdup->inputPane().options();
+    inputs.options.fade = m_requirement->fade();
+    inputs.requiredServiceLife = m_requirement->serviceLife();
+    inputs.withHoldup = true;
+    LifeResult result = AnalyseLife(inputs);
+    // A load out of range leaves the life to be shown without the hold-up.
+    m_loadProblem = HoldupProblem::None;
+    if (IsLoadProblem(result.holdupProblem)) {
+        m_loadProblem = result.holdupProblem;
+        inputs.withHoldup = false;
+        result = AnalyseLife(inputs);
+    }
+    m_lastInputs = std::move(inputs);
+    m_lastResult = std::move(result);
+    if (m_lastResult.ok() && m_lastInputs.profile.empty()) {
+        m_profile->setFirstRow(m_lastResult.profile.front());
+    }
+    m_results->showResult(m_lastResult);
+    m_chart->plot(m_lastResult, m_lastInputs.options);
+    showVerdicts();
+}
+
+// The report takes the words as the window shows them, one verdict a line.
+ReportLife FormLife::reportPart() const {
+    QStringList verdicts{m_verdict->text()};
+    for (const QLabel* label : {m_serviceVerdict, m_flags}) {
+        if (!label->text().isEmpty()) {
+            verdicts.append(label->text());
+        }
+    }
+    return {m_lastInputs, m_lastResult, m_chart->curve(), verdicts.join(QLatin1Char('\n'))};
+}
+
+FormLife* ShowLifeWindow(Form1& mainWindow) {
+    auto* form = mainWindow.findChild<FormLife*>(QString(), Qt::FindDirectChildrenOnly);
+    if (form == nullptr) {
+        form = new FormLife(mainWindow, HoldupWindow(mainWindow));
+    }
+    if (!form->isVisible()) {
+        // Sized with its results in place, which the analysis makes: it opens without
+        // scrolling where the screen has room.
+        form->analyse();
+        form->resize(form->sizeHint());
+    }
+    ShowBesideMainWindow(*form, mainWindow);
+    return form;
+}
+
+std::optional<ReportLife> ShownLife(const Form1& mainWindow) {
+    const auto* form = mainWindow.findChild<FormLife*>(QString(), Qt::FindDirectChildrenOnly);
+    if (form == nullptr || !form->isVisible()) {
+        return std::nullopt;
+    }
+    return form->reportPart();
+}
+
+} // namespace cap

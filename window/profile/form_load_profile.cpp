@@ -1,0 +1,113 @@
+#include "window/profile/form_load_profile.h"
+#include "window/analysis/owned_window.h"
+
+#include "report/profile_words.h"
+#include "window/shared/fitting_scroll_area.h"
+#include "window/main/form1.h"
+#include "window/holdup/form_holdup.h"
+#include "window/holdup/holdup_inputs.h"
+#include "window/profile/load_profile_chart.h"
+#include "window/profile/load_profile_panes.h"
+#include "window/profile/load_steps.h"
+#include "window/analysis/shown_following.h"
+#include "window/shared/verdict_label.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace cap {
+namespace {
+
+// Points spread over the run beside every step's ends: enough for a smooth discharge.
+constexpr int kCurvePoints = 400;
+
+QString WindowTitle() {
+    return QCoreApplication::translate("FormProfile", "负载曲线");
+}
+
+} // namespace
+
+FormLoadProfile::FormLoadProfile(Form1& mainWindow)
+    : QWidget(&mainWindow, Qt::Window), m_main(mainWindow), m_holdup(&HoldupWindow(mainWindow)),
+      m_steps(new LoadStepEditor(this)), m_options(new ProfileOptionsPane(this)),
+      m_results(new ProfileResultPane(this)), m_verdict(MakeVerdictLabel(this, "profile_verdict")),
+      m_chart(new LoadProfileChart(this)) {
+    setObjectName(QStringLiteral("FormLoadProfile"));
+    auto* column = new QWidget;
+    auto* left = new QVBoxLayout(column);
+    left->setContentsMargins(0, 0, 0, 0);
+    left->addWidget(m_steps, 1);
+    left->addWidget(m_options);
+    // The results of both banks stand side by side, as wide as the chart below them.
+    auto* right = new QVBoxLayout;
+    right->addWidget(m_verdict);
+    right->addWidget(m_results);
+    right->addWidget(m_chart, 1);
+    auto* columns = new QHBoxLayout(this);
+    // The column scrolls on a screen too low for it (a laptop's 768 pixels).
+    columns->addWidget(new FittingScrollArea(column, this));
+    columns->addLayout(right, 1);
+    // The table takes the keys first, as a profile starts with its steps; set once it sits
+    // where it stays, as a new parent takes the focus away.
+    m_steps->setFocus();
+    connect(m_steps, &LoadStepEditor::edited, this, &FormLoadProfile::analyse);
+    connect(m_options, &ProfileOptionsPane::edited, this, &FormLoadProfile::analyse);
+    new ShownFollowing(*this, mainWindow, *m_holdup, [this] { analyse(); });
+    setWindowTitle(WindowTitle());
+}
+
+void FormLoadProfile::analyse() {
+    if (!m_holdup) {
+        return;
+    }
+    ReportProfile& last = m_last;
+    last.inputs.window = ReadMainWindowValues(m_main.fieldStore(), m_main.calcInputs().UnitFactor);
+    last.inputs.options = m_holdup->inputPane().options();
+    last.profile.steps = m_steps->steps();
+    m_options->applyTo(last.profile);
+    last.result = AnalyseProfile(last.inputs, last.profile);
+    last.curves = last.result.problem == LoadProfileProblem::None
+                      ? SampleProfileCurves(last.inputs, last.profile, last.result, kCurvePoints)
+                      : ProfileCurves{};
+    last.verdict = ProfileVerdictWords(last.result);
+    m_results->showResult(last.result, last.profile);
+    m_verdict->setText(last.verdict);
+    m_chart->plot(last.curves, last.result,
+                  last.inputs.options.cutoffVoltage.value_or(last.inputs.window.cutoffVoltage));
+    emit analysed();
+}
+
+void FormLoadProfile::retranslate() {
+    setWindowTitle(WindowTitle());
+    m_steps->retranslate();
+    m_options->retranslate();
+    m_results->retranslate();
+    m_chart->retranslate();
+    m_last.verdict = ProfileVerdictWords(m_last.result);
+    m_verdict->setText(m_last.verdict);
+}
+
+void FormLoadProfile::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+    }
+    QWidget::changeEvent(event);
+}
+
+FormLoadProfile* ShowLoadProfileWindow(Form1& mainWindow) {
+    return ShowOwnedWindow<FormLoadProfile>(mainWindow);
+}
+
+std::optional<ReportProfile> ShownLoadProfile(const Form1& mainWindow) {
+    const auto* form =
+        mainWindow.findChild<FormLoadProfile*>(QString(), Qt::FindDirectChildrenOnly);
+    if (form == nullptr || !form->isVisible()) {
+        return std::nullopt;
+    }
+    return form->reportPart();
+}
+
+} // namespace cap

@@ -1,0 +1,280 @@
+#include "window/select/select_inputs.h"
+
+#include "engine/prefixed_number.h"
+#include "engine/selection_options.h"
+#include "window/shared/number_read_marker.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include <cmath>
+
+namespace cap {
+
+namespace {
+
+enum Column { kCaption, kEdit, kUnit };
+
+QString Tr(const char* source) {
+    return QCoreApplication::translate("FormSelect", source);
+}
+
+QString ObjectName(std::string_view option) {
+    return QStringLiteral("in_") + QString::fromLatin1(option.data(), qsizetype(option.size()))
+                                       .replace(QLatin1Char('-'), QLatin1Char('_'));
+}
+
+// The optional inputs, left empty when not given.
+bool IsOptional(std::string_view option) {
+    return option == "current-limit" || option == "ambient" || option == "life";
+}
+
+constexpr int kDefaultRows = 20;
+constexpr int kMaxRows = 100'000;
+
+} // namespace
+
+SelectInputPane::SelectInputPane(QWidget* parent) : QGroupBox(parent) {
+    setObjectName(QStringLiteral("selectInputs"));
+    auto* grid = new QGridLayout(this);
+    grid->setColumnStretch(kEdit, 1);
+
+    m_powerLoad = new QRadioButton(this);
+    m_powerLoad->setObjectName(QStringLiteral("in_load_power"));
+    m_currentLoad = new QRadioButton(this);
+    m_currentLoad->setObjectName(QStringLiteral("in_load_current"));
+    auto* loads = new QButtonGroup(this);
+    loads->addButton(m_powerLoad);
+    loads->addButton(m_currentLoad);
+    m_powerLoad->setChecked(true);
+    grid->addWidget(m_powerLoad, 0, kCaption);
+    grid->addWidget(m_currentLoad, 0, kEdit);
+
+    // The texts of a typical case, the engine's defaults for the rest; the window replaces
+    // the load and the voltages with the hold-up analysis's where it has them.
+    addInput("power", QT_TRANSLATE_NOOP("FormSelect", "负载功率"), "W", "10");
+    addInput("efficiency", QT_TRANSLATE_NOOP("FormSelect", "变换器效率"), "%", "100");
+    addInput("current", QT_TRANSLATE_NOOP("FormSelect", "负载电流"), "A", "1");
+    addInput("time", QT_TRANSLATE_NOOP("FormSelect", "所需备电时间"), "s", "10");
+    addInput("bus", QT_TRANSLATE_NOOP("FormSelect", "母线电压（内部）"), "V", "16");
+    addInput("to", QT_TRANSLATE_NOOP("FormSelect", "截止电压（端电压）"), "V", "8");
+    addInput("derating", QT_TRANSLATE_NOOP("FormSelect", "单体电压降额"), "%", "100");
+    addInput("current-limit", QT_TRANSLATE_NOOP("FormSelect", "变换器输入限流"), "A", "");
+    addInput("cap-loss", QT_TRANSLATE_NOOP("FormSelect", "寿命末期容量损失"), "%", "20");
+    addInput("esr-factor", QT_TRANSLATE_NOOP("FormSelect", "寿命末期 ESR 倍数"),
+             QT_TRANSLATE_NOOP("FormSelect", "倍"), "2");
+    addInput("ambient", QT_TRANSLATE_NOOP("FormSelect", "环境温度"), "°C", "");
+    addInput("life", QT_TRANSLATE_NOOP("FormSelect", "所需寿命"), "h", "");
+    addInput("volt-factor", QT_TRANSLATE_NOOP("FormSelect", "降压寿命系数"),
+             QT_TRANSLATE_NOOP("FormSelect", "每 0.1 V"), "1.3");
+
+    const int row = grid->rowCount();
+    m_sortCaption = new QLabel(this);
+    m_sort = new QComboBox(this);
+    m_sort->setObjectName(QStringLiteral("in_sort"));
+    m_sort->addItems({QString(), QString()});
+    m_sortCaption->setBuddy(m_sort);
+    grid->addWidget(m_sortCaption, row, kCaption);
+    grid->addWidget(m_sort, row, kEdit);
+    m_limitCaption = new QLabel(this);
+    m_limit = new QLineEdit(QString::number(kDefaultRows), this);
+    m_limit->setObjectName(QStringLiteral("in_limit"));
+    NumberReadMarker::attach(m_limit, NumberForm::Prefixed);
+    m_limitCaption->setBuddy(m_limit);
+    grid->addWidget(m_limitCaption, row + 1, kCaption);
+    grid->addWidget(m_limit, row + 1, kEdit);
+    m_useProfile = new QCheckBox(this);
+    m_useProfile->setObjectName(QStringLiteral("in_use_profile"));
+    grid->addWidget(m_useProfile, row + 2, kCaption, 1, 3);
+    grid->setRowStretch(row + 3, 1);
+
+    for (const Input& input : m_inputs) {
+        connect(input.edit, &QLineEdit::textEdited, this, &SelectInputPane::edited);
+    }
+    connect(m_limit, &QLineEdit::textEdited, this, &SelectInputPane::edited);
+    connect(m_sort, &QComboBox::currentIndexChanged, this, &SelectInputPane::edited);
+    connect(m_useProfile, &QCheckBox::toggled, this, &SelectInputPane::edited);
+    connect(loads, &QButtonGroup::buttonToggled, this, [this](QAbstractButton*, bool checked) {
+        if (checked) {
+            showLoadKind();
+            emit edited();
+        }
+    });
+    showLoadKind();
+    retranslate();
+}
+
+void SelectInputPane::addInput(std::string_view option, const char* caption, const char* unit,
+                               const char* text) {
+    auto* grid = static_cast<QGridLayout*>(layout());
+    const int row = grid->rowCount();
+    auto* edit = new QLineEdit(QString::fromUtf8(text), this);
+    edit->setObjectName(ObjectName(option));
+    auto* label = new QLabel(this);
+    label->setBuddy(edit);
+    NumberReadMarker::attach(edit, NumberForm::Prefixed);
+    auto* unitLabel = new QLabel(QString::fromUtf8(unit), this);
+    grid->addWidget(label, row, kCaption);
+    grid->addWidget(edit, row, kEdit);
+    grid->addWidget(unitLabel, row, kUnit);
+    m_inputs.push_back({option, edit, label, caption});
+    // A unit in words is marked for translation; a symbol such as "W" is its own text.
+    m_units.emplace_back(unitLabel, unit);
+}
+
+std::vector<ReportSelectionInput> SelectInputPane::shownInputs() const {
+    std::vector<ReportSelectionInput> shown{
+        {(m_powerLoad->isChecked() ? m_powerLoad : m_currentLoad)->text(), {}, {}}};
+    for (std::size_t i = 0; i < m_inputs.size(); ++i) {
+        const Input& input = m_inputs[i];
+        if (!input.edit->isEnabled()) {
+            continue;
+        }
+        const bool given = !input.edit->text().isEmpty();
+        shown.push_back({input.caption->text(),
+                         given ? input.edit->text() : input.edit->placeholderText(),
+                         given ? m_units[i].first->text() : QString()});
+    }
+    shown.push_back({m_sortCaption->text(), m_sort->currentText(), {}});
+    return shown;
+}
+
+bool SelectInputPane::usesProfile() const {
+    return m_useProfile->isChecked();
+}
+
+QLineEdit* SelectInputPane::field(std::string_view option) const {
+    for (const Input& input : m_inputs) {
+        if (input.option == option) {
+            return input.edit;
+        }
+    }
+    return nullptr;
+}
+
+void SelectInputPane::chooseLoad(SelectionLoad load) {
+    (load == SelectionLoad::Power ? m_powerLoad : m_currentLoad)->setChecked(true);
+}
+
+// The load's inputs of the other kind take no part and are greyed.
+void SelectInputPane::showLoadKind() {
+    const bool power = m_powerLoad->isChecked();
+    field("power")->setEnabled(power);
+    field("efficiency")->setEnabled(power);
+    field("current")->setEnabled(!power);
+}
+
+void SelectInputPane::retranslate() {
+    setTitle(QCoreApplication::translate("FormSelect", "要求"));
+    m_powerLoad->setText(QCoreApplication::translate("FormSelect", "恒功率负载"));
+    m_currentLoad->setText(QCoreApplication::translate("FormSelect", "恒流负载"));
+    m_useProfile->setText(
+        QCoreApplication::translate("FormSelect", "按负载曲线窗口的负载曲线选型"));
+    for (const Input& input : m_inputs) {
+        input.caption->setText(Tr(input.source));
+        if (IsOptional(input.option)) {
+            input.edit->setPlaceholderText(QCoreApplication::translate("FormSelect", "不要求"));
+        }
+    }
+    for (const auto& [label, source] : m_units) {
+        label->setText(Tr(source));
+    }
+    m_sortCaption->setText(QCoreApplication::translate("FormSelect", "排序"));
+    m_sort->setItemText(0, QCoreApplication::translate("FormSelect", "单体数最少"));
+    m_sort->setItemText(1, QCoreApplication::translate("FormSelect", "体积最小"));
+    m_limitCaption->setText(QCoreApplication::translate("FormSelect", "显示行数"));
+}
+
+SelectInputPane::Reading SelectInputPane::reading() const {
+    SelectionRequirement requirement;
+    requirement.load = m_powerLoad->isChecked() ? SelectionLoad::Power : SelectionLoad::Current;
+    for (const Input& input : m_inputs) {
+        if (!input.edit->isEnabled()) {
+            continue;
+        }
+        const QString text = input.edit->text().trimmed();
+        if (text.isEmpty() && IsOptional(input.option)) {
+            continue;
+        }
+        // As every number field of the analyses: read by its leading number with its prefix,
+        // which the field's marker shows; only a text with no number at all is refused.
+        const PrefixedReading read = ReadPrefixedNumber(text.toStdString());
+        if (read.reading == NumberReading::None) {
+            return {
+                std::nullopt,
+                text.isEmpty()
+                    ? QCoreApplication::translate("FormSelect", "请填写%1").arg(Tr(input.source))
+                    : QCoreApplication::translate("FormSelect", "%1不是数字")
+                          .arg(Tr(input.source))};
+        }
+        FindSelectionOption(input.option)->set(requirement, read.value);
+    }
+    requirement.sort = m_sort->currentIndex() == 1 ? SelectionSort::Volume : SelectionSort::Cells;
+    const PrefixedReading rowsRead = ReadPrefixedNumber(m_limit->text().toStdString());
+    const double rows = rowsRead.value;
+    if (rowsRead.reading == NumberReading::None || rows != std::floor(rows) || rows < 1 ||
+        rows > kMaxRows) {
+        return {std::nullopt,
+                QCoreApplication::translate("FormSelect", "显示行数须为 1 到 %1 之间的整数")
+                    .arg(kMaxRows)};
+    }
+    requirement.limit = std::size_t(rows);
+    if (const SelectionProblem problem = CheckRequirement(requirement);
+        problem != SelectionProblem::None) {
+        return {std::nullopt, SelectionProblemWords(problem)};
+    }
+    return {requirement, {}};
+}
+
+QString SelectionProblemWords(SelectionProblem problem) {
+    switch (problem) {
+    case SelectionProblem::None:
+        return {};
+    case SelectionProblem::PowerNotPositive:
+        return QCoreApplication::translate("FormSelect", "负载功率须大于 0");
+    case SelectionProblem::EfficiencyOutOfRange:
+        return QCoreApplication::translate("FormSelect", "变换器效率须大于 0 且不超过 100 %");
+    case SelectionProblem::CurrentNotPositive:
+        return QCoreApplication::translate("FormSelect", "负载电流须大于 0");
+    case SelectionProblem::TimeNotPositive:
+        return QCoreApplication::translate("FormSelect", "所需备电时间须大于 0");
+    case SelectionProblem::BusNotPositive:
+        return QCoreApplication::translate("FormSelect", "母线电压须大于 0");
+    case SelectionProblem::CutoffNotPositive:
+        return QCoreApplication::translate("FormSelect", "截止电压须大于 0");
+    case SelectionProblem::CutoffNotBelowBus:
+        return QCoreApplication::translate("FormSelect", "截止电压须低于母线电压");
+    case SelectionProblem::DeratingOutOfRange:
+        return QCoreApplication::translate("FormSelect", "单体电压降额须大于 0 且不超过 100 %");
+    case SelectionProblem::CurrentLimitNotPositive:
+        return QCoreApplication::translate("FormSelect", "变换器输入限流须大于 0");
+    case SelectionProblem::CapacitanceLossOutOfRange:
+        return QCoreApplication::translate("FormSelect", "容量损失须不小于 0 且小于 100 %");
+    case SelectionProblem::EsrFactorBelowOne:
+        return QCoreApplication::translate("FormSelect", "ESR 倍数不能小于 1");
+    case SelectionProblem::AmbientWithoutLife:
+        return QCoreApplication::translate("FormSelect", "填写了环境温度，还须填写所需寿命");
+    case SelectionProblem::LifeWithoutAmbient:
+        return QCoreApplication::translate("FormSelect", "填写了所需寿命，还须填写环境温度");
+    case SelectionProblem::LifeNotPositive:
+        return QCoreApplication::translate("FormSelect", "所需寿命须大于 0");
+    case SelectionProblem::AmbientNotFinite:
+        return QCoreApplication::translate("FormSelect", "环境温度须为有限的数");
+    case SelectionProblem::VoltageFactorBelowOne:
+        return QCoreApplication::translate("FormSelect", "降压寿命系数不能小于 1");
+    case SelectionProblem::BankOptions:
+        return QCoreApplication::translate("FormSelect",
+                                           "电容组的容差、漏电流、均衡或低温系数有误");
+    case SelectionProblem::Profile:
+        return QCoreApplication::translate("FormSelect", "负载曲线有误");
+    }
+    return QCoreApplication::translate("FormSelect", "无法选型");
+}
+
+} // namespace cap

@@ -1,0 +1,16 @@
+#include "window/shared/chart_scale.h"
+
+#include <QValueAxis>
+
+namespace cap {
+
+void SetAxisScale(QValueAxis* axis, const AxisScale& scale) {
+    if (axis->min() != 0 || axis->max() != scale.top) {
+        axis->setRange(0, scale.top);
+    }
+    if (axis->tickCount() != scale.ticks) {
+        axis->setTickCount(scale.ticks);
+    }
+}
+
+} // namespace cap
