@@ -1,6 +1,6 @@
 #include "report/report_bank_page.h"
 
-#include "report/bank_words.h"
+#include "presentation/bank_words.h"
 
 #include <QCoreApplication>
 

@@ -1,9 +1,9 @@
 #include "report/report_holdup_page.h"
 
 #include "engine/number_text.h"
-#include "report/holdup_chart_style.h"
-#include "report/holdup_verdict_words.h"
-#include "report/holdup_words.h"
+#include "presentation/holdup_chart_style.h"
+#include "presentation/holdup_verdict_words.h"
+#include "presentation/holdup_words.h"
 #include "report/report_faces.h"
 
 #include <QCoreApplication>

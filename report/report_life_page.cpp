@@ -1,8 +1,8 @@
 #include "report/report_life_page.h"
 
 #include "engine/number_text.h"
-#include "report/holdup_chart_style.h"
-#include "report/holdup_words.h"
+#include "presentation/holdup_chart_style.h"
+#include "presentation/holdup_words.h"
 #include "report/report_faces.h"
 
 #include <QCoreApplication>

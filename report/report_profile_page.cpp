@@ -1,8 +1,8 @@
 #include "report/report_profile_page.h"
 
 #include "engine/number_text.h"
-#include "report/holdup_chart_style.h"
-#include "report/profile_words.h"
+#include "presentation/holdup_chart_style.h"
+#include "presentation/profile_words.h"
 #include "report/report_faces.h"
 
 #include <QCoreApplication>

@@ -7,9 +7,9 @@
 
 #include "engine/recalculation.h"
 #include "engine/table_field_store.h"
-#include "report/holdup_chart_style.h"
-#include "report/holdup_verdict_words.h"
-#include "report/holdup_words.h"
+#include "presentation/holdup_chart_style.h"
+#include "presentation/holdup_verdict_words.h"
+#include "presentation/holdup_words.h"
 #include "report/report_pdf.h"
 #include "report/report_rows.h"
 #include "report/report_text.h"

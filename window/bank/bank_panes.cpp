@@ -1,6 +1,6 @@
 #include "window/bank/bank_panes.h"
 
-#include "report/bank_words.h"
+#include "presentation/bank_words.h"
 #include "window/shared/captioned_field.h"
 
 #include "engine/prefixed_number.h"

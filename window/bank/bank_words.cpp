@@ -1,7 +1,7 @@
 #include "window/bank/form_bank.h"
 
 #include "engine/bank_results.h"
-#include "report/holdup_words.h"
+#include "presentation/holdup_words.h"
 
 #include <QCoreApplication>
 #include <QStringList>

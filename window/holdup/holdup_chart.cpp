@@ -1,7 +1,7 @@
 #include "window/holdup/holdup_chart.h"
 
 #include "engine/significant_text.h"
-#include "report/holdup_chart_style.h"
+#include "presentation/holdup_chart_style.h"
 #include "window/shared/chart_scale.h"
 
 #include <QChart>

@@ -1,7 +1,7 @@
 #include "window/holdup/holdup_results.h"
 
 #include "engine/holdup_results.h"
-#include "report/holdup_words.h"
+#include "presentation/holdup_words.h"
 
 #include <QFormLayout>
 #include <QGridLayout>

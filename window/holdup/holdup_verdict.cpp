@@ -1,6 +1,6 @@
 #include "window/holdup/holdup_verdict.h"
 
-#include "report/holdup_verdict_words.h"
+#include "presentation/holdup_verdict_words.h"
 
 #include <QFormLayout>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "window/life/life_results.h"
 
 #include "engine/significant_text.h"
-#include "report/holdup_words.h"
+#include "presentation/holdup_words.h"
 #include "window/life/life_words.h"
 
 #include <QCoreApplication>

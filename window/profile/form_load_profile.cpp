@@ -1,7 +1,7 @@
 #include "window/profile/form_load_profile.h"
 #include "window/analysis/owned_window.h"
 
-#include "report/profile_words.h"
+#include "presentation/profile_words.h"
 #include "window/shared/fitting_scroll_area.h"
 #include "window/main/form1.h"
 #include "window/holdup/form_holdup.h"

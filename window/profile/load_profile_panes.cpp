@@ -1,6 +1,6 @@
 #include "window/profile/load_profile_panes.h"
 
-#include "report/profile_words.h"
+#include "presentation/profile_words.h"
 #include "window/shared/captioned_field.h"
 #include "window/shared/number_read_marker.h"
 

@@ -1,6 +1,6 @@
 #include "window/profile/load_steps.h"
 
-#include "report/profile_words.h"
+#include "presentation/profile_words.h"
 
 #include "engine/number_text.h"
 #include "engine/prefixed_number.h"

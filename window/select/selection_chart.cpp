@@ -1,6 +1,6 @@
 #include "window/select/selection_chart.h"
 
-#include "report/holdup_chart_style.h"
+#include "presentation/holdup_chart_style.h"
 #include "window/shared/chart_scale.h"
 #include "window/select/selection_table_model.h"
 

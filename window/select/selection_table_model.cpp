@@ -2,7 +2,7 @@
 
 #include "engine/selection_columns.h"
 #include "engine/significant_text.h"
-#include "report/holdup_words.h"
+#include "presentation/holdup_words.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Setting a chart axis to a round scale, shared by the hold-up and the life chart.
 
-#include "report/holdup_chart_style.h"
+#include "presentation/holdup_chart_style.h"
 
 class QValueAxis;
 

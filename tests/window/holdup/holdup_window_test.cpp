@@ -6,7 +6,7 @@
 #include "pdf_reader.h"
 
 #include "catalogue/catalogue_record.h"
-#include "report/holdup_chart_style.h"
+#include "presentation/holdup_chart_style.h"
 #include "window/main/result_lists.h"
 
 #include <QAction>

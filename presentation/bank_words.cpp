@@ -1,6 +1,6 @@
-#include "report/bank_words.h"
+#include "presentation/bank_words.h"
 
-#include "report/holdup_words.h"
+#include "presentation/holdup_words.h"
 
 #include <QCoreApplication>
 

@@ -1,4 +1,4 @@
-#include "report/holdup_chart_style.h"
+#include "presentation/holdup_chart_style.h"
 
 #include <QCoreApplication>
 

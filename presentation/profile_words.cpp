@@ -1,6 +1,6 @@
-#include "report/profile_words.h"
+#include "presentation/profile_words.h"
 
-#include "report/holdup_words.h"
+#include "presentation/holdup_words.h"
 
 #include <QCoreApplication>
 #include <QStringList>

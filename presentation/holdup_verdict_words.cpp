@@ -1,7 +1,7 @@
-#include "report/holdup_verdict_words.h"
+#include "presentation/holdup_verdict_words.h"
 
 #include "engine/significant_text.h"
-#include "report/holdup_words.h"
+#include "presentation/holdup_words.h"
 
 #include <QCoreApplication>
 

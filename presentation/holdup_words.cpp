@@ -1,4 +1,4 @@
-#include "report/holdup_words.h"
+#include "presentation/holdup_words.h"
 
 #include "engine/number_text.h"
 #include "engine/significant_text.h"
