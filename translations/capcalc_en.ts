@@ -2445,26 +2445,6 @@
         <translation>Row</translation>
     </message>
     <message>
-        <source>综合寿命</source>
-        <translation>Combined life</translation>
-    </message>
-    <message>
-        <source> 年</source>
-        <translation> years</translation>
-    </message>
-    <message>
-        <source>每年消耗 </source>
-        <translation>used per year </translation>
-    </message>
-    <message>
-        <source>新电容组备电时间</source>
-        <translation>Hold-up time, new</translation>
-    </message>
-    <message>
-        <source>寿命末期备电时间</source>
-        <translation>Hold-up time, end of life</translation>
-    </message>
-    <message>
         <source>没有可画的备电时间曲线</source>
         <translation>No hold-up curve to draw</translation>
     </message>
@@ -2489,10 +2469,6 @@
         <translation>Verdict</translation>
     </message>
     <message>
-        <source>* 高于额定电压，寿命按电压系数缩短</source>
-        <translation>* above the rated voltage, life shortened by the voltage factor</translation>
-    </message>
-    <message>
         <source>额定 %1 V</source>
         <translation>rated %1 V</translation>
     </message>
@@ -2513,14 +2489,6 @@
         <translation>Part chosen</translation>
     </message>
     <message>
-        <source>；单体 %1 °C（寿命末期 %2 °C），寿命 %3 h</source>
-        <translation>; cell %1 °C (%2 °C at end of life), life %3 h</translation>
-    </message>
-    <message>
-        <source>† 寿命末期单体温度高于额定温度</source>
-        <translation>† cell above its rated temperature at end of life</translation>
-    </message>
-    <message>
         <source>容量衰减</source>
         <translation>Fade</translation>
     </message>
@@ -2535,10 +2503,6 @@
     <message>
         <source>所需使用寿命</source>
         <translation>Required service life</translation>
-    </message>
-    <message>
-        <source>；单体 %1 °C（寿命末期 %2 °C），寿命%3</source>
-        <translation>; cell %1 °C (%2 °C at end of life), life: %3</translation>
     </message>
     <message>
         <source>组件设计</source>
@@ -2607,6 +2571,14 @@
     <message>
         <source>没有可画的负载曲线</source>
         <translation>No load profile curve to draw</translation>
+    </message>
+    <message>
+        <source>，</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>；</source>
+        <translation>; </translation>
     </message>
 </context>
 <context>
