@@ -1,6 +1,8 @@
 #include "engine/design.h"
 
 #include "engine/cap_units.h"
+#include "engine/design_file.h"
+#include "engine/holdup_inputs.h"
 #include "engine/json_value.h"
 #include "engine/main_calculation.h"
 
@@ -69,18 +71,19 @@ std::vector<FieldText> DesignFieldTexts(const Design& design) {
     };
 }
 
+// The inputs that the design file holds go by their records' file keys; the load power has
+// none (the file's power is a load's of either kind) and the fade is a choice.
 HoldupOptions DesignHoldupOptions(const Design& design) {
     HoldupOptions options;
+    for (const InputRecord<HoldupOptions>& record : HoldupInputRecords()) {
+        if (record.fileKey.empty()) {
+            continue;
+        }
+        if (const std::optional<double> value = DesignNumber(design, record.fileKey)) {
+            record.set(options, *value);
+        }
+    }
     options.loadPower = design.load.power;
-    options.efficiencyPercent = design.conditions.efficiencyPercent;
-    options.startVoltage = design.conditions.busVoltage;
-    options.cutoffVoltage = design.conditions.cutoffVoltage;
-    options.requiredTime = design.load.requiredTime;
-    options.capacitanceLossPercent = design.endOfLife.capacitanceLossPercent;
-    options.esrFactor = design.endOfLife.esrFactor;
-    options.thermalResistance = design.endOfLife.thermalResistance;
-    options.voltageLifeFactor = design.endOfLife.voltageLifeFactor;
-    options.currentLimit = design.conditions.currentLimit;
     options.fade = design.mission.fade;
     return options;
 }
@@ -131,20 +134,22 @@ Design DesignOfInputs(const Design& base, const FieldStore& fields, const CapUni
         design.bank.parallel = static_cast<std::int64_t>(formed.bank.parallel);
     }
     OperatingConditions& conditions = design.conditions;
-    conditions.busVoltage =
-        options.startVoltage.value_or(in.singleCell ? in.cellVoltage : in.moduleVoltage);
-    conditions.cutoffVoltage = options.cutoffVoltage.value_or(in.minimumVoltage);
     conditions.ambientTemperature = in.ambientTemperature;
-    conditions.efficiencyPercent = options.efficiencyPercent;
-    conditions.currentLimit = options.currentLimit;
     conditions.rmsCurrent = in.actualRipple;
     conditions.chargeCurrent = in.chargeCurrent;
     design.load.power = options.loadPower;
     design.load.current = in.dischargeCurrent;
-    design.load.requiredTime = options.requiredTime;
     design.mission.fade = options.fade;
-    design.endOfLife = {options.capacitanceLossPercent, options.esrFactor,
-                        options.thermalResistance, options.voltageLifeFactor};
+    // A start and cut-off that follow the main window are its values in the design.
+    HoldupOptions given = options;
+    given.startVoltage = options.startVoltage.value_or(in.singleCell ? in.cellVoltage
+                                                                     : in.moduleVoltage);
+    given.cutoffVoltage = options.cutoffVoltage.value_or(in.minimumVoltage);
+    for (const InputRecord<HoldupOptions>& record : HoldupInputRecords()) {
+        if (!record.fileKey.empty()) {
+            SetDesignNumber(design, record.fileKey, record.get(given));
+        }
+    }
     return design;
 }
 

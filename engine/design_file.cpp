@@ -12,6 +12,7 @@
 #include <iterator>
 #include <set>
 #include <system_error>
+#include <type_traits>
 
 namespace cap {
 namespace {
@@ -418,6 +419,50 @@ std::string CheckHeader(const JsonValue& root) {
     return {};
 }
 
+// ---- one value by its key
+
+// Visits every value and acts on the number of one key only. D is Design or const Design.
+template <class Act> class KeyedNumber {
+public:
+    KeyedNumber(std::string_view fileKey, Act act) : m_key(fileKey), m_act(act) {}
+
+    void number(std::string_view section, std::string_view key, auto& value, const Range&) {
+        input(section, key, value);
+    }
+    void optionalNumber(std::string_view section, std::string_view key, auto& value,
+                        const Range&) {
+        optionalInput(section, key, value);
+    }
+    void input(std::string_view section, std::string_view key, auto& value) {
+        if (is(section, key)) {
+            m_found = m_act(value);
+        }
+    }
+    void optionalInput(std::string_view section, std::string_view key, auto& value) {
+        if (is(section, key)) {
+            m_found = m_act(value);
+        }
+    }
+    void text(std::string_view, std::string_view, const auto&) {}
+    void unit(std::string_view, std::string_view, const auto&) {}
+    void choice(std::string_view, std::string_view, const auto&, const auto&) {}
+    void count(std::string_view, std::string_view, const auto&) {}
+    void flag(std::string_view, std::string_view, const auto&) {}
+    void profile(std::string_view, std::string_view, const auto&) {}
+
+    bool found() const { return m_found; }
+
+private:
+    bool is(std::string_view section, std::string_view key) const {
+        return m_key.size() == section.size() + 1 + key.size() && m_key.starts_with(section) &&
+               m_key[section.size()] == '.' && m_key.ends_with(key);
+    }
+
+    std::string_view m_key;
+    Act m_act;
+    bool m_found = false;
+};
+
 // ---- listing
 
 void Flatten(const std::string& key, const JsonValue& value,
@@ -507,6 +552,34 @@ DesignRead ReadDesignFile(const std::filesystem::path& path) {
                                   " KiB: not a design file"};
     }
     return DesignFromJson(text);
+}
+
+std::optional<double> DesignNumber(const Design& design, std::string_view fileKey) {
+    std::optional<double> number;
+    const auto read = [&number](const auto& value) {
+        number = std::optional<double>(value);
+        return true;
+    };
+    KeyedNumber<decltype(read)> visitor(fileKey, read);
+    VisitDesign(design, visitor);
+    return number;
+}
+
+bool SetDesignNumber(Design& design, std::string_view fileKey, std::optional<double> value) {
+    const auto write = [value]<class V>(V& out) {
+        if constexpr (std::is_same_v<V, std::optional<double>>) {
+            out = value;
+            return true;
+        } else {
+            if (value) {
+                out = *value;
+            }
+            return value.has_value();
+        }
+    };
+    KeyedNumber<decltype(write)> visitor(fileKey, write);
+    VisitDesign(design, visitor);
+    return visitor.found();
 }
 
 // The file's own keys: what is listed is what is written, key for key.

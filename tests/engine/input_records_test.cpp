@@ -225,5 +225,49 @@ TEST(InputRecords, DesignFileRefusesWhatTheRecordRefuses) {
     }
 }
 
+// A value inside the range, unlike any text at start.
+double Inside(const InputRange& range) {
+    if (range.lower && range.upper) {
+        return (*range.lower + *range.upper) / 2;
+    }
+    return range.lower.value_or(0) + 1.5;
+}
+
+TEST(InputRecords, EveryFileKeyNamesANumberOfTheDesign) {
+    for (const AnyRecord& r : AllRecords()) {
+        if (r.fileKey.empty()) {
+            continue;
+        }
+        SCOPED_TRACE(r.table + " " + r.key + " " + r.fileKey);
+        Design design;
+        ASSERT_TRUE(SetDesignNumber(design, r.fileKey, Inside(r.range)));
+        EXPECT_EQ(DesignNumber(design, r.fileKey), Inside(r.range));
+    }
+}
+
+// The hold-up analysis of a design takes each of its inputs from the design's value.
+TEST(InputRecords, HoldupOptionsOfADesignTakeEachFileKeysValue) {
+    for (const InputRecord<HoldupOptions>& record : HoldupInputRecords()) {
+        if (record.fileKey.empty()) {
+            continue;
+        }
+        SCOPED_TRACE(std::string(record.key));
+        Design design;
+        SetDesignNumber(design, record.fileKey, Inside(record.range));
+        EXPECT_EQ(record.get(DesignHoldupOptions(design)), Inside(record.range));
+    }
+}
+
+TEST(InputRecords, AnOptionalDesignValueIsLeftOutByNothing) {
+    Design design;
+    design.endOfLife.thermalResistance = 3;
+    EXPECT_TRUE(SetDesignNumber(design, "end_of_life.rth_K_per_W", std::nullopt));
+    EXPECT_FALSE(design.endOfLife.thermalResistance);
+    EXPECT_FALSE(SetDesignNumber(design, "end_of_life.esr_factor", std::nullopt));
+    EXPECT_EQ(design.endOfLife.esrFactor, kDefaultEsrFactor);
+    EXPECT_FALSE(SetDesignNumber(design, "part.model", 1));
+    EXPECT_FALSE(DesignNumber(design, "end_of_life"));
+}
+
 } // namespace
 } // namespace cap
