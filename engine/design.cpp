@@ -142,8 +142,8 @@ Design DesignOfInputs(const Design& base, const FieldStore& fields, const CapUni
     design.mission.fade = options.fade;
     // A start and cut-off that follow the main window are its values in the design.
     HoldupOptions given = options;
-    given.startVoltage = options.startVoltage.value_or(in.singleCell ? in.cellVoltage
-                                                                     : in.moduleVoltage);
+    given.startVoltage =
+        options.startVoltage.value_or(in.singleCell ? in.cellVoltage : in.moduleVoltage);
     given.cutoffVoltage = options.cutoffVoltage.value_or(in.minimumVoltage);
     for (const InputRecord<HoldupOptions>& record : HoldupInputRecords()) {
         if (!record.fileKey.empty()) {

@@ -233,8 +233,7 @@ public:
             number(section, key, out, *range);
         }
     }
-    void optionalInput(std::string_view section, std::string_view key,
-                       std::optional<double>& out) {
+    void optionalInput(std::string_view section, std::string_view key, std::optional<double>& out) {
         if (const std::optional<Range> range = rangeOf(section, key)) {
             optionalNumber(section, key, out, *range);
         }
@@ -271,9 +270,8 @@ public:
     void count(std::string_view section, std::string_view key, std::int64_t& out) {
         double number = 0;
         const JsonValue* value = find(section, key);
-        if (value == nullptr ||
-            !readNumber(KeyOf(section, key), *value, number,
-                        Range{InputRange{1, false, kMaxCount, false}})) {
+        if (value == nullptr || !readNumber(KeyOf(section, key), *value, number,
+                                            Range{InputRange{1, false, kMaxCount, false}})) {
             return;
         }
         if (number != std::floor(number)) {
@@ -429,8 +427,7 @@ public:
     void number(std::string_view section, std::string_view key, auto& value, const Range&) {
         input(section, key, value);
     }
-    void optionalNumber(std::string_view section, std::string_view key, auto& value,
-                        const Range&) {
+    void optionalNumber(std::string_view section, std::string_view key, auto& value, const Range&) {
         optionalInput(section, key, value);
     }
     void input(std::string_view section, std::string_view key, auto& value) {
