@@ -15,7 +15,6 @@
 
 #include <QString>
 
-#include <array>
 #include <string_view>
 
 namespace cap::cli {
