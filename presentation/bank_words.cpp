@@ -1,6 +1,7 @@
 #include "presentation/bank_words.h"
 
 #include "presentation/holdup_words.h"
+#include "presentation/number_string.h"
 
 #include <QCoreApplication>
 
@@ -31,7 +32,7 @@ QString BankValueText(const BankResultRow& row, const BankValue& value) {
     case BankValueKind::Quantity:
         break;
     }
-    const QString number = HoldupNumberText(value.number);
+    const QString number = NumberString(value.number, kResultFormat);
     return *row.unit == '\0' ? number : number + QLatin1Char(' ') + QString::fromUtf8(row.unit);
 }
 

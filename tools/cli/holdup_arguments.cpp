@@ -1,5 +1,6 @@
 #include "tools/cli/holdup_arguments.h"
 
+#include "engine/number_format.h"
 #include "tools/cli/arguments.h"
 #include "tools/cli/command_options.h"
 #include "tools/cli/design_arguments.h"
@@ -200,7 +201,7 @@ OptionLines AnalysisOptionLines(PowerOption power) {
         const std::string powerDefault =
             power == PowerOption::Required ? "none, required" : "none (no hold-up analysis)";
         lines.push_back({option.help, isPower ? powerDefault
-                                      : value ? ShortestText(*value)
+                                      : value ? FormatNumber(*value, kExactFormat)
                                               : std::string(option.absent)});
     }
     if (power != PowerOption::Unused) {

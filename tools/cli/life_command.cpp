@@ -1,3 +1,4 @@
+#include "engine/number_format.h"
 #include "tools/cli/arguments.h"
 #include "tools/cli/holdup_commands.h"
 #include "tools/cli/life_arguments.h"
@@ -12,7 +13,8 @@ namespace {
 // A value beyond the range of doubles (the life of a cell far below its rating) has no
 // number to print.
 void PrintValue(std::ostream& out, std::string_view key, double value) {
-    out << key << '=' << (std::isfinite(value) ? ShortestText(value) : "none") << '\n';
+    out << key << '=' << (std::isfinite(value) ? FormatNumber(value, kExactFormat) : "none")
+        << '\n';
 }
 
 void PrintYesNo(std::ostream& out, std::string_view key, bool yes) {
@@ -71,7 +73,8 @@ void PrintCurve(std::ostream& out, const LifeRequest& request, const cap::LifeRe
     cap::SampleLifeCurve(result, request.inputs.options, request.points, curve);
     out << "t_years,holdup_s\n";
     for (const cap::LifePoint& point : curve) {
-        out << ShortestText(point.years) << ',' << ShortestText(point.holdup) << '\n';
+        out << FormatNumber(point.years, kExactFormat) << ','
+            << FormatNumber(point.holdup, kExactFormat) << '\n';
     }
 }
 

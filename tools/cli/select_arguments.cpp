@@ -1,5 +1,6 @@
 #include "tools/cli/select_arguments.h"
 
+#include "engine/number_format.h"
 #include "tools/cli/arguments.h"
 #include "tools/cli/bank_arguments.h"
 #include "tools/cli/command_options.h"
@@ -178,7 +179,7 @@ OptionLines SelectOptionLines() {
         const std::optional<double> value = option.get(defaults);
         const std::string defaultText = !option.defaultWords.empty()
                                             ? std::string(option.defaultWords)
-                                        : value ? ShortestText(*value)
+                                        : value ? FormatNumber(*value, kExactFormat)
                                                 : std::string("none");
         OptionLine& line = lines.emplace_back(
             OptionHelp{option.name, option.value, option.meaning, option.unit}, defaultText);

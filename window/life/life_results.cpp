@@ -1,7 +1,7 @@
 #include "window/life/life_results.h"
 
-#include "engine/significant_text.h"
 #include "presentation/holdup_words.h"
+#include "presentation/number_string.h"
 #include "window/life/life_words.h"
 
 #include <QCoreApplication>
@@ -17,15 +17,12 @@
 namespace cap {
 namespace {
 
-constexpr int kShownDigits = 4;
-
 QString Tr(const char* source) {
     return QCoreApplication::translate("FormLife", source);
 }
 
 QString Quantity(double value, const char* unit) {
-    return QString::fromStdString(SignificantText(value, kShownDigits)) + QLatin1Char(' ') +
-           QString::fromUtf8(unit);
+    return NumberString(value, kResultFormat) + QLatin1Char(' ') + QString::fromUtf8(unit);
 }
 
 // A life beyond the range of numbers is said in words, as the hold-up analysis says it.
@@ -37,7 +34,7 @@ QString Years(double years) {
     if (std::isinf(years)) {
         return ReasonWords(HoldupReason::OutOfRange);
     }
-    return QString::fromStdString(SignificantText(years, kShownDigits)) + QLatin1Char(' ') +
+    return NumberString(years, kResultFormat) + QLatin1Char(' ') +
            Tr(QT_TRANSLATE_NOOP("FormLife", "年"));
 }
 

@@ -5,19 +5,19 @@
 #include "engine/cap_units.h"
 #include "engine/formulas.h"
 #include "engine/holdup_bank.h"
-#include "engine/number_text.h"
-#include "window/bank/bank_panes.h"
-#include "window/shared/fitting_scroll_area.h"
-#include "window/main/form1.h"
-#include "window/holdup/form_holdup.h"
-#include "window/profile/form_load_profile.h"
-#include "window/shared/frozen_column_table.h"
+#include "presentation/number_string.h"
 #include "window/analysis/owned_window.h"
+#include "window/bank/bank_panes.h"
+#include "window/holdup/form_holdup.h"
+#include "window/main/form1.h"
+#include "window/profile/form_load_profile.h"
 #include "window/select/select_inputs.h"
 #include "window/select/select_status.h"
 #include "window/select/selection_chart.h"
 #include "window/select/selection_parts_reader.h"
 #include "window/select/selection_table_model.h"
+#include "window/shared/fitting_scroll_area.h"
+#include "window/shared/frozen_column_table.h"
 #include "window/shared/table_copy.h"
 
 #include <QCheckBox>
@@ -57,7 +57,7 @@ QString Text(const std::string& text) {
 }
 
 QString Number(double value) {
-    return QString::fromStdString(NumberText(value));
+    return NumberString(value, kFieldFormat);
 }
 
 // The part as the result lists would show it after a lookup.

@@ -1,8 +1,8 @@
 #include "window/select/selection_table_model.h"
 
 #include "engine/selection_columns.h"
-#include "engine/significant_text.h"
 #include "presentation/holdup_words.h"
+#include "presentation/number_string.h"
 
 #include <QCoreApplication>
 
@@ -12,8 +12,6 @@
 namespace cap {
 
 namespace {
-
-constexpr int kShownDigits = 4;
 
 struct Caption {
     std::string_view key;
@@ -115,7 +113,7 @@ QString ShownText(const SelectionValue& value) {
         return QString::number(*count);
     }
     if (const auto* number = std::get_if<double>(&value)) {
-        return QString::fromStdString(SignificantText(*number, kShownDigits));
+        return NumberString(*number, kResultFormat);
     }
     if (const auto* end = std::get_if<HoldupEnd>(&value)) {
         return EndWord(*end);
