@@ -28,7 +28,7 @@ QString BankValueText(const BankResultRow& row, const BankValue& value) {
     case BankValueKind::End:
         return EndWords(value.end);
     case BankValueKind::Count:
-        return QString::number(value.number, 'f', 0);
+        return NumberString(value.number, kFieldFormat);
     case BankValueKind::Quantity:
         break;
     }

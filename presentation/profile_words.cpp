@@ -83,7 +83,7 @@ QString ProfileValueText(const ProfileResultRow& row, const ProfileValue& value)
     case ProfileValueKind::Failure:
         return FailureWords(value.failure);
     case ProfileValueKind::Count:
-        return QString::number(value.number, 'f', 0);
+        return NumberString(value.number, kFieldFormat);
     case ProfileValueKind::Quantity:
         break;
     }
