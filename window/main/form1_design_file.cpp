@@ -9,12 +9,12 @@
 #include "engine/design_file.h"
 #include "settings/design_save.h"
 #include "window/analysis/analysis_window_table.h"
-#include "window/main/design_state.h"
 #include "window/holdup/form_holdup.h"
-#include "window/life/form_life.h"
-#include "window/select/form_select.h"
 #include "window/holdup/holdup_inputs.h"
+#include "window/life/form_life.h"
 #include "window/life/life_profile.h"
+#include "window/main/design_state.h"
+#include "window/select/form_select.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -236,6 +236,9 @@ void Form1::sayDesignProblem(const QString& words) {
     auto* box = new QMessageBox(QMessageBox::Warning, m_appTitle, words, QMessageBox::Ok, this);
     box->setObjectName(QStringLiteral("designProblem"));
     box->setAttribute(Qt::WA_DeleteOnClose);
+    // Window-modal (a QMessageBox shown is application-modal): nothing is typed into the main
+    // window behind a message saying that nothing changed.
+    box->setWindowModality(Qt::WindowModal);
     box->open();
 }
 
