@@ -8,8 +8,8 @@
 
 #include "keystroke_timing.h"
 
-#include "window/main/form1.h"
 #include "window/holdup/form_holdup.h"
+#include "window/main/form1.h"
 
 #include <QApplication>
 #include <QChartView>
