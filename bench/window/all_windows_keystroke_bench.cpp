@@ -101,17 +101,17 @@ void PrintChartPaints(const std::vector<ChartPaints>& counted, int keystrokes) {
 }
 
 AllWindows OpenTheOthers(Form1& window) {
-    FormLife* life = Shown(ShowLifeWindow(window));
+    FormLife* life = Shown(&OpenWindow<FormLife>(window));
     FillTenRowProfile(*life);
-    FormSelect* select = Shown(ShowSelectWindow(window));
+    FormSelect* select = Shown(&OpenWindow<FormSelect>(window));
     auto* status = select->findChild<QLabel*>(QStringLiteral("selectStatus"));
     if (!WaitFor([&] { return status->text().contains(QStringLiteral("读取 100000 个")); },
                  60'000)) {
         std::fprintf(stderr, "the parts were not read: %s\n", qPrintable(status->text()));
         std::exit(1);
     }
-    Shown(ShowBankWindow(window));
-    FormLoadProfile* profile = Shown(ShowLoadProfileWindow(window));
+    Shown(&OpenWindow<FormBankDesign>(window));
+    FormLoadProfile* profile = Shown(&OpenWindow<FormLoadProfile>(window));
     profile->stepEditor().pasteText(Steps());
     return {life, select, profile};
 }
@@ -134,7 +134,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     ChooseLargeCell(window);
-    FormHoldup* holdup = Shown(ShowHoldupWindow(window));
+    FormHoldup* holdup = Shown(&OpenWindow<FormHoldup>(window));
     TypeReplacing(FieldNamed(*holdup, "in_power"), "1000");
     TypeReplacing(FieldNamed(*holdup, "in_time"), "6");
     TypeReplacing(FieldNamed(*holdup, "in_rth"), "3.2");

@@ -112,11 +112,11 @@ double TypedStart(std::string& design, const QString& saveTo = {}) {
     }
     window->findChild<QAbstractButton*>(QStringLiteral("Option1_1"))->click();
     TypeAll(*window, std::begin(kMainFields), std::end(kMainFields));
-    FormHoldup* holdup = ShowHoldupWindow(*window);
+    FormHoldup* holdup = &OpenWindow<FormHoldup>(*window);
     TypeAll(*holdup, std::begin(kHoldupFields), std::end(kHoldupFields));
-    FormLife* life = ShowLifeWindow(*window);
+    FormLife* life = &OpenWindow<FormLife>(*window);
     TypeProfile(*life);
-    FormSelect* select = ShowSelectWindow(*window);
+    FormSelect* select = &OpenWindow<FormSelect>(*window);
     TypeAll(*select, std::begin(kSelectFields), std::end(kSelectFields));
     if (!Painted(*window)) {
         std::exit(1);

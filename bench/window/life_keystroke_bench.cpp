@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     ChooseLargeCell(window);
-    FormHoldup* holdup = ShowHoldupWindow(window);
+    FormHoldup* holdup = &OpenWindow<FormHoldup>(window);
     if (!ShownForBench(*holdup)) {
         return 1;
     }
@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
     QLineEdit* esr = FieldNamed(window, "txtEsr");
     const Figures holdupOnly = TimePaintedKeystrokes(window, esr, kKeystrokes);
 
-    FormLife* life = ShowLifeWindow(window);
+    FormLife* life = &OpenWindow<FormLife>(window);
     if (!ShownForBench(*life)) {
         return 1;
     }

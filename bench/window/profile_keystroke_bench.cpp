@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     ChooseCell(window);
-    FormHoldup* holdup = ShowHoldupWindow(window);
+    FormHoldup* holdup = &OpenWindow<FormHoldup>(window);
     if (!ShownForBench(*holdup)) {
         return 1;
     }
@@ -84,7 +84,7 @@ int main(int argc, char** argv) {
     QLineEdit* esr = FieldNamed(window, "txtEsr");
     const Figures holdupOnly = TimePaintedKeystrokes(window, esr, kKeystrokes);
 
-    FormLoadProfile* profile = ShowLoadProfileWindow(window);
+    FormLoadProfile* profile = &OpenWindow<FormLoadProfile>(window);
     if (!ShownForBench(*profile)) {
         return 1;
     }

@@ -6,7 +6,6 @@
 #include "engine/formulas.h"
 #include "engine/holdup_bank.h"
 #include "presentation/number_string.h"
-#include "window/analysis/owned_window.h"
 #include "window/bank/bank_panes.h"
 #include "window/holdup/form_holdup.h"
 #include "window/main/form1.h"
@@ -22,7 +21,6 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QEvent>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -88,7 +86,7 @@ HoldupOptions AnalysisOptions(const SelectionRequirement& r) {
 } // namespace
 
 FormSelect::FormSelect(Form1& mainWindow)
-    : QWidget(&mainWindow, Qt::Window), m_main(mainWindow), m_inputs(new SelectInputPane(this)),
+    : AnalysisWindow(mainWindow, "FormSelect"), m_inputs(new SelectInputPane(this)),
       m_limits(new BankInputPane(this, BankInputScope::StringLimits)),
       m_table(new FrozenColumnTable(this)), m_model(new SelectionTableModel(this)),
       m_chart(new SelectionChart(this)), m_note(new QLabel(this)), m_status(new QLabel(this)),
@@ -97,7 +95,6 @@ FormSelect::FormSelect(Form1& mainWindow)
       m_reader(new SelectionPartsReader(
           mainWindow.catalogueSettings(), [this](qint64 n) { showProgress(n); },
           [this](SourcedOutcome& o) { partsArrived(o); }, this)) {
-    setObjectName(QStringLiteral("FormSelect"));
     m_table->setObjectName(QStringLiteral("table"));
     m_table->setModel(m_model);
     // Until a header is clicked the rows stand in the rank's order: enabling the sorting
@@ -166,7 +163,7 @@ FormSelect::FormSelect(Form1& mainWindow)
     connect(m_inputs->findChild<QCheckBox*>(QStringLiteral("in_use_profile")), &QCheckBox::toggled,
             this, [this](bool on) {
                 if (on) {
-                    connect(ShowLoadProfileWindow(m_main), &FormLoadProfile::analysed, this,
+                    connect(&OpenWindow<FormLoadProfile>(m_main), &FormLoadProfile::analysed, this,
                             &FormSelect::recalculate, Qt::UniqueConnection);
                     recalculate();
                 }
@@ -193,7 +190,7 @@ void FormSelect::paintEvent(QPaintEvent* event) {
 // The hold-up analysis's inputs where its window exists, else the main window's voltages as
 // the analysis would follow them.
 void FormSelect::prefill() {
-    const auto* holdup = m_main.findChild<FormHoldup*>(QString(), Qt::FindDirectChildrenOnly);
+    const auto* holdup = FoundWindow<FormHoldup>(m_main);
     const auto take = [this, holdup](const char* from, std::string_view option) {
         const auto* source = holdup->findChild<QLineEdit*>(QLatin1String(from));
         if (source && !source->text().trimmed().isEmpty()) {
@@ -283,7 +280,7 @@ void FormSelect::partsArrived(SourcedOutcome& outcome) {
 void FormSelect::takeProfile() {
     // The shown window's own record, read in place: a copy would take its curves too, on
     // every keystroke here.
-    const auto* form = m_main.findChild<FormLoadProfile*>(QString(), Qt::FindDirectChildrenOnly);
+    const auto* form = FoundWindow<FormLoadProfile>(m_main);
     const ReportProfile* shown =
         form != nullptr && form->isVisible() ? &form->reportPart() : nullptr;
     if (shown == nullptr || shown->profile.steps.empty()) {
@@ -395,7 +392,7 @@ void FormSelect::chooseRow(int shownRow) {
         return texts.join(u'\n');
     };
     m_main.takeSelectedBank(bank);
-    ShowHoldupWindow(m_main)->takeRequirement(AnalysisOptions(r));
+    OpenWindow<FormHoldup>(m_main).takeRequirement(AnalysisOptions(r));
     showStatus();
 }
 
@@ -406,23 +403,11 @@ ReportSelection FormSelect::reportPart() const {
         selection.inputs.push_back({limit.caption, limit.text, limit.unit});
     }
     selection.status = m_status->text();
-    for (int column = 0; column < m_model->columnCount(); ++column) {
-        selection.columns.push_back(
-            {std::string(m_model->key(column)),
-             m_model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString()});
-    }
     for (int row = 0; row < m_model->rowCount() && std::size_t(row) < kReportSelectionRows; ++row) {
         selection.rows.push_back(ShownRow(*m_model, row));
     }
     selection.chosen = m_chosenRow;
     return selection;
-}
-
-void FormSelect::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange) {
-        retranslate();
-    }
-    QWidget::changeEvent(event);
 }
 
 void FormSelect::retranslate() {
@@ -443,16 +428,17 @@ void FormSelect::retranslate() {
     recalculate();
 }
 
-FormSelect* ShowSelectWindow(Form1& mainWindow) {
-    return ShowOwnedWindow<FormSelect>(mainWindow);
+void FormSelect::addReportPart(ReportContent& content) const {
+    content.selection = reportPart();
 }
 
-std::optional<ReportSelection> ShownSelection(const Form1& mainWindow) {
-    const auto* form = mainWindow.findChild<FormSelect*>(QString(), Qt::FindDirectChildrenOnly);
-    if (form == nullptr || !form->isVisible()) {
-        return std::nullopt;
+void FormSelect::addToDesign(Design& design) const {
+    if (m_requirement) {
+        const SelectionRequirement& r = *m_requirement;
+        design.conditions.deratingPercent = r.deratingPercent;
+        design.mission.requiredLife = r.requiredLife;
+        design.selection = {r.sort, static_cast<std::int64_t>(r.limit)};
     }
-    return form->reportPart();
 }
 
 } // namespace cap

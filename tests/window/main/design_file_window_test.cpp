@@ -77,7 +77,7 @@ QString DesignFileWindowTest::write(const QString& name, const QByteArray& conte
 }
 
 QString DesignFileWindowTest::holdupText(const char* name) const {
-    const FormHoldup* holdup = HoldupWindowOf(m_w->window());
+    const FormHoldup* holdup = FoundWindow<FormHoldup>(m_w->window());
     return holdup ? holdup->findChild<QLineEdit*>(QLatin1String(name))->text()
                   : QStringLiteral("<no hold-up window>");
 }
@@ -92,7 +92,7 @@ void DesignFileWindowTest::opensADesignInEveryWindowAndKeepsTheRating() {
     QCOMPARE(m_w->text("txtSerQ"), QStringLiteral("16"));
     QVERIFY(m_w->option("Option1_1")->isChecked());
     QCOMPARE(m_w->window().windowValues().ratedCellVoltage, 3.0);
-    QVERIFY(HoldupWindowOf(m_w->window())->isVisible());
+    QVERIFY(FoundWindow<FormHoldup>(m_w->window())->isVisible());
     QCOMPARE(holdupText("in_power"), QStringLiteral("150"));
     QCOMPARE(holdupText("in_efficiency"), QStringLiteral("90"));
     QCOMPARE(holdupText("in_time"), QStringLiteral("2"));
