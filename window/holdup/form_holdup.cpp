@@ -1,16 +1,14 @@
 #include "window/holdup/form_holdup.h"
 
 #include "engine/holdup_curve.h"
-#include "window/main/form1.h"
 #include "window/holdup/holdup_chart.h"
 #include "window/holdup/holdup_inputs.h"
 #include "window/holdup/holdup_results.h"
 #include "window/holdup/holdup_verdict.h"
 #include "window/holdup/holdup_window_fit.h"
-#include "window/analysis/owned_window.h"
+#include "window/main/form1.h"
 
 #include <QCoreApplication>
-#include <QEvent>
 #include <QGridLayout>
 
 #include <initializer_list>
@@ -25,10 +23,9 @@ QString WindowTitle() {
 } // namespace
 
 FormHoldup::FormHoldup(Form1& mainWindow)
-    : QWidget(&mainWindow, Qt::Window), m_main(mainWindow), m_inputs(new HoldupInputPane(this)),
+    : AnalysisWindow(mainWindow, "FormHoldup"), m_inputs(new HoldupInputPane(this)),
       m_results(new HoldupResultPane(this)), m_chart(new HoldupChart(this)),
       m_verdict(new HoldupVerdict(this)) {
-    setObjectName(QStringLiteral("FormHoldup"));
     auto* grid = new QGridLayout(this);
     grid->addWidget(m_inputs, 0, 0);
     grid->addWidget(m_chart, 0, 1);
@@ -37,6 +34,7 @@ FormHoldup::FormHoldup(Form1& mainWindow)
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(0, 1);
     connect(m_inputs, &HoldupInputPane::edited, this, &FormHoldup::analyse);
+    followWhileShown([this] { analyse(); });
     m_inputs->restore(mainWindow.holdupInputsToRestore());
     setWindowTitle(WindowTitle());
     for (QWidget* panel : std::initializer_list<QWidget*>{m_inputs, m_results, m_verdict}) {
@@ -50,16 +48,10 @@ KeptInputs FormHoldup::keptInputs() const {
 
 void FormHoldup::restoreInputs(const KeptInputs& inputs) {
     m_inputs->restore(inputs);
-    if (isVisible()) {
-        analyse();
-    }
 }
 
-void FormHoldup::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange) {
-        retranslate();
-    }
-    QWidget::changeEvent(event);
+void FormHoldup::followChanges(QObject& receiver, const std::function<void()>& analyse) {
+    connect(&m_main, &Form1::recalculated, &receiver, analyse);
 }
 
 // The panes' texts were set once; the results are shown again rather than analysed anew,
@@ -107,42 +99,8 @@ ReportHoldup FormHoldup::reportPart() const {
     return part;
 }
 
-FormHoldup* HoldupWindowOf(const Form1& mainWindow) {
-    return mainWindow.findChild<FormHoldup*>(QString(), Qt::FindDirectChildrenOnly);
-}
-
-std::optional<ReportHoldup> ShownHoldup(const Form1& mainWindow) {
-    const FormHoldup* form = HoldupWindowOf(mainWindow);
-    if (form == nullptr || !form->isVisible()) {
-        return std::nullopt;
-    }
-    return form->reportPart();
-}
-
-void FormHoldup::showEvent(QShowEvent* event) {
-    if (!m_following) {
-        m_following = connect(&m_main, &Form1::recalculated, this, &FormHoldup::analyse);
-        analyse();
-    }
-    QWidget::showEvent(event);
-}
-
-void FormHoldup::hideEvent(QHideEvent* event) {
-    // A minimised window is hidden too, by the system rather than by a close; it goes on
-    // following, so that it shows the current values when it comes back.
-    if (!isMinimized()) {
-        disconnect(m_following);
-        m_following = {};
-    }
-    QWidget::hideEvent(event);
-}
-
-FormHoldup& HoldupWindow(Form1& mainWindow) {
-    return OwnedWindow<FormHoldup>(mainWindow);
-}
-
-FormHoldup* ShowHoldupWindow(Form1& mainWindow) {
-    return ShowOwnedWindow<FormHoldup>(mainWindow);
+void FormHoldup::addReportPart(ReportContent& content) const {
+    content.holdup = reportPart();
 }
 
 } // namespace cap

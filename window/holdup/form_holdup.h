@@ -20,10 +20,8 @@
 
 #include "engine/holdup_analysis.h"
 #include "report/report_content.h"
+#include "window/analysis/analysis_window.h"
 #include "window/main/kept_inputs.h"
-
-#include <QMetaObject>
-#include <QWidget>
 
 namespace cap {
 
@@ -33,7 +31,7 @@ class HoldupInputPane;
 class HoldupResultPane;
 class HoldupVerdict;
 
-class FormHoldup : public QWidget {
+class FormHoldup : public AnalysisWindow {
     Q_OBJECT
 
 public:
@@ -46,43 +44,29 @@ public:
     void takeRequirement(const HoldupOptions& options);
     // The last analysis with its curves, as the report's second page shows it.
     ReportHoldup reportPart() const;
+    void addReportPart(ReportContent& content) const override;
     // The analysis's own inputs, some of which the life analysis shares.
     HoldupInputPane& inputPane() const { return *m_inputs; }
     // The own inputs as they are kept for the next run (keys without kHoldupKeyPrefix).
     KeptInputs keptInputs() const;
-    // Puts kept inputs back, the defaults where none is kept.
+    // Puts kept inputs back, the defaults where none is kept; the main window then has the
+    // shown analyses analyse again.
     void restoreInputs(const KeptInputs& inputs);
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
-    // A new translator installed or removed: every text in the language now in use.
-    void changeEvent(QEvent* event) override;
+    void retranslate() override;
+    // Its own edits it analyses whether shown or not; shown, it follows the main window.
+    void followChanges(QObject& receiver, const std::function<void()>& analyse) override;
 
 private:
-    void retranslate();
     void sayInputProblem();
 
-    Form1& m_main;
     HoldupInputPane* m_inputs;
     HoldupResultPane* m_results;
     HoldupChart* m_chart;
     HoldupVerdict* m_verdict;
-    QMetaObject::Connection m_following;
     HoldupInputs m_lastInputs;
     HoldupResult m_lastResult;
 };
-
-// The one analysis window, made hidden where there is none yet.
-FormHoldup& HoldupWindow(Form1& mainWindow);
-
-// The menu's "备电分析…": opens the one analysis window, or raises it when it is open.
-FormHoldup* ShowHoldupWindow(Form1& mainWindow);
-
-// The analysis window once it has been made, else null.
-FormHoldup* HoldupWindowOf(const Form1& mainWindow);
-
-// The analysis for the report while its window is shown; nothing while it is closed.
-std::optional<ReportHoldup> ShownHoldup(const Form1& mainWindow);
 
 } // namespace cap

@@ -1,10 +1,6 @@
 #include "window/life/form_life.h"
-#include "window/analysis/owned_window.h"
 
-#include "window/shared/fitting_scroll_area.h"
-#include "window/main/form1.h"
 #include "window/holdup/form_holdup.h"
-#include "window/profile/form_load_profile.h"
 #include "window/holdup/holdup_inputs.h"
 #include "window/life/life_chart.h"
 #include "window/life/life_inputs.h"
@@ -12,10 +8,11 @@
 #include "window/life/life_requirement.h"
 #include "window/life/life_results.h"
 #include "window/life/life_words.h"
-#include "window/analysis/shown_following.h"
+#include "window/main/form1.h"
+#include "window/profile/form_load_profile.h"
+#include "window/shared/fitting_scroll_area.h"
 
 #include <QCoreApplication>
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -29,13 +26,13 @@ QString WindowTitle() {
 
 } // namespace
 
-FormLife::FormLife(Form1& mainWindow, FormHoldup& holdup)
-    : QWidget(&mainWindow, Qt::Window), m_main(mainWindow), m_holdup(&holdup),
-      m_profile(new LifeProfileEditor(this)), m_inputs(new LifeInputPane(holdup.inputPane(), this)),
+FormLife::FormLife(Form1& mainWindow)
+    : AnalysisWindow(mainWindow, "FormLife"), m_holdup(&MadeWindow<FormHoldup>(mainWindow)),
+      m_profile(new LifeProfileEditor(this)),
+      m_inputs(new LifeInputPane(m_holdup->inputPane(), this)),
       m_requirement(new LifeRequirementPane(this)), m_results(new LifeResultPane(this)),
       m_verdict(new QLabel(this)), m_serviceVerdict(new QLabel(this)), m_flags(new QLabel(this)),
       m_chart(new LifeChart(this)) {
-    setObjectName(QStringLiteral("FormLife"));
     m_verdict->setObjectName(QStringLiteral("life_verdict"));
     m_serviceVerdict->setObjectName(QStringLiteral("life_service_verdict"));
     m_flags->setObjectName(QStringLiteral("life_flags"));
@@ -64,7 +61,7 @@ FormLife::FormLife(Form1& mainWindow, FormHoldup& holdup)
     columns->addWidget(new FittingScrollArea(column, this));
     columns->addLayout(right, 1);
     connect(m_profile, &LifeProfileEditor::edited, this, &FormLife::analyse);
-    new ShownFollowing(*this, mainWindow, holdup, [this] { analyse(); });
+    followWhileShown([this] { analyse(); });
     connect(m_profile, &LifeProfileEditor::rmsCurrentAsked, this, &FormLife::takeProfileCurrent);
     connect(m_requirement, &LifeRequirementPane::edited, this, &FormLife::analyse);
     // A shared value typed here changes the hold-up analysis too, which recalculates only
@@ -81,19 +78,13 @@ FormLife::FormLife(Form1& mainWindow, FormHoldup& holdup)
 // The load profile's rms current per cell, of the new bank over its first pass, heats the
 // cells as the profile does; without a profile analysed, the window to make one opens.
 void FormLife::takeProfileCurrent() {
-    const std::optional<ReportProfile> profile = ShownLoadProfile(m_main);
-    if (!profile || profile->result.problem != LoadProfileProblem::None) {
-        ShowLoadProfileWindow(m_main);
+    const auto* profile = FoundWindow<FormLoadProfile>(m_main);
+    if (profile == nullptr || !profile->isVisible() ||
+        profile->reportPart().result.problem != LoadProfileProblem::None) {
+        OpenWindow<FormLoadProfile>(m_main);
         return;
     }
-    m_profile->setRowCurrent(profile->result.beginOfLife.rmsCellCurrent);
-}
-
-void FormLife::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange) {
-        retranslate();
-    }
-    QWidget::changeEvent(event);
+    m_profile->setRowCurrent(profile->reportPart().result.beginOfLife.rmsCellCurrent);
 }
 
 void FormLife::retranslate() {
@@ -156,27 +147,23 @@ ReportLife FormLife::reportPart() const {
     return {m_lastInputs, m_lastResult, m_chart->curve(), verdicts.join(QLatin1Char('\n'))};
 }
 
-FormLife* ShowLifeWindow(Form1& mainWindow) {
-    auto* form = mainWindow.findChild<FormLife*>(QString(), Qt::FindDirectChildrenOnly);
-    if (form == nullptr) {
-        form = new FormLife(mainWindow, HoldupWindow(mainWindow));
-    }
-    if (!form->isVisible()) {
-        // Sized with its results in place, which the analysis makes: it opens without
-        // scrolling where the screen has room.
-        form->analyse();
-        form->resize(form->sizeHint());
-    }
-    ShowBesideMainWindow(*form, mainWindow);
-    return form;
+void FormLife::addReportPart(ReportContent& content) const {
+    content.life = reportPart();
 }
 
-std::optional<ReportLife> ShownLife(const Form1& mainWindow) {
-    const auto* form = mainWindow.findChild<FormLife*>(QString(), Qt::FindDirectChildrenOnly);
-    if (form == nullptr || !form->isVisible()) {
-        return std::nullopt;
-    }
-    return form->reportPart();
+// The profile is the life window's once there is one.
+void FormLife::addToDesign(Design& design) const {
+    design.mission.profile = m_profile->rows();
+}
+
+void FormLife::showDesign(const Design& design) {
+    m_profile->setRows(design.mission.profile);
+}
+
+// It opens without scrolling where the screen has room.
+void FormLife::opening() {
+    analyse();
+    resize(sizeHint());
 }
 
 } // namespace cap

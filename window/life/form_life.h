@@ -19,11 +19,9 @@
 
 #include "engine/holdup_life.h"
 #include "report/report_life.h"
+#include "window/analysis/analysis_window.h"
 
 #include <QPointer>
-#include <QWidget>
-
-#include <optional>
 
 class QLabel;
 
@@ -37,28 +35,31 @@ class LifeProfileEditor;
 class LifeRequirementPane;
 class LifeResultPane;
 
-class FormLife : public QWidget {
+class FormLife : public AnalysisWindow {
     Q_OBJECT
 
 public:
     // A window of its own, owned by the main window, sharing values with the hold-up analysis.
-    FormLife(Form1& mainWindow, FormHoldup& holdup);
+    explicit FormLife(Form1& mainWindow);
 
     void analyse();
     // The last analysis with its curve and verdict, as the report's page shows it.
     ReportLife reportPart() const;
+    void addReportPart(ReportContent& content) const override;
     // The mission profile's table, which a design fills and is read into.
     LifeProfileEditor& profileEditor() const { return *m_profile; }
+    void addToDesign(Design& design) const override;
+    void showDesign(const Design& design) override;
 
 protected:
-    void changeEvent(QEvent* event) override;
+    void retranslate() override;
+    // Sized with its results in place, which the analysis makes.
+    void opening() override;
 
 private:
-    void retranslate();
     void takeProfileCurrent();
     void showVerdicts();
 
-    Form1& m_main;
     QPointer<FormHoldup> m_holdup;
     LifeProfileEditor* m_profile;
     LifeInputPane* m_inputs;
@@ -72,11 +73,5 @@ private:
     LifeResult m_lastResult;
     HoldupProblem m_loadProblem = HoldupProblem::None;
 };
-
-// The menu's "寿命分析…": opens the one life window, or raises it when it is open.
-FormLife* ShowLifeWindow(Form1& mainWindow);
-
-// The analysis for the report while its window is shown; nothing while it is closed.
-std::optional<ReportLife> ShownLife(const Form1& mainWindow);
 
 } // namespace cap

@@ -8,13 +8,11 @@
 
 #include "engine/design_file.h"
 #include "settings/design_save.h"
+#include "window/analysis/analysis_window.h"
 #include "window/analysis/analysis_window_table.h"
-#include "window/main/design_state.h"
 #include "window/holdup/form_holdup.h"
-#include "window/life/form_life.h"
-#include "window/select/form_select.h"
 #include "window/holdup/holdup_inputs.h"
-#include "window/life/life_profile.h"
+#include "window/main/design_state.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -42,7 +40,7 @@ QComboBox* ListOf(const ResultLists& lists, QString CatalogueRecord::*member) {
 } // namespace
 
 Design Form1::currentDesign() const {
-    const FormHoldup* holdup = HoldupWindowOf(*this);
+    const FormHoldup* holdup = FoundWindow<FormHoldup>(*this);
     const HoldupOptions options =
         holdup ? holdup->inputPane().options() : HoldupOptionsOfKept(m_keptHoldup);
     const MainWindowValues values = windowValues();
@@ -55,23 +53,15 @@ Design Form1::currentDesign() const {
     const bool fromLists = model->currentIndex() >= 0;
     design.part.model = fromLists ? model->currentText().toStdString() : std::string();
     design.part.capid = fromLists ? capid->currentText().toStdString() : std::string();
+    // What only a window holds, from each window once it is made, shown or not.
     for (const AnalysisWindowRow& row : AnalysisWindows()) {
+        const AnalysisWindow* window = row.find(*this);
         if (row.shown != nullptr) {
-            const QWidget* window = row.find(*this);
             design.windows.*row.shown = window != nullptr && window->isVisible();
         }
-    }
-    // The profile is the life window's once there is one.
-    if (const auto* life = findChild<FormLife*>(QString(), Qt::FindDirectChildrenOnly)) {
-        design.mission.profile = life->profileEditor().rows();
-    }
-    // The selection's own choices, where its window gives a requirement.
-    const auto* select = findChild<FormSelect*>(QString(), Qt::FindDirectChildrenOnly);
-    if (select != nullptr && select->requirement()) {
-        const SelectionRequirement& r = *select->requirement();
-        design.conditions.deratingPercent = r.deratingPercent;
-        design.mission.requiredLife = r.requiredLife;
-        design.selection = {r.sort, static_cast<std::int64_t>(r.limit)};
+        if (window != nullptr) {
+            window->addToDesign(design);
+        }
     }
     return design;
 }
@@ -95,13 +85,15 @@ void Form1::showDesignWindows() {
             continue;
         }
         if (m_designBase.windows.*row.shown) {
-            row.show(*this);
-        } else if (QWidget* window = row.find(*this)) {
+            row.make(*this).showBesideMainWindow();
+        } else if (AnalysisWindow* window = row.find(*this)) {
             window->hide();
         }
     }
-    if (auto* life = findChild<FormLife*>(QString(), Qt::FindDirectChildrenOnly)) {
-        life->profileEditor().setRows(m_designBase.mission.profile);
+    for (const AnalysisWindowRow& row : AnalysisWindows()) {
+        if (AnalysisWindow* window = row.find(*this)) {
+            window->showDesign(m_designBase);
+        }
     }
     activateWindow();
 }

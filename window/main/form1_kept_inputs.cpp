@@ -6,9 +6,10 @@
 
 #include "engine/design_file.h"
 #include "engine/field_catalogue.h"
-#include "window/main/design_state.h"
+#include "window/analysis/analysis_window.h"
+#include "window/analysis/analysis_window_table.h"
 #include "window/holdup/form_holdup.h"
-#include "window/life/form_life.h"
+#include "window/main/design_state.h"
 
 #include <QCloseEvent>
 #include <QLineEdit>
@@ -58,7 +59,7 @@ KeptInputs Form1::keptInputs() const {
     if (const int mode = CheckedIndex(m_c.Option1); mode >= 0) {
         inputs.insert(kModeKey, mode == 0 ? kCellMode : kModuleMode);
     }
-    const FormHoldup* holdup = HoldupWindowOf(*this);
+    const FormHoldup* holdup = FoundWindow<FormHoldup>(*this);
     const KeptInputs own = holdup != nullptr ? holdup->keptInputs() : m_keptHoldup;
     for (auto it = own.cbegin(); it != own.cend(); ++it) {
         inputs.insert(kHoldupKeyPrefix + it.key(), it.value());
@@ -104,12 +105,13 @@ void Form1::restoreInputs(const KeptInputs& inputs) {
             m_keptHoldup.insert(it.key().mid(kHoldupKeyPrefix.size()), it.value());
         }
     }
-    if (FormHoldup* holdup = HoldupWindowOf(*this)) {
+    if (FormHoldup* holdup = FoundWindow<FormHoldup>(*this)) {
         holdup->restoreInputs(m_keptHoldup);
-        // The life analysis shares some of those inputs.
-        if (auto* life = findChild<FormLife*>(QString(), Qt::FindDirectChildrenOnly);
-            life != nullptr && life->isVisible()) {
-            life->analyse();
+    }
+    // The analyses share those inputs, which come back without an edit to follow.
+    for (const AnalysisWindowRow& row : AnalysisWindows()) {
+        if (AnalysisWindow* window = row.find(*this)) {
+            window->refresh();
         }
     }
 }

@@ -1,19 +1,16 @@
 #include "window/profile/form_load_profile.h"
-#include "window/analysis/owned_window.h"
 
 #include "presentation/profile_words.h"
-#include "window/shared/fitting_scroll_area.h"
-#include "window/main/form1.h"
 #include "window/holdup/form_holdup.h"
 #include "window/holdup/holdup_inputs.h"
+#include "window/main/form1.h"
 #include "window/profile/load_profile_chart.h"
 #include "window/profile/load_profile_panes.h"
 #include "window/profile/load_steps.h"
-#include "window/analysis/shown_following.h"
+#include "window/shared/fitting_scroll_area.h"
 #include "window/shared/verdict_label.h"
 
 #include <QCoreApplication>
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -31,11 +28,10 @@ QString WindowTitle() {
 } // namespace
 
 FormLoadProfile::FormLoadProfile(Form1& mainWindow)
-    : QWidget(&mainWindow, Qt::Window), m_main(mainWindow), m_holdup(&HoldupWindow(mainWindow)),
+    : AnalysisWindow(mainWindow, "FormLoadProfile"), m_holdup(&MadeWindow<FormHoldup>(mainWindow)),
       m_steps(new LoadStepEditor(this)), m_options(new ProfileOptionsPane(this)),
       m_results(new ProfileResultPane(this)), m_verdict(MakeVerdictLabel(this, "profile_verdict")),
       m_chart(new LoadProfileChart(this)) {
-    setObjectName(QStringLiteral("FormLoadProfile"));
     auto* column = new QWidget;
     auto* left = new QVBoxLayout(column);
     left->setContentsMargins(0, 0, 0, 0);
@@ -55,7 +51,7 @@ FormLoadProfile::FormLoadProfile(Form1& mainWindow)
     m_steps->setFocus();
     connect(m_steps, &LoadStepEditor::edited, this, &FormLoadProfile::analyse);
     connect(m_options, &ProfileOptionsPane::edited, this, &FormLoadProfile::analyse);
-    new ShownFollowing(*this, mainWindow, *m_holdup, [this] { analyse(); });
+    followWhileShown([this] { analyse(); });
     setWindowTitle(WindowTitle());
 }
 
@@ -90,24 +86,8 @@ void FormLoadProfile::retranslate() {
     m_verdict->setText(m_last.verdict);
 }
 
-void FormLoadProfile::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange) {
-        retranslate();
-    }
-    QWidget::changeEvent(event);
-}
-
-FormLoadProfile* ShowLoadProfileWindow(Form1& mainWindow) {
-    return ShowOwnedWindow<FormLoadProfile>(mainWindow);
-}
-
-std::optional<ReportProfile> ShownLoadProfile(const Form1& mainWindow) {
-    const auto* form =
-        mainWindow.findChild<FormLoadProfile*>(QString(), Qt::FindDirectChildrenOnly);
-    if (form == nullptr || !form->isVisible()) {
-        return std::nullopt;
-    }
-    return form->reportPart();
+void FormLoadProfile::addReportPart(ReportContent& content) const {
+    content.loadProfile = m_last;
 }
 
 } // namespace cap

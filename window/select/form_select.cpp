@@ -7,22 +7,20 @@
 #include "engine/holdup_bank.h"
 #include "engine/number_text.h"
 #include "window/bank/bank_panes.h"
-#include "window/shared/fitting_scroll_area.h"
-#include "window/main/form1.h"
 #include "window/holdup/form_holdup.h"
+#include "window/main/form1.h"
 #include "window/profile/form_load_profile.h"
-#include "window/shared/frozen_column_table.h"
-#include "window/analysis/owned_window.h"
 #include "window/select/select_inputs.h"
 #include "window/select/select_status.h"
 #include "window/select/selection_chart.h"
 #include "window/select/selection_parts_reader.h"
 #include "window/select/selection_table_model.h"
+#include "window/shared/fitting_scroll_area.h"
+#include "window/shared/frozen_column_table.h"
 #include "window/shared/table_copy.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QEvent>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -88,7 +86,7 @@ HoldupOptions AnalysisOptions(const SelectionRequirement& r) {
 } // namespace
 
 FormSelect::FormSelect(Form1& mainWindow)
-    : QWidget(&mainWindow, Qt::Window), m_main(mainWindow), m_inputs(new SelectInputPane(this)),
+    : AnalysisWindow(mainWindow, "FormSelect"), m_inputs(new SelectInputPane(this)),
       m_limits(new BankInputPane(this, BankInputScope::StringLimits)),
       m_table(new FrozenColumnTable(this)), m_model(new SelectionTableModel(this)),
       m_chart(new SelectionChart(this)), m_note(new QLabel(this)), m_status(new QLabel(this)),
@@ -97,7 +95,6 @@ FormSelect::FormSelect(Form1& mainWindow)
       m_reader(new SelectionPartsReader(
           mainWindow.catalogueSettings(), [this](qint64 n) { showProgress(n); },
           [this](SourcedOutcome& o) { partsArrived(o); }, this)) {
-    setObjectName(QStringLiteral("FormSelect"));
     m_table->setObjectName(QStringLiteral("table"));
     m_table->setModel(m_model);
     // Until a header is clicked the rows stand in the rank's order: enabling the sorting
@@ -166,7 +163,7 @@ FormSelect::FormSelect(Form1& mainWindow)
     connect(m_inputs->findChild<QCheckBox*>(QStringLiteral("in_use_profile")), &QCheckBox::toggled,
             this, [this](bool on) {
                 if (on) {
-                    connect(ShowLoadProfileWindow(m_main), &FormLoadProfile::analysed, this,
+                    connect(&OpenWindow<FormLoadProfile>(m_main), &FormLoadProfile::analysed, this,
                             &FormSelect::recalculate, Qt::UniqueConnection);
                     recalculate();
                 }
@@ -193,7 +190,7 @@ void FormSelect::paintEvent(QPaintEvent* event) {
 // The hold-up analysis's inputs where its window exists, else the main window's voltages as
 // the analysis would follow them.
 void FormSelect::prefill() {
-    const auto* holdup = m_main.findChild<FormHoldup*>(QString(), Qt::FindDirectChildrenOnly);
+    const auto* holdup = FoundWindow<FormHoldup>(m_main);
     const auto take = [this, holdup](const char* from, std::string_view option) {
         const auto* source = holdup->findChild<QLineEdit*>(QLatin1String(from));
         if (source && !source->text().trimmed().isEmpty()) {
@@ -283,7 +280,7 @@ void FormSelect::partsArrived(SourcedOutcome& outcome) {
 void FormSelect::takeProfile() {
     // The shown window's own record, read in place: a copy would take its curves too, on
     // every keystroke here.
-    const auto* form = m_main.findChild<FormLoadProfile*>(QString(), Qt::FindDirectChildrenOnly);
+    const auto* form = FoundWindow<FormLoadProfile>(m_main);
     const ReportProfile* shown =
         form != nullptr && form->isVisible() ? &form->reportPart() : nullptr;
     if (shown == nullptr || shown->profile.steps.empty()) {
@@ -395,7 +392,7 @@ void FormSelect::chooseRow(int shownRow) {
         return texts.join(u'\n');
     };
     m_main.takeSelectedBank(bank);
-    ShowHoldupWindow(m_main)->takeRequirement(AnalysisOptions(r));
+    OpenWindow<FormHoldup>(m_main).takeRequirement(AnalysisOptions(r));
     showStatus();
 }
 
@@ -411,13 +408,6 @@ ReportSelection FormSelect::reportPart() const {
     }
     selection.chosen = m_chosenRow;
     return selection;
-}
-
-void FormSelect::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange) {
-        retranslate();
-    }
-    QWidget::changeEvent(event);
 }
 
 void FormSelect::retranslate() {
@@ -438,16 +428,17 @@ void FormSelect::retranslate() {
     recalculate();
 }
 
-FormSelect* ShowSelectWindow(Form1& mainWindow) {
-    return ShowOwnedWindow<FormSelect>(mainWindow);
+void FormSelect::addReportPart(ReportContent& content) const {
+    content.selection = reportPart();
 }
 
-std::optional<ReportSelection> ShownSelection(const Form1& mainWindow) {
-    const auto* form = mainWindow.findChild<FormSelect*>(QString(), Qt::FindDirectChildrenOnly);
-    if (form == nullptr || !form->isVisible()) {
-        return std::nullopt;
+void FormSelect::addToDesign(Design& design) const {
+    if (m_requirement) {
+        const SelectionRequirement& r = *m_requirement;
+        design.conditions.deratingPercent = r.deratingPercent;
+        design.mission.requiredLife = r.requiredLife;
+        design.selection = {r.sort, static_cast<std::int64_t>(r.limit)};
     }
-    return form->reportPart();
 }
 
 } // namespace cap

@@ -5,10 +5,10 @@
 #include "window_test_support.h"
 
 #include "engine/design_file.h"
-#include "window/main/form1.h"
 #include "window/holdup/form_holdup.h"
 #include "window/life/form_life.h"
 #include "window/life/life_profile.h"
+#include "window/main/form1.h"
 
 #include <QAbstractButton>
 #include <QFile>
@@ -75,7 +75,7 @@ QString DesignFileWindowTest::write(const QString& name, const QByteArray& conte
 }
 
 QString DesignFileWindowTest::holdupText(const char* name) const {
-    const FormHoldup* holdup = HoldupWindowOf(m_w->window());
+    const FormHoldup* holdup = FoundWindow<FormHoldup>(m_w->window());
     return holdup ? holdup->findChild<QLineEdit*>(QLatin1String(name))->text()
                   : QStringLiteral("<no hold-up window>");
 }
@@ -90,7 +90,7 @@ void DesignFileWindowTest::opensADesignInEveryWindowAndKeepsTheRating() {
     QCOMPARE(m_w->text("txtSerQ"), QStringLiteral("16"));
     QVERIFY(m_w->option("Option1_1")->isChecked());
     QCOMPARE(m_w->window().windowValues().ratedCellVoltage, 3.0);
-    QVERIFY(HoldupWindowOf(m_w->window())->isVisible());
+    QVERIFY(FoundWindow<FormHoldup>(m_w->window())->isVisible());
     QCOMPARE(holdupText("in_power"), QStringLiteral("150"));
     QCOMPARE(holdupText("in_efficiency"), QStringLiteral("90"));
     QCOMPARE(holdupText("in_time"), QStringLiteral("2"));
