@@ -81,6 +81,7 @@ HoldupOptions DesignHoldupOptions(const Design& design) {
     options.thermalResistance = design.endOfLife.thermalResistance;
     options.voltageLifeFactor = design.endOfLife.voltageLifeFactor;
     options.currentLimit = design.conditions.currentLimit;
+    options.fade = design.mission.fade;
     return options;
 }
 
@@ -98,6 +99,7 @@ SelectionRequirement DesignSelectionRequirement(const Design& design) {
     requirement.capacitanceLossPercent = design.endOfLife.capacitanceLossPercent;
     requirement.esrFactor = design.endOfLife.esrFactor;
     requirement.voltageLifeFactor = design.endOfLife.voltageLifeFactor;
+    requirement.fade = design.mission.fade;
     if (design.mission.requiredLife) {
         requirement.ambientTemperature = design.conditions.ambientTemperature;
         requirement.requiredLife = design.mission.requiredLife;
@@ -140,6 +142,7 @@ Design DesignOfInputs(const Design& base, const FieldStore& fields, const CapUni
     design.load.power = options.loadPower;
     design.load.current = in.dischargeCurrent;
     design.load.requiredTime = options.requiredTime;
+    design.mission.fade = options.fade;
     design.endOfLife = {options.capacitanceLossPercent, options.esrFactor,
                         options.thermalResistance, options.voltageLifeFactor};
     return design;

@@ -69,6 +69,7 @@ struct DesignLoad {
 struct Mission {
     std::vector<ProfileRow> profile;    // empty: the design's one condition
     std::optional<double> requiredLife; // h of service
+    Fade fade = Fade::Linear;           // how the bank fades towards its end of life
 };
 
 struct SelectionChoices {

@@ -58,6 +58,8 @@ constexpr std::array kModes{Choice<BankMode>{BankMode::Cell, "cell"},
                             Choice<BankMode>{BankMode::Module, "module"}};
 constexpr std::array kLoads{Choice<SelectionLoad>{SelectionLoad::Power, "power"},
                             Choice<SelectionLoad>{SelectionLoad::Current, "current"}};
+constexpr std::array kFades{Choice<Fade>{Fade::Linear, "linear"},
+                            Choice<Fade>{Fade::SquareRoot, "sqrt"}};
 constexpr std::array kSorts{Choice<SelectionSort>{SelectionSort::Cells, "cells"},
                             Choice<SelectionSort>{SelectionSort::Volume, "volume"}};
 
@@ -96,6 +98,7 @@ template <class D, class V> void VisitDesign(D& d, V& v) {
     v.number("end_of_life", "volt_factor", d.endOfLife.voltageLifeFactor, kAny);
     v.profile("mission", "profile", d.mission.profile);
     v.optionalNumber("mission", "required_life_h", d.mission.requiredLife, kPositive);
+    v.choice("mission", "fade", d.mission.fade, kFades);
     v.choice("selection", "sort", d.selection.sort, kSorts);
     v.count("selection", "limit", d.selection.limit);
     v.flag("windows", "holdup", d.windows.holdup);

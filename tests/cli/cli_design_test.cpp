@@ -214,6 +214,20 @@ TEST_F(DesignCommands, SavedDesignShowsItsValues) {
     EXPECT_EQ(changed.at("mission.profile.1.ambient_C"), "40");
 }
 
+// The fade is the design's: life --design takes the file's, and --fade beside it overrides.
+// The row's current heats the cell more as its ESR ages, so that the fade changes the life.
+TEST_F(DesignCommands, TheFadeTravelsWithTheDesign) {
+    const std::string design = file("fade.json");
+    const RunResult saved =
+        run({"design", "save", "--out", design, "--power", "10", "--fade", "sqrt", "--rth", "3.2",
+             "--row", "100,65,2.5,130", "txtEsr=0.00029", "txtV_c=2.5", "txtTo=85", "txtLo=3000"});
+    ASSERT_EQ(saved.status, 0) << saved.err;
+    EXPECT_EQ(ok({"design", "show", design}).at("mission.fade"), "sqrt");
+    const std::string own = ok({"life", "--design", design}).at("life_h");
+    EXPECT_EQ(own, ok({"life", "--design", design, "--fade", "sqrt"}).at("life_h"));
+    EXPECT_NE(own, ok({"life", "--design", design, "--fade", "linear"}).at("life_h"));
+}
+
 TEST_F(DesignCommands, AFileThatIsNoDesignIsRefusedWithOneLine) {
     std::ofstream(file("newer.json")) << R"({"format": "capcalc-design", "version": 9})";
     for (const Args& args :

@@ -23,7 +23,7 @@ Design FullDesign() {
     design.conditions = {24, 9, 55, 50, 90, 12.5, 0.25, 0.1};
     design.load = {SelectionLoad::Power, 150, 0, 2};
     design.endOfLife = {30, 2.5, 1.5, 1.25};
-    design.mission = {{{60, 40, 1.5, 0}, {40, 60, 1.4, 0.5}}, 87600};
+    design.mission = {{{60, 40, 1.5, 0}, {40, 60, 1.4, 0.5}}, 87600, Fade::SquareRoot};
     design.selection = {SelectionSort::Volume, 5};
     design.windows = {true, true, false};
     return design;
@@ -52,6 +52,7 @@ TEST(DesignFile, KeysAreReadableAndDotted) {
     EXPECT_TRUE(has("bank.series", "16"));
     EXPECT_TRUE(has("mission.profile.2.cell_V", "1.4"));
     EXPECT_TRUE(has("windows.life", "true"));
+    EXPECT_TRUE(has("mission.fade", "sqrt"));
     // An optional value not given has no key.
     Design bare = FullDesign();
     bare.conditions.currentLimit.reset();
@@ -114,6 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
         HostileText{"UnknownUnit", kH + R"(, "part": {"unit": "mF"}})", "part.unit is not F"},
         HostileText{"CapacitanceLossAll", kH + R"(, "end_of_life": {"cap_loss_pct": 100}})",
                     "end_of_life.cap_loss_pct must be at least 0 and below 100"},
+        HostileText{"UnknownFade", kH + R"(, "mission": {"fade": "cubic"}})",
+                    "mission.fade is not linear or sqrt"},
         HostileText{"FlagAsNumber", kH + R"(, "windows": {"life": 1}})",
                     "windows.life is not true or false"},
         HostileText{"UnknownKey", kH + R"(, "part": {"rated_v": 3}})", "unknown key part.rated_v"},
