@@ -77,6 +77,8 @@ HoldupResult AnalyseHoldup(const HoldupInputs& inputs);
 
 // The options that do not concern the load: end-of-life criteria and thermal data.
 HoldupProblem CheckAgeingOptions(const HoldupOptions& options);
+// The converter's efficiency and input current limit.
+HoldupProblem CheckConverterOptions(const HoldupOptions& options);
 
 // The bank at wear `used`: its capacitance falls and its ESR rises by the fade of the wear,
 // to the end-of-life criteria at used = 1.

@@ -131,7 +131,7 @@ void FormLife::analyse() {
     if (m_lastResult.ok() && m_lastInputs.profile.empty()) {
         m_profile->setFirstRow(m_lastResult.profile.front());
     }
-    m_results->showResult(m_lastResult);
+    m_results->showResult(m_lastInputs, m_lastResult);
     m_chart->plot(m_lastResult, m_lastInputs.options);
     showVerdicts();
 }
