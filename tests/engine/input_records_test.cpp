@@ -6,8 +6,8 @@
 #include "engine/bank_inputs.h"
 #include "engine/design_file.h"
 #include "engine/holdup_inputs.h"
-#include "engine/json_value.h"
 #include "engine/life_inputs.h"
+#include "engine/number_format.h"
 #include "engine/prefixed_number.h"
 #include "engine/selection_options.h"
 
@@ -73,15 +73,14 @@ TEST_P(InputRangeWordsTest, SaysWhatTheValueMustBe) {
 
 INSTANTIATE_TEST_SUITE_P(
     Words, InputRangeWordsTest,
-    testing::Values(WordsCase{"NotNegative", kNotNegativeValue, "must not be negative"},
-                    WordsCase{"Positive", kPositiveValue, "must be above 0"},
-                    WordsCase{"HalfOpen", kLoss, "must be at least 0 and below 100"},
-                    WordsCase{"Percent", kPercentValue, "must be above 0 and at most 100"},
-                    WordsCase{"AtLeastOne", InputRange{1, false, std::nullopt, false},
-                              "must be at least 1"},
-                    WordsCase{"UpperOnly", InputRange{std::nullopt, false, 2.5, true},
-                              "must be below 2.5"},
-                    WordsCase{"NoBounds", kAnyValue, ""}),
+    testing::Values(
+        WordsCase{"NotNegative", kNotNegativeValue, "must not be negative"},
+        WordsCase{"Positive", kPositiveValue, "must be above 0"},
+        WordsCase{"HalfOpen", kLoss, "must be at least 0 and below 100"},
+        WordsCase{"Percent", kPercentValue, "must be above 0 and at most 100"},
+        WordsCase{"AtLeastOne", InputRange{1, false, std::nullopt, false}, "must be at least 1"},
+        WordsCase{"UpperOnly", InputRange{std::nullopt, false, 2.5, true}, "must be below 2.5"},
+        WordsCase{"NoBounds", kAnyValue, ""}),
     test::CaseName<WordsCase>);
 
 // One record of any table, with what a test needs of it.
@@ -94,8 +93,8 @@ struct AnyRecord {
     bool required;
     bool defaultWords;
     InputRange range;
-    std::optional<double> roundTrip;   // the text at start through fresh options and back
-    std::optional<double> startsWith;  // what fresh options hold
+    std::optional<double> roundTrip;  // the text at start through fresh options and back
+    std::optional<double> startsWith; // what fresh options hold
 };
 
 template <class Options>
@@ -108,9 +107,8 @@ void Collect(std::vector<AnyRecord>& all, const std::string& table,
             r.set(options, ReadPrefixedNumber(r.defaultText).value);
             back = r.get(options);
         }
-        all.push_back({table, std::string(r.key), std::string(r.fileKey), r.defaultText,
-                       r.optional, r.required, !r.defaultWords.empty(), r.range, back,
-                       r.get(Options{})});
+        all.push_back({table, std::string(r.key), std::string(r.fileKey), r.defaultText, r.optional,
+                       r.required, !r.defaultWords.empty(), r.range, back, r.get(Options{})});
     }
 }
 
@@ -181,8 +179,8 @@ TEST(InputRecords, RecordsOfOneFileKeyShareTheirRange) {
 
 std::string FileWith(const std::string& fileKey, double value) {
     const std::size_t dot = fileKey.find('.');
-    return R"({"format": "capcalc-design", "version": 1, ")" + fileKey.substr(0, dot) +
-           R"(": {")" + fileKey.substr(dot + 1) + R"(": )" + ShortestNumberText(value) + "}}";
+    return R"({"format": "capcalc-design", "version": 1, ")" + fileKey.substr(0, dot) + R"(": {")" +
+           fileKey.substr(dot + 1) + R"(": )" + FormatNumber(value, kExactFormat) + "}}";
 }
 
 struct BoundCase {
