@@ -8,7 +8,6 @@
 #include <QCoreApplication>
 
 #include <algorithm>
-#include <array>
 
 namespace cap {
 
@@ -91,10 +90,6 @@ void SelectionTableModel::retranslate() {
 
 int SelectionTableModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : int(m_rows.size());
-}
-
-std::string_view SelectionTableModel::key(int column) const {
-    return SelectionWindowColumns()[std::size_t(column)]->key;
 }
 
 int SelectionTableModel::columnCount(const QModelIndex& parent) const {
