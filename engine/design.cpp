@@ -5,6 +5,7 @@
 #include "engine/holdup_inputs.h"
 #include "engine/json_value.h"
 #include "engine/main_calculation.h"
+#include "engine/number_format.h"
 
 namespace cap {
 namespace {
@@ -15,7 +16,7 @@ double UnitFactorOf(const Design& design) {
 }
 
 std::string Text(double value) {
-    return ShortestNumberText(value);
+    return FormatNumber(value, kExactFormat);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "engine/holdup_inputs.h"
 #include "engine/json_value.h"
 #include "engine/life_inputs.h"
+#include "engine/number_format.h"
 #include "engine/selection_options.h"
 
 #include <algorithm>
@@ -411,7 +412,7 @@ std::string CheckHeader(const JsonValue& root) {
         return "\"version\" is not a whole number from 1";
     }
     if (*number > kDesignVersion) {
-        return "made by a newer capcalc (design version " + ShortestNumberText(*number) +
+        return "made by a newer capcalc (design version " + FormatNumber(*number, kExactFormat) +
                "; this one reads up to " + std::to_string(kDesignVersion) + ")";
     }
     return {};
@@ -476,7 +477,7 @@ void Flatten(const std::string& key, const JsonValue& value,
     } else if (const auto* text = std::get_if<std::string>(&value.value)) {
         pairs.emplace_back(key, *text);
     } else if (const auto* number = std::get_if<double>(&value.value)) {
-        pairs.emplace_back(key, ShortestNumberText(*number));
+        pairs.emplace_back(key, FormatNumber(*number, kExactFormat));
     } else if (const auto* flag = std::get_if<bool>(&value.value)) {
         pairs.emplace_back(key, *flag ? "true" : "false");
     }

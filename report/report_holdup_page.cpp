@@ -1,10 +1,10 @@
 #include "report/report_holdup_page.h"
 
 #include "engine/holdup_inputs.h"
-#include "engine/number_text.h"
 #include "presentation/holdup_chart_style.h"
 #include "presentation/holdup_verdict_words.h"
 #include "presentation/holdup_words.h"
+#include "presentation/number_string.h"
 #include "report/report_faces.h"
 #include "report/report_input_rows.h"
 
@@ -90,9 +90,9 @@ std::optional<double> MarkedTime(const ReportHoldup& h) {
     return time;
 }
 
-// Tick labels as the window's axes write them ("%.4g").
+// Tick labels as the window's axes write them.
 QString TickText(double value) {
-    return QString::asprintf("%.4g", value);
+    return NumberString(value, kTickFormat);
 }
 
 struct Plot {

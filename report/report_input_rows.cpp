@@ -1,6 +1,6 @@
 #include "report/report_input_rows.h"
 
-#include "engine/number_text.h"
+#include "presentation/number_string.h"
 
 #include <QCoreApplication>
 
@@ -19,7 +19,7 @@ ReportRow InputRow(const char* caption, const char* unit, const char* hint,
     if (!value) {
         return {InputText(caption), hint ? InputText(hint) : QString(), {}, {}};
     }
-    return {InputText(caption), QString::fromStdString(NumberText(*value)), InputText(unit), {}};
+    return {InputText(caption), NumberString(*value, kFieldFormat), InputText(unit), {}};
 }
 
 } // namespace cap

@@ -8,8 +8,8 @@
 #include "local_catalogue.h"
 
 #include "engine/holdup_inputs.h"
-#include "engine/json_value.h"
 #include "engine/life_inputs.h"
+#include "engine/number_format.h"
 #include "engine/selection_options.h"
 
 #include <gtest/gtest.h>
@@ -76,7 +76,7 @@ void AddBounds(std::vector<BoundCase>& cases, const std::string& command,
     const std::string option = "--" + std::string(record.key);
     const auto add = [&](const std::string& where, double value, bool refused) {
         Args args = base;
-        args.insert(args.end(), {option, ShortestNumberText(value)});
+        args.insert(args.end(), {option, FormatNumber(value, kExactFormat)});
         std::string name = command + "_" + std::string(record.key) + "_" + where;
         std::replace(name.begin(), name.end(), '-', '_');
         cases.push_back({name, args, option, RangeMessage(option, record.range), refused});

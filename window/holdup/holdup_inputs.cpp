@@ -1,6 +1,7 @@
 #include "window/holdup/holdup_inputs.h"
 
 #include "engine/prefixed_number.h"
+#include "presentation/number_string.h"
 #include "window/shared/captioned_field.h"
 
 #include <QCoreApplication>
@@ -147,7 +148,7 @@ void HoldupInputPane::restore(const KeptInputs& inputs) {
 
 void HoldupInputPane::takeRequirement(const HoldupOptions& options) {
     const auto write = [](QLineEdit* edit, double value) {
-        edit->setText(QString::fromStdString(NumberText(value)));
+        edit->setText(NumberString(value, kFieldFormat));
     };
     if (options.loadPower > 0) {
         write(m_power, options.loadPower);
@@ -209,7 +210,7 @@ std::optional<QString> HoldupInputPane::notANumberWords(HoldupProblem problem) c
 void HoldupInputPane::follow(double startVoltage, double cutoffVoltage) {
     const auto write = [](FollowingField& field, double value) {
         // The placeholder shows what an emptied field falls back to.
-        const QString text = QString::fromStdString(NumberText(value));
+        const QString text = NumberString(value, kFieldFormat);
         field.edit->setPlaceholderText(text);
         if (field.follows && field.edit->text() != text) {
             field.edit->setText(text);

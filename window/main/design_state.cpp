@@ -1,8 +1,8 @@
 #include "window/main/design_state.h"
 
 #include "engine/cap_units.h"
-#include "engine/json_value.h"
 #include "engine/number_text.h"
+#include "presentation/number_string.h"
 
 #include <array>
 
@@ -32,13 +32,13 @@ constexpr std::array kHoldupKeys{
 };
 
 QString Text(double value) {
-    return QString::fromStdString(ShortestNumberText(value));
+    return NumberString(value, kExactFormat);
 }
 
 } // namespace
 
 CatalogueRecord DesignPartRecord(const DesignPart& part) {
-    const auto number = [](double value) { return QString::fromStdString(NumberText(value)); };
+    const auto number = [](double value) { return NumberString(value, kFieldFormat); };
     CatalogueRecord record;
     record.cap = number(part.capacitance);
     record.RatedVoltage = number(part.ratedVoltage);
