@@ -6,6 +6,7 @@
 #include "engine/json_value.h"
 #include "engine/main_calculation.h"
 #include "engine/number_format.h"
+#include "engine/selection_options.h"
 
 namespace cap {
 namespace {
@@ -93,21 +94,22 @@ SelectionRequirement DesignSelectionRequirement(const Design& design) {
     SelectionRequirement requirement;
     requirement.load = design.load.kind;
     requirement.power = design.load.power;
-    requirement.efficiencyPercent = design.conditions.efficiencyPercent;
     requirement.current = design.load.current;
     requirement.requiredTime = design.load.requiredTime.value_or(0);
     requirement.busVoltage = design.conditions.busVoltage;
     requirement.cutoffVoltage = design.conditions.cutoffVoltage;
-    requirement.deratingPercent = design.conditions.deratingPercent;
-    requirement.currentLimit = design.conditions.currentLimit;
-    requirement.capacitanceLossPercent = design.endOfLife.capacitanceLossPercent;
-    requirement.esrFactor = design.endOfLife.esrFactor;
-    requirement.voltageLifeFactor = design.endOfLife.voltageLifeFactor;
-    requirement.fade = design.mission.fade;
-    if (design.mission.requiredLife) {
-        requirement.ambientTemperature = design.conditions.ambientTemperature;
-        requirement.requiredLife = design.mission.requiredLife;
+    // The inputs that the design file holds by their records' keys; the ambient is the
+    // required life's, so only with one.
+    for (const SelectionOption& option : SelectionOptions()) {
+        const bool lifeAmbient = option.key == "ambient" && !design.mission.requiredLife;
+        if (option.fileKey.empty() || lifeAmbient) {
+            continue;
+        }
+        if (const std::optional<double> value = DesignNumber(design, option.fileKey)) {
+            option.set(requirement, *value);
+        }
     }
+    requirement.fade = design.mission.fade;
     requirement.sort = design.selection.sort;
     requirement.limit = static_cast<std::size_t>(design.selection.limit);
     return requirement;
@@ -174,20 +176,16 @@ Design DesignOfSelectionRow(const Design& base, const CataloguePart& part, const
     OperatingConditions& conditions = design.conditions;
     conditions.busVoltage = requirement.busVoltage;
     conditions.cutoffVoltage = requirement.cutoffVoltage;
-    if (requirement.ambientTemperature) {
-        conditions.ambientTemperature = *requirement.ambientTemperature;
-    }
-    conditions.deratingPercent = requirement.deratingPercent;
-    conditions.efficiencyPercent = requirement.efficiencyPercent;
-    conditions.currentLimit = requirement.currentLimit;
     design.load.kind = requirement.load;
     design.load.power = requirement.power;
     design.load.current = requirement.current;
     design.load.requiredTime = requirement.requiredTime;
-    design.endOfLife.capacitanceLossPercent = requirement.capacitanceLossPercent;
-    design.endOfLife.esrFactor = requirement.esrFactor;
-    design.endOfLife.voltageLifeFactor = requirement.voltageLifeFactor;
-    design.mission.requiredLife = requirement.requiredLife;
+    // An ambient not given leaves the design's; a required life not given is none.
+    for (const SelectionOption& option : SelectionOptions()) {
+        if (!option.fileKey.empty()) {
+            SetDesignNumber(design, option.fileKey, option.get(requirement));
+        }
+    }
     design.selection = {requirement.sort, static_cast<std::int64_t>(requirement.limit)};
     return design;
 }

@@ -256,6 +256,25 @@ TEST(InputRecords, HoldupOptionsOfADesignTakeEachFileKeysValue) {
     }
 }
 
+// The selection of a design takes each of its inputs from the design's value (the ambient with
+// a required life, whose ambient it is), and the design of a row it chose takes them back.
+TEST(InputRecords, SelectionOfADesignTakesEachFileKeysValueAndGivesItBack) {
+    for (const SelectionOption& option : SelectionOptions()) {
+        if (option.fileKey.empty()) {
+            continue;
+        }
+        SCOPED_TRACE(std::string(option.key));
+        Design design;
+        design.mission.requiredLife = 1000;
+        SetDesignNumber(design, option.fileKey, Inside(option.range));
+        const SelectionRequirement requirement = DesignSelectionRequirement(design);
+        EXPECT_EQ(option.get(requirement), Inside(option.range));
+        const Design chosen =
+            DesignOfSelectionRow(Design{}, CataloguePart{}, SelectionRow{}, requirement);
+        EXPECT_EQ(DesignNumber(chosen, option.fileKey), Inside(option.range));
+    }
+}
+
 TEST(InputRecords, AnOptionalDesignValueIsLeftOutByNothing) {
     Design design;
     design.endOfLife.thermalResistance = 3;
