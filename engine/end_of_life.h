@@ -15,7 +15,7 @@ inline constexpr double kDefaultCapacitanceLossPercent = 20;
 inline constexpr double kDefaultEsrFactor = 2;
 inline constexpr double kDefaultVoltageLifeFactor = 1.3; // per 0.1 V below the rating
 
-inline constexpr InputRange kCapacitanceLossRange{0, false, 100, true}; // [0, 100) %
+inline constexpr InputRange kCapacitanceLossRange{0, false, 100, true};  // [0, 100) %
 inline constexpr InputRange kFactorRange{1, false, std::nullopt, false}; // at least 1
 inline constexpr InputRange kThermalResistanceRange = kNotNegativeValue;
 inline constexpr InputRange kEfficiencyRange = kPercentValue;

@@ -18,20 +18,21 @@ template <class Options> const Options& InputFields(const Options& options) {
 }
 
 template <class Options> constexpr InputRecord<Options> EfficiencyInput() {
-    return {"efficiency",
-            "conditions.efficiency_pct",
-            TranslatableText("AnalysisInputs", "变换器效率"),
-            "%",
-            "100",
-            nullptr,
-            false,
-            false,
-            kEfficiencyRange,
-            [](Options& o, double v) { InputFields(o).efficiencyPercent = v; },
-            [](const Options& o) { return std::optional<double>(InputFields(o).efficiencyPercent); },
-            "PCT",
-            "%",
-            "the converter's efficiency, in percent (90 for 90 %)"};
+    return {
+        "efficiency",
+        "conditions.efficiency_pct",
+        TranslatableText("AnalysisInputs", "变换器效率"),
+        "%",
+        "100",
+        nullptr,
+        false,
+        false,
+        kEfficiencyRange,
+        [](Options& o, double v) { InputFields(o).efficiencyPercent = v; },
+        [](const Options& o) { return std::optional<double>(InputFields(o).efficiencyPercent); },
+        "PCT",
+        "%",
+        "the converter's efficiency, in percent (90 for 90 %)"};
 }
 
 template <class Options> constexpr InputRecord<Options> CurrentLimitInput() {
@@ -107,20 +108,21 @@ template <class Options> constexpr InputRecord<Options> ThermalResistanceInput()
 }
 
 template <class Options> constexpr InputRecord<Options> VoltageLifeFactorInput() {
-    return {"volt-factor",
-            "end_of_life.volt_factor",
-            TranslatableText("AnalysisInputs", "降压寿命系数"),
-            TranslatableText("AnalysisInputs", "每 0.1 V"),
-            "1.3",
-            nullptr,
-            false,
-            false,
-            kFactorRange,
-            [](Options& o, double v) { InputFields(o).voltageLifeFactor = v; },
-            [](const Options& o) { return std::optional<double>(InputFields(o).voltageLifeFactor); },
-            "K",
-            "",
-            "the life's factor per 0.1 V below the rated cell voltage (its inverse above)"};
+    return {
+        "volt-factor",
+        "end_of_life.volt_factor",
+        TranslatableText("AnalysisInputs", "降压寿命系数"),
+        TranslatableText("AnalysisInputs", "每 0.1 V"),
+        "1.3",
+        nullptr,
+        false,
+        false,
+        kFactorRange,
+        [](Options& o, double v) { InputFields(o).voltageLifeFactor = v; },
+        [](const Options& o) { return std::optional<double>(InputFields(o).voltageLifeFactor); },
+        "K",
+        "",
+        "the life's factor per 0.1 V below the rated cell voltage (its inverse above)"};
 }
 
 } // namespace cap

@@ -16,8 +16,8 @@ using R = SelectionRequirement;
 constexpr const char* kLoadWords = "none; --power, --current or a profile is required";
 
 const std::array kOptions{
-    SelectionOption{"power", "", TranslatableText("AnalysisInputs", "负载功率"), "W", "10",
-                    nullptr, false, false, kPositiveValue, [](R& r, double v) { r.power = v; },
+    SelectionOption{"power", "", TranslatableText("AnalysisInputs", "负载功率"), "W", "10", nullptr,
+                    false, false, kPositiveValue, [](R& r, double v) { r.power = v; },
                     [](const R& r) { return std::optional<double>(r.power); }, "W", "W",
                     "a constant-power load at the converter's output", kLoadWords},
     EfficiencyInput<R>(),
@@ -31,8 +31,7 @@ const std::array kOptions{
                     [](const R& r) { return std::optional<double>(r.requiredTime); }, "S", "s",
                     "the required hold-up time", "required without a profile"},
     SelectionOption{"bus", "", TranslatableText("AnalysisInputs", "母线电压（内部）"), "V", "16",
-                    nullptr, false, true, kPositiveValue,
-                    [](R& r, double v) { r.busVoltage = v; },
+                    nullptr, false, true, kPositiveValue, [](R& r, double v) { r.busVoltage = v; },
                     [](const R& r) { return std::optional<double>(r.busVoltage); }, "V", "V",
                     "the bank's internal voltage when the supply fails", "required"},
     SelectionOption{"to", "", TranslatableText("AnalysisInputs", "截止电压（端电压）"), "V", "8",
@@ -43,8 +42,8 @@ const std::array kOptions{
     SelectionOption{"derating", "conditions.derating_pct",
                     TranslatableText("AnalysisInputs", "单体电压降额"), "%", "100", nullptr, false,
                     false, kPercentValue, [](R& r, double v) { r.deratingPercent = v; },
-                    [](const R& r) { return std::optional<double>(r.deratingPercent); }, "PCT",
-                    "%", "the cells' working voltage in percent of rated"},
+                    [](const R& r) { return std::optional<double>(r.deratingPercent); }, "PCT", "%",
+                    "the cells' working voltage in percent of rated"},
     CurrentLimitInput<R>(),
     CapacitanceLossInput<R>(),
     EsrFactorInput<R>(),
@@ -54,12 +53,11 @@ const std::array kOptions{
                     [](R& r, double v) { r.ambientTemperature = v; },
                     [](const R& r) { return r.ambientTemperature; }, "C", "°C",
                     "the ambient temperature of the required life (with --life)", "none"},
-    SelectionOption{"life", "mission.required_life_h",
-                    TranslatableText("AnalysisInputs", "所需寿命"), "h", "",
-                    TranslatableText("AnalysisInputs", "不要求"), true, false, kPositiveValue,
-                    [](R& r, double v) { r.requiredLife = v; },
-                    [](const R& r) { return r.requiredLife; }, "H", "h",
-                    "the required life at --ambient (with --ambient)", "none"},
+    SelectionOption{
+        "life", "mission.required_life_h", TranslatableText("AnalysisInputs", "所需寿命"), "h", "",
+        TranslatableText("AnalysisInputs", "不要求"), true, false, kPositiveValue,
+        [](R& r, double v) { r.requiredLife = v; }, [](const R& r) { return r.requiredLife; }, "H",
+        "h", "the required life at --ambient (with --ambient)", "none"},
     VoltageLifeFactorInput<R>(),
 };
 

@@ -2429,20 +2429,8 @@
         <translation>Pack composition</translation>
     </message>
     <message>
-        <source>寿命末期容量损失</source>
-        <translation>Cap. loss at EOL</translation>
-    </message>
-    <message>
-        <source>寿命末期ESR倍数</source>
-        <translation>ESR factor at EOL</translation>
-    </message>
-    <message>
         <source>要求保持时间</source>
         <translation>Required time</translation>
-    </message>
-    <message>
-        <source>单体热阻</source>
-        <translation>Thermal resistance</translation>
     </message>
     <message>
         <source>结果</source>
@@ -2455,14 +2443,6 @@
     <message>
         <source>行</source>
         <translation>Row</translation>
-    </message>
-    <message>
-        <source>不计自发热</source>
-        <translation>none</translation>
-    </message>
-    <message>
-        <source>降压寿命系数</source>
-        <translation>Voltage life factor</translation>
     </message>
     <message>
         <source>没有可画的备电时间曲线</source>

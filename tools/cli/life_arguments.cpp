@@ -58,7 +58,8 @@ std::vector<std::string> TakeLifeOptions(CommandArgs args, LifeRequest& request)
             request.curve = true;
         } else if (const auto* record = FindOption(cap::LifeInputRecords(), OptionName(arg));
                    record != nullptr && OwnRecord(*record)) {
-            record->set(request.inputs, ReadInputOption(*record, TakeOptionValue(split.beforeDash, i)));
+            record->set(request.inputs,
+                        ReadInputOption(*record, TakeOptionValue(split.beforeDash, i)));
         } else if (OptionName(arg) == kRowHelp.name) {
             request.inputs.profile.push_back(ReadRow(TakeOptionValue(split.beforeDash, i)));
         } else {
