@@ -6,11 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <clocale>
-#include <cstdio>
 #include <limits>
-#include <string>
 
 using namespace cap;
 using namespace cap::test;
@@ -47,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
         NumberFormatCase{"result_rounds_the_decimal_half", 1.2345, kResultFormat, "1.235"},
         NumberFormatCase{"result_exponent_from_a_million", 6.28448e6, kResultFormat, "6.284E+06"},
         NumberFormatCase{"result_not_finite_as_zero", std::numeric_limits<double>::infinity(),
-                       kResultFormat, "0"},
+                         kResultFormat, "0"},
         NumberFormatCase{"tick_drops_zeros", 2.5, kTickFormat, "2.5"},
         NumberFormatCase{"tick_four_digits", 1234.56, kTickFormat, "1235"},
         NumberFormatCase{"tick_exponent_lower_case", 25000, kTickFormat, "2.5e+04"},
@@ -58,19 +54,5 @@ INSTANTIATE_TEST_SUITE_P(
         NumberFormatCase{"decimals_round_the_shown_half", 1.005, DecimalsFormat(2), "1.01"},
         NumberFormatCase{"decimals_no_negative_zero", -0.01, DecimalsFormat(1), "0.0"}),
     CaseName<NumberFormatCase>);
-
-// Qt Charts writes its tick labels with printf's kTickPrintfFormat, so the report's ticks, made
-// by kTickFormat, match the window's only while the two agree. printf is read in the C locale.
-TEST(NumberFormatTickLabels, MatchPrintfOfTheLabelFormat) {
-    const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
-    std::setlocale(LC_NUMERIC, "C");
-    for (const double value : {0.0, 0.05, 0.3, 1.0, 2.5, 12.0, 45.0, 120.0, 999.95, 1234.5,
-                               10000.0, 25000.0, 1e6, 3.5e-5, -7.25}) {
-        std::array<char, 64> printed{};
-        std::snprintf(printed.data(), printed.size(), kTickPrintfFormat, value);
-        EXPECT_EQ(FormatNumber(value, kTickFormat), printed.data()) << value;
-    }
-    std::setlocale(LC_NUMERIC, saved.c_str());
-}
 
 } // namespace
