@@ -7,6 +7,7 @@
 #include "window/holdup/holdup_verdict.h"
 #include "window/holdup/holdup_window_fit.h"
 #include "window/main/form1.h"
+#include "window/shared/settled_painting.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -83,6 +84,7 @@ void FormHoldup::analyse() {
     m_chart->plot(m_lastResult, values.dischargeCurrent, m_lastInputs.options.requiredTime);
     m_verdict->showVerdict(m_lastResult, m_lastInputs.options.requiredTime);
     m_main.showDesignModified();
+    LayOutNow();
 }
 
 void FormHoldup::takeRequirement(const HoldupOptions& options) {
