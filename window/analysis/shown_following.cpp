@@ -1,18 +1,15 @@
 #include "window/analysis/shown_following.h"
 
+#include "window/analysis/design_document.h"
 #include "window/main/form1.h"
-#include "window/holdup/form_holdup.h"
-#include "window/holdup/holdup_inputs.h"
 
 #include <QEvent>
 #include <QWidget>
 
 namespace cap {
 
-ShownFollowing::ShownFollowing(QWidget& window, Form1& mainWindow, FormHoldup& holdup,
-                               std::function<void()> analyse)
-    : QObject(&window), m_window(window), m_main(mainWindow), m_holdup(&holdup),
-      m_analyse(std::move(analyse)) {
+ShownFollowing::ShownFollowing(QWidget& window, Form1& mainWindow, std::function<void()> analyse)
+    : QObject(&window), m_window(window), m_main(mainWindow), m_analyse(std::move(analyse)) {
     window.installEventFilter(this);
 }
 
@@ -31,13 +28,13 @@ bool ShownFollowing::eventFilter(QObject* watched, QEvent* event) {
 
 void ShownFollowing::follow(bool on) {
     disconnect(m_followingMain);
-    disconnect(m_followingHoldup);
+    disconnect(m_followingDocument);
     m_followingMain = {};
-    m_followingHoldup = {};
-    if (on && m_holdup) {
+    m_followingDocument = {};
+    if (on) {
         m_followingMain = connect(&m_main, &Form1::recalculated, this, [this] { m_analyse(); });
-        m_followingHoldup = connect(&m_holdup->inputPane(), &HoldupInputPane::edited, this,
-                                    [this] { m_analyse(); });
+        m_followingDocument = connect(&m_main.designDocument(), &DesignDocument::changed, this,
+                                      [this] { m_analyse(); });
     }
 }
 

@@ -1,14 +1,13 @@
 #include "window/bank/form_bank.h"
 #include "window/analysis/owned_window.h"
 
+#include "window/analysis/design_document.h"
+#include "window/analysis/shown_following.h"
 #include "window/bank/bank_chart.h"
 #include "window/bank/bank_panes.h"
-#include "window/shared/fitting_scroll_area.h"
-#include "window/main/form1.h"
-#include "window/holdup/form_holdup.h"
-#include "window/holdup/holdup_inputs.h"
 #include "window/life/life_words.h"
-#include "window/analysis/shown_following.h"
+#include "window/main/form1.h"
+#include "window/shared/fitting_scroll_area.h"
 #include "window/shared/verdict_label.h"
 
 #include <QCoreApplication>
@@ -26,10 +25,10 @@ QString WindowTitle() {
 
 } // namespace
 
-FormBankDesign::FormBankDesign(Form1& mainWindow, FormHoldup& holdup)
-    : QWidget(&mainWindow, Qt::Window), m_main(mainWindow), m_holdup(&holdup),
-      m_inputs(new BankInputPane(this)), m_results(new BankResultPane(this)),
-      m_verdict(MakeVerdictLabel(this, "bank_verdict")), m_chart(new BankChart(this)) {
+FormBankDesign::FormBankDesign(Form1& mainWindow)
+    : QWidget(&mainWindow, Qt::Window), m_main(mainWindow), m_inputs(new BankInputPane(this)),
+      m_results(new BankResultPane(this)), m_verdict(MakeVerdictLabel(this, "bank_verdict")),
+      m_chart(new BankChart(this)) {
     setObjectName(QStringLiteral("FormBankDesign"));
     auto* column = new QWidget;
     auto* left = new QVBoxLayout(column);
@@ -45,17 +44,14 @@ FormBankDesign::FormBankDesign(Form1& mainWindow, FormHoldup& holdup)
     columns->addWidget(new FittingScrollArea(column, this));
     columns->addLayout(right, 1);
     connect(m_inputs, &BankInputPane::edited, this, &FormBankDesign::analyse);
-    new ShownFollowing(*this, mainWindow, holdup, [this] { analyse(); });
+    new ShownFollowing(*this, mainWindow, [this] { analyse(); });
     setWindowTitle(WindowTitle());
 }
 
 void FormBankDesign::analyse() {
-    if (!m_holdup) {
-        return;
-    }
     HoldupInputs inputs;
     inputs.window = m_main.windowValues();
-    inputs.options = m_holdup->inputPane().options();
+    inputs.options = m_main.designDocument().holdupOptions();
     m_lastOptions = m_inputs->options();
     m_last = AnalyseBankDesign(inputs, m_lastOptions, BankLoad::Given);
     m_withLoad = true;
@@ -99,7 +95,7 @@ std::optional<ReportBank> ShownBank(const Form1& mainWindow) {
 FormBankDesign* ShowBankWindow(Form1& mainWindow) {
     auto* form = mainWindow.findChild<FormBankDesign*>(QString(), Qt::FindDirectChildrenOnly);
     if (form == nullptr) {
-        form = new FormBankDesign(mainWindow, HoldupWindow(mainWindow));
+        form = new FormBankDesign(mainWindow);
         form->resize(form->sizeHint());
     }
     ShowBesideMainWindow(*form, mainWindow);

@@ -1,13 +1,14 @@
 #include "window/holdup/form_holdup.h"
 
 #include "engine/holdup_curve.h"
-#include "window/main/form1.h"
+#include "window/analysis/design_document.h"
+#include "window/analysis/owned_window.h"
 #include "window/holdup/holdup_chart.h"
 #include "window/holdup/holdup_inputs.h"
 #include "window/holdup/holdup_results.h"
 #include "window/holdup/holdup_verdict.h"
 #include "window/holdup/holdup_window_fit.h"
-#include "window/analysis/owned_window.h"
+#include "window/main/form1.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -25,7 +26,8 @@ QString WindowTitle() {
 } // namespace
 
 FormHoldup::FormHoldup(Form1& mainWindow)
-    : QWidget(&mainWindow, Qt::Window), m_main(mainWindow), m_inputs(new HoldupInputPane(this)),
+    : QWidget(&mainWindow, Qt::Window), m_main(mainWindow),
+      m_inputs(new HoldupInputPane(mainWindow.designDocument(), this)),
       m_results(new HoldupResultPane(this)), m_chart(new HoldupChart(this)),
       m_verdict(new HoldupVerdict(this)) {
     setObjectName(QStringLiteral("FormHoldup"));
@@ -36,22 +38,10 @@ FormHoldup::FormHoldup(Form1& mainWindow)
     grid->addWidget(m_verdict, 2, 0, 1, 2);
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(0, 1);
-    connect(m_inputs, &HoldupInputPane::edited, this, &FormHoldup::analyse);
-    m_inputs->restore(mainWindow.holdupInputsToRestore());
+    connect(m_inputs, &HoldupInputPane::followingReset, this, &FormHoldup::analyse);
     setWindowTitle(WindowTitle());
     for (QWidget* panel : std::initializer_list<QWidget*>{m_inputs, m_results, m_verdict}) {
         KeepWidths(*panel);
-    }
-}
-
-KeptInputs FormHoldup::keptInputs() const {
-    return m_inputs->keptInputs();
-}
-
-void FormHoldup::restoreInputs(const KeptInputs& inputs) {
-    m_inputs->restore(inputs);
-    if (isVisible()) {
-        analyse();
     }
 }
 
@@ -84,18 +74,13 @@ void FormHoldup::analyse() {
     const MainWindowValues values = m_main.windowValues();
     m_inputs->follow(values.singleCell ? values.cellVoltage : values.moduleVoltage,
                      values.cutoffVoltage);
-    m_lastInputs = {values, m_inputs->options()};
+    m_lastInputs = {values, m_main.designDocument().holdupOptions()};
     m_lastResult = AnalyseHoldup(m_lastInputs);
     m_results->showResult(m_lastResult);
     sayInputProblem();
     m_chart->plot(m_lastResult, values.dischargeCurrent, m_lastInputs.options.requiredTime);
     m_verdict->showVerdict(m_lastResult, m_lastInputs.options.requiredTime);
     m_main.showDesignModified();
-}
-
-void FormHoldup::takeRequirement(const HoldupOptions& options) {
-    m_inputs->takeRequirement(options);
-    analyse();
 }
 
 ReportHoldup FormHoldup::reportPart() const {
@@ -122,6 +107,8 @@ std::optional<ReportHoldup> ShownHoldup(const Form1& mainWindow) {
 void FormHoldup::showEvent(QShowEvent* event) {
     if (!m_following) {
         m_following = connect(&m_main, &Form1::recalculated, this, &FormHoldup::analyse);
+        m_followingDocument =
+            connect(&m_main.designDocument(), &DesignDocument::changed, this, &FormHoldup::analyse);
         analyse();
     }
     QWidget::showEvent(event);
@@ -132,13 +119,11 @@ void FormHoldup::hideEvent(QHideEvent* event) {
     // following, so that it shows the current values when it comes back.
     if (!isMinimized()) {
         disconnect(m_following);
+        disconnect(m_followingDocument);
         m_following = {};
+        m_followingDocument = {};
     }
     QWidget::hideEvent(event);
-}
-
-FormHoldup& HoldupWindow(Form1& mainWindow) {
-    return OwnedWindow<FormHoldup>(mainWindow);
 }
 
 FormHoldup* ShowHoldupWindow(Form1& mainWindow) {

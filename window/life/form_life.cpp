@@ -1,18 +1,17 @@
 #include "window/life/form_life.h"
 #include "window/analysis/owned_window.h"
 
-#include "window/shared/fitting_scroll_area.h"
-#include "window/main/form1.h"
-#include "window/holdup/form_holdup.h"
-#include "window/profile/form_load_profile.h"
-#include "window/holdup/holdup_inputs.h"
+#include "window/analysis/design_document.h"
+#include "window/analysis/shown_following.h"
 #include "window/life/life_chart.h"
 #include "window/life/life_inputs.h"
 #include "window/life/life_profile.h"
 #include "window/life/life_requirement.h"
 #include "window/life/life_results.h"
 #include "window/life/life_words.h"
-#include "window/analysis/shown_following.h"
+#include "window/main/form1.h"
+#include "window/profile/form_load_profile.h"
+#include "window/shared/fitting_scroll_area.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -29,12 +28,12 @@ QString WindowTitle() {
 
 } // namespace
 
-FormLife::FormLife(Form1& mainWindow, FormHoldup& holdup)
-    : QWidget(&mainWindow, Qt::Window), m_main(mainWindow), m_holdup(&holdup),
-      m_profile(new LifeProfileEditor(this)), m_inputs(new LifeInputPane(holdup.inputPane(), this)),
-      m_requirement(new LifeRequirementPane(this)), m_results(new LifeResultPane(this)),
-      m_verdict(new QLabel(this)), m_serviceVerdict(new QLabel(this)), m_flags(new QLabel(this)),
-      m_chart(new LifeChart(this)) {
+FormLife::FormLife(Form1& mainWindow)
+    : QWidget(&mainWindow, Qt::Window), m_main(mainWindow), m_profile(new LifeProfileEditor(this)),
+      m_inputs(new LifeInputPane(mainWindow.designDocument(), this)),
+      m_requirement(new LifeRequirementPane(mainWindow.designDocument(), this)),
+      m_results(new LifeResultPane(this)), m_verdict(new QLabel(this)),
+      m_serviceVerdict(new QLabel(this)), m_flags(new QLabel(this)), m_chart(new LifeChart(this)) {
     setObjectName(QStringLiteral("FormLife"));
     m_verdict->setObjectName(QStringLiteral("life_verdict"));
     m_serviceVerdict->setObjectName(QStringLiteral("life_service_verdict"));
@@ -63,18 +62,23 @@ FormLife::FormLife(Form1& mainWindow, FormHoldup& holdup)
     auto* columns = new QHBoxLayout(this);
     columns->addWidget(new FittingScrollArea(column, this));
     columns->addLayout(right, 1);
-    connect(m_profile, &LifeProfileEditor::edited, this, &FormLife::analyse);
-    new ShownFollowing(*this, mainWindow, holdup, [this] { analyse(); });
-    connect(m_profile, &LifeProfileEditor::rmsCurrentAsked, this, &FormLife::takeProfileCurrent);
-    connect(m_requirement, &LifeRequirementPane::edited, this, &FormLife::analyse);
-    // A shared value typed here changes the hold-up analysis too, which recalculates only
-    // while it is shown, as on its own edits.
-    connect(m_inputs, &LifeInputPane::edited, this, [this] {
-        analyse();
-        if (m_holdup && m_holdup->isVisible()) {
-            m_holdup->analyse();
+    // The rows are the document's: an edit writes them, and rows put there from elsewhere (a
+    // design opened) show in the table.
+    DesignDocument& document = mainWindow.designDocument();
+    m_profile->setRows(document.profile());
+    // The table being typed in keeps its texts ("2.7k" stays as typed).
+    connect(m_profile, &LifeProfileEditor::edited, this, [this, &document] {
+        m_writingProfile = true;
+        document.setProfile(m_profile->rows());
+        m_writingProfile = false;
+    });
+    connect(&document, &DesignDocument::changed, this, [this, &document](const QString& key) {
+        if (key == kProfileKey && !m_writingProfile) {
+            m_profile->setRows(document.profile());
         }
     });
+    new ShownFollowing(*this, mainWindow, [this] { analyse(); });
+    connect(m_profile, &LifeProfileEditor::rmsCurrentAsked, this, &FormLife::takeProfileCurrent);
     setWindowTitle(WindowTitle());
 }
 
@@ -117,14 +121,10 @@ void FormLife::showVerdicts() {
 }
 
 void FormLife::analyse() {
-    if (!m_holdup) {
-        return;
-    }
     LifeInputs inputs;
     inputs.window = m_main.windowValues();
-    inputs.profile = m_profile->rows();
-    inputs.options = m_holdup->inputPane().options();
-    inputs.options.fade = m_requirement->fade();
+    inputs.profile = m_main.designDocument().profile();
+    inputs.options = m_main.designDocument().holdupOptions();
     inputs.requiredServiceLife = m_requirement->serviceLife();
     inputs.withHoldup = true;
     LifeResult result = AnalyseLife(inputs);
@@ -159,7 +159,7 @@ ReportLife FormLife::reportPart() const {
 FormLife* ShowLifeWindow(Form1& mainWindow) {
     auto* form = mainWindow.findChild<FormLife*>(QString(), Qt::FindDirectChildrenOnly);
     if (form == nullptr) {
-        form = new FormLife(mainWindow, HoldupWindow(mainWindow));
+        form = new FormLife(mainWindow);
     }
     if (!form->isVisible()) {
         // Sized with its results in place, which the analysis makes: it opens without

@@ -1,7 +1,7 @@
 #include "window/life/life_inputs.h"
 
+#include "window/analysis/document_binding.h"
 #include "window/shared/captioned_field.h"
-#include "window/holdup/holdup_inputs.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -18,18 +18,20 @@ QString Tr(const char* source) {
 
 } // namespace
 
-LifeInputPane::LifeInputPane(HoldupInputPane& partner, QWidget* parent) : QGroupBox(parent) {
+LifeInputPane::LifeInputPane(DesignDocument& document, QWidget* parent) : QGroupBox(parent) {
     setObjectName(QStringLiteral("lifeInputs"));
     auto* grid = new QGridLayout(this);
     grid->setColumnStretch(1, 1); // the fields
-    addSharedField(partner, "in_rth", QT_TRANSLATE_NOOP("FormHoldup", "单体热阻"), "°C/W");
-    addSharedField(partner, "in_volt_factor", QT_TRANSLATE_NOOP("FormHoldup", "降压寿命系数"),
+    m_thermalResistance = addSharedField(document, "rth", "in_rth",
+                                         QT_TRANSLATE_NOOP("FormHoldup", "单体热阻"), "°C/W");
+    addSharedField(document, "volt-factor", "in_volt_factor",
+                   QT_TRANSLATE_NOOP("FormHoldup", "降压寿命系数"),
                    QT_TRANSLATE_NOOP("FormHoldup", "每 0.1 V"));
-    addSharedField(partner, "in_cap_loss", QT_TRANSLATE_NOOP("FormHoldup", "寿命末期容量损失"),
-                   "%");
-    addSharedField(partner, "in_esr_factor", QT_TRANSLATE_NOOP("FormHoldup", "寿命末期 ESR 倍数"),
+    addSharedField(document, "cap-loss", "in_cap_loss",
+                   QT_TRANSLATE_NOOP("FormHoldup", "寿命末期容量损失"), "%");
+    addSharedField(document, "esr-factor", "in_esr_factor",
+                   QT_TRANSLATE_NOOP("FormHoldup", "寿命末期 ESR 倍数"),
                    QT_TRANSLATE_NOOP("FormHoldup", "倍"));
-    m_thermalResistance = findChild<QLineEdit*>(QStringLiteral("in_rth"));
     retranslate();
 }
 
@@ -41,27 +43,14 @@ void LifeInputPane::retranslate() {
     m_thermalResistance->setPlaceholderText(Tr(QT_TRANSLATE_NOOP("FormHoldup", "不计自发热")));
 }
 
-// The partner's field goes by its name, which the hold-up analysis's tests fix too.
-void LifeInputPane::addSharedField(HoldupInputPane& partner, const char* name, const char* caption,
-                                   const char* unit) {
-    auto* other = partner.findChild<QLineEdit*>(QLatin1String(name));
+QLineEdit* LifeInputPane::addSharedField(DesignDocument& document, const char* key,
+                                         const char* name, const char* caption, const char* unit) {
     const CaptionedField field =
-        AddCaptionedField(*static_cast<QGridLayout*>(layout()), this, name, other->text());
-    QLineEdit* edit = field.edit;
+        AddCaptionedField(*static_cast<QGridLayout*>(layout()), this, name, {});
     m_texts.push_back({field.caption, caption});
     m_texts.push_back({field.unit, unit});
-    // The partner's field follows typing here; this one follows the partner's whatever sets
-    // it (typing there, or inputs put back), and only where it differs, so that typing here
-    // keeps its cursor.
-    connect(edit, &QLineEdit::textEdited, other, [this, other](const QString& text) {
-        other->setText(text);
-        emit edited();
-    });
-    connect(other, &QLineEdit::textChanged, edit, [edit](const QString& text) {
-        if (edit->text() != text) {
-            edit->setText(text);
-        }
-    });
+    BindField(document, QLatin1String(key), *field.edit);
+    return field.edit;
 }
 
 } // namespace cap

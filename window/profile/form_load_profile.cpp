@@ -2,14 +2,13 @@
 #include "window/analysis/owned_window.h"
 
 #include "presentation/profile_words.h"
-#include "window/shared/fitting_scroll_area.h"
+#include "window/analysis/design_document.h"
+#include "window/analysis/shown_following.h"
 #include "window/main/form1.h"
-#include "window/holdup/form_holdup.h"
-#include "window/holdup/holdup_inputs.h"
 #include "window/profile/load_profile_chart.h"
 #include "window/profile/load_profile_panes.h"
 #include "window/profile/load_steps.h"
-#include "window/analysis/shown_following.h"
+#include "window/shared/fitting_scroll_area.h"
 #include "window/shared/verdict_label.h"
 
 #include <QCoreApplication>
@@ -31,10 +30,9 @@ QString WindowTitle() {
 } // namespace
 
 FormLoadProfile::FormLoadProfile(Form1& mainWindow)
-    : QWidget(&mainWindow, Qt::Window), m_main(mainWindow), m_holdup(&HoldupWindow(mainWindow)),
-      m_steps(new LoadStepEditor(this)), m_options(new ProfileOptionsPane(this)),
-      m_results(new ProfileResultPane(this)), m_verdict(MakeVerdictLabel(this, "profile_verdict")),
-      m_chart(new LoadProfileChart(this)) {
+    : QWidget(&mainWindow, Qt::Window), m_main(mainWindow), m_steps(new LoadStepEditor(this)),
+      m_options(new ProfileOptionsPane(this)), m_results(new ProfileResultPane(this)),
+      m_verdict(MakeVerdictLabel(this, "profile_verdict")), m_chart(new LoadProfileChart(this)) {
     setObjectName(QStringLiteral("FormLoadProfile"));
     auto* column = new QWidget;
     auto* left = new QVBoxLayout(column);
@@ -55,17 +53,14 @@ FormLoadProfile::FormLoadProfile(Form1& mainWindow)
     m_steps->setFocus();
     connect(m_steps, &LoadStepEditor::edited, this, &FormLoadProfile::analyse);
     connect(m_options, &ProfileOptionsPane::edited, this, &FormLoadProfile::analyse);
-    new ShownFollowing(*this, mainWindow, *m_holdup, [this] { analyse(); });
+    new ShownFollowing(*this, mainWindow, [this] { analyse(); });
     setWindowTitle(WindowTitle());
 }
 
 void FormLoadProfile::analyse() {
-    if (!m_holdup) {
-        return;
-    }
     ReportProfile& last = m_last;
     last.inputs.window = ReadMainWindowValues(m_main.fieldStore(), m_main.calcInputs().UnitFactor);
-    last.inputs.options = m_holdup->inputPane().options();
+    last.inputs.options = m_main.designDocument().holdupOptions();
     last.profile.steps = m_steps->steps();
     m_options->applyTo(last.profile);
     last.result = AnalyseProfile(last.inputs, last.profile);

@@ -2,6 +2,7 @@
 
 #include "engine/prefixed_number.h"
 #include "engine/selection_options.h"
+#include "window/analysis/design_document.h"
 #include "window/shared/number_read_marker.h"
 
 #include <QButtonGroup>
@@ -35,12 +36,19 @@ bool IsOptional(std::string_view option) {
     return option == "current-limit" || option == "ambient" || option == "life";
 }
 
-constexpr int kDefaultRows = 20;
+// The bus voltage is the hold-up analysis's start; every other option is its own key.
+QString DocumentKey(std::string_view option) {
+    return option == "bus" ? QStringLiteral("from")
+                           : QString::fromLatin1(option.data(), qsizetype(option.size()));
+}
+
 constexpr int kMaxRows = 100'000;
 
 } // namespace
 
-SelectInputPane::SelectInputPane(QWidget* parent) : QGroupBox(parent) {
+SelectInputPane::SelectInputPane(DesignDocument& document, FollowedVoltages followed,
+                                 QWidget* parent)
+    : QGroupBox(parent), m_document(document) {
     setObjectName(QStringLiteral("selectInputs"));
     auto* grid = new QGridLayout(this);
     grid->setColumnStretch(kEdit, 1);
@@ -56,23 +64,26 @@ SelectInputPane::SelectInputPane(QWidget* parent) : QGroupBox(parent) {
     grid->addWidget(m_powerLoad, 0, kCaption);
     grid->addWidget(m_currentLoad, 0, kEdit);
 
-    // The texts of a typical case, the engine's defaults for the rest; the window replaces
-    // the load and the voltages with the hold-up analysis's where it has them.
-    addInput("power", QT_TRANSLATE_NOOP("FormSelect", "负载功率"), "W", "10");
-    addInput("efficiency", QT_TRANSLATE_NOOP("FormSelect", "变换器效率"), "%", "100");
-    addInput("current", QT_TRANSLATE_NOOP("FormSelect", "负载电流"), "A", "1");
-    addInput("time", QT_TRANSLATE_NOOP("FormSelect", "所需备电时间"), "s", "10");
-    addInput("bus", QT_TRANSLATE_NOOP("FormSelect", "母线电压（内部）"), "V", "16");
-    addInput("to", QT_TRANSLATE_NOOP("FormSelect", "截止电压（端电压）"), "V", "8");
-    addInput("derating", QT_TRANSLATE_NOOP("FormSelect", "单体电压降额"), "%", "100");
-    addInput("current-limit", QT_TRANSLATE_NOOP("FormSelect", "变换器输入限流"), "A", "");
-    addInput("cap-loss", QT_TRANSLATE_NOOP("FormSelect", "寿命末期容量损失"), "%", "20");
+    // The design's values; a selection needs a required time, and offers a typical one
+    // while the design has none.
+    addInput("power", QT_TRANSLATE_NOOP("FormSelect", "负载功率"), "W");
+    addInput("efficiency", QT_TRANSLATE_NOOP("FormSelect", "变换器效率"), "%");
+    addInput("current", QT_TRANSLATE_NOOP("FormSelect", "负载电流"), "A");
+    addInput("time", QT_TRANSLATE_NOOP("FormSelect", "所需备电时间"), "s",
+             [] { return QStringLiteral("10"); });
+    addInput("bus", QT_TRANSLATE_NOOP("FormSelect", "母线电压（内部）"), "V",
+             std::move(followed.bus));
+    addInput("to", QT_TRANSLATE_NOOP("FormSelect", "截止电压（端电压）"), "V",
+             std::move(followed.cutoff));
+    addInput("derating", QT_TRANSLATE_NOOP("FormSelect", "单体电压降额"), "%");
+    addInput("current-limit", QT_TRANSLATE_NOOP("FormSelect", "变换器输入限流"), "A");
+    addInput("cap-loss", QT_TRANSLATE_NOOP("FormSelect", "寿命末期容量损失"), "%");
     addInput("esr-factor", QT_TRANSLATE_NOOP("FormSelect", "寿命末期 ESR 倍数"),
-             QT_TRANSLATE_NOOP("FormSelect", "倍"), "2");
-    addInput("ambient", QT_TRANSLATE_NOOP("FormSelect", "环境温度"), "°C", "");
-    addInput("life", QT_TRANSLATE_NOOP("FormSelect", "所需寿命"), "h", "");
+             QT_TRANSLATE_NOOP("FormSelect", "倍"));
+    addInput("ambient", QT_TRANSLATE_NOOP("FormSelect", "环境温度"), "°C");
+    addInput("life", QT_TRANSLATE_NOOP("FormSelect", "所需寿命"), "h");
     addInput("volt-factor", QT_TRANSLATE_NOOP("FormSelect", "降压寿命系数"),
-             QT_TRANSLATE_NOOP("FormSelect", "每 0.1 V"), "1.3");
+             QT_TRANSLATE_NOOP("FormSelect", "每 0.1 V"));
 
     const int row = grid->rowCount();
     m_sortCaption = new QLabel(this);
@@ -83,8 +94,11 @@ SelectInputPane::SelectInputPane(QWidget* parent) : QGroupBox(parent) {
     grid->addWidget(m_sortCaption, row, kCaption);
     grid->addWidget(m_sort, row, kEdit);
     m_limitCaption = new QLabel(this);
-    m_limit = new QLineEdit(QString::number(kDefaultRows), this);
+    m_limit = new QLineEdit(this);
     m_limit->setObjectName(QStringLiteral("in_limit"));
+    bindField(QStringLiteral("limit"), *m_limit, {});
+    BindChoice(document, QStringLiteral("sort"), *m_sort,
+               {QStringLiteral("cells"), QStringLiteral("volume")});
     NumberReadMarker::attach(m_limit, NumberForm::Prefixed);
     m_limitCaption->setBuddy(m_limit);
     grid->addWidget(m_limitCaption, row + 1, kCaption);
@@ -94,28 +108,53 @@ SelectInputPane::SelectInputPane(QWidget* parent) : QGroupBox(parent) {
     grid->addWidget(m_useProfile, row + 2, kCaption, 1, 3);
     grid->setRowStretch(row + 3, 1);
 
-    for (const Input& input : m_inputs) {
-        connect(input.edit, &QLineEdit::textEdited, this, &SelectInputPane::edited);
-    }
-    connect(m_limit, &QLineEdit::textEdited, this, &SelectInputPane::edited);
-    connect(m_sort, &QComboBox::currentIndexChanged, this, &SelectInputPane::edited);
     connect(m_useProfile, &QCheckBox::toggled, this, &SelectInputPane::edited);
-    connect(loads, &QButtonGroup::buttonToggled, this, [this](QAbstractButton*, bool checked) {
-        if (checked) {
-            showLoadKind();
-            emit edited();
-        }
-    });
-    showLoadKind();
+    bindLoadKind();
     retranslate();
 }
 
+// The user's choice writes the key; the key's change checks the button and greys the other
+// kind's inputs.
+void SelectInputPane::bindLoadKind() {
+    const QString key = QStringLiteral("load");
+    const auto show = [this, key] {
+        const bool power = m_document.text(key) != QLatin1String("current");
+        (power ? m_powerLoad : m_currentLoad)->setChecked(true);
+        showLoadKind();
+    };
+    show();
+    for (QRadioButton* button : {m_powerLoad, m_currentLoad}) {
+        connect(button, &QRadioButton::clicked, this, [this, key] {
+            m_document.setText(key, m_powerLoad->isChecked() ? QStringLiteral("power")
+                                                             : QStringLiteral("current"));
+        });
+    }
+    connect(&m_document, &DesignDocument::changed, this, [key, show](const QString& changed) {
+        if (changed == key) {
+            show();
+        }
+    });
+}
+
+void SelectInputPane::bindField(const QString& key, QLineEdit& edit,
+                                ShownWhenEmpty shownWhenEmpty) {
+    // Before the binding's own write: an edit the document already holds changes nothing
+    // there, and is told here.
+    connect(&edit, &QLineEdit::textEdited, this, [this, key](const QString& text) {
+        if (m_document.text(key) == text) {
+            emit edited();
+        }
+    });
+    BindField(m_document, key, edit, std::move(shownWhenEmpty));
+}
+
 void SelectInputPane::addInput(std::string_view option, const char* caption, const char* unit,
-                               const char* text) {
+                               ShownWhenEmpty shownWhenEmpty) {
     auto* grid = static_cast<QGridLayout*>(layout());
     const int row = grid->rowCount();
-    auto* edit = new QLineEdit(QString::fromUtf8(text), this);
+    auto* edit = new QLineEdit(this);
     edit->setObjectName(ObjectName(option));
+    bindField(DocumentKey(option), *edit, std::move(shownWhenEmpty));
     auto* label = new QLabel(this);
     label->setBuddy(edit);
     NumberReadMarker::attach(edit, NumberForm::Prefixed);
@@ -159,7 +198,9 @@ QLineEdit* SelectInputPane::field(std::string_view option) const {
 }
 
 void SelectInputPane::chooseLoad(SelectionLoad load) {
-    (load == SelectionLoad::Power ? m_powerLoad : m_currentLoad)->setChecked(true);
+    m_document.setText(QStringLiteral("load"), load == SelectionLoad::Power
+                                                   ? QStringLiteral("power")
+                                                   : QStringLiteral("current"));
 }
 
 // The load's inputs of the other kind take no part and are greyed.

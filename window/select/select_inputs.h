@@ -1,10 +1,13 @@
 #pragma once
 // The selection window's inputs: the load kind as two radio buttons, one field per option of
 // the requirement (objectName "in_" and the command line's name, "-" written "_"), the sort
-// and the number of rows. Every edit asks for a new selection; no button.
+// and the number of rows, each bound to its key of the design document; the bus voltage is
+// the key "from" that the hold-up analysis shows as its start. Every edit asks for a new
+// selection (the window follows the document's changes); no button.
 
 #include "engine/selection.h"
 #include "report/report_selection.h"
+#include "window/analysis/document_binding.h"
 
 #include <QGroupBox>
 
@@ -24,7 +27,13 @@ class SelectInputPane : public QGroupBox {
     Q_OBJECT
 
 public:
-    explicit SelectInputPane(QWidget* parent = nullptr);
+    // What the bus and cut-off fields show while their keys are empty: the voltages the
+    // hold-up analysis follows.
+    struct FollowedVoltages {
+        ShownWhenEmpty bus;
+        ShownWhenEmpty cutoff;
+    };
+    SelectInputPane(DesignDocument& document, FollowedVoltages followed, QWidget* parent = nullptr);
 
     struct Reading {
         std::optional<SelectionRequirement> requirement;
@@ -46,6 +55,8 @@ public:
     void retranslate();
 
 signals:
+    // An edit that leaves the document as it was (an emptied field that shows a followed
+    // value), or the profile's box: the document's own changes the window follows itself.
     void edited();
 
 private:
@@ -56,9 +67,13 @@ private:
         const char* source;
     };
 
-    void addInput(std::string_view option, const char* caption, const char* unit, const char* text);
+    void addInput(std::string_view option, const char* caption, const char* unit,
+                  ShownWhenEmpty shownWhenEmpty = {});
+    void bindField(const QString& key, QLineEdit& edit, ShownWhenEmpty shownWhenEmpty);
+    void bindLoadKind();
     void showLoadKind();
 
+    DesignDocument& m_document;
     std::vector<Input> m_inputs;
     std::vector<std::pair<QLabel*, const char*>> m_units;
     QRadioButton* m_powerLoad;

@@ -181,8 +181,8 @@ void KeptInputsTest::unusableKeptValuesGiveTheDefaults() {
     QCOMPARE(Shown(m_w->main()), first);
 }
 
-// The values the life analysis shares with the hold-up analysis are the hold-up analysis's
-// inputs: typed in the life window they are kept, and put back they show in both windows.
+// The values the life analysis shares with the hold-up analysis are one value of the design:
+// typed in the life window they are kept, and put back they show in both windows.
 void KeptInputsTest::lifeWindowsSharedInputsAreKeptAndRestored() {
     const auto shared = [this](const char* name) {
         const QString key = QLatin1String(name);
@@ -195,6 +195,8 @@ void KeptInputsTest::lifeWindowsSharedInputsAreKeptAndRestored() {
     };
     FormLife* life = m_w->openLife();
     QVERIFY(life != nullptr);
+    // The life window no longer makes a hold-up window of its own; both show the value.
+    QVERIFY(m_w->open() != nullptr);
     const QString firstRth = shared("in_rth");
     const QString firstLoss = shared("in_cap_loss");
     const QString firstVerdict = life->findChild<QLabel*>(QStringLiteral("life_verdict"))->text();
@@ -206,6 +208,7 @@ void KeptInputsTest::lifeWindowsSharedInputsAreKeptAndRestored() {
     start();
     life = m_w->openLife();
     QVERIFY(life != nullptr);
+    QVERIFY(m_w->open() != nullptr);
     QCOMPARE(shared("in_rth"), QStringLiteral("4.5"));
     QCOMPARE(shared("in_cap_loss"), QStringLiteral("25"));
     QCOMPARE(life->findChild<QLabel*>(QStringLiteral("life_verdict"))->text(), typedVerdict);
