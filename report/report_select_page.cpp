@@ -1,39 +1,16 @@
 #include "report/report_select_page.h"
 
+#include "presentation/selection_words.h"
+
 #include <QCoreApplication>
 
-#include <array>
-#include <string_view>
+#include <span>
 
 namespace cap {
 namespace {
 
 QString Tr(const char* text) {
     return QCoreApplication::translate("Report", text);
-}
-
-// The table's columns that fit across the page, in the window's order, with their shares of
-// its width.
-struct PageColumn {
-    std::string_view key;
-    double width;
-    bool numeric;
-};
-
-constexpr std::array kPageColumns{
-    PageColumn{"model", 0.19, false},       PageColumn{"series_parallel", 0.10, true},
-    PageColumn{"holdup_eol_s", 0.12, true}, PageColumn{"margin_pct", 0.10, true},
-    PageColumn{"life_h", 0.11, true},       PageColumn{"volume_L", 0.11, true},
-    PageColumn{"supplier", 0.18, false},    PageColumn{"rated_V", 0.09, true},
-};
-
-std::optional<std::size_t> ColumnOf(const ReportSelection& s, std::string_view key) {
-    for (std::size_t i = 0; i < s.columns.size(); ++i) {
-        if (s.columns[i].key == key) {
-            return i;
-        }
-    }
-    return std::nullopt;
 }
 
 ReportSection RequirementSection(const ReportSelection& s) {
@@ -57,16 +34,17 @@ ReportSection StatusSection(const ReportSelection& s) {
     return section;
 }
 
-// The table's first rows in the columns that fit across the page.
+// The table's first rows in the columns that fit across the page, in the window's order.
 ReportTable PageTable(const ReportSelection& s) {
+    const std::span<const SelectionColumn* const> columns = SelectionWindowColumns();
     ReportTable table;
     std::vector<std::size_t> shown;
-    for (const PageColumn& column : kPageColumns) {
-        if (const std::optional<std::size_t> at = ColumnOf(s, column.key)) {
-            shown.push_back(*at);
-            table.header.push_back(s.columns[*at].caption);
-            table.widths.push_back(column.width);
-            table.numeric.push_back(column.numeric);
+    for (std::size_t at = 0; at < columns.size(); ++at) {
+        if (columns[at]->pageWidth > 0) {
+            shown.push_back(at);
+            table.header.push_back(SelectionCaption(*columns[at]));
+            table.widths.push_back(columns[at]->pageWidth);
+            table.numeric.push_back(columns[at]->kind != SelectionColumnKind::Text);
         }
     }
     for (std::size_t r = 0; r < s.rows.size() && r < kReportSelectionRows; ++r) {
@@ -89,8 +67,9 @@ ReportSection ChosenSection(const ReportSelection& s) {
                                 {}});
         return section;
     }
-    for (std::size_t i = 0; i < s.columns.size() && i < s.chosen->size(); ++i) {
-        section.rows.push_back({s.columns[i].caption, (*s.chosen)[i], {}, {}});
+    const std::span<const SelectionColumn* const> columns = SelectionWindowColumns();
+    for (std::size_t i = 0; i < columns.size() && i < s.chosen->size(); ++i) {
+        section.rows.push_back({SelectionCaption(*columns[i]), (*s.chosen)[i], {}, {}});
     }
     return section;
 }

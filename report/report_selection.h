@@ -6,16 +6,9 @@
 
 #include <cstddef>
 #include <optional>
-#include <string>
 #include <vector>
 
 namespace cap {
-
-// A column of the selection's table: its key (the command line's column name) and caption.
-struct ReportSelectionColumn {
-    std::string key;
-    QString caption;
-};
 
 // An input as its field shows it.
 struct ReportSelectionInput {
@@ -30,9 +23,10 @@ inline constexpr std::size_t kReportSelectionRows = 10;
 struct ReportSelection {
     std::vector<ReportSelectionInput> inputs;
     QString status; // the count of parts listed, or why the inputs give no requirement
-    std::vector<ReportSelectionColumn> columns;
-    std::vector<std::vector<QString>> rows;     // the table's first rows, a text per column
-    std::optional<std::vector<QString>> chosen; // the row taken into the main window
+    // The table's first rows and the row taken into the main window, a text per column of
+    // SelectionWindowColumns(), in its order.
+    std::vector<std::vector<QString>> rows;
+    std::optional<std::vector<QString>> chosen;
 };
 
 } // namespace cap

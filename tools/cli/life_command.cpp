@@ -2,7 +2,10 @@
 #include "tools/cli/holdup_commands.h"
 #include "tools/cli/life_arguments.h"
 
+#include "engine/life_results.h"
+
 #include <cmath>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -11,59 +14,54 @@ namespace {
 
 // A value beyond the range of doubles (the life of a cell far below its rating) has no
 // number to print.
-void PrintValue(std::ostream& out, std::string_view key, double value) {
-    out << key << '=' << (std::isfinite(value) ? ShortestText(value) : "none") << '\n';
-}
-
-void PrintYesNo(std::ostream& out, std::string_view key, bool yes) {
-    out << key << '=' << (yes ? "yes" : "no") << '\n';
-}
-
-void PrintRows(std::ostream& out, const cap::LifeResult& result) {
-    out << "rows=" << result.rows.size() << '\n';
-    for (std::size_t i = 0; i < result.rows.size(); ++i) {
-        const std::string row = "row" + std::to_string(i + 1);
-        PrintValue(out, row + "_cell_temp_C", result.rows[i].cellTemperature);
-        PrintValue(out, row + "_cell_temp_eol_C", result.rows[i].cellTemperatureEndOfLife);
-        PrintValue(out, row + "_life_h", result.rows[i].life);
-    }
-}
-
-// The rows, from 1, for which the flag holds; no key where none does.
-void PrintFlaggedRows(std::ostream& out, std::string_view key, const cap::LifeResult& result,
-                      bool cap::RowLife::*flag) {
-    std::string rows;
-    for (std::size_t i = 0; i < result.rows.size(); ++i) {
-        if (result.rows[i].*flag) {
-            rows += (rows.empty() ? "" : ",") + std::to_string(i + 1);
+std::string ValueText(const cap::LifeResultRow& row, const cap::LifeValue& value) {
+    switch (row.kind) {
+    case cap::LifeValueKind::YesNo:
+        return value.yes ? "yes" : "no";
+    case cap::LifeValueKind::RowList: {
+        std::string rows;
+        for (const std::size_t number : value.rows) {
+            rows += (rows.empty() ? "" : ",") + std::to_string(number);
         }
+        return rows;
     }
-    if (!rows.empty()) {
-        out << key << '=' << rows << '\n';
+    case cap::LifeValueKind::Count:
+    case cap::LifeValueKind::Quantity:
+    case cap::LifeValueKind::Years:
+        break;
+    }
+    return std::isfinite(value.number) ? ShortestText(value.number) : "none";
+}
+
+void PrintRow(std::ostream& out, const LifeRequest& request, const cap::LifeResult& result,
+              const cap::LifeResultRow& row, std::size_t profileRow) {
+    const cap::LifeValue value = cap::LifeRowValue(row, request.inputs, result, profileRow);
+    if (value.printed) {
+        out << cap::LifeRowKey(row, profileRow) << '=' << ValueText(row, value) << '\n';
     }
 }
 
+// The table's rows in its order; a run of rows of each profile row is printed once per
+// profile row, all of the first row's before the second's.
 void PrintLife(std::ostream& out, const LifeRequest& request, const cap::LifeResult& result) {
-    PrintRows(out, result);
-    PrintValue(out, "life_h", result.life);
-    PrintValue(out, "life_years", result.years());
-    PrintValue(out, "used_per_year_pct", result.usedPerYear * 100);
-    if (result.holdup) {
-        PrintValue(out, "holdup_new_s", result.holdup->beginOfLife.time);
-        PrintValue(out, "holdup_end_s", result.holdup->endOfLife.time);
+    const std::span<const cap::LifeResultRow> rows = cap::LifeResultRows();
+    for (std::size_t i = 0; i < rows.size();) {
+        if (rows[i].scope == cap::LifeRowScope::Combined) {
+            PrintRow(out, request, result, rows[i], 0);
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        while (end < rows.size() && rows[end].scope == cap::LifeRowScope::EachProfileRow) {
+            ++end;
+        }
+        for (std::size_t profileRow = 0; profileRow < result.rows.size(); ++profileRow) {
+            for (std::size_t j = i; j < end; ++j) {
+                PrintRow(out, request, result, rows[j], profileRow);
+            }
+        }
+        i = end;
     }
-    if (result.requirement) {
-        const double until = result.requirement->metUntil;
-        PrintValue(out, "requirement_met_until_h", until);
-        PrintValue(out, "requirement_met_until_years", until / cap::kHoursPerYear);
-        PrintYesNo(out, "requirement_met_through_life", result.requirement->metThroughLife);
-    }
-    if (result.serviceLifeMet) {
-        PrintValue(out, "service_life_h", *request.inputs.requiredServiceLife);
-        PrintYesNo(out, "service_life_met", *result.serviceLifeMet);
-    }
-    PrintFlaggedRows(out, "over_rated_rows", result, &cap::RowLife::overRatedVoltage);
-    PrintFlaggedRows(out, "over_temperature_rows", result, &cap::RowLife::overRatedTemperature);
 }
 
 void PrintCurve(std::ostream& out, const LifeRequest& request, const cap::LifeResult& result) {

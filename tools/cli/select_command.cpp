@@ -8,7 +8,7 @@
 #include "tools/cli/select_arguments.h"
 
 #include "catalogue/catalogue_source.h"
-#include "engine/selection_columns.h"
+#include "engine/selection_results.h"
 #include "settings/settings.h"
 
 #include <cmath>
@@ -38,14 +38,19 @@ std::string CsvValue(const cap::SelectionValue& value) {
 
 void PrintRows(const cap::SelectionResult& result, const std::vector<cap::CataloguePart>& parts,
                std::ostream& out) {
-    const std::span<const cap::SelectionColumn> columns = cap::SelectionColumns();
+    std::vector<const cap::SelectionColumn*> columns;
+    for (const cap::SelectionColumn& column : cap::SelectionColumns()) {
+        if (column.inCsv) {
+            columns.push_back(&column);
+        }
+    }
     for (std::size_t i = 0; i < columns.size(); ++i) {
-        out << (i == 0 ? "" : ",") << columns[i].key;
+        out << (i == 0 ? "" : ",") << columns[i]->key;
     }
     out << kRecordEnd;
     for (const cap::SelectionRow& row : result.rows) {
         for (std::size_t i = 0; i < columns.size(); ++i) {
-            out << (i == 0 ? "" : ",") << CsvValue(columns[i].value(row, parts[row.part]));
+            out << (i == 0 ? "" : ",") << CsvValue(columns[i]->value(row, parts[row.part]));
         }
         out << kRecordEnd;
     }

@@ -445,11 +445,6 @@ ReportSelection FormSelect::reportPart() const {
         selection.inputs.push_back({limit.caption, limit.text, limit.unit});
     }
     selection.status = m_status->text();
-    for (int column = 0; column < m_model->columnCount(); ++column) {
-        selection.columns.push_back(
-            {std::string(m_model->key(column)),
-             m_model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString()});
-    }
     for (int row = 0; row < m_model->rowCount() && std::size_t(row) < kReportSelectionRows; ++row) {
         selection.rows.push_back(ShownRow(*m_model, row));
     }

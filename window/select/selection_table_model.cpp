@@ -1,8 +1,9 @@
 #include "window/select/selection_table_model.h"
 
-#include "engine/selection_columns.h"
+#include "engine/selection_results.h"
 #include "engine/significant_text.h"
 #include "presentation/holdup_words.h"
+#include "presentation/selection_words.h"
 
 #include <QCoreApplication>
 
@@ -15,81 +16,8 @@ namespace {
 
 constexpr int kShownDigits = 4;
 
-struct Caption {
-    std::string_view key;
-    const char* source;
-};
-
-constexpr std::array<Caption, 24> kCaptions = {{
-    {"capid", QT_TRANSLATE_NOOP("FormSelect", "编号")},
-    {"model", QT_TRANSLATE_NOOP("FormSelect", "型号")},
-    {"supplier", QT_TRANSLATE_NOOP("FormSelect", "供应商")},
-    {"cap", QT_TRANSLATE_NOOP("FormSelect", "容量")},
-    {"unit", QT_TRANSLATE_NOOP("FormSelect", "单位")},
-    {"rated_V", QT_TRANSLATE_NOOP("FormSelect", "额定电压 V")},
-    {"esr_ohm", QT_TRANSLATE_NOOP("FormSelect", "单体 ESR Ω")},
-    {"series_parallel", QT_TRANSLATE_NOOP("FormSelect", "串×并")},
-    {"series", QT_TRANSLATE_NOOP("FormSelect", "串联数")},
-    {"parallel", QT_TRANSLATE_NOOP("FormSelect", "并联数")},
-    {"cells", QT_TRANSLATE_NOOP("FormSelect", "单体总数")},
-    {"capacitance_F", QT_TRANSLATE_NOOP("FormSelect", "电容组容量 F")},
-    {"bank_esr_ohm", QT_TRANSLATE_NOOP("FormSelect", "电容组 ESR Ω")},
-    {"holdup_s", QT_TRANSLATE_NOOP("FormSelect", "备电时间 s")},
-    {"holdup_eol_s", QT_TRANSLATE_NOOP("FormSelect", "寿命末期备电时间 s")},
-    {"end_eol", QT_TRANSLATE_NOOP("FormSelect", "寿命末期结束原因")},
-    {"margin_pct", QT_TRANSLATE_NOOP("FormSelect", "裕量 %")},
-    {"stored_J", QT_TRANSLATE_NOOP("FormSelect", "储能 J")},
-    {"volume_L", QT_TRANSLATE_NOOP("FormSelect", "体积 L")},
-    {"life_h", QT_TRANSLATE_NOOP("FormSelect", "寿命 h")},
-    {"cell_worst_V", QT_TRANSLATE_NOOP("FormSelect", "最高单体电压 V")},
-    {"holdup_cold_eol_s", QT_TRANSLATE_NOOP("FormSelect", "低温寿命末期备电时间 s")},
-    {"min_terminal_V_eol", QT_TRANSLATE_NOOP("FormSelect", "寿命末期最低端电压 V")},
-    {"rms_current_A", QT_TRANSLATE_NOOP("FormSelect", "单体有效值电流 A")},
-}};
-
-// The window's own column: the bank's cells in series and strings, as "6 × 2"; it sorts by
-// the number of cells, the rank's first criterion.
-constexpr std::string_view kSeriesParallel = "series_parallel";
-
-SelectionValue CellsOf(const SelectionRow& row, const CataloguePart& /*part*/) {
-    return row.cells;
-}
-
-// The results a choice turns on first after the model, then the part's data and the rest
-// of the bank; a column the table of columns gains later comes last.
-std::vector<SelectionColumn> MakeWindowColumns() {
-    constexpr std::array<std::string_view, 18> kOrder = {
-        "model",    "series_parallel", "holdup_eol_s",  "margin_pct",   "life_h",
-        "volume_L", "supplier",        "cap",           "unit",         "rated_V",
-        "esr_ohm",  "cells",           "capacitance_F", "bank_esr_ohm", "holdup_s",
-        "end_eol",  "stored_J",        "capid"};
-    std::vector<SelectionColumn> columns;
-    for (const std::string_view key : kOrder) {
-        if (key == kSeriesParallel) {
-            columns.push_back({kSeriesParallel, &CellsOf});
-        }
-        for (const SelectionColumn& column : SelectionColumns()) {
-            if (column.key == key) {
-                columns.push_back(column);
-            }
-        }
-    }
-    // Series and parallel are in series_parallel.
-    constexpr std::array<std::string_view, 2> kNotShown = {"series", "parallel"};
-    for (const SelectionColumn& column : SelectionColumns()) {
-        const bool shown = std::find(kOrder.begin(), kOrder.end(), column.key) != kOrder.end();
-        const bool left =
-            std::find(kNotShown.begin(), kNotShown.end(), column.key) != kNotShown.end();
-        if (!shown && !left) {
-            columns.push_back(column);
-        }
-    }
-    return columns;
-}
-
-const std::vector<SelectionColumn>& WindowColumns() {
-    static const std::vector<SelectionColumn> columns = MakeWindowColumns();
-    return columns;
+const SelectionColumn& WindowColumn(int column) {
+    return *SelectionWindowColumns()[std::size_t(column)];
 }
 
 // How the end-of-life discharge ended, in a word; the whole sentence is the tooltip.
@@ -146,15 +74,6 @@ bool Before(const SelectionValue& a, const SelectionValue& b, Qt::SortOrder orde
 
 } // namespace
 
-QString SelectionCaption(std::string_view key) {
-    for (const Caption& caption : kCaptions) {
-        if (caption.key == key) {
-            return QCoreApplication::translate("FormSelect", caption.source);
-        }
-    }
-    return QString::fromUtf8(key.data(), qsizetype(key.size()));
-}
-
 SelectionTableModel::SelectionTableModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 void SelectionTableModel::setOutcome(const SelectionOutcome& outcome) {
@@ -177,21 +96,21 @@ int SelectionTableModel::rowCount(const QModelIndex& parent) const {
 }
 
 std::string_view SelectionTableModel::key(int column) const {
-    return WindowColumns().at(std::size_t(column)).key;
+    return SelectionWindowColumns()[std::size_t(column)]->key;
 }
 
 int SelectionTableModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : int(WindowColumns().size());
+    return parent.isValid() ? 0 : int(SelectionWindowColumns().size());
 }
 
 QVariant SelectionTableModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) {
         return {};
     }
-    const SelectionColumn& column = WindowColumns()[std::size_t(index.column())];
+    const SelectionColumn& column = WindowColumn(index.column());
     const SelectionRow& shown = row(index.row());
     const SelectionValue value = column.value(shown, part(index.row()));
-    if (role == Qt::DisplayRole && column.key == kSeriesParallel) {
+    if (role == Qt::DisplayRole && column.kind == SelectionColumnKind::SeriesParallel) {
         return QStringLiteral("%1 × %2").arg(shown.series).arg(shown.parallel);
     }
     if (role == Qt::DisplayRole) {
@@ -202,8 +121,9 @@ QVariant SelectionTableModel::data(const QModelIndex& index, int role) const {
         return end ? QVariant(EndWords(*end)) : QVariant();
     }
     if (role == Qt::TextAlignmentRole) {
-        const bool text = std::holds_alternative<std::string_view>(value) ||
-                          std::holds_alternative<HoldupEnd>(value) || column.key == kSeriesParallel;
+        const bool text = column.kind == SelectionColumnKind::Text ||
+                          column.kind == SelectionColumnKind::End ||
+                          column.kind == SelectionColumnKind::SeriesParallel;
         return QVariant::fromValue(Qt::AlignVCenter | (text ? Qt::AlignLeft : Qt::AlignRight));
     }
     return {};
@@ -216,7 +136,7 @@ QVariant SelectionTableModel::headerData(int section, Qt::Orientation orientatio
     if (orientation == Qt::Vertical) {
         return section + 1;
     }
-    return SelectionCaption(WindowColumns()[std::size_t(section)].key);
+    return SelectionCaption(WindowColumn(section));
 }
 
 void SelectionTableModel::sort(int column, Qt::SortOrder order) {
@@ -235,7 +155,7 @@ void SelectionTableModel::sortRows() {
     if (m_sortColumn < 0) {
         return;
     }
-    const SelectionColumn& column = WindowColumns()[std::size_t(m_sortColumn)];
+    const SelectionColumn& column = WindowColumn(m_sortColumn);
     const std::vector<CataloguePart>& parts = *m_parts;
     // Stable: rows of one value keep the rank's order.
     std::stable_sort(m_rows.begin(), m_rows.end(),

@@ -1,9 +1,8 @@
 #pragma once
-// The selection window's table: the listed rows under the command line's columns with
-// captions in the language in use, numbers to four significant digits as in the hold-up
-// analysis. The model comes first, then the results a choice turns on (series × parallel in
-// one column, the end-of-life hold-up, the margin, the life, the volume), then the rest; the
-// end of the discharge is a word, its sentence the tooltip. A click on a header sorts the rows
+// The selection window's table: the listed rows under the window's columns of the selection's
+// table of columns (engine/selection_results.h), in its order, with captions in the language in
+// use, numbers to four significant digits as in the hold-up analysis; the end of the discharge
+// is a word, its sentence the tooltip. A click on a header sorts the rows
 // shown; the order stays through new results until another click. A sort by column -1 is the
 // rank's order.
 
@@ -45,8 +44,5 @@ private:
     int m_sortColumn = -1;              // -1: the rank's order
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
 };
-
-// The column's caption, in the language in use.
-QString SelectionCaption(std::string_view key);
 
 } // namespace cap

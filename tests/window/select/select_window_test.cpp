@@ -6,6 +6,7 @@
 #include "window_test_support.h"
 
 #include "catalogue/csv_import.h"
+#include "presentation/selection_words.h"
 #include "window/holdup/form_holdup.h"
 #include "window/life/form_life.h"
 #include "window/profile/form_load_profile.h"
