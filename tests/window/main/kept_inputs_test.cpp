@@ -8,11 +8,13 @@
 #include "engine/design_file.h"
 #include "window/holdup/form_holdup.h"
 #include "window/life/form_life.h"
+#include "window/select/form_select.h"
 
 #include "app/kept_inputs.h"
 #include "settings/language.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -104,6 +106,17 @@ void KeptInputsTest::theDesignComesBackWhole() {
     QCOMPARE(m_w->main().text("txtV_c"), QStringLiteral("1.5"));
     QVERIFY(HoldupWindowOf(m_w->main().window())->isVisible());
     QCOMPARE(DesignToJson(m_w->main().window().currentDesign()), shown);
+    // The selection's choices and the fade in the fields of the windows that edit them.
+    const auto* life = m_w->main().window().findChild<FormLife*>();
+    QVERIFY(life != nullptr);
+    QCOMPARE(life->findChild<QComboBox*>(QStringLiteral("in_fade"))->currentIndex(), 1);
+    const FormSelect* select = ShowSelectWindow(m_w->main().window());
+    QVERIFY(select != nullptr);
+    QCOMPARE(select->findChild<QLineEdit*>(QStringLiteral("in_derating"))->text(),
+             QStringLiteral("50"));
+    QCOMPARE(select->findChild<QLineEdit*>(QStringLiteral("in_limit"))->text(),
+             QStringLiteral("7"));
+    QCOMPARE(select->findChild<QComboBox*>(QStringLiteral("in_sort"))->currentIndex(), 1);
 }
 
 void KeptInputsTest::inputsComeBackAtTheNextStart() {
