@@ -3,19 +3,30 @@
 namespace cap {
 
 EndOfLifeProblem CheckEndOfLife(const EndOfLife& endOfLife) {
-    if (!(endOfLife.capacitanceLossPercent >= 0 && endOfLife.capacitanceLossPercent < 100)) {
+    if (!kCapacitanceLossRange.holds(endOfLife.capacitanceLossPercent)) {
         return EndOfLifeProblem::CapacitanceLossOutOfRange;
     }
-    if (!(endOfLife.esrFactor >= 1)) {
+    if (!kFactorRange.holds(endOfLife.esrFactor)) {
         return EndOfLifeProblem::EsrFactorBelowOne;
     }
-    if (!(endOfLife.voltageLifeFactor >= 1)) {
+    if (!kFactorRange.holds(endOfLife.voltageLifeFactor)) {
         return EndOfLifeProblem::VoltageFactorBelowOne;
     }
-    if (endOfLife.thermalResistance && !(*endOfLife.thermalResistance >= 0)) {
+    if (endOfLife.thermalResistance &&
+        !kThermalResistanceRange.holds(*endOfLife.thermalResistance)) {
         return EndOfLifeProblem::NegativeThermalResistance;
     }
     return EndOfLifeProblem::None;
+}
+
+ConverterProblem CheckConverter(const Converter& converter) {
+    if (!kEfficiencyRange.holds(converter.efficiencyPercent)) {
+        return ConverterProblem::EfficiencyOutOfRange;
+    }
+    if (converter.currentLimit && !kCurrentLimitRange.holds(*converter.currentLimit)) {
+        return ConverterProblem::CurrentLimitNotPositive;
+    }
+    return ConverterProblem::None;
 }
 
 } // namespace cap

@@ -38,8 +38,9 @@ HoldupProblem CheckHoldupOptions(const HoldupOptions& options) {
     if (!(options.loadPower > 0)) {
         return HoldupProblem::PowerNotPositive;
     }
-    if (!(options.efficiencyPercent > 0 && options.efficiencyPercent <= 100)) {
-        return HoldupProblem::EfficiencyOutOfRange;
+    const HoldupProblem converter = CheckConverterOptions(options);
+    if (converter != HoldupProblem::None) {
+        return converter;
     }
     if (Negative(options.startVoltage) || Negative(options.cutoffVoltage)) {
         return HoldupProblem::NegativeVoltage;
@@ -50,9 +51,6 @@ HoldupProblem CheckHoldupOptions(const HoldupOptions& options) {
     }
     if (Negative(options.requiredTime)) {
         return HoldupProblem::NegativeTime;
-    }
-    if (options.currentLimit && !(*options.currentLimit > 0)) {
-        return HoldupProblem::CurrentLimitNotPositive;
     }
     return HoldupProblem::None;
 }
@@ -73,6 +71,18 @@ HoldupProblem CheckAgeingOptions(const HoldupOptions& options) {
         return HoldupProblem::VoltageFactorBelowOne;
     case EndOfLifeProblem::NegativeThermalResistance:
         return HoldupProblem::NegativeThermalResistance;
+    }
+    return HoldupProblem::None;
+}
+
+HoldupProblem CheckConverterOptions(const HoldupOptions& options) {
+    switch (CheckConverter({options.efficiencyPercent, options.currentLimit})) {
+    case ConverterProblem::None:
+        break;
+    case ConverterProblem::EfficiencyOutOfRange:
+        return HoldupProblem::EfficiencyOutOfRange;
+    case ConverterProblem::CurrentLimitNotPositive:
+        return HoldupProblem::CurrentLimitNotPositive;
     }
     return HoldupProblem::None;
 }

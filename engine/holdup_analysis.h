@@ -29,7 +29,7 @@ struct HoldupOptions {
     double voltageLifeFactor =
         kDefaultVoltageLifeFactor;      // per 0.1 V below the rated voltage, its inverse above
     std::optional<double> currentLimit; // A, the converter's input current limit
-    Fade fade = Fade::Linear; // how the bank fades to its end of life
+    Fade fade = Fade::Linear;           // how the bank fades to its end of life
 };
 
 struct HoldupInputs {
@@ -77,6 +77,8 @@ HoldupResult AnalyseHoldup(const HoldupInputs& inputs);
 
 // The options that do not concern the load: end-of-life criteria and thermal data.
 HoldupProblem CheckAgeingOptions(const HoldupOptions& options);
+// The converter's efficiency and input current limit.
+HoldupProblem CheckConverterOptions(const HoldupOptions& options);
 
 // The bank at wear `used`: its capacitance falls and its ESR rises by the fade of the wear,
 // to the end-of-life criteria at used = 1.

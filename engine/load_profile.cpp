@@ -26,17 +26,11 @@ LoadProfileProblem CheckStep(const ProfileStep& step) {
 
 HoldupProblem CheckProfileOptions(const HoldupInputs& inputs) {
     const HoldupOptions& options = inputs.options;
-    if (!(options.efficiencyPercent > 0 && options.efficiencyPercent <= 100)) {
-        return HoldupProblem::EfficiencyOutOfRange;
+    const HoldupProblem converter = CheckConverterOptions(options);
+    if (converter != HoldupProblem::None) {
+        return converter;
     }
-    const HoldupProblem ageing = CheckAgeingOptions(options);
-    if (ageing != HoldupProblem::None) {
-        return ageing;
-    }
-    if (options.currentLimit && !(*options.currentLimit > 0)) {
-        return HoldupProblem::CurrentLimitNotPositive;
-    }
-    return HoldupProblem::None;
+    return CheckAgeingOptions(options);
 }
 
 // The lowest terminal voltage so far and where it was; the first of equal ones stays.

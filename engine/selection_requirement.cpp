@@ -15,23 +15,30 @@ bool PercentOf(double value) {
     return value > 0 && value <= 100;
 }
 
-SelectionProblem CheckLoad(const SelectionRequirement& requirement) {
-    if (requirement.profile) {
-        // The profile's power steps go through the converter at the efficiency.
-        return PercentOf(requirement.efficiencyPercent) ? SelectionProblem::None
-                                                        : SelectionProblem::EfficiencyOutOfRange;
-    }
-    if (requirement.load == SelectionLoad::Current) {
-        return Positive(requirement.current) ? SelectionProblem::None
-                                             : SelectionProblem::CurrentNotPositive;
-    }
-    if (!Positive(requirement.power)) {
-        return SelectionProblem::PowerNotPositive;
-    }
-    if (!PercentOf(requirement.efficiencyPercent)) {
+// The converter's efficiency and current limit, by the check that every analysis shares.
+SelectionProblem CheckConverterOf(const SelectionRequirement& requirement) {
+    switch (CheckConverter({requirement.efficiencyPercent, requirement.currentLimit})) {
+    case ConverterProblem::None:
+        break;
+    case ConverterProblem::EfficiencyOutOfRange:
         return SelectionProblem::EfficiencyOutOfRange;
+    case ConverterProblem::CurrentLimitNotPositive:
+        return SelectionProblem::CurrentLimitNotPositive;
     }
     return SelectionProblem::None;
+}
+
+// The profile's power steps go through the converter at the efficiency.
+SelectionProblem CheckLoad(const SelectionRequirement& requirement) {
+    if (!requirement.profile) {
+        if (requirement.load == SelectionLoad::Current && !Positive(requirement.current)) {
+            return SelectionProblem::CurrentNotPositive;
+        }
+        if (requirement.load == SelectionLoad::Power && !Positive(requirement.power)) {
+            return SelectionProblem::PowerNotPositive;
+        }
+    }
+    return CheckConverterOf(requirement);
 }
 
 SelectionProblem CheckTime(const SelectionRequirement& requirement) {
@@ -59,9 +66,6 @@ SelectionProblem CheckVoltages(const SelectionRequirement& requirement) {
 }
 
 SelectionProblem CheckAgeing(const SelectionRequirement& requirement) {
-    if (requirement.currentLimit && !Positive(*requirement.currentLimit)) {
-        return SelectionProblem::CurrentLimitNotPositive;
-    }
     const EndOfLife endOfLife{requirement.capacitanceLossPercent, requirement.esrFactor,
                               std::nullopt, requirement.voltageLifeFactor};
     switch (CheckEndOfLife(endOfLife)) {

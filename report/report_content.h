@@ -1,7 +1,7 @@
 #pragma once
 // What a selection report holds: the window's values as it shows them, gathered once, and
-// laid out by report_layout.h for a PDF file or a printer. Form1 gathers the shown selection,
-// hold-up and life windows' parts too (ShownSelection, ShownHoldup, ShownLife).
+// laid out by report_layout.h for a PDF file or a printer. Form1 gathers the parts of the
+// analysis windows shown too, each window adding its own.
 //
 //   Form1 (window) ──┐                   ┌─► ReportSections (rows: caption, value, unit)
 //                    ├─► ReportContent ──┤

@@ -3,6 +3,7 @@
 #include "engine/number_text.h"
 #include "presentation/holdup_chart_style.h"
 #include "presentation/holdup_words.h"
+#include "presentation/life_result_words.h"
 #include "report/report_faces.h"
 
 #include <QCoreApplication>
@@ -27,11 +28,6 @@ QString Input(double value) {
     return QString::fromStdString(NumberText(value));
 }
 
-// A result as the window shows it: four significant digits.
-QString Shown(double value) {
-    return HoldupNumberText(value);
-}
-
 // Axis labels as the chart draws them.
 QString Tick(double value) {
     return QString::number(value, 'g', 6);
@@ -41,9 +37,17 @@ QString Unit(const char* unit) {
     return QString::fromUtf8(unit);
 }
 
-// A life beyond the range of numbers in words, as the window says it.
-QString ShownLife(double hours) {
-    return std::isinf(hours) ? ReasonWords(HoldupReason::OutOfRange) : Shown(hours);
+// A profile row's results as the window's grid shows them, each with its caption.
+QString RowResults(const ReportLife& life, std::size_t profileRow) {
+    QStringList results;
+    for (const LifeResultRow& row : LifeResultRows()) {
+        if (row.shown && row.scope == LifeRowScope::EachProfileRow) {
+            results.append(
+                LifeText(row.caption) + QLatin1Char(' ') +
+                LifeValueText(row, LifeRowValue(row, life.inputs, life.result, profileRow)));
+        }
+    }
+    return results.join(Tr(QT_TRANSLATE_NOOP("Report", "，")));
 }
 
 ReportSection ProfileSection(const ReportLife& life) {
@@ -59,40 +63,13 @@ ReportSection ProfileSection(const ReportLife& life) {
                             .arg(Input(row.sharePercent), Input(row.ambientTemperature),
                                  Input(row.cellVoltage), Input(row.rmsCurrent));
         if (i < r.rows.size()) {
-            const RowLife& shown = r.rows[i];
-            value +=
-                (std::isinf(shown.life)
-                     ? Tr(QT_TRANSLATE_NOOP("Report", "；单体 %1 °C（寿命末期 %2 °C），寿命%3"))
-                           .arg(Shown(shown.cellTemperature), Shown(shown.cellTemperatureEndOfLife),
-                                ReasonWords(HoldupReason::OutOfRange))
-                     : Tr(QT_TRANSLATE_NOOP("Report", "；单体 %1 °C（寿命末期 %2 °C），寿命 %3 h"))
-                           .arg(Shown(shown.cellTemperature), Shown(shown.cellTemperatureEndOfLife),
-                                Shown(shown.life)));
-            if (r.rows[i].overRatedVoltage) {
-                value += QStringLiteral(" *");
-            }
-            if (r.rows[i].overRatedTemperature) {
-                value += QStringLiteral(" †");
-            }
+            value += Tr(QT_TRANSLATE_NOOP("Report", "；")) + RowResults(life, i);
         }
         section.rows.push_back(
             {Tr(QT_TRANSLATE_NOOP("Report", "行")) + QLatin1Char(' ') + QString::number(i + 1),
              value,
              {},
              {}});
-    }
-    if (r.overRatedVoltage()) {
-        section.rows.push_back(
-            {QStringLiteral("*"),
-             Tr(QT_TRANSLATE_NOOP("Report", "* 高于额定电压，寿命按电压系数缩短")),
-             {},
-             {}});
-    }
-    if (r.overRatedTemperature()) {
-        section.rows.push_back({QStringLiteral("†"),
-                                Tr(QT_TRANSLATE_NOOP("Report", "† 寿命末期单体温度高于额定温度")),
-                                {},
-                                {}});
     }
     return section;
 }
@@ -135,30 +112,17 @@ ReportSection ResultSection(const ReportLife& life) {
                         Tr(QT_TRANSLATE_NOOP("Report", "年")),
                         {}});
     }
-    if (r.ok()) {
-        const QString years = r.lifeBeyondRange()
-                                  ? QString()
-                                  : Shown(r.years()) + Tr(QT_TRANSLATE_NOOP("Report", " 年"));
-        rows.push_back({Tr(QT_TRANSLATE_NOOP("Report", "综合寿命")), ShownLife(r.life),
-                        r.lifeBeyondRange() ? QString() : Unit("h"), years});
-        rows.push_back({Tr(QT_TRANSLATE_NOOP("Report", "每年消耗 ")).trimmed(),
-                        Shown(r.usedPerYear * 100),
-                        Unit("%"),
+    if (r.holdup && o.requiredTime) {
+        rows.push_back({Tr(QT_TRANSLATE_NOOP("Report", "要求保持时间")),
+                        Input(*o.requiredTime),
+                        Unit("s"),
                         {}});
-        if (r.holdup) {
-            rows.push_back({Tr(QT_TRANSLATE_NOOP("Report", "新电容组备电时间")),
-                            Shown(r.holdup->beginOfLife.time),
-                            Unit("s"),
-                            {}});
-            rows.push_back({Tr(QT_TRANSLATE_NOOP("Report", "寿命末期备电时间")),
-                            Shown(r.holdup->endOfLife.time),
-                            Unit("s"),
-                            {}});
-            if (o.requiredTime) {
-                rows.push_back({Tr(QT_TRANSLATE_NOOP("Report", "要求保持时间")),
-                                Input(*o.requiredTime),
-                                Unit("s"),
-                                {}});
+    }
+    if (r.ok()) {
+        for (const LifeResultRow& row : LifeResultRows()) {
+            if (row.shown && row.scope == LifeRowScope::Combined) {
+                const LifeShown shown = LifeShownValue(row, LifeRowValue(row, life.inputs, r));
+                rows.push_back({LifeText(row.caption), shown.value, shown.unit, shown.note});
             }
         }
     }

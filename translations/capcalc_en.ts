@@ -2,6 +2,93 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
+    <name>AnalysisInputs</name>
+    <message>
+        <source>变换器效率</source>
+        <translation>Converter eff.</translation>
+    </message>
+    <message>
+        <source>变换器输入限流</source>
+        <translation>Input current lim.</translation>
+    </message>
+    <message>
+        <source>不限流</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>寿命末期容量损失</source>
+        <translation>EOL cap. loss</translation>
+    </message>
+    <message>
+        <source>寿命末期 ESR 倍数</source>
+        <translation>EOL ESR factor</translation>
+    </message>
+    <message>
+        <source>倍</source>
+        <translation>×</translation>
+    </message>
+    <message>
+        <source>单体热阻</source>
+        <translation>Thermal res.</translation>
+    </message>
+    <message>
+        <source>不计自发热</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>降压寿命系数</source>
+        <translation>Voltage life factor</translation>
+    </message>
+    <message>
+        <source>每 0.1 V</source>
+        <translation>/0.1 V</translation>
+    </message>
+    <message>
+        <source>负载功率</source>
+        <translation>Load power</translation>
+    </message>
+    <message>
+        <source>起始电压（内部）</source>
+        <translation>Start (internal)</translation>
+    </message>
+    <message>
+        <source>截止电压（端电压）</source>
+        <translation>Cut-off (terminal)</translation>
+    </message>
+    <message>
+        <source>所需备电时间</source>
+        <translation>Required time</translation>
+    </message>
+    <message>
+        <source>不要求</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>所需使用寿命</source>
+        <translation>Required service life</translation>
+    </message>
+    <message>
+        <source>负载电流</source>
+        <translation>Load current</translation>
+    </message>
+    <message>
+        <source>母线电压（内部）</source>
+        <translation>Bus (internal)</translation>
+    </message>
+    <message>
+        <source>单体电压降额</source>
+        <translation>Cell voltage derating</translation>
+    </message>
+    <message>
+        <source>环境温度</source>
+        <translation>Ambient temperature</translation>
+    </message>
+    <message>
+        <source>所需寿命</source>
+        <translation>Required life</translation>
+    </message>
+</context>
+<context>
     <name>Catalogue</name>
     <message>
         <source>含有 NUL 字符（\0），数据库驱动无法接收含有它的值。</source>
@@ -2378,26 +2465,6 @@
         <translation>Voltage life factor</translation>
     </message>
     <message>
-        <source>综合寿命</source>
-        <translation>Combined life</translation>
-    </message>
-    <message>
-        <source> 年</source>
-        <translation> years</translation>
-    </message>
-    <message>
-        <source>每年消耗 </source>
-        <translation>used per year </translation>
-    </message>
-    <message>
-        <source>新电容组备电时间</source>
-        <translation>Hold-up time, new</translation>
-    </message>
-    <message>
-        <source>寿命末期备电时间</source>
-        <translation>Hold-up time, end of life</translation>
-    </message>
-    <message>
         <source>没有可画的备电时间曲线</source>
         <translation>No hold-up curve to draw</translation>
     </message>
@@ -2422,10 +2489,6 @@
         <translation>Verdict</translation>
     </message>
     <message>
-        <source>* 高于额定电压，寿命按电压系数缩短</source>
-        <translation>* above the rated voltage, life shortened by the voltage factor</translation>
-    </message>
-    <message>
         <source>额定 %1 V</source>
         <translation>rated %1 V</translation>
     </message>
@@ -2446,14 +2509,6 @@
         <translation>Part chosen</translation>
     </message>
     <message>
-        <source>；单体 %1 °C（寿命末期 %2 °C），寿命 %3 h</source>
-        <translation>; cell %1 °C (%2 °C at end of life), life %3 h</translation>
-    </message>
-    <message>
-        <source>† 寿命末期单体温度高于额定温度</source>
-        <translation>† cell above its rated temperature at end of life</translation>
-    </message>
-    <message>
         <source>容量衰减</source>
         <translation>Fade</translation>
     </message>
@@ -2468,10 +2523,6 @@
     <message>
         <source>所需使用寿命</source>
         <translation>Required service life</translation>
-    </message>
-    <message>
-        <source>；单体 %1 °C（寿命末期 %2 °C），寿命%3</source>
-        <translation>; cell %1 °C (%2 °C at end of life), life: %3</translation>
     </message>
     <message>
         <source>组件设计</source>
@@ -2540,6 +2591,14 @@
     <message>
         <source>没有可画的负载曲线</source>
         <translation>No load profile curve to draw</translation>
+    </message>
+    <message>
+        <source>，</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>；</source>
+        <translation>; </translation>
     </message>
 </context>
 <context>

@@ -8,8 +8,8 @@
 
 #include "keystroke_timing.h"
 
-#include "window/main/form1.h"
 #include "window/holdup/form_holdup.h"
+#include "window/main/form1.h"
 
 #include <QApplication>
 #include <QChartView>
@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
         f.closed = TimeBoth(window, field(f.name));
     }
 
-    cap::FormHoldup* form = cap::ShowHoldupWindow(window);
+    cap::FormHoldup* form = &cap::OpenWindow<cap::FormHoldup>(window);
     if (!ShownForBench(*form)) {
         return 1;
     }

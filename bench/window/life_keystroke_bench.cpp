@@ -8,9 +8,9 @@
 
 #include "keystroke_timing.h"
 
-#include "window/main/form1.h"
 #include "window/holdup/form_holdup.h"
 #include "window/life/form_life.h"
+#include "window/main/form1.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     ChooseCell(window);
-    FormHoldup* holdup = ShowHoldupWindow(window);
+    FormHoldup* holdup = &OpenWindow<FormHoldup>(window);
     if (!ShownForBench(*holdup)) {
         return 1;
     }
@@ -83,7 +83,7 @@ int main(int argc, char** argv) {
     QLineEdit* esr = FieldNamed(window, "txtEsr");
     const Figures holdupOnly = TimePaintedKeystrokes(window, esr, kKeystrokes);
 
-    FormLife* life = ShowLifeWindow(window);
+    FormLife* life = &OpenWindow<FormLife>(window);
     if (!ShownForBench(*life)) {
         return 1;
     }

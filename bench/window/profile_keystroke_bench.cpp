@@ -8,8 +8,8 @@
 
 #include "keystroke_timing.h"
 
-#include "window/main/form1.h"
 #include "window/holdup/form_holdup.h"
+#include "window/main/form1.h"
 #include "window/profile/form_load_profile.h"
 #include "window/profile/load_steps.h"
 
@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     ChooseCell(window);
-    FormHoldup* holdup = ShowHoldupWindow(window);
+    FormHoldup* holdup = &OpenWindow<FormHoldup>(window);
     if (!ShownForBench(*holdup)) {
         return 1;
     }
@@ -84,7 +84,7 @@ int main(int argc, char** argv) {
     QLineEdit* esr = FieldNamed(window, "txtEsr");
     const Figures holdupOnly = TimePaintedKeystrokes(window, esr, kKeystrokes);
 
-    FormLoadProfile* profile = ShowLoadProfileWindow(window);
+    FormLoadProfile* profile = &OpenWindow<FormLoadProfile>(window);
     if (!ShownForBench(*profile)) {
         return 1;
     }

@@ -92,7 +92,7 @@ int main(int argc, char** argv) {
     for (int run = 0; run < runs; ++run) {
         FormSelect* form = nullptr;
         const std::optional<double> shown =
-            TimeFirstPaint(main, [&] { form = ShowSelectWindow(main); });
+            TimeFirstPaint(main, [&] { form = &OpenWindow<FormSelect>(main); });
         const auto* status = form->findChild<QLabel*>(QStringLiteral("selectStatus"));
         if (!shown || !WaitFor([&] { return status->text().contains(u'共'); }, 60'000)) {
             std::fprintf(stderr, "the selection window did not show its parts\n");

@@ -84,7 +84,7 @@ int main(int argc, char** argv) {
     ticker.start();
     QElapsedTimer opening;
     opening.start();
-    FormSelect* form = ShowSelectWindow(window);
+    FormSelect* form = &OpenWindow<FormSelect>(window);
     const double madeMs = double(opening.nsecsElapsed()) / 1e6;
     if (!QTest::qWaitForWindowExposed(form)) {
         return 1;

@@ -718,10 +718,10 @@ void ReportPdfTest::lifeRowsAsTheWindowShowsThem() {
     const QString text = ReportPlainText(content);
     for (const QString& piece :
          {QStringLiteral("所需使用寿命\t10\t年"), QStringLiteral("与已用寿命的平方根成正比"),
-          QStringLiteral("（寿命末期 25.00 °C），寿命超出数值范围，无法计算\t"),
-          QStringLiteral("单体 110.0 °C（寿命末期 110.0 °C），寿命 2121 h †"),
-          QStringLiteral("综合寿命\t4243\th"),
-          QStringLiteral("† 寿命末期单体温度高于额定温度")}) {
+          QStringLiteral("寿命末期单体温度 25.00 °C，寿命 超出数值范围，无法计算\t"),
+          QStringLiteral(
+              "单体温度 110.0 °C，寿命末期单体温度 110.0 °C，寿命 2121 h（寿命末期高于额定温度）"),
+          QStringLiteral("综合寿命\t4243\th"), QStringLiteral("寿命末期高于额定温度的行\t2")}) {
         QVERIFY2(text.contains(piece), qPrintable(piece + QLatin1Char('\n') + text));
     }
 }

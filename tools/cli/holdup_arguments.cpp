@@ -7,6 +7,7 @@
 #include "tools/cli/out_target.h"
 
 #include "engine/holdup_bank.h"
+#include "engine/holdup_inputs.h"
 #include "engine/recalculation.h"
 #include "engine/table_field_store.h"
 
@@ -21,57 +22,13 @@ namespace {
 
 constexpr int kMaxPoints = 1'000'000;
 
-struct AnalysisOption {
-    OptionHelp help;
-    void (*apply)(HoldupRequest& request, double value);
-    // The value an analysis holds; nothing for an optional value not given, which the help
-    // then calls by `absent`.
-    std::optional<double> (*get)(const cap::HoldupOptions& options);
-    std::string_view absent;
-};
+// The cell's rating is no input of the analysis: the bank takes it from the window's values.
+constexpr OptionHelp kRatedVoltageHelp{"--rated-voltage", "V",
+                                       "the cell's rated voltage, where it is not txtV_c", "V"};
 
-template <double cap::HoldupOptions::*Member> constexpr AnalysisOption Plain(OptionHelp help) {
-    return {help, [](HoldupRequest& r, double v) { r.inputs.options.*Member = v; },
-            [](const cap::HoldupOptions& o) { return std::optional<double>(o.*Member); }, ""};
+std::span<const cap::InputRecord<cap::HoldupOptions>> Records() {
+    return cap::HoldupInputRecords();
 }
-
-template <std::optional<double> cap::HoldupOptions::*Member>
-constexpr AnalysisOption Optional(OptionHelp help, std::string_view absent) {
-    return {help, [](HoldupRequest& r, double v) { r.inputs.options.*Member = v; },
-            [](const cap::HoldupOptions& o) { return o.*Member; }, absent};
-}
-
-using O = cap::HoldupOptions;
-
-constexpr std::array kAnalysisOptions{
-    Plain<&O::loadPower>(
-        {"--power", "W", "the load's constant power at the converter's output", "W"}),
-    Plain<&O::efficiencyPercent>(
-        {"--efficiency", "PCT", "the converter's efficiency, in percent (90 for 90 %)", "%"}),
-    Optional<&O::startVoltage>({"--from", "V", "the bank's internal voltage at the start", "V"},
-                               "the cell voltage txtV_c, or the module voltage txtMv"),
-    Optional<&O::cutoffVoltage>(
-        {"--to", "V", "the converter's lowest input voltage (cut-off, terminal)", "V"},
-        "the lowest discharge voltage txtFdv"),
-    Optional<&O::requiredTime>({"--time", "S", "the required hold-up time", "s"}, "none"),
-    Plain<&O::capacitanceLossPercent>(
-        {"--cap-loss", "PCT", "the capacitance lost at end of life, in percent", "%"}),
-    Plain<&O::esrFactor>({"--esr-factor", "K", "the ESR's factor at end of life", ""}),
-    Optional<&O::thermalResistance>(
-        {"--rth", "K_PER_W", "one cell's thermal resistance, for its self-heating", "K/W"},
-        "none (no self-heating)"),
-    Plain<&O::voltageLifeFactor>(
-        {"--volt-factor", "K",
-         "the life's factor per 0.1 V below the rated cell voltage (its inverse above)", ""}),
-    Optional<&O::currentLimit>({"--current-limit", "A", "the converter's input current limit", "A"},
-                               "none"),
-    // The cell's rating is no option of the analysis: the bank takes it from the window's values.
-    AnalysisOption{
-        {"--rated-voltage", "V", "the cell's rated voltage, where it is not txtV_c", "V"},
-        [](HoldupRequest& r, double v) { r.ratedVoltage = v; },
-        [](const cap::HoldupOptions&) { return std::optional<double>(); },
-        "the working voltage txtV_c"},
-};
 
 constexpr OptionHelp kPointsHelp{"--points", "N", "the points of each curve", ""};
 // A word, not a number: how the bank fades towards its end of life.
@@ -101,15 +58,6 @@ int PointCount(const std::string& text) {
     return static_cast<int>(value);
 }
 
-const AnalysisOption* FindOption(std::string_view name) {
-    for (const AnalysisOption& option : kAnalysisOptions) {
-        if (option.help.name == name) {
-            return &option;
-        }
-    }
-    return nullptr;
-}
-
 // Takes the analysis options out of the arguments before "--" and returns the rest, with
 // the "--" and what follows it, for the field arguments.
 // Where each step of a profile gives its own load and time, the analysis's are refused by
@@ -131,15 +79,16 @@ std::vector<std::string> TakeAnalysisOptions(CommandArgs args, PointsOption poin
     for (std::size_t i = 0; i < split.beforeDash.size(); ++i) {
         const std::string& arg = split.beforeDash[i];
         const std::string name = OptionName(arg);
-        const AnalysisOption* option = arg.starts_with("--") ? FindOption(name) : nullptr;
+        const cap::InputRecord<cap::HoldupOptions>* record = FindOption(Records(), name);
+        const bool isRated = name == kRatedVoltageHelp.name;
         const bool isPoints = name == kPointsHelp.name && points == PointsOption::Taken;
         const bool isFade = name == kFadeHelp.name && power != PowerOption::Unused;
-        if (option == nullptr && !isPoints && !isFade) {
+        if (record == nullptr && !isRated && !isPoints && !isFade) {
             rest.push_back(arg);
             continue;
         }
-        if (option != nullptr && power == PowerOption::Unused) {
-            RefuseUnused(option->help.name);
+        if (power == PowerOption::Unused && (record != nullptr || isRated)) {
+            RefuseUnused(name);
         }
         const std::string value = TakeOptionValue(split.beforeDash, i);
         if (isPoints) {
@@ -147,14 +96,14 @@ std::vector<std::string> TakeAnalysisOptions(CommandArgs args, PointsOption poin
             request.pointsGiven = true;
         } else if (isFade) {
             ApplyFade(request, value);
+        } else if (isRated) {
+            request.ratedVoltage = ReadOptionNumber(kRatedVoltageHelp.name, value);
         } else {
-            const double number = ReadOptionNumber(option->help.name, value);
-            CheckPercent(option->help.name, value, number);
-            option->apply(request, number);
-            request.powerGiven = request.powerGiven || option->help.name == "--power";
-            if (std::find(kLoadOptions.begin(), kLoadOptions.end(), option->help.name) !=
-                kLoadOptions.end()) {
-                loadOption = option->help.name;
+            record->set(request.inputs.options, ReadInputOption(*record, value));
+            request.powerGiven = request.powerGiven || record->key == "power";
+            const auto load = std::find(kLoadOptions.begin(), kLoadOptions.end(), name);
+            if (load != kLoadOptions.end()) {
+                loadOption = *load;
             }
         }
     }
@@ -176,13 +125,6 @@ void CheckPowerGiven(const HoldupRequest& request, PowerOption power) {
 
 } // namespace
 
-void CheckPercent(std::string_view option, const std::string& text, double value) {
-    if (option.ends_with("efficiency") && value <= 1) {
-        throw BadInput(std::string(option) + ' ' + Quoted(text) +
-                       " is at or below 1 %; efficiencies are in percent: 90 for 90 %");
-    }
-}
-
 OptionLine PointsLine(int defaultPoints) {
     return {kPointsHelp, std::to_string(defaultPoints)};
 }
@@ -190,19 +132,18 @@ OptionLine PointsLine(int defaultPoints) {
 OptionLines AnalysisOptionLines(PowerOption power) {
     const cap::HoldupOptions defaults;
     OptionLines lines;
-    for (const AnalysisOption& option : kAnalysisOptions) {
-        const std::optional<double> value = option.get(defaults);
-        const bool isPower = option.help.name == "--power";
-        if (power == PowerOption::Unused && (isPower || option.help.name == "--time")) {
+    for (const cap::InputRecord<cap::HoldupOptions>& record : Records()) {
+        if (power == PowerOption::Unused && (record.key == "power" || record.key == "time")) {
             continue;
         }
+        lines.push_back(OptionLineOf(record, defaults));
         // A load power of 0 forms no analysis.
-        const std::string powerDefault =
-            power == PowerOption::Required ? "none, required" : "none (no hold-up analysis)";
-        lines.push_back({option.help, isPower ? powerDefault
-                                      : value ? ShortestText(*value)
-                                              : std::string(option.absent)});
+        if (record.key == "power") {
+            lines.back().defaultText =
+                power == PowerOption::Required ? "none, required" : "none (no hold-up analysis)";
+        }
     }
+    lines.emplace_back(kRatedVoltageHelp, "the working voltage txtV_c");
     if (power != PowerOption::Unused) {
         lines.push_back({kFadeHelp, std::string(cap::FadeName(defaults.fade))});
     }

@@ -4,6 +4,7 @@
 
 #include "tools/cli/command.h"
 #include "tools/cli/field_arguments.h"
+#include "tools/cli/input_options.h"
 #include "tools/cli/option_help.h"
 
 #include "engine/design.h"
@@ -43,10 +44,6 @@ HoldupRequest ReadHoldupArguments(CommandArgs args, PointsOption points,
 OptionLines AnalysisOptionLines(PowerOption power);
 // "--points N" with the subcommand's default.
 OptionLine PointsLine(int defaultPoints);
-
-// Throws BadInput for an efficiency at or below 1: a fraction where percent is meant. Any
-// other option passes.
-void CheckPercent(std::string_view option, const std::string& text, double value);
 
 // The one line that says why an analysis has this problem.
 std::string ProblemMessage(cap::HoldupProblem problem);

@@ -4,6 +4,10 @@
 #include "tools/cli/command_options.h"
 #include "tools/cli/design_arguments.h"
 #include "tools/cli/holdup_arguments.h"
+#include "tools/cli/input_options.h"
+
+#include "engine/holdup_inputs.h"
+#include "engine/life_inputs.h"
 
 #include <array>
 #include <string_view>
@@ -17,8 +21,10 @@ constexpr OptionHelp kRowHelp{
     "a condition of the profile: its share of the service hours (%), the ambient temperature "
     "(°C), the cell voltage (V) and the cell's rms current (A); once a row",
     ""};
-constexpr OptionHelp kServiceLifeHelp{
-    "--service-life", "H", "the required service life, which the life is judged against", "h"};
+// The life's own records but those it shares with the hold-up analysis, which that reads.
+bool OwnRecord(const cap::InputRecord<cap::LifeInputs>& record) {
+    return cap::FindInput(cap::HoldupInputRecords(), record.key) == nullptr;
+}
 constexpr OptionHelp kCurveHelp{"--curve", "", "print the hold-up time against the years instead",
                                 ""};
 
@@ -50,9 +56,10 @@ std::vector<std::string> TakeLifeOptions(CommandArgs args, LifeRequest& request)
         const std::string& arg = split.beforeDash[i];
         if (arg == kCurveHelp.name) {
             request.curve = true;
-        } else if (OptionName(arg) == kServiceLifeHelp.name) {
-            request.inputs.requiredServiceLife =
-                ReadOptionNumber(kServiceLifeHelp.name, TakeOptionValue(split.beforeDash, i));
+        } else if (const auto* record = FindOption(cap::LifeInputRecords(), OptionName(arg));
+                   record != nullptr && OwnRecord(*record)) {
+            record->set(request.inputs,
+                        ReadInputOption(*record, TakeOptionValue(split.beforeDash, i)));
         } else if (OptionName(arg) == kRowHelp.name) {
             request.inputs.profile.push_back(ReadRow(TakeOptionValue(split.beforeDash, i)));
         } else {
@@ -99,7 +106,11 @@ std::string ProfileMessage(const cap::LifeResult& result) {
 OptionLines LifeOptionLines() {
     OptionLines lines{{kRowHelp, "the main window's one condition"}};
     AppendLines(lines, AnalysisOptionLines(PowerOption::Optional));
-    lines.push_back({kServiceLifeHelp, "none"});
+    for (const cap::InputRecord<cap::LifeInputs>& record : cap::LifeInputRecords()) {
+        if (OwnRecord(record)) {
+            lines.push_back(OptionLineOf(record, cap::LifeInputs{}));
+        }
+    }
     lines.push_back({kCurveHelp, "off"});
     lines.push_back(PointsLine(cap::kDefaultLifePoints));
     return lines;

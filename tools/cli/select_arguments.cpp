@@ -4,6 +4,7 @@
 #include "tools/cli/bank_arguments.h"
 #include "tools/cli/command_options.h"
 #include "tools/cli/holdup_arguments.h"
+#include "tools/cli/input_options.h"
 #include "tools/cli/profile_arguments.h"
 
 #include "engine/selection_options.h"
@@ -112,9 +113,9 @@ void CheckProfileLoad(const std::set<std::string>& given, const cap::Design* des
         }
     }
     for (const cap::SelectionOption& option : cap::SelectionOptions()) {
-        if (option.required && !design && option.name != "time" &&
-            !given.contains(std::string(option.name))) {
-            throw BadInput("option \"--" + std::string(option.name) + "\" is required");
+        if (option.required && !design && option.key != "time" &&
+            !given.contains(std::string(option.key))) {
+            throw BadInput("option \"--" + std::string(option.key) + "\" is required");
         }
     }
 }
@@ -141,8 +142,8 @@ void ChooseLoad(const std::set<std::string>& given, const cap::Design* design,
     }
     requirement.load = power ? cap::SelectionLoad::Power : cap::SelectionLoad::Current;
     for (const cap::SelectionOption& option : cap::SelectionOptions()) {
-        if (option.required && !design && !given.contains(std::string(option.name))) {
-            throw BadInput("option \"--" + std::string(option.name) + "\" is required");
+        if (option.required && !design && !given.contains(std::string(option.key))) {
+            throw BadInput("option \"--" + std::string(option.key) + "\" is required");
         }
     }
 }
@@ -161,9 +162,7 @@ void Apply(const std::string& name, const std::string& value,
     } else if (option == kLimitHelp.name) {
         requirement.limit = RowLimit(value);
     } else if (const cap::SelectionOption* found = cap::FindSelectionOption(name)) {
-        const double number = ReadOptionNumber(option, value);
-        CheckPercent(option, value, number);
-        found->set(requirement, number);
+        found->set(requirement, ReadInputOption(*found, value));
     } else {
         throw BadInput("unknown option " + Quoted("--" + name));
     }
@@ -175,14 +174,7 @@ OptionLines SelectOptionLines() {
     const cap::SelectionRequirement defaults;
     OptionLines lines;
     for (const cap::SelectionOption& option : cap::SelectionOptions()) {
-        const std::optional<double> value = option.get(defaults);
-        const std::string defaultText = !option.defaultWords.empty()
-                                            ? std::string(option.defaultWords)
-                                        : value ? ShortestText(*value)
-                                                : std::string("none");
-        OptionLine& line = lines.emplace_back(
-            OptionHelp{option.name, option.value, option.meaning, option.unit}, defaultText);
-        line.name = "--" + line.name;
+        lines.push_back(OptionLineOf(option, defaults));
     }
     lines.emplace_back(kFadeHelp, std::string(cap::FadeName(defaults.fade)));
     AppendLines(lines, BankOptionLines(kBankNames));

@@ -62,7 +62,7 @@ BankOptions BankInputPane::options() const {
         if (edit->text().trimmed().isEmpty()) {
             continue;
         }
-        input->apply(options, ReadPrefixedNumber(edit->text().toStdString()).value);
+        input->set(options, ReadPrefixedNumber(edit->text().toStdString()).value);
         chargeCurrentGiven = chargeCurrentGiven || input->key == "charge_current";
     }
     // The charger's efficiency and its full criterion show their defaults; alone they ask

@@ -1,8 +1,6 @@
 #include "window/bank/form_bank.h"
-#include "window/analysis/owned_window.h"
 
 #include "window/analysis/design_document.h"
-#include "window/analysis/shown_following.h"
 #include "window/bank/bank_chart.h"
 #include "window/bank/bank_panes.h"
 #include "window/life/life_words.h"
@@ -11,7 +9,6 @@
 #include "window/shared/verdict_label.h"
 
 #include <QCoreApplication>
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -26,10 +23,9 @@ QString WindowTitle() {
 } // namespace
 
 FormBankDesign::FormBankDesign(Form1& mainWindow)
-    : QWidget(&mainWindow, Qt::Window), m_main(mainWindow), m_inputs(new BankInputPane(this)),
+    : AnalysisWindow(mainWindow, "FormBankDesign"), m_inputs(new BankInputPane(this)),
       m_results(new BankResultPane(this)), m_verdict(MakeVerdictLabel(this, "bank_verdict")),
       m_chart(new BankChart(this)) {
-    setObjectName(QStringLiteral("FormBankDesign"));
     auto* column = new QWidget;
     auto* left = new QVBoxLayout(column);
     left->setContentsMargins(0, 0, 0, 0);
@@ -44,7 +40,7 @@ FormBankDesign::FormBankDesign(Form1& mainWindow)
     columns->addWidget(new FittingScrollArea(column, this));
     columns->addLayout(right, 1);
     connect(m_inputs, &BankInputPane::edited, this, &FormBankDesign::analyse);
-    new ShownFollowing(*this, mainWindow, [this] { analyse(); });
+    followWhileShown([this] { analyse(); });
     setWindowTitle(WindowTitle());
 }
 
@@ -73,33 +69,12 @@ void FormBankDesign::retranslate() {
     m_verdict->setText(BankVerdictWords(m_last, m_lastOptions, m_withLoad));
 }
 
-void FormBankDesign::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange) {
-        retranslate();
-    }
-    QWidget::changeEvent(event);
-}
-
 ReportBank FormBankDesign::reportPart() const {
     return {m_inputs->reportInputs(), m_last, m_lastOptions, m_verdict->text()};
 }
 
-std::optional<ReportBank> ShownBank(const Form1& mainWindow) {
-    const auto* form = mainWindow.findChild<FormBankDesign*>(QString(), Qt::FindDirectChildrenOnly);
-    if (form == nullptr || !form->isVisible()) {
-        return std::nullopt;
-    }
-    return form->reportPart();
-}
-
-FormBankDesign* ShowBankWindow(Form1& mainWindow) {
-    auto* form = mainWindow.findChild<FormBankDesign*>(QString(), Qt::FindDirectChildrenOnly);
-    if (form == nullptr) {
-        form = new FormBankDesign(mainWindow);
-        form->resize(form->sizeHint());
-    }
-    ShowBesideMainWindow(*form, mainWindow);
-    return form;
+void FormBankDesign::addReportPart(ReportContent& content) const {
+    content.bank = reportPart();
 }
 
 } // namespace cap

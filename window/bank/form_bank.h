@@ -13,10 +13,7 @@
 
 #include "engine/bank_design.h"
 #include "report/report_bank.h"
-
-#include <QWidget>
-
-#include <optional>
+#include "window/analysis/analysis_window.h"
 
 class QLabel;
 
@@ -27,7 +24,7 @@ class BankInputPane;
 class BankResultPane;
 class Form1;
 
-class FormBankDesign : public QWidget {
+class FormBankDesign : public AnalysisWindow {
     Q_OBJECT
 
 public:
@@ -36,14 +33,12 @@ public:
     void analyse();
     // The last analysis, as the report's bank design page shows it.
     ReportBank reportPart() const;
+    void addReportPart(ReportContent& content) const override;
 
 protected:
-    void changeEvent(QEvent* event) override;
+    void retranslate() override;
 
 private:
-    void retranslate();
-
-    Form1& m_main;
     BankInputPane* m_inputs;
     BankResultPane* m_results;
     QLabel* m_verdict;
@@ -52,12 +47,6 @@ private:
     BankOptions m_lastOptions;
     bool m_withLoad = false;
 };
-
-// The menu's "组件设计…": opens the one bank design window, or raises it when it is open.
-FormBankDesign* ShowBankWindow(Form1& mainWindow);
-
-// The bank design window's part of the report while it is shown; nothing otherwise.
-std::optional<ReportBank> ShownBank(const Form1& mainWindow);
 
 // The verdict in words, a line per limit.
 QString BankVerdictWords(const BankDesign& design, const BankOptions& options, bool withLoad);

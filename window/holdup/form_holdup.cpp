@@ -2,7 +2,6 @@
 
 #include "engine/holdup_curve.h"
 #include "window/analysis/design_document.h"
-#include "window/analysis/owned_window.h"
 #include "window/holdup/holdup_chart.h"
 #include "window/holdup/holdup_inputs.h"
 #include "window/holdup/holdup_results.h"
@@ -11,7 +10,6 @@
 #include "window/main/form1.h"
 
 #include <QCoreApplication>
-#include <QEvent>
 #include <QGridLayout>
 
 #include <initializer_list>
@@ -26,11 +24,10 @@ QString WindowTitle() {
 } // namespace
 
 FormHoldup::FormHoldup(Form1& mainWindow)
-    : QWidget(&mainWindow, Qt::Window), m_main(mainWindow),
+    : AnalysisWindow(mainWindow, "FormHoldup"),
       m_inputs(new HoldupInputPane(mainWindow.designDocument(), this)),
       m_results(new HoldupResultPane(this)), m_chart(new HoldupChart(this)),
       m_verdict(new HoldupVerdict(this)) {
-    setObjectName(QStringLiteral("FormHoldup"));
     auto* grid = new QGridLayout(this);
     grid->addWidget(m_inputs, 0, 0);
     grid->addWidget(m_chart, 0, 1);
@@ -39,17 +36,11 @@ FormHoldup::FormHoldup(Form1& mainWindow)
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(0, 1);
     connect(m_inputs, &HoldupInputPane::followingReset, this, &FormHoldup::analyse);
+    followWhileShown([this] { analyse(); });
     setWindowTitle(WindowTitle());
     for (QWidget* panel : std::initializer_list<QWidget*>{m_inputs, m_results, m_verdict}) {
         KeepWidths(*panel);
     }
-}
-
-void FormHoldup::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange) {
-        retranslate();
-    }
-    QWidget::changeEvent(event);
 }
 
 // The panes' texts were set once; the results are shown again rather than analysed anew,
@@ -92,42 +83,8 @@ ReportHoldup FormHoldup::reportPart() const {
     return part;
 }
 
-FormHoldup* HoldupWindowOf(const Form1& mainWindow) {
-    return mainWindow.findChild<FormHoldup*>(QString(), Qt::FindDirectChildrenOnly);
-}
-
-std::optional<ReportHoldup> ShownHoldup(const Form1& mainWindow) {
-    const FormHoldup* form = HoldupWindowOf(mainWindow);
-    if (form == nullptr || !form->isVisible()) {
-        return std::nullopt;
-    }
-    return form->reportPart();
-}
-
-void FormHoldup::showEvent(QShowEvent* event) {
-    if (!m_following) {
-        m_following = connect(&m_main, &Form1::recalculated, this, &FormHoldup::analyse);
-        m_followingDocument =
-            connect(&m_main.designDocument(), &DesignDocument::changed, this, &FormHoldup::analyse);
-        analyse();
-    }
-    QWidget::showEvent(event);
-}
-
-void FormHoldup::hideEvent(QHideEvent* event) {
-    // A minimised window is hidden too, by the system rather than by a close; it goes on
-    // following, so that it shows the current values when it comes back.
-    if (!isMinimized()) {
-        disconnect(m_following);
-        disconnect(m_followingDocument);
-        m_following = {};
-        m_followingDocument = {};
-    }
-    QWidget::hideEvent(event);
-}
-
-FormHoldup* ShowHoldupWindow(Form1& mainWindow) {
-    return ShowOwnedWindow<FormHoldup>(mainWindow);
+void FormHoldup::addReportPart(ReportContent& content) const {
+    content.holdup = reportPart();
 }
 
 } // namespace cap

@@ -21,9 +21,7 @@
 
 #include "engine/holdup_analysis.h"
 #include "report/report_content.h"
-
-#include <QMetaObject>
-#include <QWidget>
+#include "window/analysis/analysis_window.h"
 
 namespace cap {
 
@@ -33,7 +31,7 @@ class HoldupInputPane;
 class HoldupResultPane;
 class HoldupVerdict;
 
-class FormHoldup : public QWidget {
+class FormHoldup : public AnalysisWindow {
     Q_OBJECT
 
 public:
@@ -44,35 +42,20 @@ public:
     void analyse();
     // The last analysis with its curves, as the report's second page shows it.
     ReportHoldup reportPart() const;
+    void addReportPart(ReportContent& content) const override;
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
-    // A new translator installed or removed: every text in the language now in use.
-    void changeEvent(QEvent* event) override;
+    void retranslate() override;
 
 private:
-    void retranslate();
     void sayInputProblem();
 
-    Form1& m_main;
     HoldupInputPane* m_inputs;
     HoldupResultPane* m_results;
     HoldupChart* m_chart;
     HoldupVerdict* m_verdict;
-    QMetaObject::Connection m_following;
-    QMetaObject::Connection m_followingDocument;
     HoldupInputs m_lastInputs;
     HoldupResult m_lastResult;
 };
-
-// The menu's "备电分析…": opens the one analysis window, or raises it when it is open.
-FormHoldup* ShowHoldupWindow(Form1& mainWindow);
-
-// The analysis window once it has been made, else null.
-FormHoldup* HoldupWindowOf(const Form1& mainWindow);
-
-// The analysis for the report while its window is shown; nothing while it is closed.
-std::optional<ReportHoldup> ShownHoldup(const Form1& mainWindow);
 
 } // namespace cap

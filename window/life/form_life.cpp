@@ -1,8 +1,6 @@
 #include "window/life/form_life.h"
-#include "window/analysis/owned_window.h"
 
 #include "window/analysis/design_document.h"
-#include "window/analysis/shown_following.h"
 #include "window/life/life_chart.h"
 #include "window/life/life_inputs.h"
 #include "window/life/life_profile.h"
@@ -14,7 +12,6 @@
 #include "window/shared/fitting_scroll_area.h"
 
 #include <QCoreApplication>
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -29,12 +26,11 @@ QString WindowTitle() {
 } // namespace
 
 FormLife::FormLife(Form1& mainWindow)
-    : QWidget(&mainWindow, Qt::Window), m_main(mainWindow), m_profile(new LifeProfileEditor(this)),
+    : AnalysisWindow(mainWindow, "FormLife"), m_profile(new LifeProfileEditor(this)),
       m_inputs(new LifeInputPane(mainWindow.designDocument(), this)),
       m_requirement(new LifeRequirementPane(mainWindow.designDocument(), this)),
       m_results(new LifeResultPane(this)), m_verdict(new QLabel(this)),
       m_serviceVerdict(new QLabel(this)), m_flags(new QLabel(this)), m_chart(new LifeChart(this)) {
-    setObjectName(QStringLiteral("FormLife"));
     m_verdict->setObjectName(QStringLiteral("life_verdict"));
     m_serviceVerdict->setObjectName(QStringLiteral("life_service_verdict"));
     m_flags->setObjectName(QStringLiteral("life_flags"));
@@ -63,10 +59,10 @@ FormLife::FormLife(Form1& mainWindow)
     columns->addWidget(new FittingScrollArea(column, this));
     columns->addLayout(right, 1);
     // The rows are the document's: an edit writes them, and rows put there from elsewhere (a
-    // design opened) show in the table.
+    // design opened) show in the table, while the table being typed in keeps its texts
+    // ("2.7k" stays as typed).
     DesignDocument& document = mainWindow.designDocument();
     m_profile->setRows(document.profile());
-    // The table being typed in keeps its texts ("2.7k" stays as typed).
     connect(m_profile, &LifeProfileEditor::edited, this, [this, &document] {
         m_writingProfile = true;
         document.setProfile(m_profile->rows());
@@ -77,7 +73,7 @@ FormLife::FormLife(Form1& mainWindow)
             m_profile->setRows(document.profile());
         }
     });
-    new ShownFollowing(*this, mainWindow, [this] { analyse(); });
+    followWhileShown([this] { analyse(); });
     connect(m_profile, &LifeProfileEditor::rmsCurrentAsked, this, &FormLife::takeProfileCurrent);
     setWindowTitle(WindowTitle());
 }
@@ -85,19 +81,13 @@ FormLife::FormLife(Form1& mainWindow)
 // The load profile's rms current per cell, of the new bank over its first pass, heats the
 // cells as the profile does; without a profile analysed, the window to make one opens.
 void FormLife::takeProfileCurrent() {
-    const std::optional<ReportProfile> profile = ShownLoadProfile(m_main);
-    if (!profile || profile->result.problem != LoadProfileProblem::None) {
-        ShowLoadProfileWindow(m_main);
+    const auto* profile = FoundWindow<FormLoadProfile>(m_main);
+    if (profile == nullptr || !profile->isVisible() ||
+        profile->reportPart().result.problem != LoadProfileProblem::None) {
+        OpenWindow<FormLoadProfile>(m_main);
         return;
     }
-    m_profile->setRowCurrent(profile->result.beginOfLife.rmsCellCurrent);
-}
-
-void FormLife::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange) {
-        retranslate();
-    }
-    QWidget::changeEvent(event);
+    m_profile->setRowCurrent(profile->reportPart().result.beginOfLife.rmsCellCurrent);
 }
 
 void FormLife::retranslate() {
@@ -140,7 +130,7 @@ void FormLife::analyse() {
     if (m_lastResult.ok() && m_lastInputs.profile.empty()) {
         m_profile->setFirstRow(m_lastResult.profile.front());
     }
-    m_results->showResult(m_lastResult);
+    m_results->showResult(m_lastInputs, m_lastResult);
     m_chart->plot(m_lastResult, m_lastInputs.options);
     showVerdicts();
 }
@@ -156,27 +146,14 @@ ReportLife FormLife::reportPart() const {
     return {m_lastInputs, m_lastResult, m_chart->curve(), verdicts.join(QLatin1Char('\n'))};
 }
 
-FormLife* ShowLifeWindow(Form1& mainWindow) {
-    auto* form = mainWindow.findChild<FormLife*>(QString(), Qt::FindDirectChildrenOnly);
-    if (form == nullptr) {
-        form = new FormLife(mainWindow);
-    }
-    if (!form->isVisible()) {
-        // Sized with its results in place, which the analysis makes: it opens without
-        // scrolling where the screen has room.
-        form->analyse();
-        form->resize(form->sizeHint());
-    }
-    ShowBesideMainWindow(*form, mainWindow);
-    return form;
+void FormLife::addReportPart(ReportContent& content) const {
+    content.life = reportPart();
 }
 
-std::optional<ReportLife> ShownLife(const Form1& mainWindow) {
-    const auto* form = mainWindow.findChild<FormLife*>(QString(), Qt::FindDirectChildrenOnly);
-    if (form == nullptr || !form->isVisible()) {
-        return std::nullopt;
-    }
-    return form->reportPart();
+// It opens without scrolling where the screen has room.
+void FormLife::opening() {
+    analyse();
+    resize(sizeHint());
 }
 
 } // namespace cap

@@ -20,10 +20,7 @@
 
 #include "engine/holdup_life.h"
 #include "report/report_life.h"
-
-#include <QWidget>
-
-#include <optional>
+#include "window/analysis/analysis_window.h"
 
 class QLabel;
 
@@ -36,7 +33,7 @@ class LifeProfileEditor;
 class LifeRequirementPane;
 class LifeResultPane;
 
-class FormLife : public QWidget {
+class FormLife : public AnalysisWindow {
     Q_OBJECT
 
 public:
@@ -46,18 +43,19 @@ public:
     void analyse();
     // The last analysis with its curve and verdict, as the report's page shows it.
     ReportLife reportPart() const;
+    void addReportPart(ReportContent& content) const override;
     // The mission profile's table, a view of the design document's rows.
     LifeProfileEditor& profileEditor() const { return *m_profile; }
 
 protected:
-    void changeEvent(QEvent* event) override;
+    void retranslate() override;
+    // Sized with its results in place, which the analysis makes.
+    void opening() override;
 
 private:
-    void retranslate();
     void takeProfileCurrent();
     void showVerdicts();
 
-    Form1& m_main;
     LifeProfileEditor* m_profile;
     LifeInputPane* m_inputs;
     LifeRequirementPane* m_requirement;
@@ -71,11 +69,5 @@ private:
     HoldupProblem m_loadProblem = HoldupProblem::None;
     bool m_writingProfile = false; // the table's edit is being written into the document
 };
-
-// The menu's "寿命分析…": opens the one life window, or raises it when it is open.
-FormLife* ShowLifeWindow(Form1& mainWindow);
-
-// The analysis for the report while its window is shown; nothing while it is closed.
-std::optional<ReportLife> ShownLife(const Form1& mainWindow);
 
 } // namespace cap

@@ -1,7 +1,6 @@
 #include "window/life/life_results.h"
 
-#include "engine/significant_text.h"
-#include "presentation/holdup_words.h"
+#include "presentation/life_result_words.h"
 #include "window/life/life_words.h"
 
 #include <QCoreApplication>
@@ -11,131 +10,31 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include <array>
-#include <cmath>
-
 namespace cap {
 namespace {
-
-constexpr int kShownDigits = 4;
 
 QString Tr(const char* source) {
     return QCoreApplication::translate("FormLife", source);
 }
 
-QString Quantity(double value, const char* unit) {
-    return QString::fromStdString(SignificantText(value, kShownDigits)) + QLatin1Char(' ') +
-           QString::fromUtf8(unit);
-}
-
-// A life beyond the range of numbers is said in words, as the hold-up analysis says it.
-QString Hours(double hours) {
-    return std::isinf(hours) ? ReasonWords(HoldupReason::OutOfRange) : Quantity(hours, "h");
-}
-
-QString Years(double years) {
-    if (std::isinf(years)) {
-        return ReasonWords(HoldupReason::OutOfRange);
-    }
-    return QString::fromStdString(SignificantText(years, kShownDigits)) + QLatin1Char(' ') +
-           Tr(QT_TRANSLATE_NOOP("FormLife", "年"));
-}
-
-QString YesNo(bool yes) {
-    return yes ? Tr(QT_TRANSLATE_NOOP("FormLife", "是")) : Tr(QT_TRANSLATE_NOOP("FormLife", "否"));
-}
-
-QString Percent(double fraction) {
-    return Quantity(fraction * 100, "%");
-}
-
-QString NoLoad() {
-    return Tr(QT_TRANSLATE_NOOP("FormLife", "无法计算备电时间"));
-}
-
-QString NoRequiredTime() {
-    return Tr(QT_TRANSLATE_NOOP("FormLife", "未给出所需备电时间"));
-}
-
-QString HoldupTime(const std::optional<HoldupResult>& holdup,
-                   const Discharge HoldupResult::*which) {
-    if (!holdup) {
-        return NoLoad();
-    }
-    const Discharge& discharge = (*holdup).*which;
-    return discharge.end == HoldupEnd::None ? Tr(QT_TRANSLATE_NOOP("FormLife", "带不动负载"))
-                                            : Quantity(discharge.time, "s");
-}
-
-QString MetUntilHours(const LifeResult& r) {
-    return r.requirement ? Hours(r.requirement->metUntil) : NoRequiredTime();
-}
-
-QString FlaggedRows(const LifeResult& r, bool RowLife::*flag) {
-    QStringList rows;
-    for (std::size_t i = 0; i < r.rows.size(); ++i) {
-        if (r.rows[i].*flag) {
-            rows.append(QString::number(i + 1));
+// The table's rows that the window shows, of one scope, in the table's order.
+std::vector<const LifeResultRow*> ShownRows(LifeRowScope scope) {
+    std::vector<const LifeResultRow*> rows;
+    for (const LifeResultRow& row : LifeResultRows()) {
+        if (row.shown && row.scope == scope) {
+            rows.push_back(&row);
         }
     }
-    return rows.isEmpty() ? Tr(QT_TRANSLATE_NOOP("FormLife", "无"))
-                          : rows.join(QStringLiteral(", "));
-}
-
-QString ServiceLifeMet(const LifeResult& r) {
-    return r.serviceLifeMet ? YesNo(*r.serviceLifeMet)
-                            : Tr(QT_TRANSLATE_NOOP("FormLife", "未给出所需使用寿命"));
-}
-
-struct ResultRow {
-    const char* key;
-    const char* caption;
-    QString (*text)(const LifeResult&);
-};
-
-const std::array kResultRows{
-    ResultRow{"rows", QT_TRANSLATE_NOOP("FormLife", "行数"),
-              [](const LifeResult& r) { return QString::number(r.rows.size()); }},
-    ResultRow{"life_h", QT_TRANSLATE_NOOP("FormLife", "综合寿命"),
-              [](const LifeResult& r) { return Hours(r.life); }},
-    ResultRow{"life_years", QT_TRANSLATE_NOOP("FormLife", "综合寿命（年）"),
-              [](const LifeResult& r) { return Years(r.years()); }},
-    ResultRow{"used_per_year_pct", QT_TRANSLATE_NOOP("FormLife", "每年消耗的寿命"),
-              [](const LifeResult& r) { return Percent(r.usedPerYear); }},
-    ResultRow{"holdup_new_s", QT_TRANSLATE_NOOP("FormLife", "新电容组备电时间"),
-              [](const LifeResult& r) { return HoldupTime(r.holdup, &HoldupResult::beginOfLife); }},
-    ResultRow{"holdup_end_s", QT_TRANSLATE_NOOP("FormLife", "寿命末期备电时间"),
-              [](const LifeResult& r) { return HoldupTime(r.holdup, &HoldupResult::endOfLife); }},
-    ResultRow{"requirement_met_until_h", QT_TRANSLATE_NOOP("FormLife", "满足备电要求直至"),
-              MetUntilHours},
-    ResultRow{"requirement_met_until_years", "",
-              [](const LifeResult& r) {
-                  return r.requirement ? Years(r.requirement->metUntil / kHoursPerYear)
-                                       : NoRequiredTime();
-              }},
-    ResultRow{"requirement_met_through_life", QT_TRANSLATE_NOOP("FormLife", "整个寿命期内满足"),
-              [](const LifeResult& r) {
-                  return r.requirement ? YesNo(r.requirement->metThroughLife) : NoRequiredTime();
-              }},
-    ResultRow{"service_life_met", QT_TRANSLATE_NOOP("FormLife", "满足所需使用寿命"),
-              ServiceLifeMet},
-    ResultRow{"over_rated_rows", QT_TRANSLATE_NOOP("FormLife", "高于额定电压的行"),
-              [](const LifeResult& r) { return FlaggedRows(r, &RowLife::overRatedVoltage); }},
-    ResultRow{"over_temperature_rows", QT_TRANSLATE_NOOP("FormLife", "寿命末期高于额定温度的行"),
-              [](const LifeResult& r) { return FlaggedRows(r, &RowLife::overRatedTemperature); }},
-};
-
-const QString kNoValue = QStringLiteral("—");
-
-QString Caption(const char* source) {
-    return *source == '\0' ? QString() : Tr(source);
+    return rows;
 }
 
 } // namespace
 
 LifeResultPane::LifeResultPane(QWidget* parent)
     : QWidget(parent), m_problem(new QLabel(this)), m_rowsBox(new QGroupBox(this)),
-      m_rowsGrid(new QGridLayout(m_rowsBox)), m_totalBox(new QGroupBox(this)) {
+      m_rowsGrid(new QGridLayout(m_rowsBox)), m_totalBox(new QGroupBox(this)),
+      m_rowResults(ShownRows(LifeRowScope::EachProfileRow)),
+      m_totalResults(ShownRows(LifeRowScope::Combined)) {
     setObjectName(QStringLiteral("lifeResults"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -144,16 +43,20 @@ LifeResultPane::LifeResultPane(QWidget* parent)
     m_problem->setWordWrap(true);
     m_problem->hide();
     layout->addWidget(m_problem);
-    for (int column = 0; column < 4; ++column) {
+    // The row's number, then a column per result of a profile row.
+    for (std::size_t column = 0; column <= m_rowResults.size(); ++column) {
         auto* header = new QLabel(m_rowsBox);
-        m_rowsGrid->addWidget(header, 0, column);
+        m_rowsGrid->addWidget(header, 0, static_cast<int>(column));
         m_rowHeaders.push_back(header);
     }
     layout->addWidget(m_rowsBox);
     auto* form = new QFormLayout(m_totalBox);
-    for (const ResultRow& row : kResultRows) {
-        auto* value = new QLabel(kNoValue, m_totalBox);
-        value->setObjectName(QStringLiteral("out_") + QLatin1String(row.key));
+    LifeValue none;
+    none.reason = LifeReason::NotComputed;
+    for (const LifeResultRow* row : m_totalResults) {
+        auto* value = new QLabel(LifeValueText(*row, none), m_totalBox);
+        value->setObjectName(QStringLiteral("out_") +
+                             QString::fromUtf8(row->key.data(), qsizetype(row->key.size())));
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);
         value->setAutoFillBackground(true);
         form->addRow(new QLabel(m_totalBox), value);
@@ -167,77 +70,66 @@ LifeResultPane::LifeResultPane(QWidget* parent)
 void LifeResultPane::retranslate() {
     m_rowsBox->setTitle(Tr(QT_TRANSLATE_NOOP("FormLife", "各行")));
     m_rowHeaders[0]->setText(Tr(QT_TRANSLATE_NOOP("FormLife", "行")));
-    m_rowHeaders[1]->setText(Tr(QT_TRANSLATE_NOOP("FormLife", "单体温度")));
-    m_rowHeaders[2]->setText(Tr(QT_TRANSLATE_NOOP("FormLife", "寿命末期单体温度")));
-    m_rowHeaders[3]->setText(Tr(QT_TRANSLATE_NOOP("FormLife", "寿命")));
+    for (std::size_t i = 0; i < m_rowResults.size(); ++i) {
+        m_rowHeaders[i + 1]->setText(LifeText(m_rowResults[i]->caption));
+    }
     m_totalBox->setTitle(Tr(QT_TRANSLATE_NOOP("FormLife", "综合")));
     const auto* form = static_cast<QFormLayout*>(m_totalBox->layout());
-    for (std::size_t i = 0; i < kResultRows.size(); ++i) {
+    for (std::size_t i = 0; i < m_totalResults.size(); ++i) {
         static_cast<QLabel*>(form->labelForField(m_values[i]))
-            ->setText(Caption(kResultRows[i].caption));
+            ->setText(LifeText(m_totalResults[i]->caption));
     }
     if (m_shown) {
-        showResult(*m_shown);
+        showResult(m_shown->inputs, m_shown->result);
     }
 }
 
 void LifeResultPane::setRowCount(std::size_t count) {
     while (m_rows.size() > count) {
-        const RowLabels& last = m_rows.back();
-        delete last.number;
-        delete last.temperature;
-        delete last.temperatureEndOfLife;
-        delete last.life;
+        for (QLabel* label : m_rows.back()) {
+            delete label;
+        }
         m_rows.pop_back();
     }
     while (m_rows.size() < count) {
         const int row = static_cast<int>(m_rows.size()) + 1;
-        const QString prefix = QStringLiteral("out_row%1_").arg(row);
-        RowLabels labels{new QLabel(QString::number(row), m_rowsBox), new QLabel(m_rowsBox),
-                         new QLabel(m_rowsBox), new QLabel(m_rowsBox)};
-        labels.temperature->setObjectName(prefix + QStringLiteral("cell_temp_C"));
-        labels.temperatureEndOfLife->setObjectName(prefix + QStringLiteral("cell_temp_eol_C"));
-        labels.life->setObjectName(prefix + QStringLiteral("life_h"));
-        m_rowsGrid->addWidget(labels.number, row, 0);
-        m_rowsGrid->addWidget(labels.temperature, row, 1);
-        m_rowsGrid->addWidget(labels.temperatureEndOfLife, row, 2);
-        m_rowsGrid->addWidget(labels.life, row, 3);
-        // At once, not from the event loop as a layout would, so that they are read with
-        // the result.
-        for (QLabel* label :
-             {labels.number, labels.temperature, labels.temperatureEndOfLife, labels.life}) {
-            label->setAutoFillBackground(true);
-            label->setVisible(true);
+        std::vector<QLabel*> labels{new QLabel(QString::number(row), m_rowsBox)};
+        for (const LifeResultRow* result : m_rowResults) {
+            auto* label = new QLabel(m_rowsBox);
+            label->setObjectName(QStringLiteral("out_") +
+                                 QString::fromStdString(LifeRowKey(*result, m_rows.size())));
+            labels.push_back(label);
         }
-        m_rows.push_back(labels);
+        for (std::size_t column = 0; column < labels.size(); ++column) {
+            m_rowsGrid->addWidget(labels[column], row, static_cast<int>(column));
+            // At once, not from the event loop as a layout would, so that they are read with
+            // the result.
+            labels[column]->setAutoFillBackground(true);
+            labels[column]->setVisible(true);
+        }
+        m_rows.push_back(std::move(labels));
     }
 }
 
-void LifeResultPane::showRows(const LifeResult& result) {
+void LifeResultPane::showRows(const LifeInputs& inputs, const LifeResult& result) {
     setRowCount(result.rows.size());
     for (std::size_t i = 0; i < result.rows.size(); ++i) {
-        const RowLife& row = result.rows[i];
-        m_rows[i].temperature->setText(Quantity(row.cellTemperature, "°C"));
-        m_rows[i].temperatureEndOfLife->setText(Quantity(row.cellTemperatureEndOfLife, "°C"));
-        QString life = Hours(row.life);
-        if (row.overRatedVoltage) {
-            life += Tr(QT_TRANSLATE_NOOP("FormLife", "（高于额定电压）"));
+        for (std::size_t column = 0; column < m_rowResults.size(); ++column) {
+            const LifeResultRow& row = *m_rowResults[column];
+            m_rows[i][column + 1]->setText(
+                LifeValueText(row, LifeRowValue(row, inputs, result, i)));
         }
-        if (row.overRatedTemperature) {
-            life += Tr(QT_TRANSLATE_NOOP("FormLife", "（寿命末期高于额定温度）"));
-        }
-        m_rows[i].life->setText(life);
     }
 }
 
-void LifeResultPane::showResult(const LifeResult& result) {
-    m_shown = result;
-    const bool failed = !result.ok();
+void LifeResultPane::showResult(const LifeInputs& inputs, const LifeResult& result) {
+    m_shown = Shown{inputs, result};
     m_problem->setText(LifeProblemWords(result));
-    m_problem->setVisible(failed);
-    showRows(result);
-    for (std::size_t i = 0; i < kResultRows.size(); ++i) {
-        m_values[i]->setText(failed ? kNoValue : kResultRows[i].text(result));
+    m_problem->setVisible(!result.ok());
+    showRows(inputs, result);
+    for (std::size_t i = 0; i < m_totalResults.size(); ++i) {
+        const LifeResultRow& row = *m_totalResults[i];
+        m_values[i]->setText(LifeValueText(row, LifeRowValue(row, inputs, result)));
     }
 }
 

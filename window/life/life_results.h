@@ -1,11 +1,10 @@
 #pragma once
-// The life analysis's results as a user reads them: each row's cell temperature (new and at
-// end of life) and life, the combined life, the share used per year, the hold-up of the new
-// and the end-of-life bank with the requirement, the service-life verdict and the flagged rows;
-// each number with four significant digits and its unit. The labels are named out_<key> after the
-// command line's output keys, out_row<i>_… a row.
+// The life analysis's results as a user reads them: the rows of its result table
+// (engine/life_results.h) that the window shows, a profile row's in a grid of one line per
+// profile row, the combined ones below; each number with four significant digits and its unit.
+// The labels are named out_<key> after the command line's output keys, out_row<i>_… a row.
 
-#include "engine/holdup_life.h"
+#include "engine/life_results.h"
 
 #include <QWidget>
 
@@ -24,29 +23,29 @@ class LifeResultPane : public QWidget {
 public:
     explicit LifeResultPane(QWidget* parent = nullptr);
 
-    void showResult(const LifeResult& result);
+    void showResult(const LifeInputs& inputs, const LifeResult& result);
     // Sets the captions in the language in use and shows the last result again in it.
     void retranslate();
 
 private:
-    struct RowLabels {
-        QLabel* number;
-        QLabel* temperature;
-        QLabel* temperatureEndOfLife;
-        QLabel* life;
+    struct Shown {
+        LifeInputs inputs;
+        LifeResult result;
     };
 
-    void showRows(const LifeResult& result);
+    void showRows(const LifeInputs& inputs, const LifeResult& result);
     void setRowCount(std::size_t count);
 
     QLabel* m_problem;
     QGroupBox* m_rowsBox;
     QGridLayout* m_rowsGrid;
     std::vector<QLabel*> m_rowHeaders;
-    std::vector<RowLabels> m_rows;
+    std::vector<std::vector<QLabel*>> m_rows; // per profile row: its number, then its results
     QGroupBox* m_totalBox;
-    std::vector<QLabel*> m_values; // in the order of the result table
-    std::optional<LifeResult> m_shown;
+    std::vector<const LifeResultRow*> m_rowResults;   // a profile row's, in the table's order
+    std::vector<const LifeResultRow*> m_totalResults; // the combined ones
+    std::vector<QLabel*> m_values;                    // of m_totalResults
+    std::optional<Shown> m_shown;
 };
 
 } // namespace cap

@@ -108,8 +108,8 @@ public:
     // voltage, need not be (a derated bank works its cells below their rating).
     cap::MainWindowValues windowValues() const;
 
-    // The report of what the window shows now, with the given hold-up analysis's page.
-    ReportContent reportContent(std::optional<ReportHoldup> holdup = std::nullopt) const;
+    // The report of what the window shows now, with the pages of the analysis windows shown.
+    ReportContent reportContent() const;
     // Writes the report to path; a failed write tells the user why in a message box.
     bool exportReportTo(const QString& path);
 

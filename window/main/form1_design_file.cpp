@@ -9,6 +9,7 @@
 
 #include "engine/design_file.h"
 #include "settings/design_save.h"
+#include "window/analysis/analysis_window.h"
 #include "window/analysis/analysis_window_table.h"
 #include "window/analysis/design_document.h"
 #include "window/main/design_state.h"
@@ -50,10 +51,14 @@ Design Form1::currentDesign() const {
     const bool fromLists = model->currentIndex() >= 0;
     design.part.model = fromLists ? model->currentText().toStdString() : std::string();
     design.part.capid = fromLists ? capid->currentText().toStdString() : std::string();
+    // What only a window holds, from each window once it is made, shown or not.
     for (const AnalysisWindowRow& row : AnalysisWindows()) {
+        const AnalysisWindow* window = row.find(*this);
         if (row.shown != nullptr) {
-            const QWidget* window = row.find(*this);
             design.windows.*row.shown = window != nullptr && window->isVisible();
+        }
+        if (window != nullptr) {
+            window->addToDesign(design);
         }
     }
     TakeDocumentChoices(*m_document, design);
@@ -74,9 +79,14 @@ void Form1::showDesignWindows() {
             continue;
         }
         if (m_designBase.windows.*row.shown) {
-            row.show(*this);
-        } else if (QWidget* window = row.find(*this)) {
+            row.make(*this).showBesideMainWindow();
+        } else if (AnalysisWindow* window = row.find(*this)) {
             window->hide();
+        }
+    }
+    for (const AnalysisWindowRow& row : AnalysisWindows()) {
+        if (AnalysisWindow* window = row.find(*this)) {
+            window->showDesign(m_designBase);
         }
     }
     activateWindow();

@@ -5,6 +5,7 @@
 #include "window/main/form1.h"
 
 #include "settings/language.h"
+#include "window/analysis/analysis_window.h"
 #include "window/analysis/analysis_window_table.h"
 #include "window/main/menu_shortcut_keys.h"
 
@@ -70,7 +71,8 @@ void Form1::createMenus() {
     QMenu* tools = addMenu(menuBar(), QT_TR_NOOP("工具(&T)"), "menuTools");
     for (const AnalysisWindowRow& row : AnalysisWindows()) {
         connect(addAction(tools, row.menuText, row.actionName, QKeySequence(row.key)),
-                &QAction::triggered, this, [this, show = row.show] { show(*this); });
+                &QAction::triggered, this,
+                [this, make = row.make] { make(*this).showBesideMainWindow(); });
     }
 
     QMenu* help = addMenu(menuBar(), QT_TR_NOOP("帮助(&H)"), "menuHelp");

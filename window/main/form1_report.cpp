@@ -3,11 +3,8 @@
 
 #include "window/main/form1.h"
 
-#include "window/holdup/form_holdup.h"
-#include "window/bank/form_bank.h"
-#include "window/life/form_life.h"
-#include "window/profile/form_load_profile.h"
-#include "window/select/form_select.h"
+#include "window/analysis/analysis_window.h"
+#include "window/analysis/analysis_window_table.h"
 #include "window/main/report_file_name.h"
 #include "window/main/status_line.h"
 
@@ -48,7 +45,7 @@ constexpr int kReportNoteMs = 15000;
 
 } // namespace
 
-ReportContent Form1::reportContent(std::optional<ReportHoldup> holdup) const {
+ReportContent Form1::reportContent() const {
     const std::string& unit = m_calculator.inputs().UnitName;
     ReportContent content = ReportContentOf(m_fields, ModeOf(m_c), QString::fromStdString(unit));
     content.appTitle = m_appTitle;
@@ -66,16 +63,16 @@ ReportContent Form1::reportContent(std::optional<ReportHoldup> holdup) const {
                                   PartPageUrl(m_siteHost, id, model).toString(QUrl::FullyEncoded),
                                   m_c.cmbV_c->currentText()};
     }
-    content.selection = ShownSelection(*this);
-    content.holdup = std::move(holdup);
-    content.life = ShownLife(*this);
-    content.bank = ShownBank(*this);
-    content.loadProfile = ShownLoadProfile(*this);
+    for (const AnalysisWindowRow& row : AnalysisWindows()) {
+        if (const AnalysisWindow* window = row.find(*this); window && window->isVisible()) {
+            window->addReportPart(content);
+        }
+    }
     return content;
 }
 
 bool Form1::exportReportTo(const QString& path) {
-    const PdfOutcome outcome = WriteReportPdf(reportContent(ShownHoldup(*this)), path);
+    const PdfOutcome outcome = WriteReportPdf(reportContent(), path);
     if (!outcome.written) {
         QMessageBox::warning(
             this, tr("导出报告"),
@@ -110,7 +107,7 @@ void Form1::exportReport() {
 // The report's content, the selection's and the analyses' pages included while their windows
 // are shown, as plain text.
 void Form1::copyResults() {
-    QGuiApplication::clipboard()->setText(ReportPlainText(reportContent(ShownHoldup(*this))));
+    QGuiApplication::clipboard()->setText(ReportPlainText(reportContent()));
 }
 
 void Form1::printReport() {
@@ -120,7 +117,7 @@ void Form1::printReport() {
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
-    if (!PaintReport(printer, reportContent(ShownHoldup(*this)))) {
+    if (!PaintReport(printer, reportContent())) {
         QMessageBox::warning(this, tr("打印"), tr("无法打印报告。"));
     }
 }

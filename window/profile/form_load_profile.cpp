@@ -1,9 +1,7 @@
 #include "window/profile/form_load_profile.h"
-#include "window/analysis/owned_window.h"
 
 #include "presentation/profile_words.h"
 #include "window/analysis/design_document.h"
-#include "window/analysis/shown_following.h"
 #include "window/main/form1.h"
 #include "window/profile/load_profile_chart.h"
 #include "window/profile/load_profile_panes.h"
@@ -12,7 +10,6 @@
 #include "window/shared/verdict_label.h"
 
 #include <QCoreApplication>
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -30,10 +27,9 @@ QString WindowTitle() {
 } // namespace
 
 FormLoadProfile::FormLoadProfile(Form1& mainWindow)
-    : QWidget(&mainWindow, Qt::Window), m_main(mainWindow), m_steps(new LoadStepEditor(this)),
+    : AnalysisWindow(mainWindow, "FormLoadProfile"), m_steps(new LoadStepEditor(this)),
       m_options(new ProfileOptionsPane(this)), m_results(new ProfileResultPane(this)),
       m_verdict(MakeVerdictLabel(this, "profile_verdict")), m_chart(new LoadProfileChart(this)) {
-    setObjectName(QStringLiteral("FormLoadProfile"));
     auto* column = new QWidget;
     auto* left = new QVBoxLayout(column);
     left->setContentsMargins(0, 0, 0, 0);
@@ -53,7 +49,7 @@ FormLoadProfile::FormLoadProfile(Form1& mainWindow)
     m_steps->setFocus();
     connect(m_steps, &LoadStepEditor::edited, this, &FormLoadProfile::analyse);
     connect(m_options, &ProfileOptionsPane::edited, this, &FormLoadProfile::analyse);
-    new ShownFollowing(*this, mainWindow, [this] { analyse(); });
+    followWhileShown([this] { analyse(); });
     setWindowTitle(WindowTitle());
 }
 
@@ -85,24 +81,8 @@ void FormLoadProfile::retranslate() {
     m_verdict->setText(m_last.verdict);
 }
 
-void FormLoadProfile::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange) {
-        retranslate();
-    }
-    QWidget::changeEvent(event);
-}
-
-FormLoadProfile* ShowLoadProfileWindow(Form1& mainWindow) {
-    return ShowOwnedWindow<FormLoadProfile>(mainWindow);
-}
-
-std::optional<ReportProfile> ShownLoadProfile(const Form1& mainWindow) {
-    const auto* form =
-        mainWindow.findChild<FormLoadProfile*>(QString(), Qt::FindDirectChildrenOnly);
-    if (form == nullptr || !form->isVisible()) {
-        return std::nullopt;
-    }
-    return form->reportPart();
+void FormLoadProfile::addReportPart(ReportContent& content) const {
+    content.loadProfile = m_last;
 }
 
 } // namespace cap

@@ -18,10 +18,7 @@
 //   report/profile_words.cpp  the problems, values and verdicts in words
 
 #include "report/report_profile.h"
-
-#include <QWidget>
-
-#include <optional>
+#include "window/analysis/analysis_window.h"
 
 class QLabel;
 
@@ -33,7 +30,7 @@ class LoadStepEditor;
 class ProfileOptionsPane;
 class ProfileResultPane;
 
-class FormLoadProfile : public QWidget {
+class FormLoadProfile : public AnalysisWindow {
     Q_OBJECT
 
 public:
@@ -50,14 +47,12 @@ signals:
 public:
     // The last analysis with its curves and verdict, as the report's page shows it.
     const ReportProfile& reportPart() const { return m_last; }
+    void addReportPart(ReportContent& content) const override;
 
 protected:
-    void changeEvent(QEvent* event) override;
+    void retranslate() override;
 
 private:
-    void retranslate();
-
-    Form1& m_main;
     LoadStepEditor* m_steps;
     ProfileOptionsPane* m_options;
     ProfileResultPane* m_results;
@@ -65,11 +60,5 @@ private:
     LoadProfileChart* m_chart;
     ReportProfile m_last;
 };
-
-// The menu's "负载曲线…": opens the one load profile window, or raises it when it is open.
-FormLoadProfile* ShowLoadProfileWindow(Form1& mainWindow);
-
-// The analysis for the report while its window is shown; nothing while it is closed.
-std::optional<ReportProfile> ShownLoadProfile(const Form1& mainWindow);
 
 } // namespace cap

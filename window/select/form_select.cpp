@@ -7,7 +7,6 @@
 #include "engine/holdup_bank.h"
 #include "engine/number_text.h"
 #include "window/analysis/design_document.h"
-#include "window/analysis/owned_window.h"
 #include "window/bank/bank_panes.h"
 #include "window/holdup/form_holdup.h"
 #include "window/main/form1.h"
@@ -23,7 +22,6 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QEvent>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -132,7 +130,7 @@ HoldupOptions AnalysisOptions(const SelectionRequirement& r) {
 } // namespace
 
 FormSelect::FormSelect(Form1& mainWindow)
-    : QWidget(&mainWindow, Qt::Window), m_main(mainWindow),
+    : AnalysisWindow(mainWindow, "FormSelect"),
       m_inputs(new SelectInputPane(
           mainWindow.designDocument(),
           {[&mainWindow] { return Number(FollowedVoltagesOf(mainWindow.windowValues()).start); },
@@ -146,7 +144,6 @@ FormSelect::FormSelect(Form1& mainWindow)
       m_reader(new SelectionPartsReader(
           mainWindow.catalogueSettings(), [this](qint64 n) { showProgress(n); },
           [this](SourcedOutcome& o) { partsArrived(o); }, this)) {
-    setObjectName(QStringLiteral("FormSelect"));
     m_table->setObjectName(QStringLiteral("table"));
     m_table->setModel(m_model);
     // Until a header is clicked the rows stand in the rank's order: enabling the sorting
@@ -227,7 +224,7 @@ FormSelect::FormSelect(Form1& mainWindow)
     connect(m_inputs->findChild<QCheckBox*>(QStringLiteral("in_use_profile")), &QCheckBox::toggled,
             this, [this](bool on) {
                 if (on) {
-                    connect(ShowLoadProfileWindow(m_main), &FormLoadProfile::analysed, this,
+                    connect(&OpenWindow<FormLoadProfile>(m_main), &FormLoadProfile::analysed, this,
                             &FormSelect::recalculate, Qt::UniqueConnection);
                     recalculate();
                 }
@@ -251,7 +248,7 @@ void FormSelect::paintEvent(QPaintEvent* event) {
 }
 
 void FormSelect::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
+    AnalysisWindow::showEvent(event);
     if (m_documentChangedHidden) {
         m_documentChangedHidden = false;
         recalculate();
@@ -321,7 +318,7 @@ void FormSelect::partsArrived(SourcedOutcome& outcome) {
 void FormSelect::takeProfile() {
     // The shown window's own record, read in place: a copy would take its curves too, on
     // every keystroke here.
-    const auto* form = m_main.findChild<FormLoadProfile*>(QString(), Qt::FindDirectChildrenOnly);
+    const auto* form = FoundWindow<FormLoadProfile>(m_main);
     const ReportProfile* shown =
         form != nullptr && form->isVisible() ? &form->reportPart() : nullptr;
     if (shown == nullptr || shown->profile.steps.empty()) {
@@ -434,7 +431,7 @@ void FormSelect::chooseRow(int shownRow) {
     };
     m_main.takeSelectedBank(bank);
     TakeRequirement(m_main.designDocument(), AnalysisOptions(r));
-    ShowHoldupWindow(m_main);
+    OpenWindow<FormHoldup>(m_main);
     showStatus();
 }
 
@@ -450,13 +447,6 @@ ReportSelection FormSelect::reportPart() const {
     }
     selection.chosen = m_chosenRow;
     return selection;
-}
-
-void FormSelect::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange) {
-        retranslate();
-    }
-    QWidget::changeEvent(event);
 }
 
 void FormSelect::retranslate() {
@@ -477,16 +467,8 @@ void FormSelect::retranslate() {
     recalculate();
 }
 
-FormSelect* ShowSelectWindow(Form1& mainWindow) {
-    return ShowOwnedWindow<FormSelect>(mainWindow);
-}
-
-std::optional<ReportSelection> ShownSelection(const Form1& mainWindow) {
-    const auto* form = mainWindow.findChild<FormSelect*>(QString(), Qt::FindDirectChildrenOnly);
-    if (form == nullptr || !form->isVisible()) {
-        return std::nullopt;
-    }
-    return form->reportPart();
+void FormSelect::addReportPart(ReportContent& content) const {
+    content.selection = reportPart();
 }
 
 } // namespace cap

@@ -19,9 +19,8 @@
 #include "catalogue/sourced_fetch.h"
 #include "engine/selection.h"
 #include "report/report_selection.h"
+#include "window/analysis/analysis_window.h"
 #include "window/select/selection_runner.h"
-
-#include <QWidget>
 
 #include <functional>
 #include <optional>
@@ -42,7 +41,7 @@ class SelectionChart;
 class SelectionPartsReader;
 class SelectionTableModel;
 
-class FormSelect : public QWidget {
+class FormSelect : public AnalysisWindow {
     Q_OBJECT
 
 public:
@@ -60,9 +59,10 @@ public:
     const std::optional<SelectionRequirement>& requirement() const { return m_requirement; }
     // What the window shows, for the report's page.
     ReportSelection reportPart() const;
+    void addReportPart(ReportContent& content) const override;
 
 protected:
-    void changeEvent(QEvent* event) override;
+    void retranslate() override;
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
@@ -73,7 +73,6 @@ private:
     void showProgress(qint64 partsRead);
     void showOutcome(const SelectionOutcome& outcome);
     void showStatus();
-    void retranslate();
     struct ReadFailure {
         LookupFailure failure;
         std::optional<SettingProblem> uncarriable;
@@ -81,7 +80,6 @@ private:
     };
     QString catalogueWords(const ReadFailure& outcome) const;
 
-    Form1& m_main;
     SelectInputPane* m_inputs;
     BankInputPane* m_limits; // the string's limits and the cold corner
     FrozenColumnTable* m_table;
@@ -110,11 +108,5 @@ private:
     bool m_firstReadQueued = false;
     bool m_documentChangedHidden = false; // the design changed while the window was hidden
 };
-
-// The menu's "选型…": opens the one selection window, or raises it when it is open.
-FormSelect* ShowSelectWindow(Form1& mainWindow);
-
-// The selection window's page of the report while the window is shown; none otherwise.
-std::optional<ReportSelection> ShownSelection(const Form1& mainWindow);
 
 } // namespace cap

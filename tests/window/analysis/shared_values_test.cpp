@@ -62,7 +62,7 @@ void SharedValuesTest::init() {
 QWidget* SharedValuesTest::window(const QString& name) const {
     Form1& main = m_w->main().window();
     if (name == QLatin1String("holdup")) {
-        return HoldupWindowOf(main);
+        return FoundWindow<FormHoldup>(main);
     }
     if (name == QLatin1String("life")) {
         return main.findChild<FormLife*>();
@@ -114,7 +114,7 @@ void SharedValuesTest::aValueTypedInOneWindowShowsInTheOthersAtOnce() {
     QFETCH(QString, text);
     QVERIFY(m_w->open() != nullptr);
     QVERIFY(m_w->openLife() != nullptr);
-    QVERIFY(ShowSelectWindow(m_w->main().window()) != nullptr);
+    QVERIFY(&OpenWindow<FormSelect>(m_w->main().window()) != nullptr);
     QLineEdit* typed = FieldOf(window(typedIn), field);
     const QLineEdit* shown = FieldOf(window(shownIn), shownField);
     QVERIFY(typed != nullptr && shown != nullptr);
@@ -129,7 +129,7 @@ void SharedValuesTest::aValueTypedInOneWindowShowsInTheOthersAtOnce() {
 // shows the main window's voltage once more.
 void SharedValuesTest::aStartTypedInTheSelectionStopsTheHoldupFollowing() {
     QVERIFY(m_w->open() != nullptr);
-    FormSelect* select = ShowSelectWindow(m_w->main().window());
+    FormSelect* select = &OpenWindow<FormSelect>(m_w->main().window());
     QVERIFY(select != nullptr);
     QLineEdit* bus = FieldOf(select, QStringLiteral("in_bus"));
     const QString followed = bus->text();
@@ -152,11 +152,11 @@ void SharedValuesTest::lifeWithoutAHoldupWindowIsTheLifeWithIt() {
     FormLife* life = m_w->openLife();
     QVERIFY(life != nullptr);
     const Texts untouched = LifeShown(*life);
-    FormSelect* select = ShowSelectWindow(m_w->main().window());
+    FormSelect* select = &OpenWindow<FormSelect>(m_w->main().window());
     for (auto it = typed.cbegin(); it != typed.cend(); ++it) {
         TypeInto(FieldOf(select, it.key()), it.value());
     }
-    QVERIFY(HoldupWindowOf(m_w->main().window()) == nullptr);
+    QVERIFY(FoundWindow<FormHoldup>(m_w->main().window()) == nullptr);
     const Texts withoutHoldup = LifeShown(*life);
     QVERIFY(withoutHoldup != untouched);
     QVERIFY(m_w->open() != nullptr);
@@ -176,7 +176,7 @@ void SharedValuesTest::lifeWithoutAHoldupWindowIsTheLifeWithIt() {
 void SharedValuesTest::bankDesignFollowsAValueTypedInTheLifeWindow() {
     FormLife* life = m_w->openLife();
     QVERIFY(life != nullptr);
-    FormBankDesign* bank = ShowBankWindow(m_w->main().window());
+    FormBankDesign* bank = &OpenWindow<FormBankDesign>(m_w->main().window());
     QVERIFY(bank != nullptr);
     const auto shown = [bank] {
         QStringList texts;
@@ -187,7 +187,7 @@ void SharedValuesTest::bankDesignFollowsAValueTypedInTheLifeWindow() {
     };
     const QStringList before = shown();
     TypeInto(FieldOf(life, QStringLiteral("in_cap_loss")), QStringLiteral("60"));
-    QVERIFY(HoldupWindowOf(m_w->main().window()) == nullptr);
+    QVERIFY(FoundWindow<FormHoldup>(m_w->main().window()) == nullptr);
     QVERIFY(shown() != before);
 }
 

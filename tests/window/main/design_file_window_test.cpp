@@ -78,7 +78,7 @@ QString DesignFileWindowTest::write(const QString& name, const QByteArray& conte
 }
 
 QString DesignFileWindowTest::holdupText(const char* name) const {
-    const FormHoldup* holdup = HoldupWindowOf(m_w->window());
+    const FormHoldup* holdup = FoundWindow<FormHoldup>(m_w->window());
     return holdup ? holdup->findChild<QLineEdit*>(QLatin1String(name))->text()
                   : QStringLiteral("<no hold-up window>");
 }
@@ -93,7 +93,7 @@ void DesignFileWindowTest::opensADesignInEveryWindowAndKeepsTheRating() {
     QCOMPARE(m_w->text("txtSerQ"), QStringLiteral("16"));
     QVERIFY(m_w->option("Option1_1")->isChecked());
     QCOMPARE(m_w->window().windowValues().ratedCellVoltage, 3.0);
-    QVERIFY(HoldupWindowOf(m_w->window())->isVisible());
+    QVERIFY(FoundWindow<FormHoldup>(m_w->window())->isVisible());
     QCOMPARE(holdupText("in_power"), QStringLiteral("150"));
     QCOMPARE(holdupText("in_efficiency"), QStringLiteral("90"));
     QCOMPARE(holdupText("in_time"), QStringLiteral("2"));
@@ -122,7 +122,7 @@ void DesignFileWindowTest::showsTheSelectionsChoicesAndTheFadeAndSavesThemBack()
     const auto* life = m_w->window().findChild<FormLife*>(QStringLiteral("FormLife"));
     QVERIFY(life != nullptr);
     QCOMPARE(life->findChild<QComboBox*>(QStringLiteral("in_fade"))->currentIndex(), 1);
-    const FormSelect* select = ShowSelectWindow(m_w->window());
+    const FormSelect* select = &OpenWindow<FormSelect>(m_w->window());
     QVERIFY(select != nullptr);
     QCOMPARE(select->findChild<QLineEdit*>(QStringLiteral("in_derating"))->text(),
              QStringLiteral("50"));

@@ -262,7 +262,7 @@ void Form1ReportTest::lifePageWhileItsWindowIsShown() {
     QVERIFY(!verdict.isEmpty());
     const QString alone = m_dir->filePath(QStringLiteral("with-life.pdf"));
     QVERIFY(m_w->window().exportReportTo(alone));
-    QCOMPARE(PdfPageCount(alone), 2);
+    QCOMPARE(PdfPageCount(alone), 3); // the life analysis takes two pages, its chart on the second
     const QString text = PdfText(alone);
     for (const QString& expected : {QStringLiteral("寿命分析"), QStringLiteral("任务剖面"),
                                     QStringLiteral("4.5 °C/W"), verdict}) {
@@ -273,8 +273,7 @@ void Form1ReportTest::lifePageWhileItsWindowIsShown() {
     QTest::keyClick(&m_w->window(), Qt::Key_H, Qt::ControlModifier);
     const QString both = m_dir->filePath(QStringLiteral("with-both.pdf"));
     QVERIFY(m_w->window().exportReportTo(both));
-    QCOMPARE(PdfPageCount(both),
-             4); // the hold-up analysis takes two pages, its chart on the second
+    QCOMPARE(PdfPageCount(both), 5); // each analysis takes two pages, its chart on the second
 
     life->close();
     const QString holdupOnly = m_dir->filePath(QStringLiteral("with-holdup-only.pdf"));

@@ -104,13 +104,13 @@ void KeptInputsTest::theDesignComesBackWhole() {
     m_w->main().window().showDesignWindows();
     QCOMPARE(m_w->main().window().windowValues().ratedCellVoltage, 3.0);
     QCOMPARE(m_w->main().text("txtV_c"), QStringLiteral("1.5"));
-    QVERIFY(HoldupWindowOf(m_w->main().window())->isVisible());
+    QVERIFY(FoundWindow<FormHoldup>(m_w->main().window())->isVisible());
     QCOMPARE(DesignToJson(m_w->main().window().currentDesign()), shown);
     // The selection's choices and the fade in the fields of the windows that edit them.
     const auto* life = m_w->main().window().findChild<FormLife*>();
     QVERIFY(life != nullptr);
     QCOMPARE(life->findChild<QComboBox*>(QStringLiteral("in_fade"))->currentIndex(), 1);
-    const FormSelect* select = ShowSelectWindow(m_w->main().window());
+    const FormSelect* select = &OpenWindow<FormSelect>(m_w->main().window());
     QVERIFY(select != nullptr);
     QCOMPARE(select->findChild<QLineEdit*>(QStringLiteral("in_derating"))->text(),
              QStringLiteral("50"));
@@ -200,7 +200,7 @@ void KeptInputsTest::lifeWindowsSharedInputsAreKeptAndRestored() {
     const auto shared = [this](const char* name) {
         const QString key = QLatin1String(name);
         FormLife* life = m_w->main().window().findChild<FormLife*>();
-        FormHoldup* holdup = HoldupWindowOf(m_w->main().window());
+        FormHoldup* holdup = FoundWindow<FormHoldup>(m_w->main().window());
         const QLineEdit* inLife = life ? life->findChild<QLineEdit*>(key) : nullptr;
         const QLineEdit* inHoldup = holdup ? holdup->findChild<QLineEdit*>(key) : nullptr;
         return inLife && inHoldup && inLife->text() == inHoldup->text() ? inLife->text()
