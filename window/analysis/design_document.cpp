@@ -1,47 +1,61 @@
 #include "window/analysis/design_document.h"
 
+#include "engine/holdup_inputs.h"
 #include "engine/holdup_life_wear.h"
+#include "engine/life_inputs.h"
 #include "engine/prefixed_number.h"
+#include "engine/selection_options.h"
 
 #include <QStringList>
 
-#include <array>
+#include <algorithm>
+#include <string_view>
+#include <vector>
 
 namespace cap {
 namespace {
 
 struct KeyDefault {
-    const char* key;
-    const char* text;
+    QString key;
+    QString text;
 };
 
-// The texts of the engine's defaults, so that the fields show what the analyses use. One key
-// per value, where two windows show it (the hold-up's start voltage is the selection's bus).
-constexpr std::array kKeys{
-    KeyDefault{"power", "10"},
-    KeyDefault{"efficiency", "100"},
-    KeyDefault{"current-limit", ""},
-    KeyDefault{"from", ""},
-    KeyDefault{"to", ""},
-    KeyDefault{"time", ""},
-    KeyDefault{"cap-loss", "20"},
-    KeyDefault{"esr-factor", "2"},
-    KeyDefault{"rth", ""},
-    KeyDefault{"volt-factor", "1.3"},
-    KeyDefault{"load", "power"},
-    KeyDefault{"current", "1"},
-    KeyDefault{"derating", "100"},
-    KeyDefault{"ambient", ""},
-    KeyDefault{"life", ""},
-    KeyDefault{"sort", "cells"},
-    KeyDefault{"limit", "20"},
-    KeyDefault{"service-life", ""},
-    KeyDefault{"fade", "linear"},
-};
+// Every analysis input record's key with its field's text at start, the hold-up analysis's
+// first: a value two analyses take (the efficiency, the end of life) is one key, and the
+// selection's bus voltage is the hold-up's start ("from"). Then the choices beside them.
+std::vector<KeyDefault> MakeKeys() {
+    std::vector<KeyDefault> keys;
+    const auto add = [&keys](std::string_view key, std::string_view text) {
+        const QString name = QString::fromLatin1(key.data(), qsizetype(key.size()));
+        const bool known = std::any_of(keys.begin(), keys.end(),
+                                       [&name](const KeyDefault& k) { return k.key == name; });
+        if (!known && key != "bus") {
+            keys.push_back({name, QString::fromUtf8(text.data(), qsizetype(text.size()))});
+        }
+    };
+    const auto addRecords = [&add](const auto& records) {
+        for (const auto& record : records) {
+            add(record.key, record.defaultText);
+        }
+    };
+    addRecords(HoldupInputRecords());
+    addRecords(LifeInputRecords());
+    addRecords(SelectionOptions());
+    add("load", "power");
+    add("sort", "cells");
+    add("limit", "20");
+    add("fade", FadeName(Fade::Linear));
+    return keys;
+}
+
+const std::vector<KeyDefault>& Keys() {
+    static const std::vector<KeyDefault> keys = MakeKeys();
+    return keys;
+}
 
 const KeyDefault* Find(const QString& key) {
-    for (const KeyDefault& entry : kKeys) {
-        if (key == QLatin1String(entry.key)) {
+    for (const KeyDefault& entry : Keys()) {
+        if (entry.key == key) {
             return &entry;
         }
     }
@@ -65,8 +79,8 @@ DesignDocument::DesignDocument(QObject* parent) : QObject(parent) {
 
 QStringList DesignDocument::keys() {
     QStringList all;
-    for (const KeyDefault& entry : kKeys) {
-        all << QLatin1String(entry.key);
+    for (const KeyDefault& entry : Keys()) {
+        all << entry.key;
     }
     return all;
 }
@@ -74,7 +88,7 @@ QStringList DesignDocument::keys() {
 QString DesignDocument::defaultText(const QString& key) {
     const KeyDefault* entry = Find(key);
     Q_ASSERT_X(entry != nullptr, "DesignDocument", qPrintable(key));
-    return entry ? QString::fromUtf8(entry->text) : QString();
+    return entry ? entry->text : QString();
 }
 
 QString DesignDocument::text(const QString& key) const {
@@ -99,8 +113,8 @@ void DesignDocument::setProfile(const std::vector<ProfileRow>& rows) {
 }
 
 void DesignDocument::reset() {
-    for (const KeyDefault& entry : kKeys) {
-        setText(QLatin1String(entry.key), QString::fromUtf8(entry.text));
+    for (const KeyDefault& entry : Keys()) {
+        setText(entry.key, entry.text);
     }
     setProfile({});
 }
@@ -113,19 +127,17 @@ std::optional<double> DesignDocument::number(const QString& key) const {
     return ReadPrefixedNumber(shown.toStdString()).value;
 }
 
+// As the hold-up window's fields read: an empty optional value is not given, any other text is
+// read by its leading number (an empty required one as 0, which the analysis refuses).
 HoldupOptions DesignDocument::holdupOptions() const {
-    const auto value = [this](const char* key) { return number(QLatin1String(key)).value_or(0); };
     HoldupOptions options;
-    options.loadPower = value("power");
-    options.efficiencyPercent = value("efficiency");
-    options.startVoltage = number(QStringLiteral("from"));
-    options.cutoffVoltage = number(QStringLiteral("to"));
-    options.requiredTime = number(QStringLiteral("time"));
-    options.capacitanceLossPercent = value("cap-loss");
-    options.esrFactor = value("esr-factor");
-    options.thermalResistance = number(QStringLiteral("rth"));
-    options.voltageLifeFactor = value("volt-factor");
-    options.currentLimit = number(QStringLiteral("current-limit"));
+    for (const InputRecord<HoldupOptions>& record : HoldupInputRecords()) {
+        const std::optional<double> value =
+            number(QString::fromLatin1(record.key.data(), qsizetype(record.key.size())));
+        if (value || !record.optional) {
+            record.set(options, value.value_or(0));
+        }
+    }
     options.fade = FadeNamed(text(QStringLiteral("fade")).toStdString()).value_or(Fade::Linear);
     return options;
 }

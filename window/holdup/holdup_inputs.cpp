@@ -1,9 +1,8 @@
 #include "window/holdup/holdup_inputs.h"
 
+#include "engine/holdup_inputs.h"
 #include "engine/prefixed_number.h"
 #include "window/analysis/design_document.h"
-#include "window/analysis/document_binding.h"
-#include "window/shared/captioned_field.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -17,12 +16,6 @@ namespace {
 // The columns of AddCaptionedField, and the reset buttons beside them.
 enum Column { kCaption, kEdit, kUnit, kReset };
 
-// The field of a key, as the command line names the option: "in_cap_loss" for cap-loss.
-QString FieldName(const char* key) {
-    return QStringLiteral("in_") +
-           QLatin1String(key).toString().replace(QLatin1Char('-'), QLatin1Char('_'));
-}
-
 } // namespace
 
 HoldupInputPane::HoldupInputPane(DesignDocument& document, QWidget* parent)
@@ -30,59 +23,45 @@ HoldupInputPane::HoldupInputPane(DesignDocument& document, QWidget* parent)
     setObjectName(QStringLiteral("holdupInputs"));
     auto* grid = new QGridLayout(this);
     grid->setColumnStretch(kEdit, 1);
-    m_power = addField("power", QT_TRANSLATE_NOOP("FormHoldup", "负载功率"), "W");
-    m_efficiency = addField("efficiency", QT_TRANSLATE_NOOP("FormHoldup", "变换器效率"), "%");
-    m_currentLimit =
-        addField("current-limit", QT_TRANSLATE_NOOP("FormHoldup", "变换器输入限流"), "A");
-    addFollowingField(m_start, "from", "in_start_reset",
-                      QT_TRANSLATE_NOOP("FormHoldup", "起始电压（内部）"));
-    addFollowingField(m_cutoff, "to", "in_cutoff_reset",
-                      QT_TRANSLATE_NOOP("FormHoldup", "截止电压（端电压）"));
-    m_time = addField("time", QT_TRANSLATE_NOOP("FormHoldup", "所需备电时间"), "s");
-    m_capacitanceLoss =
-        addField("cap-loss", QT_TRANSLATE_NOOP("FormHoldup", "寿命末期容量损失"), "%");
-    m_esrFactor = addField("esr-factor", QT_TRANSLATE_NOOP("FormHoldup", "寿命末期 ESR 倍数"),
-                           QT_TRANSLATE_NOOP("FormHoldup", "倍"));
-    m_thermalResistance = addField("rth", QT_TRANSLATE_NOOP("FormHoldup", "单体热阻"), "°C/W");
-    m_voltageFactor = addField("volt-factor", QT_TRANSLATE_NOOP("FormHoldup", "降压寿命系数"),
-                               QT_TRANSLATE_NOOP("FormHoldup", "每 0.1 V"));
+    for (const InputRecord<HoldupOptions>& record : HoldupInputRecords()) {
+        if (record.key == "from") {
+            addFollowingField(m_start, record, "in_start_reset");
+        } else if (record.key == "to") {
+            addFollowingField(m_cutoff, record, "in_cutoff_reset");
+        } else {
+            m_fields.push_back(AddRecordField(*grid, this, m_document, TextsOf(record)));
+        }
+    }
     retranslate();
 }
 
 void HoldupInputPane::retranslate() {
     setTitle(QCoreApplication::translate("FormHoldup", "输入"));
-    for (const ShownText& shown : m_texts) {
-        shown.label->setText(QCoreApplication::translate("FormHoldup", shown.source));
+    for (const RecordField& field : m_fields) {
+        field.retranslate();
     }
-    m_currentLimit->setPlaceholderText(QCoreApplication::translate("FormHoldup", "不限流"));
-    m_time->setPlaceholderText(QCoreApplication::translate("FormHoldup", "不要求"));
-    m_thermalResistance->setPlaceholderText(
-        QCoreApplication::translate("FormHoldup", "不计自发热"));
     const QString resetTip =
         QCoreApplication::translate("FormHoldup", "恢复为主窗口的值，并随主窗口变化");
     m_start.reset->setToolTip(resetTip);
     m_cutoff.reset->setToolTip(resetTip);
 }
 
-QLineEdit* HoldupInputPane::addCaptionedField(const char* key, const char* caption,
-                                              const char* unit) {
-    const CaptionedField field = AddCaptionedField(*static_cast<QGridLayout*>(layout()), this,
-                                                   FieldName(key).toLatin1().constData(), {});
-    m_texts.push_back({field.caption, caption});
-    m_texts.push_back({field.unit, unit});
-    return field.edit;
+QLineEdit* HoldupInputPane::field(std::string_view key) const {
+    const QString name = RecordFieldName(key);
+    for (const RecordField& field : m_fields) {
+        if (field.row.edit->objectName() == name) {
+            return field.row.edit;
+        }
+    }
+    return nullptr;
 }
 
-QLineEdit* HoldupInputPane::addField(const char* key, const char* caption, const char* unit) {
-    QLineEdit* edit = addCaptionedField(key, caption, unit);
-    BindField(m_document, QLatin1String(key), *edit);
-    return edit;
-}
-
-void HoldupInputPane::addFollowingField(FollowingField& field, const char* key,
-                                        const char* resetName, const char* caption) {
-    field.key = QLatin1String(key);
-    field.edit = addCaptionedField(key, caption, "V");
+void HoldupInputPane::addFollowingField(FollowingField& field,
+                                        const InputRecord<HoldupOptions>& record,
+                                        const char* resetName) {
+    field.key = QString::fromLatin1(record.key.data(), qsizetype(record.key.size()));
+    m_fields.push_back(AddRecordRow(*static_cast<QGridLayout*>(layout()), this, TextsOf(record)));
+    field.edit = m_fields.back().row.edit;
     field.reset = new QToolButton(this);
     field.reset->setObjectName(QLatin1String(resetName));
     field.reset->setText(QStringLiteral("↺"));
@@ -127,15 +106,15 @@ void HoldupInputPane::setFollows(FollowingField& field, bool follows) {
 QLineEdit* HoldupInputPane::inputOf(HoldupProblem problem) const {
     switch (problem) {
     case HoldupProblem::PowerNotPositive:
-        return m_power;
+        return field("power");
     case HoldupProblem::EfficiencyOutOfRange:
-        return m_efficiency;
+        return field("efficiency");
     case HoldupProblem::CapacitanceLossOutOfRange:
-        return m_capacitanceLoss;
+        return field("cap-loss");
     case HoldupProblem::EsrFactorBelowOne:
-        return m_esrFactor;
+        return field("esr-factor");
     case HoldupProblem::VoltageFactorBelowOne:
-        return m_voltageFactor;
+        return field("volt-factor");
     default:
         return nullptr;
     }
@@ -147,9 +126,10 @@ std::optional<QString> HoldupInputPane::notANumberWords(HoldupProblem problem) c
         ReadPrefixedNumber(input->text().toStdString()).reading != NumberReading::None) {
         return std::nullopt;
     }
-    for (const ShownText& shown : m_texts) {
-        if (shown.label->buddy() == input) {
-            return QCoreApplication::translate("FormHoldup", "%1不是数字").arg(shown.label->text());
+    for (const RecordField& field : m_fields) {
+        if (field.row.edit == input) {
+            return QCoreApplication::translate("FormHoldup", "%1不是数字")
+                .arg(field.row.caption->text());
         }
     }
     return std::nullopt;

@@ -1,16 +1,20 @@
 #pragma once
 // The hold-up analysis's inputs: load, converter (efficiency, input current limit),
-// voltages, requirement, end-of-life criteria and the cell's thermal data, each field bound
-// to its key of the design document, which the analysis reads. The start and cut-off
+// voltages, requirement, end-of-life criteria and the cell's thermal data, a field per input
+// record (engine/holdup_inputs.h) bound to its key of the design document, which the
+// analysis reads. The start and cut-off
 // voltages show the main window's values while their keys are empty (until the user types
 // their own); a reset button beside each empties its key again. Captions, units and hints
 // are set again in the language in use by retranslate.
 
 #include "engine/holdup_analysis.h"
+#include "engine/input_record.h"
+#include "window/analysis/input_record_field.h"
 
 #include <QGroupBox>
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 class QLabel;
@@ -48,33 +52,18 @@ private:
         bool typing = false; // the user's edit is being written into the document
     };
 
-    // A label and the source of its text, looked up again on every retranslate; a unit
-    // such as "W" is not marked for translation and stays as it is.
-    struct ShownText {
-        QLabel* label;
-        const char* source;
-    };
-
-    QLineEdit* addField(const char* key, const char* caption, const char* unit);
-    QLineEdit* addCaptionedField(const char* key, const char* caption, const char* unit);
-    void addFollowingField(FollowingField& field, const char* key, const char* resetName,
-                           const char* caption);
+    void addFollowingField(FollowingField& field, const InputRecord<HoldupOptions>& record,
+                           const char* resetName);
     void setFollows(FollowingField& field, bool follows);
     void showFollowingKey(FollowingField& field);
+    // The field of the record's key; null for another.
+    QLineEdit* field(std::string_view key) const;
     QLineEdit* inputOf(HoldupProblem problem) const;
 
     DesignDocument& m_document;
-    std::vector<ShownText> m_texts;
-    QLineEdit* m_power;
-    QLineEdit* m_efficiency;
-    QLineEdit* m_currentLimit;
+    std::vector<RecordField> m_fields; // in the records' order
     FollowingField m_start;
     FollowingField m_cutoff;
-    QLineEdit* m_time;
-    QLineEdit* m_capacitanceLoss;
-    QLineEdit* m_esrFactor;
-    QLineEdit* m_thermalResistance;
-    QLineEdit* m_voltageFactor;
 };
 
 } // namespace cap

@@ -1,14 +1,14 @@
 #pragma once
 // The life analysis's inputs that the hold-up analysis shows too: the cell's thermal
-// resistance, the voltage life factor and the end-of-life criteria. Each field is bound to
-// its key of the design document, as the hold-up analysis's is, so both show one value.
+// resistance, the voltage life factor and the end-of-life criteria, a field per input record
+// (engine/life_inputs.h) bound to its key of the design document, as the hold-up analysis's
+// field is, so both show one value. The required service life has a pane of its own, in years.
+
+#include "window/analysis/input_record_field.h"
 
 #include <QGroupBox>
 
 #include <vector>
-
-class QLabel;
-class QLineEdit;
 
 namespace cap {
 
@@ -22,16 +22,7 @@ public:
     void retranslate();
 
 private:
-    struct ShownText {
-        QLabel* label;
-        const char* source;
-    };
-
-    QLineEdit* addSharedField(DesignDocument& document, const char* key, const char* name,
-                              const char* caption, const char* unit);
-
-    std::vector<ShownText> m_texts;
-    QLineEdit* m_thermalResistance = nullptr;
+    std::vector<RecordField> m_fields;
 };
 
 } // namespace cap

@@ -22,18 +22,8 @@ namespace {
 
 enum Column { kCaption, kEdit, kUnit };
 
-QString Tr(const char* source) {
-    return QCoreApplication::translate("FormSelect", source);
-}
-
-QString ObjectName(std::string_view option) {
-    return QStringLiteral("in_") + QString::fromLatin1(option.data(), qsizetype(option.size()))
-                                       .replace(QLatin1Char('-'), QLatin1Char('_'));
-}
-
-// The optional inputs, left empty when not given.
-bool IsOptional(std::string_view option) {
-    return option == "current-limit" || option == "ambient" || option == "life";
+QString InputCaption(const char* source) {
+    return QCoreApplication::translate(kAnalysisInputContext, source);
 }
 
 // The bus voltage is the hold-up analysis's start; every other option is its own key.
@@ -64,26 +54,19 @@ SelectInputPane::SelectInputPane(DesignDocument& document, FollowedVoltages foll
     grid->addWidget(m_powerLoad, 0, kCaption);
     grid->addWidget(m_currentLoad, 0, kEdit);
 
-    // The design's values; a selection needs a required time, and offers a typical one
-    // while the design has none.
-    addInput("power", QT_TRANSLATE_NOOP("FormSelect", "负载功率"), "W");
-    addInput("efficiency", QT_TRANSLATE_NOOP("FormSelect", "变换器效率"), "%");
-    addInput("current", QT_TRANSLATE_NOOP("FormSelect", "负载电流"), "A");
-    addInput("time", QT_TRANSLATE_NOOP("FormSelect", "所需备电时间"), "s",
-             [] { return QStringLiteral("10"); });
-    addInput("bus", QT_TRANSLATE_NOOP("FormSelect", "母线电压（内部）"), "V",
-             std::move(followed.bus));
-    addInput("to", QT_TRANSLATE_NOOP("FormSelect", "截止电压（端电压）"), "V",
-             std::move(followed.cutoff));
-    addInput("derating", QT_TRANSLATE_NOOP("FormSelect", "单体电压降额"), "%");
-    addInput("current-limit", QT_TRANSLATE_NOOP("FormSelect", "变换器输入限流"), "A");
-    addInput("cap-loss", QT_TRANSLATE_NOOP("FormSelect", "寿命末期容量损失"), "%");
-    addInput("esr-factor", QT_TRANSLATE_NOOP("FormSelect", "寿命末期 ESR 倍数"),
-             QT_TRANSLATE_NOOP("FormSelect", "倍"));
-    addInput("ambient", QT_TRANSLATE_NOOP("FormSelect", "环境温度"), "°C");
-    addInput("life", QT_TRANSLATE_NOOP("FormSelect", "所需寿命"), "h");
-    addInput("volt-factor", QT_TRANSLATE_NOOP("FormSelect", "降压寿命系数"),
-             QT_TRANSLATE_NOOP("FormSelect", "每 0.1 V"));
+    // The design's values. A required value the design leaves empty shows the selection's own
+    // default (its record's), the bus and cut-off the voltages the hold-up analysis follows.
+    for (const SelectionOption& record : SelectionOptions()) {
+        ShownWhenEmpty shown;
+        if (record.key == "bus") {
+            shown = std::move(followed.bus);
+        } else if (record.key == "to") {
+            shown = std::move(followed.cutoff);
+        } else if (!record.optional) {
+            shown = [text = QString::fromUtf8(record.defaultText)] { return text; };
+        }
+        addInput(record, std::move(shown));
+    }
 
     const int row = grid->rowCount();
     m_sortCaption = new QLabel(this);
@@ -148,37 +131,24 @@ void SelectInputPane::bindField(const QString& key, QLineEdit& edit,
     BindField(m_document, key, edit, std::move(shownWhenEmpty));
 }
 
-void SelectInputPane::addInput(std::string_view option, const char* caption, const char* unit,
-                               ShownWhenEmpty shownWhenEmpty) {
-    auto* grid = static_cast<QGridLayout*>(layout());
-    const int row = grid->rowCount();
-    auto* edit = new QLineEdit(this);
-    edit->setObjectName(ObjectName(option));
-    bindField(DocumentKey(option), *edit, std::move(shownWhenEmpty));
-    auto* label = new QLabel(this);
-    label->setBuddy(edit);
-    NumberReadMarker::attach(edit, NumberForm::Prefixed);
-    auto* unitLabel = new QLabel(QString::fromUtf8(unit), this);
-    grid->addWidget(label, row, kCaption);
-    grid->addWidget(edit, row, kEdit);
-    grid->addWidget(unitLabel, row, kUnit);
-    m_inputs.push_back({option, edit, label, caption});
-    // A unit in words is marked for translation; a symbol such as "W" is its own text.
-    m_units.emplace_back(unitLabel, unit);
+void SelectInputPane::addInput(const SelectionOption& record, ShownWhenEmpty shownWhenEmpty) {
+    RecordField field = AddRecordRow(*static_cast<QGridLayout*>(layout()), this, TextsOf(record));
+    bindField(DocumentKey(record.key), *field.row.edit, std::move(shownWhenEmpty));
+    m_inputs.push_back({&record, field});
 }
 
 std::vector<ReportSelectionInput> SelectInputPane::shownInputs() const {
     std::vector<ReportSelectionInput> shown{
         {(m_powerLoad->isChecked() ? m_powerLoad : m_currentLoad)->text(), {}, {}}};
-    for (std::size_t i = 0; i < m_inputs.size(); ++i) {
-        const Input& input = m_inputs[i];
-        if (!input.edit->isEnabled()) {
+    for (const Input& input : m_inputs) {
+        const CaptionedField& row = input.field.row;
+        if (!row.edit->isEnabled()) {
             continue;
         }
-        const bool given = !input.edit->text().isEmpty();
-        shown.push_back({input.caption->text(),
-                         given ? input.edit->text() : input.edit->placeholderText(),
-                         given ? m_units[i].first->text() : QString()});
+        const bool given = !row.edit->text().isEmpty();
+        shown.push_back({row.caption->text(),
+                         given ? row.edit->text() : row.edit->placeholderText(),
+                         given ? row.unit->text() : QString()});
     }
     shown.push_back({m_sortCaption->text(), m_sort->currentText(), {}});
     return shown;
@@ -190,8 +160,8 @@ bool SelectInputPane::usesProfile() const {
 
 QLineEdit* SelectInputPane::field(std::string_view option) const {
     for (const Input& input : m_inputs) {
-        if (input.option == option) {
-            return input.edit;
+        if (input.record->key == option) {
+            return input.field.row.edit;
         }
     }
     return nullptr;
@@ -218,13 +188,7 @@ void SelectInputPane::retranslate() {
     m_useProfile->setText(
         QCoreApplication::translate("FormSelect", "按负载曲线窗口的负载曲线选型"));
     for (const Input& input : m_inputs) {
-        input.caption->setText(Tr(input.source));
-        if (IsOptional(input.option)) {
-            input.edit->setPlaceholderText(QCoreApplication::translate("FormSelect", "不要求"));
-        }
-    }
-    for (const auto& [label, source] : m_units) {
-        label->setText(Tr(source));
+        input.field.retranslate();
     }
     m_sortCaption->setText(QCoreApplication::translate("FormSelect", "排序"));
     m_sort->setItemText(0, QCoreApplication::translate("FormSelect", "单体数最少"));
@@ -236,25 +200,25 @@ SelectInputPane::Reading SelectInputPane::reading() const {
     SelectionRequirement requirement;
     requirement.load = m_powerLoad->isChecked() ? SelectionLoad::Power : SelectionLoad::Current;
     for (const Input& input : m_inputs) {
-        if (!input.edit->isEnabled()) {
+        const QLineEdit* edit = input.field.row.edit;
+        if (!edit->isEnabled()) {
             continue;
         }
-        const QString text = input.edit->text().trimmed();
-        if (text.isEmpty() && IsOptional(input.option)) {
+        const QString text = edit->text().trimmed();
+        const QString caption = InputCaption(input.record->caption);
+        if (text.isEmpty() && input.record->optional) {
             continue;
         }
         // As every number field of the analyses: read by its leading number with its prefix,
         // which the field's marker shows; only a text with no number at all is refused.
         const PrefixedReading read = ReadPrefixedNumber(text.toStdString());
         if (read.reading == NumberReading::None) {
-            return {
-                std::nullopt,
-                text.isEmpty()
-                    ? QCoreApplication::translate("FormSelect", "请填写%1").arg(Tr(input.source))
-                    : QCoreApplication::translate("FormSelect", "%1不是数字")
-                          .arg(Tr(input.source))};
+            return {std::nullopt,
+                    text.isEmpty()
+                        ? QCoreApplication::translate("FormSelect", "请填写%1").arg(caption)
+                        : QCoreApplication::translate("FormSelect", "%1不是数字").arg(caption)};
         }
-        FindSelectionOption(input.option)->set(requirement, read.value);
+        input.record->set(requirement, read.value);
     }
     requirement.sort = m_sort->currentIndex() == 1 ? SelectionSort::Volume : SelectionSort::Cells;
     const PrefixedReading rowsRead = ReadPrefixedNumber(m_limit->text().toStdString());

@@ -1,13 +1,16 @@
 #pragma once
-// The selection window's inputs: the load kind as two radio buttons, one field per option of
-// the requirement (objectName "in_" and the command line's name, "-" written "_"), the sort
+// The selection window's inputs: the load kind as two radio buttons, one field per input
+// record of the requirement (engine/selection_options.h; objectName "in_" and the command
+// line's name, "-" written "_"), the sort
 // and the number of rows, each bound to its key of the design document; the bus voltage is
 // the key "from" that the hold-up analysis shows as its start. Every edit asks for a new
 // selection (the window follows the document's changes); no button.
 
 #include "engine/selection.h"
+#include "engine/selection_options.h"
 #include "report/report_selection.h"
 #include "window/analysis/document_binding.h"
+#include "window/analysis/input_record_field.h"
 
 #include <QGroupBox>
 
@@ -61,21 +64,17 @@ signals:
 
 private:
     struct Input {
-        std::string_view option;
-        QLineEdit* edit;
-        QLabel* caption;
-        const char* source;
+        const SelectionOption* record;
+        RecordField field;
     };
 
-    void addInput(std::string_view option, const char* caption, const char* unit,
-                  ShownWhenEmpty shownWhenEmpty = {});
+    void addInput(const SelectionOption& record, ShownWhenEmpty shownWhenEmpty);
     void bindField(const QString& key, QLineEdit& edit, ShownWhenEmpty shownWhenEmpty);
     void bindLoadKind();
     void showLoadKind();
 
     DesignDocument& m_document;
     std::vector<Input> m_inputs;
-    std::vector<std::pair<QLabel*, const char*>> m_units;
     QRadioButton* m_powerLoad;
     QRadioButton* m_currentLoad;
     QCheckBox* m_useProfile;
