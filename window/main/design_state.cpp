@@ -2,13 +2,14 @@
 
 #include "engine/cap_units.h"
 #include "engine/design_file.h"
+#include "engine/holdup_inputs.h"
 #include "engine/json_value.h"
 #include "engine/number_text.h"
+#include "engine/selection_options.h"
 #include "window/analysis/design_document.h"
 
 #include <cmath>
-#include <utility>
-#include <vector>
+#include <string_view>
 
 namespace cap {
 namespace {
@@ -24,33 +25,37 @@ QString OptionalText(const std::optional<double>& value) {
 // A selection lists at most this many rows.
 constexpr double kMaxLimit = 100'000;
 
-// The document's texts of a design. The start and cut-off follow the main window, which
-// shows the design's bus and cut-off; a required life comes with the ambient it is asked at.
-std::vector<std::pair<const char*, QString>> DocumentTexts(const Design& design) {
-    const EndOfLife& end = design.endOfLife;
-    const bool lifeAsked = design.mission.requiredLife.has_value();
-    return {
-        {"power", Text(design.load.power)},
-        {"efficiency", Text(design.conditions.efficiencyPercent)},
-        {"current-limit", OptionalText(design.conditions.currentLimit)},
-        {"from", QString()},
-        {"to", QString()},
-        {"time", OptionalText(design.load.requiredTime)},
-        {"cap-loss", Text(end.capacitanceLossPercent)},
-        {"esr-factor", Text(end.esrFactor)},
-        {"rth", OptionalText(end.thermalResistance)},
-        {"volt-factor", Text(end.voltageLifeFactor)},
-        {"load", design.load.kind == SelectionLoad::Current ? QStringLiteral("current")
-                                                            : QStringLiteral("power")},
-        {"current", design.load.current > 0 ? Text(design.load.current) : QStringLiteral("1")},
-        {"derating", Text(design.conditions.deratingPercent)},
-        {"ambient", lifeAsked ? Text(design.conditions.ambientTemperature) : QString()},
-        {"life", OptionalText(design.mission.requiredLife)},
-        {"sort", design.selection.sort == SelectionSort::Volume ? QStringLiteral("volume")
-                                                                : QStringLiteral("cells")},
-        {"limit", Text(double(design.selection.limit))},
-        {"fade", QString::fromStdString(std::string(FadeName(design.mission.fade)))},
+QString KeyOf(std::string_view key) {
+    return QString::fromLatin1(key.data(), qsizetype(key.size()));
+}
+
+// The document's texts of a design, read back through the analyses' input records from the
+// options the design gives them, the hold-up analysis's first (the selection's bus is its
+// start). The start and cut-off follow the main window, which shows the design's bus and
+// cut-off. Then the choices beside the records.
+KeptInputs DocumentTexts(const Design& design) {
+    KeptInputs texts;
+    const auto take = [&texts](const auto& records, const auto& options) {
+        for (const auto& record : records) {
+            if (!texts.contains(KeyOf(record.key)) && record.key != "bus") {
+                texts.insert(KeyOf(record.key), OptionalText(record.get(options)));
+            }
+        }
     };
+    take(HoldupInputRecords(), DesignHoldupOptions(design));
+    take(SelectionOptions(), DesignSelectionRequirement(design));
+    texts.insert(QStringLiteral("from"), QString());
+    texts.insert(QStringLiteral("to"), QString());
+    texts.insert(QStringLiteral("load"), design.load.kind == SelectionLoad::Current
+                                             ? QStringLiteral("current")
+                                             : QStringLiteral("power"));
+    texts.insert(QStringLiteral("sort"), design.selection.sort == SelectionSort::Volume
+                                             ? QStringLiteral("volume")
+                                             : QStringLiteral("cells"));
+    texts.insert(QStringLiteral("limit"), Text(double(design.selection.limit)));
+    texts.insert(QStringLiteral("fade"),
+                 QString::fromStdString(std::string(FadeName(design.mission.fade))));
+    return texts;
 }
 
 } // namespace
@@ -85,8 +90,9 @@ KeptInputs KeptInputsOfDesign(const Design& design) {
                                               ? QStringLiteral("cell")
                                               : QStringLiteral("module"));
     inputs.insert(kDesignKey, QString::fromStdString(DesignToJson(design)));
-    for (const auto& [key, text] : DocumentTexts(design)) {
-        inputs.insert(kAnalysisKeyPrefix + QLatin1String(key), text);
+    const KeptInputs texts = DocumentTexts(design);
+    for (auto it = texts.cbegin(); it != texts.cend(); ++it) {
+        inputs.insert(kAnalysisKeyPrefix + it.key(), it.value());
     }
     return inputs;
 }
