@@ -71,7 +71,6 @@ void FormHoldup::analyse() {
     sayInputProblem();
     m_chart->plot(m_lastResult, values.dischargeCurrent, m_lastInputs.options.requiredTime);
     m_verdict->showVerdict(m_lastResult, m_lastInputs.options.requiredTime);
-    m_main.showDesignModified();
 }
 
 ReportHoldup FormHoldup::reportPart() const {
