@@ -207,18 +207,26 @@ FormSelect::FormSelect(Form1& mainWindow)
     connect(m_table, &QTableView::activated, this,
             [this](const QModelIndex& index) { chooseRow(index.row()); });
     connect(m_inputs, &SelectInputPane::edited, this, &FormSelect::recalculate);
-    // Whichever window the change was made in; a hidden window catches up when shown.
+    // Whichever window the change was made in; a hidden window catches up when shown. The
+    // main window's voltages show where the design follows them.
+    const auto changed = [this] {
+        if (isVisible()) {
+            recalculate();
+        } else {
+            m_documentChangedHidden = true;
+        }
+    };
     connect(&mainWindow.designDocument(), &DesignDocument::changed, this,
-            [this](const QString& key) {
-                if (key == kProfileKey) {
-                    return;
-                }
-                if (isVisible()) {
-                    recalculate();
-                } else {
-                    m_documentChangedHidden = true;
+            [changed](const QString& key) {
+                if (key != kProfileKey) {
+                    changed();
                 }
             });
+    connect(&mainWindow, &Form1::recalculated, this, [this, changed] {
+        if (m_inputs->showFollowedVoltages()) {
+            changed();
+        }
+    });
     connect(m_limits, &BankInputPane::edited, this, &FormSelect::recalculate);
     // Ticking the profile's box opens the window that makes the profile, and follows it.
     connect(m_inputs->findChild<QCheckBox*>(QStringLiteral("in_use_profile")), &QCheckBox::toggled,

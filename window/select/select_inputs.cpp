@@ -133,8 +133,8 @@ void SelectInputPane::bindField(const QString& key, QLineEdit& edit,
 
 void SelectInputPane::addInput(const SelectionOption& record, ShownWhenEmpty shownWhenEmpty) {
     RecordField field = AddRecordRow(*static_cast<QGridLayout*>(layout()), this, TextsOf(record));
-    bindField(DocumentKey(record.key), *field.row.edit, std::move(shownWhenEmpty));
-    m_inputs.push_back({&record, field});
+    bindField(DocumentKey(record.key), *field.row.edit, shownWhenEmpty);
+    m_inputs.push_back({&record, field, std::move(shownWhenEmpty)});
 }
 
 std::vector<ReportSelectionInput> SelectInputPane::shownInputs() const {
@@ -165,6 +165,19 @@ QLineEdit* SelectInputPane::field(std::string_view option) const {
         }
     }
     return nullptr;
+}
+
+bool SelectInputPane::showFollowedVoltages() {
+    bool changed = false;
+    for (const Input& input : m_inputs) {
+        if (input.record->key == "bus" || input.record->key == "to") {
+            QLineEdit& edit = *input.field.row.edit;
+            const QString before = edit.text();
+            ShowBoundText(m_document, DocumentKey(input.record->key), edit, input.shownWhenEmpty);
+            changed = changed || edit.text() != before;
+        }
+    }
+    return changed;
 }
 
 void SelectInputPane::chooseLoad(SelectionLoad load) {

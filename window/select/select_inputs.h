@@ -55,6 +55,9 @@ public:
     // The field of the option, such as "power" or "cap-loss"; null for another name.
     QLineEdit* field(std::string_view option) const;
     void chooseLoad(SelectionLoad load);
+    // Shows the main window's voltages again in the bus and cut-off fields whose keys follow
+    // it; true where a field's text changed.
+    bool showFollowedVoltages();
     void retranslate();
 
 signals:
@@ -66,6 +69,7 @@ private:
     struct Input {
         const SelectionOption* record;
         RecordField field;
+        ShownWhenEmpty shownWhenEmpty;
     };
 
     void addInput(const SelectionOption& record, ShownWhenEmpty shownWhenEmpty);

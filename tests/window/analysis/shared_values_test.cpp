@@ -45,6 +45,7 @@ private slots:
     void aValueTypedInOneWindowShowsInTheOthersAtOnce_data();
     void aValueTypedInOneWindowShowsInTheOthersAtOnce();
     void aStartTypedInTheSelectionStopsTheHoldupFollowing();
+    void theSelectionsBusFollowsTheMainWindowWithTheHoldupStart();
     void lifeWithoutAHoldupWindowIsTheLifeWithIt();
     void bankDesignFollowsAValueTypedInTheLifeWindow();
 
@@ -142,6 +143,23 @@ void SharedValuesTest::aStartTypedInTheSelectionStopsTheHoldupFollowing() {
     reset->click();
     QCOMPARE(m_w->input("in_from")->text(), followed);
     QCOMPARE(bus->text(), followed);
+}
+
+// Where the design follows the main window's voltages, the selection's bus and cut-off are
+// the main window's as they change (a design opened, a module voltage typed), as the hold-up
+// analysis's start and cut-off are.
+void SharedValuesTest::theSelectionsBusFollowsTheMainWindowWithTheHoldupStart() {
+    QVERIFY(m_w->open() != nullptr);
+    FormSelect* select = &OpenWindow<FormSelect>(m_w->main().window());
+    const QLineEdit* bus = FieldOf(select, QStringLiteral("in_bus"));
+    const QLineEdit* cutoff = FieldOf(select, QStringLiteral("in_to"));
+    m_w->main().window().showDesign(SixteenCellDesign());
+    QCOMPARE(bus->text(), QStringLiteral("24"));
+    QCOMPARE(cutoff->text(), QStringLiteral("9"));
+    TypeInto(m_w->main().field("txtMv"), QStringLiteral("30"));
+    QCOMPARE(bus->text(), QStringLiteral("30"));
+    QCOMPARE(m_w->input("in_from")->text(), bus->text());
+    QCOMPARE(m_w->input("in_to")->text(), cutoff->text());
 }
 
 // The load and the requirement typed in the selection window reach the life analysis as they
