@@ -1,29 +1,18 @@
 #include "catalogue/approved_parts.h"
 
 #include "catalogue/record_text.h"
+#include "engine/number_format.h"
 
 #include <QVariant>
 
-#include <charconv>
-
 namespace cap {
-
-namespace {
-
-std::string ShortestText(double value) {
-    std::array<char, 32> buffer{};
-    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    return {buffer.data(), written.ptr};
-}
-
-} // namespace
 
 std::string PartText(const QVariant& value) {
     if (value.isNull()) {
         return {};
     }
     if (HoldsNumber(value)) {
-        return ShortestText(value.toDouble());
+        return FormatNumber(value.toDouble(), kExactFormat);
     }
     return value.toString().toStdString();
 }

@@ -1,13 +1,13 @@
 #include "catalogue/catalogue_query.h"
 
 #include "engine/cap_units.h"
-#include "engine/number_text.h"
+#include "engine/number_format.h"
 
 namespace cap {
 
 LookupQuery QueryFor(const cap::CalcInputs& inputs) {
-    return {QString::fromStdString(cap::NumberText(inputs.Cap)),
-            QString::fromStdString(cap::NumberText(inputs.Volt)),
+    return {QString::fromStdString(cap::FormatNumber(inputs.Cap, cap::kFieldFormat)),
+            QString::fromStdString(cap::FormatNumber(inputs.Volt, cap::kFieldFormat)),
             QString::fromStdString(inputs.UnitName)};
 }
 

@@ -8,8 +8,8 @@ namespace cap {
 struct CalcInputs;
 
 struct LookupQuery {
-    QString capacitance; // Cap by NumberText, in the chosen unit
-    QString voltage;     // Volt by NumberText
+    QString capacitance; // Cap in the field form, in the chosen unit
+    QString voltage;     // Volt in the field form
     QString unitName;    // "F", "uF", "nF" or "pF"
 };
 

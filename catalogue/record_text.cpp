@@ -1,6 +1,6 @@
 #include "catalogue/record_text.h"
 
-#include "engine/number_text.h"
+#include "engine/number_format.h"
 
 #include <QSqlRecord>
 #include <QVariant>
@@ -40,7 +40,7 @@ namespace {
 // text form.
 QString TextOf(const QVariant& value) {
     if (HoldsNumber(value)) {
-        return QString::fromStdString(cap::NumberText(value.toDouble()));
+        return QString::fromStdString(cap::FormatNumber(value.toDouble(), cap::kFieldFormat));
     }
     return value.toString();
 }

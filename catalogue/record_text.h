@@ -11,7 +11,7 @@ namespace cap {
 // Whether the driver gave the value as a number rather than a text.
 bool HoldsNumber(const QVariant& value);
 
-// A text as stored, a number as NumberText writes it; null, empty or nothing but
+// A text as stored, a number as a field would show it; null, empty or nothing but
 // U+0020 spaces gives EmptyMarker.
 QString ColumnText(const QVariant& value);
 

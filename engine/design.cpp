@@ -3,6 +3,7 @@
 #include "engine/cap_units.h"
 #include "engine/json_value.h"
 #include "engine/main_calculation.h"
+#include "engine/number_format.h"
 
 namespace cap {
 namespace {
@@ -13,7 +14,7 @@ double UnitFactorOf(const Design& design) {
 }
 
 std::string Text(double value) {
-    return ShortestNumberText(value);
+    return FormatNumber(value, kExactFormat);
 }
 
 } // namespace

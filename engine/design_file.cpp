@@ -1,6 +1,7 @@
 #include "engine/design_file.h"
 
 #include "engine/json_value.h"
+#include "engine/number_format.h"
 
 #include <algorithm>
 #include <array>
@@ -32,11 +33,12 @@ struct Range {
     std::string words() const {
         std::string text;
         if (min) {
-            text += (minIncluded ? "at least " : "above ") + ShortestNumberText(*min);
+            text += (minIncluded ? "at least " : "above ") + FormatNumber(*min, kExactFormat);
         }
         if (max) {
             text += (text.empty() ? "" : " and ") +
-                    std::string(maxIncluded ? "at most " : "below ") + ShortestNumberText(*max);
+                    std::string(maxIncluded ? "at most " : "below ") +
+                    FormatNumber(*max, kExactFormat);
         }
         return text.empty() ? "a finite number" : text;
     }
@@ -377,7 +379,7 @@ std::string CheckHeader(const JsonValue& root) {
         return "\"version\" is not a whole number from 1";
     }
     if (*number > kDesignVersion) {
-        return "made by a newer capcalc (design version " + ShortestNumberText(*number) +
+        return "made by a newer capcalc (design version " + FormatNumber(*number, kExactFormat) +
                "; this one reads up to " + std::to_string(kDesignVersion) + ")";
     }
     return {};
@@ -415,7 +417,7 @@ void Flatten(const std::string& key, const JsonValue& value,
     } else if (const auto* text = std::get_if<std::string>(&value.value)) {
         pairs.emplace_back(key, *text);
     } else if (const auto* number = std::get_if<double>(&value.value)) {
-        pairs.emplace_back(key, ShortestNumberText(*number));
+        pairs.emplace_back(key, FormatNumber(*number, kExactFormat));
     } else if (const auto* flag = std::get_if<bool>(&value.value)) {
         pairs.emplace_back(key, *flag ? "true" : "false");
     }

@@ -85,7 +85,10 @@ bool IsFixedPattern(std::string_view pattern) {
 // reading "1.005" expects. Digits beyond the 15th significant digit are written as zeros.
 // A value that rounds to zero gets no minus sign: "0.0", never "-0.0".
 std::string FormatFixed(double value, std::string_view pattern) {
-    const int decimals = PatternDecimals(pattern);
+    return FixedText(value, PatternDecimals(pattern));
+}
+
+std::string FixedText(double value, int decimals) {
     SignificantDigits shown; // zero until a nonzero value survives the rounding
     if (std::isfinite(value) && value != 0) {
         SignificantDigits rounded = RoundToSignificantDigits(value);

@@ -1,6 +1,6 @@
 #include "engine/input_record.h"
 
-#include "engine/json_value.h"
+#include "engine/number_format.h"
 
 #include <cmath>
 
@@ -23,11 +23,11 @@ std::string InputRange::words() const {
     }
     std::string text;
     if (lower) {
-        text += (lowerOpen ? "above " : "at least ") + ShortestNumberText(*lower);
+        text += (lowerOpen ? "above " : "at least ") + FormatNumber(*lower, kExactFormat);
     }
     if (upper) {
         text += (text.empty() ? "" : " and ") + std::string(upperOpen ? "below " : "at most ") +
-                ShortestNumberText(*upper);
+                FormatNumber(*upper, kExactFormat);
     }
     return text.empty() ? text : "must be " + text;
 }

@@ -1,5 +1,7 @@
 #include "engine/json_value.h"
 
+#include "engine/number_format.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -433,7 +435,7 @@ void WriteValue(std::string& out, const JsonValue& value, int indent) {
     } else if (const auto* text = std::get_if<std::string>(&value.value)) {
         WriteString(out, *text);
     } else if (const auto* number = std::get_if<double>(&value.value)) {
-        out += std::isfinite(*number) ? ShortestNumberText(*number) : "null";
+        out += std::isfinite(*number) ? FormatNumber(*number, kExactFormat) : "null";
     } else if (const auto* flag = std::get_if<bool>(&value.value)) {
         out += *flag ? "true" : "false";
     } else {
@@ -465,12 +467,6 @@ std::string WriteJson(const JsonValue& value) {
     WriteValue(out, value, 0);
     out += '\n';
     return out;
-}
-
-std::string ShortestNumberText(double value) {
-    std::array<char, 32> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    return {buffer.data(), result.ptr};
 }
 
 } // namespace cap

@@ -39,7 +39,4 @@ inline constexpr int kMaxJsonDepth = 64;
 // reads back as the same double. Not finite numbers are written as null.
 std::string WriteJson(const JsonValue& value);
 
-// The shortest decimal text that reads back as the same double, without the locale.
-std::string ShortestNumberText(double value);
-
 } // namespace cap

@@ -26,6 +26,8 @@ std::string NumberText(double value);
 // Fixed decimals as given by a pattern "#0." followed by N "0" characters: N is the count
 // of "0" after the pattern's ".". A value that is not finite is written as 0 is.
 std::string FormatFixed(double value, std::string_view pattern);
+// FormatFixed with the count of decimals (1 or more) in place of the pattern.
+std::string FixedText(double value, int decimals);
 
 // Whether the pattern is "#0." followed by one or more "0", the form FormatFixed is made for.
 bool IsFixedPattern(std::string_view pattern);

@@ -1,6 +1,7 @@
 #include "presentation/bank_words.h"
 
 #include "presentation/holdup_words.h"
+#include "presentation/number_string.h"
 
 #include <QCoreApplication>
 
@@ -27,11 +28,11 @@ QString BankValueText(const BankResultRow& row, const BankValue& value) {
     case BankValueKind::End:
         return EndWords(value.end);
     case BankValueKind::Count:
-        return QString::number(value.number, 'f', 0);
+        return NumberString(value.number, kFieldFormat);
     case BankValueKind::Quantity:
         break;
     }
-    const QString number = HoldupNumberText(value.number);
+    const QString number = NumberString(value.number, kResultFormat);
     return *row.unit == '\0' ? number : number + QLatin1Char(' ') + QString::fromUtf8(row.unit);
 }
 

@@ -1,21 +1,19 @@
 #include "presentation/holdup_verdict_words.h"
 
-#include "engine/significant_text.h"
 #include "presentation/holdup_words.h"
+#include "presentation/number_string.h"
 
 #include <QCoreApplication>
 
 namespace cap {
 namespace {
 
-constexpr int kMarginDigits = 4; // as the window's other results
-
 QString Tr(const char* text) {
     return QCoreApplication::translate("FormHoldup", text);
 }
 
 QString MarginText(double percent) {
-    const QString number = QString::fromStdString(SignificantText(percent, kMarginDigits));
+    const QString number = NumberString(percent, kResultFormat);
     return (percent > 0 ? QStringLiteral("+") : QString()) + number + QStringLiteral(" %");
 }
 
@@ -64,10 +62,10 @@ HoldupVerdictWords VerdictWordsOf(const HoldupResult& result, std::optional<doub
                                std::nullopt};
         return {Tr(QT_TRANSLATE_NOOP("FormHoldup", "所需备电时间")), none, none};
     }
-    HoldupVerdictWords words{
-        Tr(QT_TRANSLATE_NOOP("FormHoldup", "所需备电时间 %1 s"))
-            .arg(QString::fromStdString(SignificantText(*requiredTime, kMarginDigits))),
-        LineOf(result.beginOfLife, *requiredTime), LineOf(result.endOfLife, *requiredTime)};
+    HoldupVerdictWords words{Tr(QT_TRANSLATE_NOOP("FormHoldup", "所需备电时间 %1 s"))
+                                 .arg(NumberString(*requiredTime, kResultFormat)),
+                             LineOf(result.beginOfLife, *requiredTime),
+                             LineOf(result.endOfLife, *requiredTime)};
     if (result.selfHeating && result.selfHeating->overRatedTemperature) {
         words.endOfLife.words += OverTemperatureWarning();
     }

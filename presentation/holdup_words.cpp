@@ -1,14 +1,11 @@
 #include "presentation/holdup_words.h"
 
-#include "engine/number_text.h"
-#include "engine/significant_text.h"
+#include "presentation/number_string.h"
 
 #include <QCoreApplication>
 
 namespace cap {
 namespace {
-
-constexpr int kShownDigits = 4;
 
 QString Tr(const char* text) {
     return QCoreApplication::translate("FormHoldup", text);
@@ -99,10 +96,6 @@ QString HoldupText(const char* source) {
     return *source == '\0' ? QString() : Tr(source);
 }
 
-QString HoldupNumberText(double value) {
-    return QString::fromStdString(SignificantText(value, kShownDigits));
-}
-
 HoldupShown HoldupShownValue(const HoldupResultRow& row, const HoldupValue& value) {
     if (value.reason != HoldupReason::None) {
         return {ReasonWords(value.reason), {}, {}};
@@ -117,11 +110,11 @@ HoldupShown HoldupShownValue(const HoldupResultRow& row, const HoldupValue& valu
         return {QCoreApplication::translate("FormHoldup", "%n 串", nullptr, strings), {}, {}};
     }
     case HoldupValueKind::Count:
-        return {QString::fromStdString(NumberText(value.number)), {}, {}};
+        return {NumberString(value.number, kFieldFormat), {}, {}};
     case HoldupValueKind::Quantity:
         break;
     }
-    HoldupShown shown{HoldupNumberText(value.number), QString::fromUtf8(row.unit), {}};
+    HoldupShown shown{NumberString(value.number, kResultFormat), QString::fromUtf8(row.unit), {}};
     if (value.overRatedVoltage) {
         shown.note =
             Tr(QT_TRANSLATE_NOOP("FormHoldup", "（单体电压高于额定电压，寿命按电压系数缩短）"));

@@ -32,7 +32,4 @@ HoldupShown HoldupShownValue(const HoldupResultRow& row, const HoldupValue& valu
 // The row's value as the window shows it: the parts one after the other.
 QString HoldupValueText(const HoldupResultRow& row, const HoldupValue& value);
 
-// A value of the analysis's inputs as the window's results show numbers.
-QString HoldupNumberText(double value);
-
 } // namespace cap

@@ -1,15 +1,13 @@
 #include "presentation/life_result_words.h"
 
-#include "engine/significant_text.h"
 #include "presentation/holdup_words.h"
+#include "presentation/number_string.h"
 
 #include <QCoreApplication>
 #include <QStringList>
 
 namespace cap {
 namespace {
-
-constexpr int kShownDigits = 4;
 
 QString Tr(const char* source) {
     return QCoreApplication::translate("FormLife", source);
@@ -81,8 +79,7 @@ LifeShown LifeShownValue(const LifeResultRow& row, const LifeValue& value) {
     case LifeValueKind::Years:
         break;
     }
-    return {QString::fromStdString(SignificantText(value.number, kShownDigits)), LifeText(row.unit),
-            Notes(value)};
+    return {NumberString(value.number, kResultFormat), LifeText(row.unit), Notes(value)};
 }
 
 QString LifeValueText(const LifeResultRow& row, const LifeValue& value) {

@@ -1,6 +1,7 @@
 #include "presentation/profile_words.h"
 
 #include "presentation/holdup_words.h"
+#include "presentation/number_string.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -27,7 +28,7 @@ QString FailureWords(StepFailure failure) {
 }
 
 QString Volts(double value) {
-    return HoldupNumberText(value) + QStringLiteral(" V");
+    return NumberString(value, kResultFormat) + QStringLiteral(" V");
 }
 
 } // namespace
@@ -82,11 +83,11 @@ QString ProfileValueText(const ProfileResultRow& row, const ProfileValue& value)
     case ProfileValueKind::Failure:
         return FailureWords(value.failure);
     case ProfileValueKind::Count:
-        return QString::number(value.number, 'f', 0);
+        return NumberString(value.number, kFieldFormat);
     case ProfileValueKind::Quantity:
         break;
     }
-    const QString number = HoldupNumberText(value.number);
+    const QString number = NumberString(value.number, kResultFormat);
     return *row.unit == '\0' ? number : number + QLatin1Char(' ') + QString::fromUtf8(row.unit);
 }
 
@@ -96,10 +97,10 @@ QString ProfileRunVerdict(const ProfileRun& run, bool endOfLife) {
     if (run.ridesThrough) {
         return Tr(QT_TRANSLATE_NOOP("FormProfile", "%1：全程带载，最低端电压 %2（第 %3 步，%4 s）"))
             .arg(bank, Volts(run.minTerminal), QString::number(run.minAtStep),
-                 HoldupNumberText(run.minAt));
+                 NumberString(run.minAt, kResultFormat));
     }
     return Tr(QT_TRANSLATE_NOOP("FormProfile", "%1：在第 %2 步、%3 s 失效：%4"))
-        .arg(bank, QString::number(run.failsAtStep), HoldupNumberText(run.failsAt),
+        .arg(bank, QString::number(run.failsAtStep), NumberString(run.failsAt, kResultFormat),
              FailureWords(run.failure));
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/field_catalogue.h"
 #include "engine/number_text.h"
+#include "presentation/number_string.h"
 
 #include <QCoreApplication>
 
@@ -33,8 +34,8 @@ ReportContent ReportContentOf(const FieldStore& fields, ReportMode mode, const Q
 
 QString MinutesText(const QString& secondsText) {
     const double seconds = ParseNumber(secondsText.toStdString());
-    const std::string minutes = FormatFixed(seconds / 60, "#0.0");
-    return QCoreApplication::translate("Form1", "%1分钟").arg(QString::fromStdString(minutes));
+    return QCoreApplication::translate("Form1", "%1分钟")
+        .arg(NumberString(seconds / 60, DecimalsFormat(1)));
 }
 
 } // namespace cap

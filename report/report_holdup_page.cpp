@@ -1,9 +1,9 @@
 #include "report/report_holdup_page.h"
 
-#include "engine/number_text.h"
 #include "presentation/holdup_chart_style.h"
 #include "presentation/holdup_verdict_words.h"
 #include "presentation/holdup_words.h"
+#include "presentation/number_string.h"
 #include "report/report_faces.h"
 
 #include <QCoreApplication>
@@ -23,7 +23,7 @@ QString Tr(const char* text) {
 
 // An input as its field shows it: the text of the number the analysis read.
 QString InputText(double value) {
-    return QString::fromStdString(NumberText(value));
+    return NumberString(value, kFieldFormat);
 }
 
 ReportRow Input(const char* caption, double value, const char* unit) {
@@ -109,9 +109,9 @@ std::optional<double> MarkedTime(const ReportHoldup& h) {
     return time;
 }
 
-// Tick labels as the window's axes write them ("%.4g").
+// Tick labels as the window's axes write them.
 QString TickText(double value) {
-    return QString::asprintf("%.4g", value);
+    return NumberString(value, kTickFormat);
 }
 
 struct Plot {

@@ -1,9 +1,9 @@
 #include "report/report_life_page.h"
 
-#include "engine/number_text.h"
 #include "presentation/holdup_chart_style.h"
 #include "presentation/holdup_words.h"
 #include "presentation/life_result_words.h"
+#include "presentation/number_string.h"
 #include "report/report_faces.h"
 
 #include <QCoreApplication>
@@ -25,12 +25,12 @@ QString Tr(const char* text) {
 
 // An input as its field shows it: the text of the number the analysis read.
 QString Input(double value) {
-    return QString::fromStdString(NumberText(value));
+    return NumberString(value, kFieldFormat);
 }
 
 // Axis labels as the chart draws them.
 QString Tick(double value) {
-    return QString::number(value, 'g', 6);
+    return NumberString(value, kTickFormat);
 }
 
 QString Unit(const char* unit) {

@@ -1,7 +1,7 @@
 #include "report/report_profile_page.h"
 
-#include "engine/number_text.h"
 #include "presentation/holdup_chart_style.h"
+#include "presentation/number_string.h"
 #include "presentation/profile_words.h"
 #include "report/report_faces.h"
 
@@ -25,7 +25,7 @@ QString Tr(const char* text) {
 }
 
 QString Input(double value) {
-    return QString::fromStdString(NumberText(value));
+    return NumberString(value, kFieldFormat);
 }
 
 QString StepText(const ProfileStep& step) {
@@ -137,13 +137,13 @@ void DrawAxes(QPainter& painter, const Plot& plot, const QFontMetrics& metrics, 
     painter.drawText(QRect(f.left() - h * 3, f.bottom() + pen * 2, h * 3, h), Qt::AlignRight,
                      QStringLiteral("0"));
     painter.drawText(QRect(f.right() - h * 3, f.bottom() + pen * 2, h * 3, h), Qt::AlignRight,
-                     QString::number(plot.timeTop, 'g', 6));
+                     NumberString(plot.timeTop, kTickFormat));
     painter.drawText(QRect(f.left() - h * 4, f.top(), h * 4 - pen * 4, h), Qt::AlignRight,
-                     QString::number(plot.voltTop, 'g', 6));
+                     NumberString(plot.voltTop, kTickFormat));
     painter.drawText(QRect(f.right() + pen * 4, f.top(), h * 4, h), Qt::AlignLeft,
-                     QString::number(plot.ampTop, 'g', 6));
+                     NumberString(plot.ampTop, kTickFormat));
     painter.drawText(QRect(f.right() + pen * 4, f.bottom() - h, h * 4, h), Qt::AlignLeft,
-                     QString::number(plot.ampBottom, 'g', 6));
+                     NumberString(plot.ampBottom, kTickFormat));
     painter.drawText(QRect(f.left(), f.bottom() + h, f.width(), h), Qt::AlignHCenter,
                      Tr(QT_TRANSLATE_NOOP("Report", "时间 / s")));
     painter.drawText(QRect(f.left(), f.top() - h * 3 / 2, f.width(), h), Qt::AlignLeft,

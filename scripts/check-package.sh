@@ -24,7 +24,9 @@ expected_files=(
     /usr/share/applications/capcalc.desktop
     /usr/share/doc/capcalc/copyright
     /usr/share/icons/hicolor/32x32/apps/capcalc.png
+    /usr/share/mime/packages/capcalc.xml
 )
+design_type=application/x-capcalc-design
 
 [ -f "$build/CPackConfig.cmake" ] || fail "no configured build in $build (run scripts/build.sh)"
 
@@ -75,6 +77,19 @@ icon_name=$(sed -n 's/^Icon=//p' "$entry")
 [ -x "$work/root/usr/bin/$exec_name" ] || fail "Exec=$exec_name is not a program in the package"
 [ -f "$work/root/usr/share/icons/hicolor/32x32/apps/$icon_name.png" ] ||
     fail "Icon=$icon_name has no icon in the package"
+
+# The design file's type: a valid type file that shared-mime-info reads without a complaint
+# (it exits 0 whatever it cannot read), and the type that the menu entry opens.
+mime_xml=$work/root/usr/share/mime/packages/capcalc.xml
+xmllint --noout "$mime_xml" || fail "the design file's type file is not well-formed XML"
+mkdir -p "$work/mime/packages"
+cp "$mime_xml" "$work/mime/packages/"
+XDG_DATA_DIRS="$work:/usr/share" update-mime-database "$work/mime" 2>"$work/mime.err"
+[ ! -s "$work/mime.err" ] || fail "update-mime-database: $(cat "$work/mime.err")"
+grep -qx "50:$design_type:\*.capcalc" "$work/mime/globs2" ||
+    fail "the type file gives $design_type no *.capcalc glob"
+[ "$(sed -n 's/^MimeType=//p' "$entry")" = "$design_type;" ] ||
+    fail "the menu entry's MimeType is not $design_type;"
 
 # Each library the programs link to must come from a package the package depends on.
 owner_of() { # a library's path as ldd shows it; /lib and /usr/lib are one folder
@@ -129,6 +144,10 @@ DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$work/apt/$(basename "$de
     fail "apt-get install"
 }
 check_file_list "$(dpkg -L capcalc | while read -r f; do [ -f "$f" ] && echo "$f"; done)"
+# dpkg's trigger of shared-mime-info has added the type to the system's database.
+grep -q "^50:$design_type:\*.capcalc\$" /usr/share/mime/globs2 ||
+    fail "the installed package did not register $design_type in /usr/share/mime/globs2"
+echo "registered $design_type"
 
 echo "== installed capcalc-cli =="
 /usr/bin/capcalc-cli pass >"$work/pass.out" || fail "capcalc-cli pass exited with $?"

@@ -18,6 +18,8 @@ packages=(
     libbenchmark-dev libgtest-dev
     fonts-noto-cjk fonts-dejavu-core
     desktop-file-utils
+    # The design file's type: shared-mime-info's database, xmllint and GLib's gio to read it.
+    shared-mime-info libxml2-utils libglib2.0-bin
     xvfb xauth imagemagick xdotool openbox
     dbus dbus-daemon gnome-keyring
     locales

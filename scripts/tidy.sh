@@ -6,7 +6,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${CAPCALC_BUILD_DIR:-$root/build}
 # Every translation unit below the source tree's own folders; generated files (moc, rcc)
 # live in the build folder and are left out.
-files=$(cd "$root" && git ls-files '*.cpp' | grep -E '^(engine|text|window|catalogue|webpanel|report|modules|settings|app|tools|tests|bench)/' |
+files=$(cd "$root" && git ls-files '*.cpp' | grep -E '^(engine|text|window|catalogue|webpanel|presentation|report|modules|settings|app|tools|tests|bench)/' |
     sed "s#^#$root/#")
 run-clang-tidy -quiet -p "$build" -j "${CAPCALC_JOBS:-$(nproc)}" $files >"$build/clang-tidy.log" 2>&1 || {
     grep -E "(warning|error):" "$build/clang-tidy.log" | sort -u >&2 || cat "$build/clang-tidy.log" >&2

@@ -7,6 +7,7 @@
 // 99th percentile with both windows under one 60 Hz frame, 16.7 ms).
 
 #include "keystroke_timing.h"
+#include "life_bench_setup.h"
 
 #include "window/holdup/form_holdup.h"
 #include "window/life/form_life.h"
@@ -16,8 +17,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QTableWidget>
 #include <QTest>
 
 #include <cstdio>
@@ -28,36 +27,6 @@ using namespace cap::test;
 namespace {
 
 constexpr int kKeystrokes = 1000;
-constexpr int kProfileRows = 10;
-
-// The large cell rated 3000 h at 85 °C, the unit F chosen by its option.
-void ChooseCell(Form1& window) {
-    window.findChild<QWidget*>(QStringLiteral("opC_0"))->setFocus();
-    QTest::keyClick(window.findChild<QWidget*>(QStringLiteral("opC_0")), Qt::Key_Space);
-    for (const auto& [name, text] : {std::pair{"txt_C", "3000"},
-                                     {"txtV_c", "2.7"},
-                                     {"txtEsr", "0.0003"},
-                                     {"txtLo", "3000"},
-                                     {"txtTo", "85"},
-                                     {"txtIx", "60"}}) {
-        TypeReplacing(FieldNamed(window, name), text);
-    }
-}
-
-// Ten conditions from 25 °C to 79 °C, 10 % each, below the rated voltage.
-void FillProfile(FormLife& life) {
-    auto* add = life.findChild<QPushButton*>(QStringLiteral("profile_add"));
-    for (int i = 0; i < kProfileRows; ++i) {
-        add->click();
-    }
-    auto* table = life.findChild<QTableWidget*>(QStringLiteral("profile"));
-    for (int row = 0; row < kProfileRows; ++row) {
-        table->item(row, 0)->setText(QStringLiteral("10"));
-        table->item(row, 1)->setText(QString::number(25 + 6 * row));
-        table->item(row, 2)->setText(QString::number(2.4 + 0.03 * row));
-    }
-}
-
 QString Out(const FormLife& life, const char* key) {
     return life.findChild<QLabel*>(QStringLiteral("out_") + QLatin1String(key))->text();
 }
@@ -72,7 +41,7 @@ int main(int argc, char** argv) {
     if (!ShownForBench(window)) {
         return 1;
     }
-    ChooseCell(window);
+    ChooseLargeCell(window);
     FormHoldup* holdup = &OpenWindow<FormHoldup>(window);
     if (!ShownForBench(*holdup)) {
         return 1;
@@ -87,7 +56,7 @@ int main(int argc, char** argv) {
     if (!ShownForBench(*life)) {
         return 1;
     }
-    FillProfile(*life);
+    FillTenRowProfile(*life);
     PaintCounter chartPaints;
     life->findChild<QAbstractScrollArea*>(QStringLiteral("lifeChart"))
         ->viewport()
@@ -112,7 +81,7 @@ int main(int argc, char** argv) {
                 static_cast<double>(chartPaints.paints) / kKeystrokes);
     // After an even number of keys txtEsr holds 0.0003 again: the crossing is inside the life.
     const QString verdict = life->findChild<QLabel*>(QStringLiteral("life_verdict"))->text();
-    const bool ok = Out(*life, "rows") == QStringLiteral("10") &&
+    const bool ok = Out(*life, "rows") == QString::number(kBenchProfileRows) &&
                     verdict.startsWith(QStringLiteral("满足备电要求直至第"));
     std::printf(" life analysis after the run: %s (%s)\n", ok ? "up to date" : "WRONG",
                 qPrintable(verdict));

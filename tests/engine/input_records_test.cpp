@@ -6,8 +6,8 @@
 #include "engine/bank_inputs.h"
 #include "engine/design_file.h"
 #include "engine/holdup_inputs.h"
-#include "engine/json_value.h"
 #include "engine/life_inputs.h"
+#include "engine/number_format.h"
 #include "engine/prefixed_number.h"
 #include "engine/selection_options.h"
 
@@ -180,7 +180,7 @@ TEST(InputRecords, RecordsOfOneFileKeyShareTheirRange) {
 std::string FileWith(const std::string& fileKey, double value) {
     const std::size_t dot = fileKey.find('.');
     return R"({"format": "capcalc-design", "version": 1, ")" + fileKey.substr(0, dot) + R"(": {")" +
-           fileKey.substr(dot + 1) + R"(": )" + ShortestNumberText(value) + "}}";
+           fileKey.substr(dot + 1) + R"(": )" + FormatNumber(value, kExactFormat) + "}}";
 }
 
 struct BoundCase {

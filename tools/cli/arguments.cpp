@@ -100,10 +100,6 @@ std::vector<double> ReadValues(std::span<const std::string> texts) {
     return values;
 }
 
-std::string ShortestText(double value) {
-    return cap::ShortestNumberText(value);
-}
-
 std::string Quoted(std::string_view text) {
     return '"' + cap::MessageExcerpt(text) + '"';
 }

@@ -37,9 +37,6 @@ double ReadOptionNumber(std::string_view option, const std::string& text);
 // input prints nothing.
 std::vector<double> ReadValues(std::span<const std::string> texts);
 
-// The shortest text that reads back as the same double.
-std::string ShortestText(double value);
-
 // The text in double quotes as messages repeat a value: its beginning only, on one line.
 std::string Quoted(std::string_view text);
 

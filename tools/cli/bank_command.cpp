@@ -1,3 +1,4 @@
+#include "engine/number_format.h"
 #include "tools/cli/arguments.h"
 #include "tools/cli/bank_arguments.h"
 #include "tools/cli/design_arguments.h"
@@ -24,7 +25,7 @@ std::string ValueText(const cap::BankResultRow& row, const cap::BankValue& value
     case cap::BankValueKind::Count:
         break;
     }
-    return ShortestText(value.number);
+    return FormatNumber(value.number, kExactFormat);
 }
 
 } // namespace

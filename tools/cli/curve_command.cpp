@@ -1,3 +1,4 @@
+#include "engine/number_format.h"
 #include "tools/cli/arguments.h"
 #include "tools/cli/design_arguments.h"
 #include "tools/cli/holdup_arguments.h"
@@ -15,8 +16,8 @@ namespace {
 void PrintCurve(std::ostream& out, std::string_view name,
                 const std::vector<cap::CurvePoint>& curve) {
     for (const cap::CurvePoint& point : curve) {
-        out << name << ',' << ShortestText(point.time) << ',' << ShortestText(point.voltage)
-            << '\n';
+        out << name << ',' << FormatNumber(point.time, kExactFormat) << ','
+            << FormatNumber(point.voltage, kExactFormat) << '\n';
     }
 }
 

@@ -10,7 +10,7 @@ namespace cap::cli {
 int RunPass(CommandArgs args, std::ostream& out);
 // ParseNumber of each TEXT, in the shortest form that reads back as the same double.
 int RunParse(CommandArgs args, std::ostream& out);
-// NumberText of each VALUE.
+// Each VALUE in the field format.
 int RunNumber(CommandArgs args, std::ostream& out);
 // FormatFixed of each VALUE with PATTERN.
 int RunFixed(CommandArgs args, std::ostream& out);

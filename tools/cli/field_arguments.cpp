@@ -1,5 +1,6 @@
 #include "tools/cli/field_arguments.h"
 
+#include "engine/number_format.h"
 #include "tools/cli/arguments.h"
 #include "tools/cli/command_options.h"
 
@@ -162,7 +163,7 @@ void NotePartlyRead(const cap::TableFieldStore& fields, const std::set<std::stri
             continue;
         }
         std::cerr << "capcalc-cli: " << row.name << ' ' << Quoted(text) << " read as "
-                  << cap::NumberText(cap::ParseNumber(text)) << '\n';
+                  << cap::FormatNumber(cap::ParseNumber(text), cap::kFieldFormat) << '\n';
     }
 }
 

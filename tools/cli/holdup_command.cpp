@@ -1,3 +1,4 @@
+#include "engine/number_format.h"
 #include "tools/cli/arguments.h"
 #include "tools/cli/design_arguments.h"
 #include "tools/cli/holdup_arguments.h"
@@ -26,15 +27,15 @@ std::string ValueText(const cap::HoldupResultRow& row, const cap::HoldupValue& v
     if (row.kind == cap::HoldupValueKind::End) {
         return std::string(cap::HoldupEndName(value.end));
     }
-    return ShortestText(value.number);
+    return FormatNumber(value.number, kExactFormat);
 }
 
 // The output has no key for it, so the warning goes to stderr and the run still succeeds.
 void WarnOverRatedVoltage(const cap::HoldupResult& result) {
     std::cerr << "capcalc-cli holdup: warning: the cell voltage "
-              << ShortestText(result.startVoltage / result.bank.series)
-              << " V is above its rated voltage " << ShortestText(result.bank.cellRatedVoltage)
-              << " V\n";
+              << FormatNumber(result.startVoltage / result.bank.series, kExactFormat)
+              << " V is above its rated voltage "
+              << FormatNumber(result.bank.cellRatedVoltage, kExactFormat) << " V\n";
 }
 
 // The flags after the table's rows: the heated cell above its rated temperature at end of
@@ -56,8 +57,8 @@ void PrintFlags(std::ostream& out, const cap::HoldupResult& result) {
 void PrintVerdicts(const cap::HoldupResult& result, double requiredTime, std::ostream& out) {
     const auto print = [&](std::string_view suffix, const cap::Discharge& discharge) {
         const cap::TimeVerdict verdict = cap::VerdictFor(discharge, requiredTime);
-        out << "margin" << suffix
-            << "_pct=" << (verdict.marginPercent ? ShortestText(*verdict.marginPercent) : "none")
+        out << "margin" << suffix << "_pct="
+            << (verdict.marginPercent ? FormatNumber(*verdict.marginPercent, kExactFormat) : "none")
             << '\n'
             << "met" << suffix << '=' << (verdict.meets ? "yes" : "no") << '\n';
     };

@@ -9,6 +9,7 @@
 #include "tools/cli/option_help.h"
 
 #include "engine/input_record.h"
+#include "engine/number_format.h"
 
 #include <optional>
 #include <span>
@@ -55,7 +56,7 @@ template <class Options>
 OptionLine OptionLineOf(const cap::InputRecord<Options>& record, const Options& defaults) {
     const std::optional<double> value = record.get(defaults);
     std::string defaultText = !record.defaultWords.empty() ? std::string(record.defaultWords)
-                              : value                      ? ShortestText(*value)
+                              : value                      ? FormatNumber(*value, kExactFormat)
                                                            : std::string("none");
     OptionLine line(OptionHelp{record.key, record.placeholder, record.meaning, record.helpUnit},
                     std::move(defaultText));

@@ -3,6 +3,7 @@
 #include "tools/cli/life_arguments.h"
 
 #include "engine/life_results.h"
+#include "engine/number_format.h"
 
 #include <cmath>
 #include <span>
@@ -30,7 +31,7 @@ std::string ValueText(const cap::LifeResultRow& row, const cap::LifeValue& value
     case cap::LifeValueKind::Years:
         break;
     }
-    return std::isfinite(value.number) ? ShortestText(value.number) : "none";
+    return std::isfinite(value.number) ? FormatNumber(value.number, kExactFormat) : "none";
 }
 
 void PrintRow(std::ostream& out, const LifeRequest& request, const cap::LifeResult& result,
@@ -69,7 +70,8 @@ void PrintCurve(std::ostream& out, const LifeRequest& request, const cap::LifeRe
     cap::SampleLifeCurve(result, request.inputs.options, request.points, curve);
     out << "t_years,holdup_s\n";
     for (const cap::LifePoint& point : curve) {
-        out << ShortestText(point.years) << ',' << ShortestText(point.holdup) << '\n';
+        out << FormatNumber(point.years, kExactFormat) << ','
+            << FormatNumber(point.holdup, kExactFormat) << '\n';
     }
 }
 

@@ -1,3 +1,4 @@
+#include "engine/number_format.h"
 #include "tools/cli/arguments.h"
 #include "tools/cli/engine_commands.h"
 
@@ -11,7 +12,7 @@ int RunNumber(CommandArgs args, std::ostream& out) {
         throw BadInput("expected at least one VALUE");
     }
     for (const double value : ReadValues(texts)) {
-        out << cap::NumberText(value) << '\n';
+        out << cap::FormatNumber(value, cap::kFieldFormat) << '\n';
     }
     return 0;
 }

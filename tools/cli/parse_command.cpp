@@ -1,3 +1,4 @@
+#include "engine/number_format.h"
 #include "tools/cli/arguments.h"
 #include "tools/cli/engine_commands.h"
 
@@ -11,7 +12,7 @@ int RunParse(CommandArgs args, std::ostream& out) {
         throw BadInput("expected at least one TEXT");
     }
     for (const std::string& text : texts) {
-        out << ShortestText(cap::ParseNumber(text)) << '\n';
+        out << FormatNumber(cap::ParseNumber(text), kExactFormat) << '\n';
     }
     return 0;
 }

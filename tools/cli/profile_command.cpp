@@ -1,3 +1,4 @@
+#include "engine/number_format.h"
 #include "tools/cli/arguments.h"
 #include "tools/cli/design_arguments.h"
 #include "tools/cli/holdup_arguments.h"
@@ -27,7 +28,7 @@ std::string ValueText(const cap::ProfileResultRow& row, const cap::ProfileValue&
     case cap::ProfileValueKind::Count:
         break;
     }
-    return ShortestText(value.number);
+    return FormatNumber(value.number, kExactFormat);
 }
 
 void PrintRun(const cap::ProfileRun& run, const cap::LoadProfile& profile, std::string_view suffix,
@@ -43,8 +44,10 @@ void PrintRun(const cap::ProfileRun& run, const cap::LoadProfile& profile, std::
 void PrintCurve(std::ostream& out, std::string_view name,
                 const std::vector<cap::ProfilePoint>& curve) {
     for (const cap::ProfilePoint& point : curve) {
-        out << name << ',' << ShortestText(point.time) << ',' << ShortestText(point.terminal) << ','
-            << ShortestText(point.internal) << ',' << ShortestText(point.current) << '\n';
+        out << name << ',' << FormatNumber(point.time, kExactFormat) << ','
+            << FormatNumber(point.terminal, kExactFormat) << ','
+            << FormatNumber(point.internal, kExactFormat) << ','
+            << FormatNumber(point.current, kExactFormat) << '\n';
     }
 }
 

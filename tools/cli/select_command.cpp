@@ -1,3 +1,4 @@
+#include "engine/number_format.h"
 #include "tools/cli/arguments.h"
 #include "tools/cli/catalogue_commands.h"
 #include "tools/cli/catalogue_session.h"
@@ -28,7 +29,7 @@ std::string CsvValue(const cap::SelectionValue& value) {
         return std::to_string(*count);
     }
     if (const auto* number = std::get_if<double>(&value)) {
-        return ShortestText(*number);
+        return FormatNumber(*number, kExactFormat);
     }
     if (const auto* end = std::get_if<cap::HoldupEnd>(&value)) {
         return std::string(cap::HoldupEndName(*end));
@@ -124,8 +125,8 @@ void ExplainNothingListed(const cap::PreparedParts& prepared,
                                  : "the hold-up (--time, not even " + strings + ")");
     if (const std::optional<cap::SelectionSuggestion> suggestion =
             cap::SuggestChange(prepared, requirement)) {
-        Note("--derating " + ShortestText(suggestion->deratingPercent) + " would list " +
-             std::to_string(suggestion->listed) + " parts, the first with " +
+        Note("--derating " + FormatNumber(suggestion->deratingPercent, kExactFormat) +
+             " would list " + std::to_string(suggestion->listed) + " parts, the first with " +
              std::to_string(suggestion->series) + " cells in series");
     } else if (result.read > result.skipped) {
         Note("no derating down to 1 % lists parts");

@@ -1,5 +1,6 @@
 #include "window/bank/bank_chart.h"
 
+#include "presentation/number_string.h"
 #include "window/shared/chart_scale.h"
 
 #include <QChart>
@@ -29,8 +30,8 @@ QChartView* MakeView(const char* name, QValueAxis* x, QValueAxis* y) {
     QChart* chart = view->chart();
     chart->setDropShadowEnabled(false);
     chart->legend()->setAlignment(Qt::AlignBottom);
-    x->setLabelFormat(QStringLiteral("%.4g"));
-    y->setLabelFormat(QStringLiteral("%.4g"));
+    x->setLabelFormat(QString::fromLatin1(kTickPrintfFormat));
+    y->setLabelFormat(QString::fromLatin1(kTickPrintfFormat));
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
     return view;

@@ -2,6 +2,7 @@
 
 #include "engine/bank_results.h"
 #include "presentation/holdup_words.h"
+#include "presentation/number_string.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -14,7 +15,7 @@ QString Tr(const char* source) {
 }
 
 QString Volts(double value) {
-    return HoldupNumberText(value) + QStringLiteral(" V");
+    return NumberString(value, kResultFormat) + QStringLiteral(" V");
 }
 
 QString ProblemWords(BankProblem problem) {
@@ -86,7 +87,7 @@ QString ReadyLine(const BankDesign& design) {
             .arg(Volts(*design.readyVoltage));
     }
     return Tr(QT_TRANSLATE_NOOP("FormBank", "充电 %1 s 后内部电压达到 %2，满足所需备电时间"))
-        .arg(HoldupNumberText(*design.readyTime), Volts(*design.readyVoltage));
+        .arg(NumberString(*design.readyTime, kResultFormat), Volts(*design.readyVoltage));
 }
 
 } // namespace

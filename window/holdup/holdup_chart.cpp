@@ -1,7 +1,7 @@
 #include "window/holdup/holdup_chart.h"
 
-#include "engine/significant_text.h"
 #include "presentation/holdup_chart_style.h"
+#include "presentation/number_string.h"
 #include "window/shared/chart_scale.h"
 
 #include <QChart>
@@ -15,12 +15,6 @@
 #include <QValueAxis>
 
 namespace cap {
-namespace {
-
-constexpr int kReadingDigits = 4;
-
-} // namespace
-
 HoldupChart::HoldupChart(QWidget* parent)
     : QChartView(parent), m_time(new QValueAxis), m_voltage(new QValueAxis) {
     setObjectName(QStringLiteral("holdupChart"));
@@ -30,8 +24,8 @@ HoldupChart::HoldupChart(QWidget* parent)
     // Beside the plot, one entry a line: below it, in one row, Qt Charts cuts the names
     // short ("Begin of…") as soon as the chart is narrower than all of them.
     c->legend()->setAlignment(Qt::AlignRight);
-    m_time->setLabelFormat(QStringLiteral("%.4g"));
-    m_voltage->setLabelFormat(QStringLiteral("%.4g"));
+    m_time->setLabelFormat(QString::fromLatin1(kTickPrintfFormat));
+    m_voltage->setLabelFormat(QString::fromLatin1(kTickPrintfFormat));
     c->addAxis(m_time, Qt::AlignBottom);
     c->addAxis(m_voltage, Qt::AlignLeft);
 
@@ -188,7 +182,7 @@ QString HoldupChart::readingAt(const QPoint& viewportPoint) const {
         return {};
     }
     const QPointF value = c->mapToValue(inChart, m_beginOfLife);
-    auto text = [](double v) { return QString::fromStdString(SignificantText(v, kReadingDigits)); };
+    auto text = [](double v) { return NumberString(v, kResultFormat); };
     return QCoreApplication::translate("FormHoldup", "%1 s，%2 V")
         .arg(text(value.x()), text(value.y()));
 }

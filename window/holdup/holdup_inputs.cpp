@@ -2,6 +2,7 @@
 
 #include "engine/holdup_inputs.h"
 #include "engine/prefixed_number.h"
+#include "presentation/number_string.h"
 #include "window/analysis/design_document.h"
 
 #include <QCoreApplication>
@@ -138,7 +139,7 @@ std::optional<QString> HoldupInputPane::notANumberWords(HoldupProblem problem) c
 void HoldupInputPane::follow(double startVoltage, double cutoffVoltage) {
     const auto write = [](FollowingField& field, double value) {
         // The placeholder shows what an emptied field falls back to.
-        const QString text = QString::fromStdString(NumberText(value));
+        const QString text = NumberString(value, kFieldFormat);
         field.edit->setPlaceholderText(text);
         if (field.follows && field.edit->text() != text) {
             field.edit->setText(text);

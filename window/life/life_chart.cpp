@@ -1,5 +1,6 @@
 #include "window/life/life_chart.h"
 
+#include "presentation/number_string.h"
 #include "window/shared/chart_scale.h"
 
 #include <QChart>
@@ -38,8 +39,8 @@ LifeChart::LifeChart(QWidget* parent)
     QChart* c = chart();
     c->setDropShadowEnabled(false);
     c->legend()->setAlignment(Qt::AlignBottom);
-    m_years->setLabelFormat(QStringLiteral("%.4g"));
-    m_seconds->setLabelFormat(QStringLiteral("%.4g"));
+    m_years->setLabelFormat(QString::fromLatin1(kTickPrintfFormat));
+    m_seconds->setLabelFormat(QString::fromLatin1(kTickPrintfFormat));
     c->addAxis(m_years, Qt::AlignBottom);
     c->addAxis(m_seconds, Qt::AlignLeft);
     m_holdup->setObjectName(QStringLiteral("holdup"));

@@ -1,7 +1,7 @@
 #include "window/life/life_profile.h"
 
-#include "engine/number_text.h"
 #include "engine/prefixed_number.h"
+#include "presentation/number_string.h"
 #include "window/shared/number_read_marker.h"
 
 #include <QCoreApplication>
@@ -126,8 +126,7 @@ void LifeProfileEditor::setRow(int row, const ProfileRow& values) {
     const std::array<double, kColumns> cells{values.sharePercent, values.ambientTemperature,
                                              values.cellVoltage, values.rmsCurrent};
     for (int column = 0; column < kColumns; ++column) {
-        const auto text =
-            QString::fromStdString(NumberText(cells[static_cast<std::size_t>(column)]));
+        const auto text = NumberString(cells[static_cast<std::size_t>(column)], kFieldFormat);
         m_table->setItem(row, column, new QTableWidgetItem(text));
     }
 }
@@ -168,7 +167,7 @@ void LifeProfileEditor::setRowCurrent(double amps) {
         addRow();
     }
     const int row = m_table->currentRow() < 0 ? m_table->rowCount() - 1 : m_table->currentRow();
-    m_table->item(row, kCurrent)->setText(QString::fromStdString(NumberText(amps)));
+    m_table->item(row, kCurrent)->setText(NumberString(amps, kFieldFormat));
 }
 
 void LifeProfileEditor::removeRow() {
@@ -194,7 +193,7 @@ void LifeProfileEditor::showTotal() {
     const bool off = !(std::fabs(total - 100) <= kShareTolerance);
     // Six digits, without the zeros that end them: 100, 99.5, 100.005.
     QString text =
-        Tr(QT_TRANSLATE_NOOP("FormLife", "合计 %1 %")).arg(QString::number(total, 'g', 6));
+        Tr(QT_TRANSLATE_NOOP("FormLife", "合计 %1 %")).arg(NumberString(total, kSumFormat));
     if (off) {
         text += Tr(QT_TRANSLATE_NOOP("FormLife", "（应为 100 %）"));
     }

@@ -1,7 +1,7 @@
 #include "window/life/life_words.h"
 
-#include "engine/significant_text.h"
 #include "presentation/holdup_words.h"
+#include "presentation/number_string.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -11,14 +11,12 @@
 namespace cap {
 namespace {
 
-constexpr int kShownDigits = 4;
-
 QString Tr(const char* source) {
     return QCoreApplication::translate("FormLife", source);
 }
 
 QString Number(double value) {
-    return QString::fromStdString(SignificantText(value, kShownDigits));
+    return NumberString(value, kResultFormat);
 }
 
 QString RowProblemWords(ProfileProblem problem) {

@@ -3,9 +3,9 @@
 #include "engine/cap_units.h"
 #include "engine/design_file.h"
 #include "engine/holdup_inputs.h"
-#include "engine/json_value.h"
 #include "engine/number_text.h"
 #include "engine/selection_options.h"
+#include "presentation/number_string.h"
 #include "window/analysis/design_document.h"
 
 #include <cmath>
@@ -15,7 +15,7 @@ namespace cap {
 namespace {
 
 QString Text(double value) {
-    return QString::fromStdString(ShortestNumberText(value));
+    return NumberString(value, kExactFormat);
 }
 
 QString OptionalText(const std::optional<double>& value) {
@@ -61,7 +61,7 @@ KeptInputs DocumentTexts(const Design& design) {
 } // namespace
 
 CatalogueRecord DesignPartRecord(const DesignPart& part) {
-    const auto number = [](double value) { return QString::fromStdString(NumberText(value)); };
+    const auto number = [](double value) { return NumberString(value, kFieldFormat); };
     CatalogueRecord record;
     record.cap = number(part.capacitance);
     record.RatedVoltage = number(part.ratedVoltage);

@@ -32,16 +32,18 @@
 //                           the two result lists of their own, cmbType and cmbID
 //   form1_captions.cpp      the captions in the chosen language, at their design sizes
 //   form1_menus.cpp         the menu bar above the form and the About box; 工具 opens the
-//                           analysis windows of analysis_window_table.cpp (the hold-up
-//                           analysis, form_holdup.cpp, follows recalculated())
+//                           analysis windows of analysis_window_table.cpp, which follow
+//                           recalculated() while shown (analysis_window.h)
 //   form1_selection.cpp     a part chosen in the selection window, filled in as a lookup's,
 //                           and the values the analyses read, the part's rating with them
 //   form1_design_file.cpp   the design the windows show (engine/design.h), its file opened
 //                           and saved (design_state.cpp: the design as the inputs' texts),
 //                           the title's file name and unsaved mark
-//   form1_language.cpp      every text set again when the language changes
-//   form1_report.cpp        the report of the window's values: PDF export and printing
-//                           (report_file_name.cpp: the save dialog's folder and name)
+//   form1_language.cpp      every text set again when the language changes (each analysis
+//                           window sets its own, told by Qt as this window is)
+//   form1_report.cpp        the report of the window's values, with a page from each
+//                           analysis window shown: PDF export, printing and the copied
+//                           results (report_file_name.cpp: the save dialog's folder and name)
 //   form1_kept_inputs.cpp   the inputs kept for the next run, and the defaults put back
 //   form1_startup.cpp       Load, Resize, the title timer, centring and the web panel's
 //                           start after the first paint

@@ -221,6 +221,9 @@ void Form1::sayDesignProblem(const QString& words) {
     auto* box = new QMessageBox(QMessageBox::Warning, m_appTitle, words, QMessageBox::Ok, this);
     box->setObjectName(QStringLiteral("designProblem"));
     box->setAttribute(Qt::WA_DeleteOnClose);
+    // Window-modal (a QMessageBox shown is application-modal): nothing is typed into the main
+    // window behind a message saying that nothing changed.
+    box->setWindowModality(Qt::WindowModal);
     box->open();
 }
 

@@ -1,6 +1,7 @@
 #include "window/main/overlay_list.h"
 
 #include "engine/number_text.h"
+#include "presentation/number_string.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -62,7 +63,7 @@ void OverlayList::CopyListToField() {
         m_field->setText(text);
         return;
     }
-    m_field->setText(QString::fromStdString(cap::NumberText(cap::ParseNumber(text.toStdString()))));
+    m_field->setText(cap::NumberString(cap::ParseNumber(text.toStdString()), cap::kFieldFormat));
 }
 
 // Leaving the list and Enter copy only what the user gave the list: the field's own text,

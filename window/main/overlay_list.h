@@ -21,7 +21,7 @@ class OverlayList : public QObject {
 
 public:
     enum class CopyForm {
-        Number, // the field gets NumberText(ParseNumber(list text))
+        Number, // the field gets the number the list text reads as, in field form
         Text,   // the field gets the list text as it stands
     };
 

@@ -1,5 +1,6 @@
 #include "window/profile/load_profile_chart.h"
 
+#include "presentation/number_string.h"
 #include "window/shared/chart_scale.h"
 
 #include <QChart>
@@ -67,7 +68,7 @@ LoadProfileChart::LoadProfileChart(QWidget* parent)
     c->setDropShadowEnabled(false);
     c->legend()->setAlignment(Qt::AlignRight);
     for (QValueAxis* axis : {m_time, m_voltage, m_current}) {
-        axis->setLabelFormat(QStringLiteral("%.4g"));
+        axis->setLabelFormat(QString::fromLatin1(kTickPrintfFormat));
         // Labels such as -0.04 are not cut to "-0..." when the range changes.
         axis->setTruncateLabels(false);
     }

@@ -1,8 +1,8 @@
 #include "window/profile/load_steps.h"
 
+#include "presentation/number_string.h"
 #include "presentation/profile_words.h"
 
-#include "engine/number_text.h"
 #include "engine/prefixed_number.h"
 
 #include <QApplication>
@@ -58,7 +58,7 @@ double NumberIn(const QString& text) {
 }
 
 QString NumberCell(double value) {
-    return QString::fromStdString(NumberText(value));
+    return NumberString(value, kFieldFormat);
 }
 
 double CellNumber(const QTableWidget* table, int row, int column) {

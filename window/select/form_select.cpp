@@ -5,7 +5,7 @@
 #include "engine/cap_units.h"
 #include "engine/formulas.h"
 #include "engine/holdup_bank.h"
-#include "engine/number_text.h"
+#include "presentation/number_string.h"
 #include "window/analysis/design_document.h"
 #include "window/bank/bank_panes.h"
 #include "window/holdup/form_holdup.h"
@@ -56,7 +56,7 @@ QString Text(const std::string& text) {
 }
 
 QString Number(double value) {
-    return QString::fromStdString(NumberText(value));
+    return NumberString(value, kFieldFormat);
 }
 
 // The part as the result lists would show it after a lookup.

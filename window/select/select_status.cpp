@@ -1,6 +1,6 @@
 #include "window/select/select_status.h"
 
-#include "engine/number_text.h"
+#include "presentation/number_string.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -20,7 +20,7 @@ void AddRuledOut(QStringList& lines, std::size_t count, const char* words) {
 
 QString SuggestionText(const SelectionSuggestion& suggestion) {
     return Tr(QT_TRANSLATE_NOOP("FormSelect", "降额至 %1 % 可列出 %2 个型号（首个每串 %3 节）"))
-        .arg(QString::fromStdString(NumberText(suggestion.deratingPercent)))
+        .arg(NumberString(suggestion.deratingPercent, kFieldFormat))
         .arg(suggestion.listed)
         .arg(suggestion.series);
 }

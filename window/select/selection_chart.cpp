@@ -1,8 +1,9 @@
 #include "window/select/selection_chart.h"
 
 #include "presentation/holdup_chart_style.h"
-#include "window/shared/chart_scale.h"
+#include "presentation/number_string.h"
 #include "window/select/selection_table_model.h"
+#include "window/shared/chart_scale.h"
 
 #include <QChart>
 #include <QComboBox>
@@ -63,8 +64,8 @@ SelectionChart::SelectionChart(QWidget* parent)
     QChart* chart = m_view->chart();
     chart->legend()->hide();
     chart->setMargins(QMargins(4, 4, 4, 4));
-    m_across->setLabelFormat(QStringLiteral("%.4g"));
-    m_margin->setLabelFormat(QStringLiteral("%.4g"));
+    m_across->setLabelFormat(QString::fromLatin1(kTickPrintfFormat));
+    m_margin->setLabelFormat(QString::fromLatin1(kTickPrintfFormat));
     m_margin->setTickType(QValueAxis::TicksDynamic);
     m_margin->setTickAnchor(0);
     chart->addAxis(m_across, Qt::AlignBottom);

@@ -1,20 +1,17 @@
 #include "window/select/selection_table_model.h"
 
 #include "engine/selection_results.h"
-#include "engine/significant_text.h"
 #include "presentation/holdup_words.h"
+#include "presentation/number_string.h"
 #include "presentation/selection_words.h"
 
 #include <QCoreApplication>
 
 #include <algorithm>
-#include <array>
 
 namespace cap {
 
 namespace {
-
-constexpr int kShownDigits = 4;
 
 const SelectionColumn& WindowColumn(int column) {
     return *SelectionWindowColumns()[std::size_t(column)];
@@ -43,7 +40,7 @@ QString ShownText(const SelectionValue& value) {
         return QString::number(*count);
     }
     if (const auto* number = std::get_if<double>(&value)) {
-        return QString::fromStdString(SignificantText(*number, kShownDigits));
+        return NumberString(*number, kResultFormat);
     }
     if (const auto* end = std::get_if<HoldupEnd>(&value)) {
         return EndWord(*end);
@@ -93,10 +90,6 @@ void SelectionTableModel::retranslate() {
 
 int SelectionTableModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : int(m_rows.size());
-}
-
-std::string_view SelectionTableModel::key(int column) const {
-    return SelectionWindowColumns()[std::size_t(column)]->key;
 }
 
 int SelectionTableModel::columnCount(const QModelIndex& parent) const {

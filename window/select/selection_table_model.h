@@ -26,8 +26,6 @@ public:
     const CataloguePart& part(int shownRow) const { return m_parts->at(row(shownRow).part); }
     // The captions in the language now in use.
     void retranslate();
-    // The key of a column (the command line's column name, or "series_parallel").
-    std::string_view key(int column) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

@@ -2,6 +2,7 @@
 
 #include "engine/number_text.h"
 #include "engine/prefixed_number.h"
+#include "presentation/number_string.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -58,7 +59,7 @@ FieldReading ReadingOfText(const QString& text, NumberForm form) {
 
 QString ReadAsText(double value) {
     return QCoreApplication::translate("NumberReadMarker", "按 %1 计算")
-        .arg(QString::fromStdString(NumberText(value)));
+        .arg(NumberString(value, kFieldFormat));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // following the main window and the hold-up analysis, and the values both windows share.
 
 #include "holdup_test_support.h"
+#include "pdf_reader.h"
 
 #include "engine/holdup_life.h"
 #include "engine/significant_text.h"
@@ -11,7 +12,11 @@
 #include <QAction>
 #include <QChart>
 #include <QChartView>
+#include <QClipboard>
 #include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +24,7 @@
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QTableWidget>
+#include <QTemporaryDir>
 
 using namespace cap;
 using namespace cap::test;
@@ -52,6 +58,7 @@ private slots:
     void serviceLifeAndFlagsInWords();
     void fadeChoiceMovesTheCrossing();
     void lifeBeyondTheRangeOfNumbersInWords();
+    void reportAndCopyShowTheWindowsResults();
     void closingStopsFollowing();
 
 private:
@@ -406,6 +413,80 @@ void LifeWindowTest::fadeChoiceMovesTheCrossing() {
     QVERIFY2(root > 0 && root < linear, qPrintable(QStringLiteral("%1 %2").arg(root).arg(linear)));
     // The end of life itself is the same.
     QCOMPARE(out("holdup_end_s"), m_w->out("holdup_eol_s"));
+}
+
+// A job that gives every result a number: a hold-up with its required time, a service life and
+// a profile row above its rated voltage and, heated, above its rated temperature. The report's
+// page and 复制结果 show the window's results: each combined row with its caption and text, in
+// the window's order, and each profile row's results after its conditions.
+void LifeWindowTest::reportAndCopyShowTheWindowsResults() {
+    chooseRatedCell();
+    m_w->typeOwn({{"in_power", "1000"}, {"in_time", "4.9"}});
+    TypeInto(lifeInput("in_service_life"), QStringLiteral("10"));
+    TypeInto(lifeInput("in_rth"), QStringLiteral("3.2"));
+    addRow();
+    typeIntoCell(0, 2, QStringLiteral("2.8"));
+    typeIntoCell(0, 3, QStringLiteral("130"));
+    QCOMPARE(out("over_temperature_rows"), QStringLiteral("1"));
+
+    QStringList shown; // the combined rows as "caption\ttext"
+    const auto* combined = m_life->findChild<QLabel*>(QStringLiteral("out_life_h"))->parentWidget();
+    const auto* form = qobject_cast<const QFormLayout*>(combined->layout());
+    QVERIFY(form != nullptr);
+    for (int row = 0; row < form->rowCount(); ++row) {
+        const auto* caption =
+            qobject_cast<QLabel*>(form->itemAt(row, QFormLayout::LabelRole)->widget());
+        const auto* value =
+            qobject_cast<QLabel*>(form->itemAt(row, QFormLayout::FieldRole)->widget());
+        QVERIFY(caption && value && !value->text().isEmpty());
+        shown << caption->text() + QLatin1Char('\t') + value->text();
+    }
+    QVERIFY2(shown.size() > 10, qPrintable(shown.join(u'\n')));
+    QStringList rowResults; // the first profile row's, as "header text"
+    const auto* grid = qobject_cast<const QGridLayout*>(
+        m_life->findChild<QLabel*>(QStringLiteral("out_row1_life_h"))->parentWidget()->layout());
+    for (int column = 1; column < grid->columnCount(); ++column) {
+        rowResults << qobject_cast<QLabel*>(grid->itemAtPosition(0, column)->widget())->text() +
+                          QLatin1Char(' ') +
+                          qobject_cast<QLabel*>(grid->itemAtPosition(1, column)->widget())->text();
+    }
+
+    Form1& main = m_w->main().window();
+    main.findChild<QAction*>(QStringLiteral("actionCopyResults"))->trigger();
+    const QStringList copied = QApplication::clipboard()->text().split(u'\n');
+    const auto lifePage = std::find(copied.begin(), copied.end(), QStringLiteral("寿命分析"));
+    QVERIFY(lifePage != copied.end());
+    // A copied row is caption, value and unit between tabs: the window shows value and unit
+    // with a blank between.
+    qsizetype last = -1;
+    for (const QString& row : shown) {
+        qsizetype at = -1;
+        for (auto line = lifePage; line != copied.end(); ++line) {
+            QStringList fields = line->split(u'\t');
+            const QString caption = fields.takeFirst();
+            fields.removeAll(QString());
+            if (caption + QLatin1Char('\t') + fields.join(u' ') == row) {
+                at = line - copied.begin();
+                break;
+            }
+        }
+        QVERIFY2(at > last, qPrintable(row + QStringLiteral("\n") + copied.join(u'\n')));
+        last = at;
+    }
+    const auto firstRow = std::find_if(lifePage, copied.end(), [](const QString& line) {
+        return line.startsWith(QStringLiteral("行 1\t"));
+    });
+    QVERIFY(firstRow != copied.end());
+    QVERIFY2(firstRow->contains(QStringLiteral("；") + rowResults.join(QStringLiteral("，"))),
+             qPrintable(*firstRow + QStringLiteral("\n") + rowResults.join(u'|')));
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("life.pdf"));
+    QVERIFY(main.exportReportTo(path));
+    const QString page = PdfText(path);
+    for (const QString& row : shown) {
+        QVERIFY2(HasLine(page, row.split(u'\t')), qPrintable(row + QStringLiteral("\n") + page));
+    }
 }
 
 void LifeWindowTest::closingStopsFollowing() {

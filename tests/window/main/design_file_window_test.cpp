@@ -1,6 +1,7 @@
 // Design files in the window: a design saved and opened again shows the same values in
 // every window, a part's rating survives the file, a refused file changes nothing, the title
-// names the file and marks unsaved changes, and closing asks before they are lost.
+// names the file and marks unsaved changes, a refused file's message holds the window while
+// it stands, and closing asks before they are lost.
 
 #include "window_test_support.h"
 
@@ -48,6 +49,7 @@ private slots:
     void showsTheSelectionsChoicesAndTheFadeAndSavesThemBack();
     void savedAndOpenedAgainIsTheSameDesign();
     void aRefusedFileChangesNothing();
+    void aRefusedFilesMessageHoldsTheWindowUntilRead();
     void closingAsksBeforeUnsavedChangesGo();
 
 private:
@@ -192,6 +194,32 @@ void DesignFileWindowTest::aRefusedFileChangesNothing() {
     QVERIFY(box != nullptr);
     QVERIFY2(box->text().contains(QStringLiteral("newer capcalc")), qPrintable(box->text()));
     QVERIFY(!m_w->window().openDesign(m_folder.path()));
+}
+
+// While the message stands, a key typed into the main window reaches no field, so nothing
+// changes behind a message that says nothing did; once it is closed, typing works again.
+void DesignFileWindowTest::aRefusedFilesMessageHoldsTheWindowUntilRead() {
+    const std::string design = DesignToJson(m_w->window().currentDesign());
+    QLineEdit* field = m_w->field("txtTx");
+    field->setFocus();
+    const QString path = write(QStringLiteral("bad.capcalc"), "not json");
+    QVERIFY(!m_w->window().openDesign(path));
+    auto* box = m_w->window().findChild<QMessageBox*>(QStringLiteral("designProblem"));
+    QVERIFY(box != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(box));
+    QCOMPARE(box->windowModality(), Qt::WindowModal);
+    QCOMPARE(QApplication::activeModalWidget(), box);
+    QTest::keyClick(m_w->window().windowHandle(), Qt::Key_9);
+    QCOMPARE(field->text(), QStringLiteral("70"));
+    QCOMPARE(DesignToJson(m_w->window().currentDesign()), design);
+
+    box->button(QMessageBox::Ok)->click();
+    QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+    m_w->window().activateWindow();
+    field->setFocus();
+    QTest::keyClick(m_w->window().windowHandle(), Qt::Key_End);
+    QTest::keyClick(m_w->window().windowHandle(), Qt::Key_9);
+    QCOMPARE(field->text(), QStringLiteral("709"));
 }
 
 void DesignFileWindowTest::closingAsksBeforeUnsavedChangesGo() {

@@ -14,12 +14,15 @@
 #include "settings/language.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 using namespace cap;
@@ -66,6 +69,8 @@ private slots:
     void firstStartAndRestoreDefaultsShowTheStartingWindow();
     void unusableKeptValuesGiveTheDefaults();
     void lifeWindowsSharedInputsAreKeptAndRestored();
+    void openedDesignShowsInEveryShownAnalysis_data();
+    void openedDesignShowsInEveryShownAnalysis();
     void theDesignComesBackWhole();
     void linkedPreferencesKeepTheLanguageThroughARun();
 
@@ -230,6 +235,62 @@ void KeptInputsTest::lifeWindowsSharedInputsAreKeptAndRestored() {
     QCOMPARE(shared("in_rth"), firstRth);
     QCOMPARE(shared("in_cap_loss"), firstLoss);
     QCOMPARE(life->findChild<QLabel*>(QStringLiteral("life_verdict"))->text(), firstVerdict);
+}
+
+// The hold-up analysis's inputs put back by a design opened reach every shown window that
+// analyses the hold-up analysis's bank, though none of them was edited and no field of the
+// main window changes.
+void KeptInputsTest::openedDesignShowsInEveryShownAnalysis_data() {
+    QTest::addColumn<QString>("actionName");
+    QTest::addColumn<QString>("windowName");
+    QTest::addColumn<QString>("steps"); // pasted into its step table, which a design keeps not
+    QTest::newRow("life") << "actionLife"
+                          << "FormLife"
+                          << "";
+    QTest::newRow("bank design") << "actionBank"
+                                 << "FormBankDesign"
+                                 << "";
+    QTest::newRow("load profile") << "actionLoadProfile"
+                                  << "FormLoadProfile"
+                                  << "60\tcurrent\t0.01\n";
+}
+
+void KeptInputsTest::openedDesignShowsInEveryShownAnalysis() {
+    QFETCH(QString, actionName);
+    QFETCH(QString, windowName);
+    QFETCH(QString, steps);
+    const auto texts = [this, &windowName] {
+        Texts shown;
+        if (const auto* window = m_w->main().window().findChild<QWidget*>(windowName)) {
+            for (const QLabel* label : window->findChildren<QLabel*>()) {
+                if (label->isVisible()) {
+                    shown.insert(label->objectName() + QLatin1Char('#') +
+                                     QString::number(shown.size()),
+                                 label->text());
+                }
+            }
+        }
+        return shown;
+    };
+    QVERIFY(m_w->open() != nullptr);
+    m_w->main().window().findChild<QAction*>(actionName)->trigger();
+    QCoreApplication::processEvents();
+    if (auto* table = m_w->main().window().findChild<QTableWidget*>(QStringLiteral("steps"));
+        table != nullptr && !steps.isEmpty()) {
+        QApplication::clipboard()->setText(steps);
+        table->setFocus();
+        QTest::keyClick(table, Qt::Key_V, Qt::ControlModifier);
+    }
+    const Texts first = texts();
+    QVERIFY(!first.isEmpty());
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("first.capcalc"));
+    QVERIFY(m_w->main().window().saveDesignTo(path));
+    m_w->typeOwn({{"in_cap_loss", "60"}, {"in_esr_factor", "5"}});
+    QVERIFY(texts() != first);
+
+    QVERIFY(m_w->main().window().openDesign(path));
+    QCOMPARE(texts(), first);
 }
 
 // preferences.ini a link to a file that holds the language: a run of the window replaces

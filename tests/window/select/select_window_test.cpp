@@ -6,15 +6,16 @@
 #include "window_test_support.h"
 
 #include "catalogue/csv_import.h"
+#include "engine/selection_results.h"
 #include "presentation/selection_words.h"
 #include "window/holdup/form_holdup.h"
 #include "window/life/form_life.h"
 #include "window/profile/form_load_profile.h"
-#include "window/select/form_select.h"
 #include "window/profile/load_steps.h"
-#include "window/shared/number_read_marker.h"
+#include "window/select/form_select.h"
 #include "window/select/selection_chart.h"
 #include "window/select/selection_table_model.h"
+#include "window/shared/number_read_marker.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -575,11 +576,17 @@ void SelectWindowTest::reportPageWhileTheWindowIsShown() {
     QVERIFY(HasLine(before, {QStringLiteral("型号"), QStringLiteral("未选择")}));
     // Each of the first rows on a line of its own, its cells as the window shows them (a
     // volume or life that the window leaves blank has no word).
+    std::vector<std::string> pageKeys; // the page's columns, in the window's order
+    for (const SelectionColumn* column : SelectionWindowColumns()) {
+        if (column->pageWidth > 0) {
+            pageKeys.emplace_back(column->key);
+        }
+    }
+    QVERIFY(!pageKeys.empty());
     for (int row = 0; row < 4; ++row) {
         QStringList words;
-        for (const char* key : {"model", "series_parallel", "holdup_eol_s", "margin_pct", "life_h",
-                                "volume_L", "supplier", "rated_V"}) {
-            words << cell(row, key);
+        for (const std::string& key : pageKeys) {
+            words << cell(row, key.c_str());
         }
         // pdftotext reads the blanks around × in "3 × 1" as none.
         words[1].remove(u' ');
@@ -598,6 +605,11 @@ void SelectWindowTest::reportPageWhileTheWindowIsShown() {
     const QString chosen = PdfText(path);
     QVERIFY2(HasLine(chosen, {SelectionCaption("model"), model}), qPrintable(chosen));
     QVERIFY(HasLine(chosen, {SelectionCaption("holdup_eol_s"), holdupEol}));
+    QStringList chosenRows; // every column of the window, as caption and text
+    for (const SelectionColumn* column : SelectionWindowColumns()) {
+        chosenRows << SelectionCaption(*column) + QLatin1Char('\t') +
+                          cell(0, std::string(column->key).c_str()) + QLatin1Char('\t');
+    }
     QVERIFY(HasLine(chosen, {QStringLiteral("工作电压V"), QStringLiteral("2"), "V",
                              QStringLiteral("额定"), QStringLiteral("2.5"), "V"}));
 
@@ -610,6 +622,17 @@ void SelectWindowTest::reportPageWhileTheWindowIsShown() {
         return line.startsWith(model + QLatin1Char('\t') + cell(0, "series_parallel") + '\t');
     });
     QVERIFY2(firstRow != copied.end(), qPrintable(copied.join(u'\n')));
+    QStringList firstCells;
+    for (const std::string& key : pageKeys) {
+        firstCells << cell(0, key.c_str());
+    }
+    QCOMPARE(*firstRow, firstCells.join(u'\t'));
+    const auto chosenSection =
+        std::find(copied.begin(), copied.end(), QStringLiteral("选定的型号"));
+    for (const QString& row : chosenRows) {
+        QVERIFY2(std::find(chosenSection, copied.end(), row) != copied.end(),
+                 qPrintable(row + QLatin1Char('\n') + copied.join(u'\n')));
+    }
 
     m_form->close();
     QVERIFY(m_main->exportReportTo(path));
