@@ -145,6 +145,17 @@ void DesignFileWindowTest::showsTheSelectionsChoicesAndTheFadeAndSavesThemBack()
     TypeInto(select->findChild<QLineEdit*>(QStringLiteral("in_derating")), QStringLiteral("80"));
     QCOMPARE(m_w->window().currentDesign().conditions.deratingPercent, 80.0);
     QVERIFY(m_w->window().isWindowModified());
+
+    // 新建 puts every window's fields back, the selection's and the life window's too.
+    AnswerQuestionWith(QMessageBox::Discard);
+    m_w->window().newDesign();
+    QCOMPARE(select->findChild<QLineEdit*>(QStringLiteral("in_derating"))->text(),
+             QStringLiteral("100"));
+    QCOMPARE(select->findChild<QLineEdit*>(QStringLiteral("in_limit"))->text(),
+             QStringLiteral("20"));
+    QCOMPARE(select->findChild<QComboBox*>(QStringLiteral("in_sort"))->currentIndex(), 0);
+    QCOMPARE(life->findChild<QComboBox*>(QStringLiteral("in_fade"))->currentIndex(), 0);
+    QCOMPARE(life->profileEditor().rows().size(), 0U);
 }
 
 void DesignFileWindowTest::savedAndOpenedAgainIsTheSameDesign() {
