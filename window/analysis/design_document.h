@@ -9,7 +9,9 @@
 //
 // Each input is a text under the command line's option name (power, from, cap-loss, …), as
 // typed, so that a field shows what the user wrote; "from" and "to" empty follow the main
-// window. What has no field of its own text is beside them: the life profile's rows.
+// window. The keys and their starting texts are the analyses' input records' (one key where
+// two analyses take one value), then the choices (load, sort, limit, fade). What has no text
+// is beside them: the life profile's rows.
 
 #include "engine/holdup_analysis.h"
 #include "engine/holdup_life.h"

@@ -140,6 +140,13 @@ void SharedValuesTest::aStartTypedInTheSelectionStopsTheHoldupFollowing() {
     QVERIFY(reset->isEnabled());
     const QString start = m_w->out("start_V");
     QVERIFY2(start.startsWith(QStringLiteral("14")), qPrintable(start));
+    // Emptied, the design follows again, while the field being typed in stays empty rather
+    // than showing the followed value under the cursor.
+    TypeInto(bus, QString());
+    QCOMPARE(bus->text(), QString());
+    QVERIFY(!reset->isEnabled());
+    QCOMPARE(m_w->input("in_from")->text(), followed);
+    TypeInto(bus, QStringLiteral("14"));
     reset->click();
     QCOMPARE(m_w->input("in_from")->text(), followed);
     QCOMPARE(bus->text(), followed);
