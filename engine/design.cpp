@@ -1,9 +1,12 @@
 #include "engine/design.h"
 
 #include "engine/cap_units.h"
+#include "engine/design_file.h"
+#include "engine/holdup_inputs.h"
 #include "engine/json_value.h"
 #include "engine/main_calculation.h"
 #include "engine/number_format.h"
+#include "engine/selection_options.h"
 
 namespace cap {
 namespace {
@@ -70,18 +73,19 @@ std::vector<FieldText> DesignFieldTexts(const Design& design) {
     };
 }
 
+// The inputs that the design file holds go by their records' file keys; the load power has
+// none (the file's power is a load's of either kind) and the fade is a choice.
 HoldupOptions DesignHoldupOptions(const Design& design) {
     HoldupOptions options;
+    for (const InputRecord<HoldupOptions>& record : HoldupInputRecords()) {
+        if (record.fileKey.empty()) {
+            continue;
+        }
+        if (const std::optional<double> value = DesignNumber(design, record.fileKey)) {
+            record.set(options, *value);
+        }
+    }
     options.loadPower = design.load.power;
-    options.efficiencyPercent = design.conditions.efficiencyPercent;
-    options.startVoltage = design.conditions.busVoltage;
-    options.cutoffVoltage = design.conditions.cutoffVoltage;
-    options.requiredTime = design.load.requiredTime;
-    options.capacitanceLossPercent = design.endOfLife.capacitanceLossPercent;
-    options.esrFactor = design.endOfLife.esrFactor;
-    options.thermalResistance = design.endOfLife.thermalResistance;
-    options.voltageLifeFactor = design.endOfLife.voltageLifeFactor;
-    options.currentLimit = design.conditions.currentLimit;
     options.fade = design.mission.fade;
     return options;
 }
@@ -90,21 +94,22 @@ SelectionRequirement DesignSelectionRequirement(const Design& design) {
     SelectionRequirement requirement;
     requirement.load = design.load.kind;
     requirement.power = design.load.power;
-    requirement.efficiencyPercent = design.conditions.efficiencyPercent;
     requirement.current = design.load.current;
     requirement.requiredTime = design.load.requiredTime.value_or(0);
     requirement.busVoltage = design.conditions.busVoltage;
     requirement.cutoffVoltage = design.conditions.cutoffVoltage;
-    requirement.deratingPercent = design.conditions.deratingPercent;
-    requirement.currentLimit = design.conditions.currentLimit;
-    requirement.capacitanceLossPercent = design.endOfLife.capacitanceLossPercent;
-    requirement.esrFactor = design.endOfLife.esrFactor;
-    requirement.voltageLifeFactor = design.endOfLife.voltageLifeFactor;
-    requirement.fade = design.mission.fade;
-    if (design.mission.requiredLife) {
-        requirement.ambientTemperature = design.conditions.ambientTemperature;
-        requirement.requiredLife = design.mission.requiredLife;
+    // The inputs that the design file holds by their records' keys; the ambient is the
+    // required life's, so only with one.
+    for (const SelectionOption& option : SelectionOptions()) {
+        const bool lifeAmbient = option.key == "ambient" && !design.mission.requiredLife;
+        if (option.fileKey.empty() || lifeAmbient) {
+            continue;
+        }
+        if (const std::optional<double> value = DesignNumber(design, option.fileKey)) {
+            option.set(requirement, *value);
+        }
     }
+    requirement.fade = design.mission.fade;
     requirement.sort = design.selection.sort;
     requirement.limit = static_cast<std::size_t>(design.selection.limit);
     return requirement;
@@ -132,20 +137,22 @@ Design DesignOfInputs(const Design& base, const FieldStore& fields, const CapUni
         design.bank.parallel = static_cast<std::int64_t>(formed.bank.parallel);
     }
     OperatingConditions& conditions = design.conditions;
-    conditions.busVoltage =
-        options.startVoltage.value_or(in.singleCell ? in.cellVoltage : in.moduleVoltage);
-    conditions.cutoffVoltage = options.cutoffVoltage.value_or(in.minimumVoltage);
     conditions.ambientTemperature = in.ambientTemperature;
-    conditions.efficiencyPercent = options.efficiencyPercent;
-    conditions.currentLimit = options.currentLimit;
     conditions.rmsCurrent = in.actualRipple;
     conditions.chargeCurrent = in.chargeCurrent;
     design.load.power = options.loadPower;
     design.load.current = in.dischargeCurrent;
-    design.load.requiredTime = options.requiredTime;
     design.mission.fade = options.fade;
-    design.endOfLife = {options.capacitanceLossPercent, options.esrFactor,
-                        options.thermalResistance, options.voltageLifeFactor};
+    // A start and cut-off that follow the main window are its values in the design.
+    HoldupOptions given = options;
+    given.startVoltage =
+        options.startVoltage.value_or(in.singleCell ? in.cellVoltage : in.moduleVoltage);
+    given.cutoffVoltage = options.cutoffVoltage.value_or(in.minimumVoltage);
+    for (const InputRecord<HoldupOptions>& record : HoldupInputRecords()) {
+        if (!record.fileKey.empty()) {
+            SetDesignNumber(design, record.fileKey, record.get(given));
+        }
+    }
     return design;
 }
 
@@ -169,20 +176,16 @@ Design DesignOfSelectionRow(const Design& base, const CataloguePart& part, const
     OperatingConditions& conditions = design.conditions;
     conditions.busVoltage = requirement.busVoltage;
     conditions.cutoffVoltage = requirement.cutoffVoltage;
-    if (requirement.ambientTemperature) {
-        conditions.ambientTemperature = *requirement.ambientTemperature;
-    }
-    conditions.deratingPercent = requirement.deratingPercent;
-    conditions.efficiencyPercent = requirement.efficiencyPercent;
-    conditions.currentLimit = requirement.currentLimit;
     design.load.kind = requirement.load;
     design.load.power = requirement.power;
     design.load.current = requirement.current;
     design.load.requiredTime = requirement.requiredTime;
-    design.endOfLife.capacitanceLossPercent = requirement.capacitanceLossPercent;
-    design.endOfLife.esrFactor = requirement.esrFactor;
-    design.endOfLife.voltageLifeFactor = requirement.voltageLifeFactor;
-    design.mission.requiredLife = requirement.requiredLife;
+    // An ambient not given leaves the design's; a required life not given is none.
+    for (const SelectionOption& option : SelectionOptions()) {
+        if (!option.fileKey.empty()) {
+            SetDesignNumber(design, option.fileKey, option.get(requirement));
+        }
+    }
     design.selection = {requirement.sort, static_cast<std::int64_t>(requirement.limit)};
     return design;
 }

@@ -1,7 +1,10 @@
 #include "engine/design_file.h"
 
+#include "engine/holdup_inputs.h"
 #include "engine/json_value.h"
+#include "engine/life_inputs.h"
 #include "engine/number_format.h"
+#include "engine/selection_options.h"
 
 #include <algorithm>
 #include <array>
@@ -10,44 +13,44 @@
 #include <iterator>
 #include <set>
 #include <system_error>
+#include <type_traits>
 
 namespace cap {
 namespace {
 
-// The values a number may take: finite, and within the bounds where they are given.
+// The values a number may take: finite, and within the range.
 struct Range {
-    std::optional<double> min;
-    bool minIncluded = true;
-    std::optional<double> max;
-    bool maxIncluded = true;
+    InputRange bounds;
 
-    bool holds(double value) const {
-        if (!std::isfinite(value)) {
-            return false;
-        }
-        if (min && (minIncluded ? value < *min : value <= *min)) {
-            return false;
-        }
-        return !(max && (maxIncluded ? value > *max : value >= *max));
-    }
+    bool holds(double value) const { return std::isfinite(value) && bounds.holds(value); }
     std::string words() const {
-        std::string text;
-        if (min) {
-            text += (minIncluded ? "at least " : "above ") + FormatNumber(*min, kExactFormat);
-        }
-        if (max) {
-            text += (text.empty() ? "" : " and ") +
-                    std::string(maxIncluded ? "at most " : "below ") +
-                    FormatNumber(*max, kExactFormat);
-        }
-        return text.empty() ? "a finite number" : text;
+        return bounds.words().empty() ? "must be a finite number" : bounds.words();
     }
 };
 
-constexpr Range kAny{};
-constexpr Range kNotNegative{0, true, std::nullopt};
-constexpr Range kPositive{0, false, std::nullopt};
-constexpr Range kPercent{0, false, 100};
+constexpr Range kAny{kAnyValue};
+constexpr Range kNotNegative{kNotNegativeValue};
+constexpr Range kPositive{kPositiveValue};
+
+// The range of a value that an analysis's inputs take, from its record; nothing for a key
+// that no record names.
+std::optional<Range> RecordRange(std::string_view fileKey) {
+    const auto find = [fileKey](const auto& table) -> std::optional<Range> {
+        for (const auto& record : table) {
+            if (record.fileKey == fileKey) {
+                return Range{record.range};
+            }
+        }
+        return std::nullopt;
+    };
+    if (auto range = find(HoldupInputRecords())) {
+        return range;
+    }
+    if (auto range = find(LifeInputRecords())) {
+        return range;
+    }
+    return find(SelectionOptions());
+}
 
 constexpr double kMaxCount = 1e9;
 
@@ -66,7 +69,9 @@ constexpr std::array kSorts{Choice<SelectionSort>{SelectionSort::Cells, "cells"}
                             Choice<SelectionSort>{SelectionSort::Volume, "volume"}};
 
 // Every value of the file, once, in the file's order: the writer, the reader and the
-// key=value listing all walk this one list. D is Design or const Design.
+// key=value listing all walk this one list. D is Design or const Design. An input of an
+// analysis takes its range from its record (input), the part, the bank, the load's values
+// (power and current, of which a load of the other kind holds 0) and the rest their own.
 template <class D, class V> void VisitDesign(D& d, V& v) {
     v.text("part", "capid", d.part.capid);
     v.text("part", "model", d.part.model);
@@ -82,24 +87,24 @@ template <class D, class V> void VisitDesign(D& d, V& v) {
     v.choice("bank", "mode", d.bank.mode, kModes);
     v.count("bank", "series", d.bank.series);
     v.count("bank", "parallel", d.bank.parallel);
-    v.number("conditions", "bus_V", d.conditions.busVoltage, kNotNegative);
-    v.number("conditions", "cutoff_V", d.conditions.cutoffVoltage, kNotNegative);
-    v.number("conditions", "ambient_C", d.conditions.ambientTemperature, kAny);
-    v.number("conditions", "derating_pct", d.conditions.deratingPercent, kPercent);
-    v.number("conditions", "efficiency_pct", d.conditions.efficiencyPercent, kPercent);
-    v.optionalNumber("conditions", "current_limit_A", d.conditions.currentLimit, kPositive);
+    v.input("conditions", "bus_V", d.conditions.busVoltage);
+    v.input("conditions", "cutoff_V", d.conditions.cutoffVoltage);
+    v.input("conditions", "ambient_C", d.conditions.ambientTemperature);
+    v.input("conditions", "derating_pct", d.conditions.deratingPercent);
+    v.input("conditions", "efficiency_pct", d.conditions.efficiencyPercent);
+    v.optionalInput("conditions", "current_limit_A", d.conditions.currentLimit);
     v.number("conditions", "rms_current_A", d.conditions.rmsCurrent, kNotNegative);
     v.number("conditions", "charge_current_A", d.conditions.chargeCurrent, kNotNegative);
     v.choice("load", "kind", d.load.kind, kLoads);
     v.number("load", "power_W", d.load.power, kNotNegative);
     v.number("load", "current_A", d.load.current, kNotNegative);
-    v.optionalNumber("load", "required_time_s", d.load.requiredTime, kNotNegative);
-    v.number("end_of_life", "cap_loss_pct", d.endOfLife.capacitanceLossPercent, kAny);
-    v.number("end_of_life", "esr_factor", d.endOfLife.esrFactor, kAny);
-    v.optionalNumber("end_of_life", "rth_K_per_W", d.endOfLife.thermalResistance, kAny);
-    v.number("end_of_life", "volt_factor", d.endOfLife.voltageLifeFactor, kAny);
+    v.optionalInput("load", "required_time_s", d.load.requiredTime);
+    v.input("end_of_life", "cap_loss_pct", d.endOfLife.capacitanceLossPercent);
+    v.input("end_of_life", "esr_factor", d.endOfLife.esrFactor);
+    v.optionalInput("end_of_life", "rth_K_per_W", d.endOfLife.thermalResistance);
+    v.input("end_of_life", "volt_factor", d.endOfLife.voltageLifeFactor);
     v.profile("mission", "profile", d.mission.profile);
-    v.optionalNumber("mission", "required_life_h", d.mission.requiredLife, kPositive);
+    v.optionalInput("mission", "required_life_h", d.mission.requiredLife);
     v.choice("mission", "fade", d.mission.fade, kFades);
     v.choice("selection", "sort", d.selection.sort, kSorts);
     v.count("selection", "limit", d.selection.limit);
@@ -127,6 +132,15 @@ public:
     }
     void optionalNumber(std::string_view section, std::string_view key,
                         const std::optional<double>& value, const Range&) {
+        if (value) {
+            add(section, key, JsonValue{*value});
+        }
+    }
+    void input(std::string_view section, std::string_view key, double value) {
+        add(section, key, JsonValue{value});
+    }
+    void optionalInput(std::string_view section, std::string_view key,
+                       const std::optional<double>& value) {
         if (value) {
             add(section, key, JsonValue{*value});
         }
@@ -215,6 +229,16 @@ public:
             }
         }
     }
+    void input(std::string_view section, std::string_view key, double& out) {
+        if (const std::optional<Range> range = rangeOf(section, key)) {
+            number(section, key, out, *range);
+        }
+    }
+    void optionalInput(std::string_view section, std::string_view key, std::optional<double>& out) {
+        if (const std::optional<Range> range = rangeOf(section, key)) {
+            optionalNumber(section, key, out, *range);
+        }
+    }
     void unit(std::string_view section, std::string_view key, std::string& out) {
         std::string name = out;
         text(section, key, name);
@@ -247,8 +271,8 @@ public:
     void count(std::string_view section, std::string_view key, std::int64_t& out) {
         double number = 0;
         const JsonValue* value = find(section, key);
-        if (value == nullptr ||
-            !readNumber(KeyOf(section, key), *value, number, Range{1, true, kMaxCount})) {
+        if (value == nullptr || !readNumber(KeyOf(section, key), *value, number,
+                                            Range{InputRange{1, false, kMaxCount, false}})) {
             return;
         }
         if (number != std::floor(number)) {
@@ -313,6 +337,15 @@ private:
         }
     }
 
+    // A key said to be an input that no record names is the list's fault; every read says so.
+    std::optional<Range> rangeOf(std::string_view section, std::string_view key) {
+        std::optional<Range> range = RecordRange(KeyOf(section, key));
+        if (!range) {
+            fail(KeyOf(section, key) + " has no input record");
+        }
+        return range;
+    }
+
     const JsonValue* find(std::string_view section, std::string_view key) {
         m_known.insert(KeyOf(section, key));
         const JsonValue* members = m_root.find(section);
@@ -330,7 +363,7 @@ private:
             return false;
         }
         if (!range.holds(*number)) {
-            fail(key + " must be " + range.words());
+            fail(key + " " + range.words());
             return false;
         }
         out = *number;
@@ -385,21 +418,48 @@ std::string CheckHeader(const JsonValue& root) {
     return {};
 }
 
-std::string CheckDesign(const Design& design) {
-    switch (CheckEndOfLife(design.endOfLife)) {
-    case EndOfLifeProblem::None:
-        return {};
-    case EndOfLifeProblem::CapacitanceLossOutOfRange:
-        return "end_of_life.cap_loss_pct must be at least 0 and below 100";
-    case EndOfLifeProblem::EsrFactorBelowOne:
-        return "end_of_life.esr_factor must be at least 1";
-    case EndOfLifeProblem::VoltageFactorBelowOne:
-        return "end_of_life.volt_factor must be at least 1";
-    case EndOfLifeProblem::NegativeThermalResistance:
-        return "end_of_life.rth_K_per_W must be at least 0";
+// ---- one value by its key
+
+// Visits every value and acts on the number of one key only. D is Design or const Design.
+template <class Act> class KeyedNumber {
+public:
+    KeyedNumber(std::string_view fileKey, Act act) : m_key(fileKey), m_act(act) {}
+
+    void number(std::string_view section, std::string_view key, auto& value, const Range&) {
+        input(section, key, value);
     }
-    return {};
-}
+    void optionalNumber(std::string_view section, std::string_view key, auto& value, const Range&) {
+        optionalInput(section, key, value);
+    }
+    void input(std::string_view section, std::string_view key, auto& value) {
+        if (is(section, key)) {
+            m_found = m_act(value);
+        }
+    }
+    void optionalInput(std::string_view section, std::string_view key, auto& value) {
+        if (is(section, key)) {
+            m_found = m_act(value);
+        }
+    }
+    void text(std::string_view, std::string_view, const auto&) {}
+    void unit(std::string_view, std::string_view, const auto&) {}
+    void choice(std::string_view, std::string_view, const auto&, const auto&) {}
+    void count(std::string_view, std::string_view, const auto&) {}
+    void flag(std::string_view, std::string_view, const auto&) {}
+    void profile(std::string_view, std::string_view, const auto&) {}
+
+    bool found() const { return m_found; }
+
+private:
+    bool is(std::string_view section, std::string_view key) const {
+        return m_key.size() == section.size() + 1 + key.size() && m_key.starts_with(section) &&
+               m_key[section.size()] == '.' && m_key.ends_with(key);
+    }
+
+    std::string_view m_key;
+    Act m_act;
+    bool m_found = false;
+};
 
 // ---- listing
 
@@ -453,12 +513,8 @@ DesignRead DesignFromJson(std::string_view text) {
     Reader reader(*parse.value);
     VisitDesign(design, reader);
     reader.checkKnown();
-    std::string error = reader.error();
-    if (error.empty()) {
-        error = CheckDesign(design);
-    }
-    if (!error.empty()) {
-        return {std::nullopt, std::move(error)};
+    if (!reader.error().empty()) {
+        return {std::nullopt, reader.error()};
     }
     return {std::move(design), {}};
 }
@@ -494,6 +550,34 @@ DesignRead ReadDesignFile(const std::filesystem::path& path) {
                                   " KiB: not a design file"};
     }
     return DesignFromJson(text);
+}
+
+std::optional<double> DesignNumber(const Design& design, std::string_view fileKey) {
+    std::optional<double> number;
+    const auto read = [&number](const auto& value) {
+        number = std::optional<double>(value);
+        return true;
+    };
+    KeyedNumber<decltype(read)> visitor(fileKey, read);
+    VisitDesign(design, visitor);
+    return number;
+}
+
+bool SetDesignNumber(Design& design, std::string_view fileKey, std::optional<double> value) {
+    const auto write = [value]<class V>(V& out) {
+        if constexpr (std::is_same_v<V, std::optional<double>>) {
+            out = value;
+            return true;
+        } else {
+            if (value) {
+                out = *value;
+            }
+            return value.has_value();
+        }
+    };
+    KeyedNumber<decltype(write)> visitor(fileKey, write);
+    VisitDesign(design, visitor);
+    return visitor.found();
 }
 
 // The file's own keys: what is listed is what is written, key for key.

@@ -44,4 +44,12 @@ DesignRead ReadDesignFile(const std::filesystem::path& path);
 // optional values not given are left out, as the file leaves them out.
 std::vector<std::pair<std::string, std::string>> DesignKeyValues(const Design& design);
 
+// The number of the design under a file key ("end_of_life.cap_loss_pct"), by the same list of
+// values that the file is written from, so that an analysis's input records reach the design
+// by their file keys; nothing for an optional value not given, or a key of no number.
+std::optional<double> DesignNumber(const Design& design, std::string_view fileKey);
+// Sets it; nothing leaves an optional value not given. False for a key of no number, and for
+// nothing where the value is not optional.
+bool SetDesignNumber(Design& design, std::string_view fileKey, std::optional<double> value);
+
 } // namespace cap

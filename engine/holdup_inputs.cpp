@@ -17,6 +17,7 @@ const std::array kInputs{
                    [](const O& o) { return std::optional<double>(o.loadPower); }, "W", "W",
                    "the load's constant power at the converter's output"},
     EfficiencyInput<O>(),
+    CurrentLimitInput<O>(),
     InputRecord<O>{"from", "conditions.bus_V",
                    TranslatableText("AnalysisInputs", "起始电压（内部）"), "V", "", nullptr, true,
                    false, kNotNegativeValue, [](O& o, double v) { o.startVoltage = v; },
@@ -38,7 +39,6 @@ const std::array kInputs{
     EsrFactorInput<O>(),
     ThermalResistanceInput<O>(),
     VoltageLifeFactorInput<O>(),
-    CurrentLimitInput<O>(),
 };
 
 } // namespace

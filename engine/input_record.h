@@ -2,8 +2,9 @@
 // An analysis's inputs as one table of records: per number the command line's name, the
 // design file's key, the caption, the unit, the field's text at start, whether it may be left
 // out, the values it may take, and how it goes into the analysis's options and is read back.
-// The window's fields, the command line's options and help, the design file and the report's
-// input rows are all made from these tables, so that a new input is one record.
+// The window's fields, the command line's options and help, the design file's ranges, the
+// design's conversions to the analyses and the report's input rows are all made from these
+// tables, so that a new input is its record beside its value in the options.
 //
 //   holdup_inputs.h (HoldupOptions), life_inputs.h (LifeInputs),
 //   selection_options.h (SelectionRequirement), bank_inputs.h (BankOptions);

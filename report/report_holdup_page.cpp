@@ -1,10 +1,12 @@
 #include "report/report_holdup_page.h"
 
+#include "engine/holdup_inputs.h"
 #include "presentation/holdup_chart_style.h"
 #include "presentation/holdup_verdict_words.h"
 #include "presentation/holdup_words.h"
 #include "presentation/number_string.h"
 #include "report/report_faces.h"
+#include "report/report_input_rows.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
@@ -21,50 +23,29 @@ QString Tr(const char* text) {
     return QCoreApplication::translate("FormHoldup", text);
 }
 
-// An input as its field shows it: the text of the number the analysis read.
-QString InputText(double value) {
-    return NumberString(value, kFieldFormat);
-}
-
-ReportRow Input(const char* caption, double value, const char* unit) {
-    return {Tr(caption), InputText(value), HoldupText(unit), {}};
-}
-
-// An optional input not given reads as its field's hint.
-ReportRow OptionalInput(const char* caption, const std::optional<double>& value, const char* unit,
-                        const char* hint) {
-    if (!value) {
-        return {Tr(caption), Tr(hint), {}, {}};
+// The start and cut-off that are not given follow the main window.
+std::optional<double> ShownInput(const InputRecord<HoldupOptions>& record, const ReportHoldup& h) {
+    const MainWindowValues& w = h.inputs.window;
+    if (const std::optional<double> given = record.get(h.inputs.options)) {
+        return given;
     }
-    return Input(caption, *value, unit);
+    if (record.key == "from") {
+        return w.singleCell ? w.cellVoltage : w.moduleVoltage;
+    }
+    if (record.key == "to") {
+        return w.cutoffVoltage;
+    }
+    return std::nullopt;
 }
 
 ReportSection InputSection(const ReportHoldup& h) {
-    const HoldupOptions& o = h.inputs.options;
-    const MainWindowValues& w = h.inputs.window;
-    const double followedStart = w.singleCell ? w.cellVoltage : w.moduleVoltage;
-    return {Tr(QT_TRANSLATE_NOOP("FormHoldup", "备电分析")),
-            Tr(QT_TRANSLATE_NOOP("FormHoldup", "输入")),
-            {
-                Input(QT_TRANSLATE_NOOP("FormHoldup", "负载功率"), o.loadPower, "W"),
-                Input(QT_TRANSLATE_NOOP("FormHoldup", "变换器效率"), o.efficiencyPercent, "%"),
-                Input(QT_TRANSLATE_NOOP("FormHoldup", "起始电压（内部）"),
-                      o.startVoltage.value_or(followedStart), "V"),
-                Input(QT_TRANSLATE_NOOP("FormHoldup", "截止电压（端电压）"),
-                      o.cutoffVoltage.value_or(w.cutoffVoltage), "V"),
-                OptionalInput(QT_TRANSLATE_NOOP("FormHoldup", "变换器输入限流"), o.currentLimit,
-                              "A", QT_TRANSLATE_NOOP("FormHoldup", "不限流")),
-                OptionalInput(QT_TRANSLATE_NOOP("FormHoldup", "所需备电时间"), o.requiredTime, "s",
-                              QT_TRANSLATE_NOOP("FormHoldup", "不要求")),
-                Input(QT_TRANSLATE_NOOP("FormHoldup", "寿命末期容量损失"), o.capacitanceLossPercent,
-                      "%"),
-                Input(QT_TRANSLATE_NOOP("FormHoldup", "寿命末期 ESR 倍数"), o.esrFactor,
-                      QT_TRANSLATE_NOOP("FormHoldup", "倍")),
-                OptionalInput(QT_TRANSLATE_NOOP("FormHoldup", "单体热阻"), o.thermalResistance,
-                              "°C/W", QT_TRANSLATE_NOOP("FormHoldup", "不计自发热")),
-                Input(QT_TRANSLATE_NOOP("FormHoldup", "降压寿命系数"), o.voltageLifeFactor,
-                      QT_TRANSLATE_NOOP("FormHoldup", "每 0.1 V")),
-            }};
+    ReportSection section{Tr(QT_TRANSLATE_NOOP("FormHoldup", "备电分析")),
+                          Tr(QT_TRANSLATE_NOOP("FormHoldup", "输入")),
+                          {}};
+    for (const InputRecord<HoldupOptions>& record : HoldupInputRecords()) {
+        section.rows.push_back(InputRow(record, ShownInput(record, h)));
+    }
+    return section;
 }
 
 std::vector<ReportSection> ResultSections(const HoldupResult& result) {

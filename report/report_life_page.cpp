@@ -1,10 +1,12 @@
 #include "report/report_life_page.h"
 
+#include "engine/life_inputs.h"
 #include "presentation/holdup_chart_style.h"
 #include "presentation/holdup_words.h"
 #include "presentation/life_result_words.h"
 #include "presentation/number_string.h"
 #include "report/report_faces.h"
+#include "report/report_input_rows.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -79,27 +81,12 @@ ReportSection ResultSection(const ReportLife& life) {
     const HoldupOptions& o = life.inputs.options;
     ReportSection section{{}, Tr(QT_TRANSLATE_NOOP("Report", "结果")), {}};
     auto& rows = section.rows;
-    if (o.thermalResistance) {
-        rows.push_back({Tr(QT_TRANSLATE_NOOP("Report", "单体热阻")),
-                        Input(*o.thermalResistance),
-                        Unit("°C/W"),
-                        {}});
-    } else {
-        rows.push_back({Tr(QT_TRANSLATE_NOOP("Report", "单体热阻")),
-                        Tr(QT_TRANSLATE_NOOP("Report", "不计自发热")),
-                        {},
-                        {}});
+    // The required service life shows in years, as the window takes it.
+    for (const InputRecord<LifeInputs>& record : LifeInputRecords()) {
+        if (record.key != "service-life") {
+            rows.push_back(InputRow(record, record.get(life.inputs)));
+        }
     }
-    rows.push_back({Tr(QT_TRANSLATE_NOOP("Report", "降压寿命系数")),
-                    Input(o.voltageLifeFactor),
-                    Unit("×"),
-                    {}});
-    rows.push_back({Tr(QT_TRANSLATE_NOOP("Report", "寿命末期容量损失")),
-                    Input(o.capacitanceLossPercent),
-                    Unit("%"),
-                    {}});
-    rows.push_back(
-        {Tr(QT_TRANSLATE_NOOP("Report", "寿命末期ESR倍数")), Input(o.esrFactor), Unit("×"), {}});
     rows.push_back({Tr(QT_TRANSLATE_NOOP("Report", "容量衰减")),
                     o.fade == Fade::SquareRoot
                         ? Tr(QT_TRANSLATE_NOOP("Report", "与已用寿命的平方根成正比"))

@@ -67,12 +67,12 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     import -frame -window "$id" "$CAPCALC_SHOT"
     xdotool windowactivate --sync "$id" key ctrl+h
     holdup=$(timeout 30 xdotool search --sync --onlyvisible --name "^备电分析\$" | head -n 1)
-    # The load power has the focus; Tab passes the voltages (their reset buttons are off
-    # while the voltages follow the main window) to the required time.
+    # The load power has the focus; Tab passes the current limit and the voltages (their
+    # reset buttons are off while the voltages follow the main window) to the required time.
     xdotool windowactivate --sync "$holdup"
     xdotool key Tab ctrl+a
     xdotool type 90
-    xdotool key Tab Tab Tab ctrl+a
+    xdotool key Tab Tab Tab Tab ctrl+a
     xdotool type 60
     sleep 1
     import -frame -window "$holdup" "$CAPCALC_HOLDUP_SHOT"

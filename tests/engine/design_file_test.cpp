@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "part.rated_V is not a number"},
         HostileText{"SectionNotObject", kH + R"(, "part": 3})", "part is not an object"},
         HostileText{"NegativeRating", kH + R"(, "part": {"rated_V": -1}})",
-                    "part.rated_V must be at least 0"},
+                    "part.rated_V must not be negative"},
         HostileText{"NumberBeyondDouble", kH + R"(, "part": {"rated_V": 1e999}})",
                     "beyond the range of numbers"},
         HostileText{"DeratingOver100", kH + R"(, "conditions": {"derating_pct": 150}})",

@@ -223,5 +223,68 @@ TEST(InputRecords, DesignFileRefusesWhatTheRecordRefuses) {
     }
 }
 
+// A value inside the range, unlike any text at start.
+double Inside(const InputRange& range) {
+    if (range.lower && range.upper) {
+        return (*range.lower + *range.upper) / 2;
+    }
+    return range.lower.value_or(0) + 1.5;
+}
+
+TEST(InputRecords, EveryFileKeyNamesANumberOfTheDesign) {
+    for (const AnyRecord& r : AllRecords()) {
+        if (r.fileKey.empty()) {
+            continue;
+        }
+        SCOPED_TRACE(r.table + " " + r.key + " " + r.fileKey);
+        Design design;
+        ASSERT_TRUE(SetDesignNumber(design, r.fileKey, Inside(r.range)));
+        EXPECT_EQ(DesignNumber(design, r.fileKey), Inside(r.range));
+    }
+}
+
+// The hold-up analysis of a design takes each of its inputs from the design's value.
+TEST(InputRecords, HoldupOptionsOfADesignTakeEachFileKeysValue) {
+    for (const InputRecord<HoldupOptions>& record : HoldupInputRecords()) {
+        if (record.fileKey.empty()) {
+            continue;
+        }
+        SCOPED_TRACE(std::string(record.key));
+        Design design;
+        SetDesignNumber(design, record.fileKey, Inside(record.range));
+        EXPECT_EQ(record.get(DesignHoldupOptions(design)), Inside(record.range));
+    }
+}
+
+// The selection of a design takes each of its inputs from the design's value (the ambient with
+// a required life, whose ambient it is), and the design of a row it chose takes them back.
+TEST(InputRecords, SelectionOfADesignTakesEachFileKeysValueAndGivesItBack) {
+    for (const SelectionOption& option : SelectionOptions()) {
+        if (option.fileKey.empty()) {
+            continue;
+        }
+        SCOPED_TRACE(std::string(option.key));
+        Design design;
+        design.mission.requiredLife = 1000;
+        SetDesignNumber(design, option.fileKey, Inside(option.range));
+        const SelectionRequirement requirement = DesignSelectionRequirement(design);
+        EXPECT_EQ(option.get(requirement), Inside(option.range));
+        const Design chosen =
+            DesignOfSelectionRow(Design{}, CataloguePart{}, SelectionRow{}, requirement);
+        EXPECT_EQ(DesignNumber(chosen, option.fileKey), Inside(option.range));
+    }
+}
+
+TEST(InputRecords, AnOptionalDesignValueIsLeftOutByNothing) {
+    Design design;
+    design.endOfLife.thermalResistance = 3;
+    EXPECT_TRUE(SetDesignNumber(design, "end_of_life.rth_K_per_W", std::nullopt));
+    EXPECT_FALSE(design.endOfLife.thermalResistance);
+    EXPECT_FALSE(SetDesignNumber(design, "end_of_life.esr_factor", std::nullopt));
+    EXPECT_EQ(design.endOfLife.esrFactor, kDefaultEsrFactor);
+    EXPECT_FALSE(SetDesignNumber(design, "part.model", 1));
+    EXPECT_FALSE(DesignNumber(design, "end_of_life"));
+}
+
 } // namespace
 } // namespace cap

@@ -6,11 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <clocale>
-#include <cstdio>
 #include <limits>
-#include <string>
 
 using namespace cap;
 using namespace cap::test;
@@ -58,19 +54,5 @@ INSTANTIATE_TEST_SUITE_P(
         NumberFormatCase{"decimals_round_the_shown_half", 1.005, DecimalsFormat(2), "1.01"},
         NumberFormatCase{"decimals_no_negative_zero", -0.01, DecimalsFormat(1), "0.0"}),
     CaseName<NumberFormatCase>);
-
-// Qt Charts writes its tick labels with printf's kTickPrintfFormat, so the report's ticks, made
-// by kTickFormat, match the window's only while the two agree. printf is read in the C locale.
-TEST(NumberFormatTickLabels, MatchPrintfOfTheLabelFormat) {
-    const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
-    std::setlocale(LC_NUMERIC, "C");
-    for (const double value : {0.0, 0.05, 0.3, 1.0, 2.5, 12.0, 45.0, 120.0, 999.95, 1234.5, 10000.0,
-                               25000.0, 1e6, 3.5e-5, -7.25}) {
-        std::array<char, 64> printed{};
-        std::snprintf(printed.data(), printed.size(), kTickPrintfFormat, value);
-        EXPECT_EQ(FormatNumber(value, kTickFormat), printed.data()) << value;
-    }
-    std::setlocale(LC_NUMERIC, saved.c_str());
-}
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "tools/cli/arguments.h"
 #include "tools/cli/design_arguments.h"
 #include "tools/cli/design_commands.h"
+#include "tools/cli/input_options.h"
 #include "tools/cli/life_arguments.h"
 #include "tools/cli/out_target.h"
 #include "tools/cli/output_text.h"
@@ -8,12 +9,12 @@
 
 #include "engine/cap_units.h"
 #include "engine/design_file.h"
+#include "engine/holdup_inputs.h"
 #include "engine/selection_options.h"
 #include "settings/design_save.h"
 
 #include <QString>
 
-#include <array>
 #include <string_view>
 
 namespace cap::cli {
@@ -21,8 +22,13 @@ namespace {
 
 // The options of select that no other analysis takes; the ones it shares with holdup (the
 // load, the time, the cut-off, the end of life) are read as holdup reads them.
-constexpr std::array<std::string_view, 7> kSelectOnly{
-    "--bus", "--derating", "--ambient", "--life", "--current", "--sort", "--limit"};
+bool SelectOnly(std::string_view name) {
+    const cap::SelectionOption* option = FindOption(cap::SelectionOptions(), name);
+    if (option != nullptr) {
+        return cap::FindInput(cap::HoldupInputRecords(), option->key) == nullptr;
+    }
+    return name == "--sort" || name == "--limit";
+}
 
 struct SaveArguments {
     std::string out;
@@ -38,7 +44,7 @@ SaveArguments SplitSaveArguments(CommandArgs args) {
         const std::string name = OptionName(arg);
         if (name == "--out") {
             taken.out = TakeOptionValue(split.beforeDash, i);
-        } else if (std::find(kSelectOnly.begin(), kSelectOnly.end(), name) != kSelectOnly.end()) {
+        } else if (SelectOnly(name)) {
             taken.selectArgs.push_back(name);
             taken.selectArgs.push_back(TakeOptionValue(split.beforeDash, i));
         } else {
