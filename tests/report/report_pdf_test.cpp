@@ -5,7 +5,10 @@
 
 #include "pdf_reader.h"
 
+#include "engine/holdup_inputs.h"
+#include "engine/life_inputs.h"
 #include "engine/recalculation.h"
+#include "engine/selection_options.h"
 #include "engine/table_field_store.h"
 #include "presentation/holdup_chart_style.h"
 #include "presentation/holdup_verdict_words.h"
@@ -149,6 +152,7 @@ private slots:
     void fontsEmbedded();
     void holdupPage_data();
     void holdupPage();
+    void inputRowsAreTheRecordsInEnglish();
     void everyTextAsDrawn_data();
     void everyTextAsDrawn();
     void radicalsAsDrawn_data();
@@ -387,6 +391,38 @@ void ReportPdfTest::holdupPage() {
     QVERIFY(page.contains(words));
     QVERIFY(!page.contains(QStringLiteral("inf")));
     QVERIFY(PdfPageText(path, 3).contains(QStringLiteral("端电压：恒功率")));
+}
+
+// The hold-up page's inputs are its table's records in their order, each caption in English;
+// and every record's caption and hint has its English where the pages and windows look it
+// up, so that a record marked in another context cannot show its Chinese in English.
+void ReportPdfTest::inputRowsAreTheRecordsInEnglish() {
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/i18n/capcalc_en.qm")));
+    QCoreApplication::installTranslator(&translator);
+    const auto english = [](const char* source) {
+        const QString text = QCoreApplication::translate(kAnalysisInputContext, source);
+        return text != QString::fromUtf8(source) ? text : QString();
+    };
+    const auto expectEnglish = [&](const auto& table) {
+        for (const auto& record : table) {
+            QVERIFY2(!english(record.caption).isEmpty(), record.caption);
+            QVERIFY2(record.hint == nullptr || !english(record.hint).isEmpty(), record.caption);
+        }
+    };
+    expectEnglish(HoldupInputRecords());
+    expectEnglish(LifeInputRecords());
+    expectEnglish(SelectionOptions());
+
+    ReportContent content = ContentFor(ReportMode::Cell, {});
+    content.holdup = HoldupFor(content);
+    const std::vector<ReportRow> rows = HoldupSections(*content.holdup).front().rows;
+    const auto records = HoldupInputRecords();
+    QCOMPARE(rows.size(), records.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        QCOMPARE(rows[i].caption, english(records[i].caption));
+    }
+    QCoreApplication::removeTranslator(&translator);
 }
 
 void ReportPdfTest::everyTextAsDrawn_data() {
