@@ -1,8 +1,7 @@
 #include "window/analysis/analysis_window.h"
 
+#include "window/analysis/design_document.h"
 #include "window/analysis/window_placement.h"
-#include "window/holdup/form_holdup.h"
-#include "window/holdup/holdup_inputs.h"
 #include "window/main/form1.h"
 
 #include <QEvent>
@@ -34,29 +33,12 @@ void AnalysisWindow::showBesideMainWindow() {
     activateWindow();
 }
 
-void AnalysisWindow::refresh() {
-    if (m_following) {
-        m_analyse();
-    }
-}
-
 void AnalysisWindow::addReportPart(ReportContent& /*content*/) const {}
-
-void AnalysisWindow::addToDesign(Design& /*design*/) const {}
-
-void AnalysisWindow::showDesign(const Design& /*design*/) {}
 
 void AnalysisWindow::opening() {}
 
 void AnalysisWindow::followWhileShown(std::function<void()> analyse) {
     m_analyse = std::move(analyse);
-}
-
-void AnalysisWindow::followChanges(QObject& receiver, const std::function<void()>& analyse) {
-    connect(&m_main, &Form1::recalculated, &receiver, analyse);
-    if (const FormHoldup* holdup = FoundWindow<FormHoldup>(m_main)) {
-        connect(&holdup->inputPane(), &HoldupInputPane::edited, &receiver, analyse);
-    }
 }
 
 void AnalysisWindow::changeEvent(QEvent* event) {
@@ -88,7 +70,8 @@ void AnalysisWindow::follow(bool on) {
     delete m_following;
     if (on) {
         m_following = new QObject(this);
-        followChanges(*m_following, m_analyse);
+        connect(&m_main, &Form1::recalculated, m_following, m_analyse);
+        connect(&m_main.designDocument(), &DesignDocument::changed, m_following, m_analyse);
     }
 }
 

@@ -8,12 +8,14 @@
 #include "engine/design_file.h"
 #include "window/holdup/form_holdup.h"
 #include "window/life/form_life.h"
+#include "window/select/form_select.h"
 
 #include "app/kept_inputs.h"
 #include "settings/language.h"
 
 #include <QAction>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -109,6 +111,17 @@ void KeptInputsTest::theDesignComesBackWhole() {
     QCOMPARE(m_w->main().text("txtV_c"), QStringLiteral("1.5"));
     QVERIFY(FoundWindow<FormHoldup>(m_w->main().window())->isVisible());
     QCOMPARE(DesignToJson(m_w->main().window().currentDesign()), shown);
+    // The selection's choices and the fade in the fields of the windows that edit them.
+    const auto* life = m_w->main().window().findChild<FormLife*>();
+    QVERIFY(life != nullptr);
+    QCOMPARE(life->findChild<QComboBox*>(QStringLiteral("in_fade"))->currentIndex(), 1);
+    const FormSelect* select = &OpenWindow<FormSelect>(m_w->main().window());
+    QVERIFY(select != nullptr);
+    QCOMPARE(select->findChild<QLineEdit*>(QStringLiteral("in_derating"))->text(),
+             QStringLiteral("50"));
+    QCOMPARE(select->findChild<QLineEdit*>(QStringLiteral("in_limit"))->text(),
+             QStringLiteral("7"));
+    QCOMPARE(select->findChild<QComboBox*>(QStringLiteral("in_sort"))->currentIndex(), 1);
 }
 
 void KeptInputsTest::inputsComeBackAtTheNextStart() {
@@ -186,8 +199,8 @@ void KeptInputsTest::unusableKeptValuesGiveTheDefaults() {
     QCOMPARE(Shown(m_w->main()), first);
 }
 
-// The values the life analysis shares with the hold-up analysis are the hold-up analysis's
-// inputs: typed in the life window they are kept, and put back they show in both windows.
+// The values the life analysis shares with the hold-up analysis are one value of the design:
+// typed in the life window they are kept, and put back they show in both windows.
 void KeptInputsTest::lifeWindowsSharedInputsAreKeptAndRestored() {
     const auto shared = [this](const char* name) {
         const QString key = QLatin1String(name);
@@ -200,6 +213,8 @@ void KeptInputsTest::lifeWindowsSharedInputsAreKeptAndRestored() {
     };
     FormLife* life = m_w->openLife();
     QVERIFY(life != nullptr);
+    // The life window no longer makes a hold-up window of its own; both show the value.
+    QVERIFY(m_w->open() != nullptr);
     const QString firstRth = shared("in_rth");
     const QString firstLoss = shared("in_cap_loss");
     const QString firstVerdict = life->findChild<QLabel*>(QStringLiteral("life_verdict"))->text();
@@ -211,6 +226,7 @@ void KeptInputsTest::lifeWindowsSharedInputsAreKeptAndRestored() {
     start();
     life = m_w->openLife();
     QVERIFY(life != nullptr);
+    QVERIFY(m_w->open() != nullptr);
     QCOMPARE(shared("in_rth"), QStringLiteral("4.5"));
     QCOMPARE(shared("in_cap_loss"), QStringLiteral("25"));
     QCOMPARE(life->findChild<QLabel*>(QStringLiteral("life_verdict"))->text(), typedVerdict);
