@@ -18,6 +18,7 @@
 #include "window/select/selection_table_model.h"
 #include "window/shared/fitting_scroll_area.h"
 #include "window/shared/frozen_column_table.h"
+#include "window/shared/settled_painting.h"
 #include "window/shared/table_copy.h"
 
 #include <QCheckBox>
@@ -364,6 +365,7 @@ void FormSelect::showOutcome(const SelectionOutcome& outcome) {
     m_suggestion = outcome.suggestion;
     m_model->setOutcome(outcome);
     showStatus();
+    LayOutNow();
 }
 
 void FormSelect::showStatus() {
