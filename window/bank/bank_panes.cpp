@@ -1,6 +1,7 @@
 #include "window/bank/bank_panes.h"
 
 #include "presentation/bank_words.h"
+#include "presentation/number_string.h"
 #include "window/shared/captioned_field.h"
 
 #include "engine/prefixed_number.h"
@@ -10,6 +11,9 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
+
+#include <algorithm>
 
 namespace cap {
 namespace {
@@ -54,23 +58,36 @@ BankInputPane::BankInputPane(QWidget* parent, BankInputScope scope)
 }
 
 BankOptions BankInputPane::options() const {
-    BankOptions options;
+    return BankOptionsOf(inputs());
+}
+
+BankDesignInputs BankInputPane::inputs() const {
+    BankDesignInputs inputs;
     const int kind = std::max(0, m_balancing->currentIndex());
-    options.balancing.kind = BalancingChoices()[static_cast<std::size_t>(kind)].kind;
-    bool chargeCurrentGiven = false;
+    inputs.balancing = BalancingChoices()[static_cast<std::size_t>(kind)].kind;
+    inputs.values.resize(BankInputs().size());
     for (const auto& [input, edit] : m_fields) {
-        if (edit->text().trimmed().isEmpty()) {
-            continue;
+        if (!edit->text().trimmed().isEmpty()) {
+            inputs.values[static_cast<std::size_t>(input - BankInputs().data())] =
+                ReadPrefixedNumber(edit->text().toStdString()).value;
         }
-        input->set(options, ReadPrefixedNumber(edit->text().toStdString()).value);
-        chargeCurrentGiven = chargeCurrentGiven || input->key == "charge_current";
     }
-    // The charger's efficiency and its full criterion show their defaults; alone they ask
-    // for no charge.
-    if (!chargeCurrentGiven) {
-        options.charger.reset();
+    return inputs;
+}
+
+void BankInputPane::showInputs(const BankDesignInputs& inputs) {
+    const std::span<const BalancingChoice, kBalancingKinds> choices = BalancingChoices();
+    const auto kind = std::ranges::find(choices, inputs.balancing, &BalancingChoice::kind);
+    {
+        const QSignalBlocker quiet(m_balancing);
+        m_balancing->setCurrentIndex(static_cast<int>(kind - choices.begin()));
     }
-    return options;
+    for (const auto& [input, edit] : m_fields) {
+        const auto at = static_cast<std::size_t>(input - BankInputs().data());
+        const std::optional<double> value = at < inputs.values.size() ? inputs.values[at] : std::nullopt;
+        edit->setText(value ? NumberString(*value, kFieldFormat) : QString());
+    }
+    emit edited();
 }
 
 std::vector<ReportBankInput> BankInputPane::reportInputs() const {

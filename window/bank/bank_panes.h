@@ -32,6 +32,9 @@ public:
 
     // The options as the fields read now; an empty field is not given.
     BankOptions options() const;
+    // The choice and the fields as the design keeps them.
+    BankDesignInputs inputs() const;
+    void showInputs(const BankDesignInputs& inputs);
     // The choice and the fields given, as the report lists them.
     std::vector<ReportBankInput> reportInputs() const;
     void retranslate();

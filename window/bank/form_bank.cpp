@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace cap {
 namespace {
 
@@ -79,6 +81,22 @@ ReportBank FormBankDesign::reportPart() const {
 
 void FormBankDesign::addReportPart(ReportContent& content) const {
     content.bank = reportPart();
+}
+
+// A value its record refuses is still being typed: the design keeps what a file holds.
+void FormBankDesign::addToDesign(Design& design) const {
+    BankDesignInputs inputs = m_inputs->inputs();
+    for (std::size_t i = 0; i < inputs.values.size(); ++i) {
+        std::optional<double>& value = inputs.values[i];
+        if (value && !(std::isfinite(*value) && BankInputs()[i].range.holds(*value))) {
+            value.reset();
+        }
+    }
+    design.bankDesign = std::move(inputs);
+}
+
+void FormBankDesign::showDesign(const Design& design) {
+    m_inputs->showInputs(design.bankDesign);
 }
 
 } // namespace cap

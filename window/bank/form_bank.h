@@ -37,6 +37,8 @@ public:
     // The last analysis, as the report's bank design page shows it.
     ReportBank reportPart() const;
     void addReportPart(ReportContent& content) const override;
+    void addToDesign(Design& design) const override;
+    void showDesign(const Design& design) override;
 
 protected:
     void retranslate() override;

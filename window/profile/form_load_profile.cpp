@@ -90,4 +90,28 @@ void FormLoadProfile::addReportPart(ReportContent& content) const {
     content.loadProfile = m_last;
 }
 
+// A step or an option its check refuses is still being typed: the design keeps what a file
+// holds.
+void FormLoadProfile::addToDesign(Design& design) const {
+    LoadProfile profile;
+    m_options->applyTo(profile);
+    for (const ProfileStep& step : m_steps->steps()) {
+        if (CheckProfileStep(step) == LoadProfileProblem::None) {
+            profile.steps.push_back(step);
+        }
+    }
+    if (profile.repeat && *profile.repeat < 1) {
+        profile.repeat.reset();
+    }
+    if (!(profile.chargeEfficiencyPercent > 0 && profile.chargeEfficiencyPercent <= 100)) {
+        profile.chargeEfficiencyPercent = design.loadProfile.chargeEfficiencyPercent;
+    }
+    design.loadProfile = std::move(profile);
+}
+
+void FormLoadProfile::showDesign(const Design& design) {
+    m_options->showProfile(design.loadProfile);
+    m_steps->setSteps(design.loadProfile.steps);
+}
+
 } // namespace cap

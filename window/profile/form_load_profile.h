@@ -51,6 +51,8 @@ public:
     // The last analysis with its curves and verdict, as the report's page shows it.
     const ReportProfile& reportPart() const { return m_last; }
     void addReportPart(ReportContent& content) const override;
+    void addToDesign(Design& design) const override;
+    void showDesign(const Design& design) override;
 
 protected:
     void retranslate() override;

@@ -1,5 +1,6 @@
 #include "window/profile/load_profile_panes.h"
 
+#include "presentation/number_string.h"
 #include "presentation/profile_words.h"
 #include "window/shared/captioned_field.h"
 #include "window/shared/number_read_marker.h"
@@ -11,6 +12,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 #include <cmath>
 
@@ -72,6 +74,21 @@ void ProfileOptionsPane::applyTo(LoadProfile& profile) const {
     }
     profile.chargeEfficiencyPercent =
         ParseNumber(m_chargeEfficiency->text().trimmed().toStdString());
+}
+
+void ProfileOptionsPane::showProfile(const LoadProfile& profile) {
+    {
+        const QSignalBlocker quiet(m_repeat);
+        m_repeat->setCurrentIndex(profile.repeatUntilFailure ? kUntilCutoff
+                                  : profile.repeat           ? kPasses
+                                                             : kOnce);
+    }
+    m_count->setEnabled(m_repeat->currentIndex() == kPasses);
+    if (profile.repeat) {
+        m_count->setText(QString::number(*profile.repeat));
+    }
+    m_chargeEfficiency->setText(NumberString(profile.chargeEfficiencyPercent, kFieldFormat));
+    emit edited();
 }
 
 void ProfileOptionsPane::retranslate() {

@@ -28,6 +28,7 @@ public:
     // The repeat and the charger's efficiency into the profile; a count that is no whole
     // number of passes reads as 0, which the analysis names.
     void applyTo(LoadProfile& profile) const;
+    void showProfile(const LoadProfile& profile);
     void retranslate();
 
 signals:
