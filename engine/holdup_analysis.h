@@ -29,7 +29,7 @@ struct HoldupOptions {
     double voltageLifeFactor =
         kDefaultVoltageLifeFactor;      // per 0.1 V below the rated voltage, its inverse above
     std::optional<double> currentLimit; // A, the converter's input current limit
-    Fade fade = Fade::Linear; // how the bank fades to its end of life
+    Fade fade = Fade::Linear;           // how the bank fades to its end of life
 };
 
 struct HoldupInputs {

@@ -1015,14 +1015,6 @@
         <translation>End points</translation>
     </message>
     <message>
-        <source>负载功率</source>
-        <translation>Load power</translation>
-    </message>
-    <message>
-        <source>变换器效率</source>
-        <translation>Converter eff.</translation>
-    </message>
-    <message>
         <source>起始电压（内部）</source>
         <translation>Start (internal)</translation>
     </message>
@@ -1035,40 +1027,8 @@
         <translation>Required time</translation>
     </message>
     <message>
-        <source>寿命末期容量损失</source>
-        <translation>EOL cap. loss</translation>
-    </message>
-    <message>
-        <source>寿命末期 ESR 倍数</source>
-        <translation>EOL ESR factor</translation>
-    </message>
-    <message>
-        <source>倍</source>
-        <translation>×</translation>
-    </message>
-    <message>
-        <source>单体热阻</source>
-        <translation>Thermal res.</translation>
-    </message>
-    <message>
-        <source>降压寿命系数</source>
-        <translation>Voltage life factor</translation>
-    </message>
-    <message>
-        <source>每 0.1 V</source>
-        <translation>/0.1 V</translation>
-    </message>
-    <message>
         <source>输入</source>
         <translation>Inputs</translation>
-    </message>
-    <message>
-        <source>不要求</source>
-        <translation>none</translation>
-    </message>
-    <message>
-        <source>不计自发热</source>
-        <translation>none</translation>
     </message>
     <message>
         <source>恢复为主窗口的值，并随主窗口变化</source>
@@ -1284,14 +1244,6 @@
     <message>
         <source>超出数值范围，无法计算</source>
         <translation>Beyond number range</translation>
-    </message>
-    <message>
-        <source>变换器输入限流</source>
-        <translation>Input current lim.</translation>
-    </message>
-    <message>
-        <source>不限流</source>
-        <translation>none</translation>
     </message>
     <message>
         <source>电容量增至 %1 倍也不够</source>
@@ -1919,66 +1871,6 @@
         <translation>Read again</translation>
     </message>
     <message>
-        <source>负载功率</source>
-        <translation>Load power</translation>
-    </message>
-    <message>
-        <source>变换器效率</source>
-        <translation>Converter eff.</translation>
-    </message>
-    <message>
-        <source>负载电流</source>
-        <translation>Load current</translation>
-    </message>
-    <message>
-        <source>所需备电时间</source>
-        <translation>Required time</translation>
-    </message>
-    <message>
-        <source>母线电压（内部）</source>
-        <translation>Bus (internal)</translation>
-    </message>
-    <message>
-        <source>截止电压（端电压）</source>
-        <translation>Cut-off (terminal)</translation>
-    </message>
-    <message>
-        <source>单体电压降额</source>
-        <translation>Cell voltage derating</translation>
-    </message>
-    <message>
-        <source>变换器输入限流</source>
-        <translation>Input current limit</translation>
-    </message>
-    <message>
-        <source>寿命末期容量损失</source>
-        <translation>EOL capacitance loss</translation>
-    </message>
-    <message>
-        <source>寿命末期 ESR 倍数</source>
-        <translation>EOL ESR factor</translation>
-    </message>
-    <message>
-        <source>倍</source>
-        <translation>×</translation>
-    </message>
-    <message>
-        <source>环境温度</source>
-        <translation>Ambient temperature</translation>
-    </message>
-    <message>
-        <source>所需寿命</source>
-        <translation>Required life</translation>
-    </message>
-    <message>
-        <source>降压寿命系数</source>
-        <translation>Voltage life factor</translation>
-    </message>
-    <message>
-        <source>每 0.1 V</source>
-        <translation>/0.1 V</translation>
-    </message>
-    <message>
         <source>要求</source>
         <translation>Requirement</translation>
     </message>
@@ -1989,10 +1881,6 @@
     <message>
         <source>恒流负载</source>
         <translation>Constant current</translation>
-    </message>
-    <message>
-        <source>不要求</source>
-        <translation>none</translation>
     </message>
     <message>
         <source>排序</source>

@@ -129,6 +129,8 @@ Design SixteenCellDesign() {
     design.conditions.efficiencyPercent = 90;
     design.load = {SelectionLoad::Power, 150, 0, 2};
     design.mission.profile = {{60, 40, 1.5, 0}, {40, 55, 1.5, 0.5}};
+    design.mission.fade = Fade::SquareRoot;
+    design.selection = {SelectionSort::Volume, 7};
     design.windows.holdup = true;
     design.windows.life = true;
     return design;

@@ -94,7 +94,8 @@ private:
 };
 
 // 16 cells of 100 F rated 3 V on a 24 V bus at half their rating, 150 W for 2 s through a
-// 90 % converter down to 9 V, at 55 °C, over a profile of two rows; the hold-up and the life
+// 90 % converter down to 9 V, at 55 °C, over a profile of two rows fading as the square root
+// of the life used, the selection sorted by volume with 7 rows; the hold-up and the life
 // analysis shown.
 cap::Design SixteenCellDesign();
 

@@ -1,8 +1,7 @@
 #include "window/analysis/analysis_window.h"
 
+#include "window/analysis/design_document.h"
 #include "window/analysis/window_placement.h"
-#include "window/holdup/form_holdup.h"
-#include "window/holdup/holdup_inputs.h"
 #include "window/main/form1.h"
 
 #include <QEvent>
@@ -54,9 +53,7 @@ void AnalysisWindow::followWhileShown(std::function<void()> analyse) {
 
 void AnalysisWindow::followChanges(QObject& receiver, const std::function<void()>& analyse) {
     connect(&m_main, &Form1::recalculated, &receiver, analyse);
-    if (const FormHoldup* holdup = FoundWindow<FormHoldup>(m_main)) {
-        connect(&holdup->inputPane(), &HoldupInputPane::edited, &receiver, analyse);
-    }
+    connect(&m_main.designDocument(), &DesignDocument::changed, &receiver, analyse);
 }
 
 void AnalysisWindow::changeEvent(QEvent* event) {

@@ -51,8 +51,8 @@ protected:
     // From now on analyse runs whenever the shown window follows a change.
     void followWhileShown(std::function<void()> analyse);
     // Connects the changes a shown window follows to analyse, receiver as the context: the
-    // connections end with it. By default the main window's passes and the hold-up
-    // analysis's input edits.
+    // connections end with it. By default the main window's passes and the design
+    // document's changes, from whichever window.
     virtual void followChanges(QObject& receiver, const std::function<void()>& analyse);
     // Before it opens anew, ahead of its placement; nothing by default.
     virtual void opening();

@@ -1,9 +1,8 @@
 #include "window/bank/form_bank.h"
 
+#include "window/analysis/design_document.h"
 #include "window/bank/bank_chart.h"
 #include "window/bank/bank_panes.h"
-#include "window/holdup/form_holdup.h"
-#include "window/holdup/holdup_inputs.h"
 #include "window/life/life_words.h"
 #include "window/main/form1.h"
 #include "window/shared/fitting_scroll_area.h"
@@ -26,9 +25,9 @@ QString WindowTitle() {
 } // namespace
 
 FormBankDesign::FormBankDesign(Form1& mainWindow)
-    : AnalysisWindow(mainWindow, "FormBankDesign"), m_holdup(&MadeWindow<FormHoldup>(mainWindow)),
-      m_inputs(new BankInputPane(this)), m_results(new BankResultPane(this)),
-      m_verdict(MakeVerdictLabel(this, "bank_verdict")), m_chart(new BankChart(this)) {
+    : AnalysisWindow(mainWindow, "FormBankDesign"), m_inputs(new BankInputPane(this)),
+      m_results(new BankResultPane(this)), m_verdict(MakeVerdictLabel(this, "bank_verdict")),
+      m_chart(new BankChart(this)) {
     auto* column = new QWidget;
     auto* left = new QVBoxLayout(column);
     left->setContentsMargins(0, 0, 0, 0);
@@ -48,12 +47,9 @@ FormBankDesign::FormBankDesign(Form1& mainWindow)
 }
 
 void FormBankDesign::analyse() {
-    if (!m_holdup) {
-        return;
-    }
     HoldupInputs inputs;
     inputs.window = m_main.windowValues();
-    inputs.options = m_holdup->inputPane().options();
+    inputs.options = m_main.designDocument().holdupOptions();
     m_lastOptions = m_inputs->options();
     m_last = AnalyseBankDesign(inputs, m_lastOptions, BankLoad::Given);
     m_withLoad = true;

@@ -4,18 +4,16 @@
 // how long its charger takes and when it is ready, and its hold-up at the coldest ambient.
 //
 //   Form1 pass ─► Form1::recalculated ─┐
-//   hold-up analysis's input edited ───┼─► analyse: ReadMainWindowValues + the hold-up
-//   edit of an own input ──────────────┘    analysis's options + BankInputPane::options
+//   design document changed ───────────┼─► analyse: ReadMainWindowValues + the document's
+//   edit of an own input ──────────────┘    hold-up options + BankInputPane::options
 //                                           ─► AnalyseBankDesign ─► BankResultPane, verdict
 //
 // The bank, the load, the start and cut-off voltages and the end-of-life criteria are the
-// hold-up analysis's, whether its window is shown or not. It follows only while shown.
+// design's, which the hold-up analysis shows too. It follows only while shown.
 
 #include "engine/bank_design.h"
 #include "report/report_bank.h"
 #include "window/analysis/analysis_window.h"
-
-#include <QPointer>
 
 class QLabel;
 
@@ -25,7 +23,6 @@ class BankChart;
 class BankInputPane;
 class BankResultPane;
 class Form1;
-class FormHoldup;
 
 class FormBankDesign : public AnalysisWindow {
     Q_OBJECT
@@ -44,7 +41,6 @@ protected:
     void retranslate() override;
 
 private:
-    QPointer<FormHoldup> m_holdup;
     BankInputPane* m_inputs;
     BankResultPane* m_results;
     QLabel* m_verdict;

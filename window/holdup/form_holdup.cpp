@@ -1,6 +1,7 @@
 #include "window/holdup/form_holdup.h"
 
 #include "engine/holdup_curve.h"
+#include "window/analysis/design_document.h"
 #include "window/holdup/holdup_chart.h"
 #include "window/holdup/holdup_inputs.h"
 #include "window/holdup/holdup_results.h"
@@ -23,7 +24,8 @@ QString WindowTitle() {
 } // namespace
 
 FormHoldup::FormHoldup(Form1& mainWindow)
-    : AnalysisWindow(mainWindow, "FormHoldup"), m_inputs(new HoldupInputPane(this)),
+    : AnalysisWindow(mainWindow, "FormHoldup"),
+      m_inputs(new HoldupInputPane(mainWindow.designDocument(), this)),
       m_results(new HoldupResultPane(this)), m_chart(new HoldupChart(this)),
       m_verdict(new HoldupVerdict(this)) {
     auto* grid = new QGridLayout(this);
@@ -33,25 +35,12 @@ FormHoldup::FormHoldup(Form1& mainWindow)
     grid->addWidget(m_verdict, 2, 0, 1, 2);
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(0, 1);
-    connect(m_inputs, &HoldupInputPane::edited, this, &FormHoldup::analyse);
+    connect(m_inputs, &HoldupInputPane::followingReset, this, &FormHoldup::analyse);
     followWhileShown([this] { analyse(); });
-    m_inputs->restore(mainWindow.holdupInputsToRestore());
     setWindowTitle(WindowTitle());
     for (QWidget* panel : std::initializer_list<QWidget*>{m_inputs, m_results, m_verdict}) {
         KeepWidths(*panel);
     }
-}
-
-KeptInputs FormHoldup::keptInputs() const {
-    return m_inputs->keptInputs();
-}
-
-void FormHoldup::restoreInputs(const KeptInputs& inputs) {
-    m_inputs->restore(inputs);
-}
-
-void FormHoldup::followChanges(QObject& receiver, const std::function<void()>& analyse) {
-    connect(&m_main, &Form1::recalculated, &receiver, analyse);
 }
 
 // The panes' texts were set once; the results are shown again rather than analysed anew,
@@ -76,18 +65,12 @@ void FormHoldup::analyse() {
     const MainWindowValues values = m_main.windowValues();
     m_inputs->follow(values.singleCell ? values.cellVoltage : values.moduleVoltage,
                      values.cutoffVoltage);
-    m_lastInputs = {values, m_inputs->options()};
+    m_lastInputs = {values, m_main.designDocument().holdupOptions()};
     m_lastResult = AnalyseHoldup(m_lastInputs);
     m_results->showResult(m_lastResult);
     sayInputProblem();
     m_chart->plot(m_lastResult, values.dischargeCurrent, m_lastInputs.options.requiredTime);
     m_verdict->showVerdict(m_lastResult, m_lastInputs.options.requiredTime);
-    m_main.showDesignModified();
-}
-
-void FormHoldup::takeRequirement(const HoldupOptions& options) {
-    m_inputs->takeRequirement(options);
-    analyse();
 }
 
 ReportHoldup FormHoldup::reportPart() const {

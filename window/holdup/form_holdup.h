@@ -2,15 +2,16 @@
 // FormHoldup, the hold-up analysis window beside the main window.
 //
 //   Form1 pass ─► Form1::recalculated ─┐
-//   edit of an own input ──────────────┼─► analyse: ReadMainWindowValues (Form1's fields)
-//   reset of a followed voltage ───────┘    + HoldupInputPane::options ─► AnalyseHoldup
+//   design document changed ───────────┼─► analyse: ReadMainWindowValues (Form1's fields)
+//   reset of a followed voltage ───────┘    + DesignDocument::holdupOptions ─► AnalyseHoldup
 //                                           ─► HoldupResultPane (texts), HoldupChart (curves),
 //                                              HoldupVerdict (against the required time)
 //
-// It follows the main window only while it is shown: closing hides it and stops the
-// following; opening it again catches up at once and keeps the user's own inputs.
+// It follows the main window and the design document only while it is shown: closing hides
+// it and stops the following; opening it again catches up at once. Its fields are views of
+// the document, so an edit in another window shows in them at once.
 // Its texts are in the context "FormHoldup" and set again on every QEvent::LanguageChange.
-//   holdup_inputs.cpp   the analysis's own inputs and the following voltages
+//   holdup_inputs.cpp   the analysis's inputs and the following voltages
 //   holdup_results.cpp  the result texts, grouped
 //   report/holdup_words.cpp  the reasons in words and the values as shown (shared with the
 //                       report)
@@ -21,7 +22,6 @@
 #include "engine/holdup_analysis.h"
 #include "report/report_content.h"
 #include "window/analysis/analysis_window.h"
-#include "window/main/kept_inputs.h"
 
 namespace cap {
 
@@ -40,23 +40,12 @@ public:
 
     // Analyses the main window's values with the own inputs and shows the outcome.
     void analyse();
-    // A requirement from the selection window into the own inputs, then the analysis.
-    void takeRequirement(const HoldupOptions& options);
     // The last analysis with its curves, as the report's second page shows it.
     ReportHoldup reportPart() const;
     void addReportPart(ReportContent& content) const override;
-    // The analysis's own inputs, some of which the life analysis shares.
-    HoldupInputPane& inputPane() const { return *m_inputs; }
-    // The own inputs as they are kept for the next run (keys without kHoldupKeyPrefix).
-    KeptInputs keptInputs() const;
-    // Puts kept inputs back, the defaults where none is kept; the main window then has the
-    // shown analyses analyse again.
-    void restoreInputs(const KeptInputs& inputs);
 
 protected:
     void retranslate() override;
-    // Its own edits it analyses whether shown or not; shown, it follows the main window.
-    void followChanges(QObject& receiver, const std::function<void()>& analyse) override;
 
 private:
     void sayInputProblem();

@@ -1,7 +1,6 @@
 #include "window/life/form_life.h"
 
-#include "window/holdup/form_holdup.h"
-#include "window/holdup/holdup_inputs.h"
+#include "window/analysis/design_document.h"
 #include "window/life/life_chart.h"
 #include "window/life/life_inputs.h"
 #include "window/life/life_profile.h"
@@ -27,12 +26,11 @@ QString WindowTitle() {
 } // namespace
 
 FormLife::FormLife(Form1& mainWindow)
-    : AnalysisWindow(mainWindow, "FormLife"), m_holdup(&MadeWindow<FormHoldup>(mainWindow)),
-      m_profile(new LifeProfileEditor(this)),
-      m_inputs(new LifeInputPane(m_holdup->inputPane(), this)),
-      m_requirement(new LifeRequirementPane(this)), m_results(new LifeResultPane(this)),
-      m_verdict(new QLabel(this)), m_serviceVerdict(new QLabel(this)), m_flags(new QLabel(this)),
-      m_chart(new LifeChart(this)) {
+    : AnalysisWindow(mainWindow, "FormLife"), m_profile(new LifeProfileEditor(this)),
+      m_inputs(new LifeInputPane(mainWindow.designDocument(), this)),
+      m_requirement(new LifeRequirementPane(mainWindow.designDocument(), this)),
+      m_results(new LifeResultPane(this)), m_verdict(new QLabel(this)),
+      m_serviceVerdict(new QLabel(this)), m_flags(new QLabel(this)), m_chart(new LifeChart(this)) {
     m_verdict->setObjectName(QStringLiteral("life_verdict"));
     m_serviceVerdict->setObjectName(QStringLiteral("life_service_verdict"));
     m_flags->setObjectName(QStringLiteral("life_flags"));
@@ -60,18 +58,23 @@ FormLife::FormLife(Form1& mainWindow)
     auto* columns = new QHBoxLayout(this);
     columns->addWidget(new FittingScrollArea(column, this));
     columns->addLayout(right, 1);
-    connect(m_profile, &LifeProfileEditor::edited, this, &FormLife::analyse);
-    followWhileShown([this] { analyse(); });
-    connect(m_profile, &LifeProfileEditor::rmsCurrentAsked, this, &FormLife::takeProfileCurrent);
-    connect(m_requirement, &LifeRequirementPane::edited, this, &FormLife::analyse);
-    // A shared value typed here changes the hold-up analysis too, which recalculates only
-    // while it is shown, as on its own edits.
-    connect(m_inputs, &LifeInputPane::edited, this, [this] {
-        analyse();
-        if (m_holdup && m_holdup->isVisible()) {
-            m_holdup->analyse();
+    // The rows are the document's: an edit writes them, and rows put there from elsewhere (a
+    // design opened) show in the table, while the table being typed in keeps its texts
+    // ("2.7k" stays as typed).
+    DesignDocument& document = mainWindow.designDocument();
+    m_profile->setRows(document.profile());
+    connect(m_profile, &LifeProfileEditor::edited, this, [this, &document] {
+        m_writingProfile = true;
+        document.setProfile(m_profile->rows());
+        m_writingProfile = false;
+    });
+    connect(&document, &DesignDocument::changed, this, [this, &document](const QString& key) {
+        if (key == kProfileKey && !m_writingProfile) {
+            m_profile->setRows(document.profile());
         }
     });
+    followWhileShown([this] { analyse(); });
+    connect(m_profile, &LifeProfileEditor::rmsCurrentAsked, this, &FormLife::takeProfileCurrent);
     setWindowTitle(WindowTitle());
 }
 
@@ -108,14 +111,10 @@ void FormLife::showVerdicts() {
 }
 
 void FormLife::analyse() {
-    if (!m_holdup) {
-        return;
-    }
     LifeInputs inputs;
     inputs.window = m_main.windowValues();
-    inputs.profile = m_profile->rows();
-    inputs.options = m_holdup->inputPane().options();
-    inputs.options.fade = m_requirement->fade();
+    inputs.profile = m_main.designDocument().profile();
+    inputs.options = m_main.designDocument().holdupOptions();
     inputs.requiredServiceLife = m_requirement->serviceLife();
     inputs.withHoldup = true;
     LifeResult result = AnalyseLife(inputs);
@@ -149,15 +148,6 @@ ReportLife FormLife::reportPart() const {
 
 void FormLife::addReportPart(ReportContent& content) const {
     content.life = reportPart();
-}
-
-// The profile is the life window's once there is one.
-void FormLife::addToDesign(Design& design) const {
-    design.mission.profile = m_profile->rows();
-}
-
-void FormLife::showDesign(const Design& design) {
-    m_profile->setRows(design.mission.profile);
 }
 
 // It opens without scrolling where the screen has room.

@@ -2,14 +2,15 @@
 // FormLife, the life analysis over a mission profile beside the main window.
 //
 //   Form1 pass ─► Form1::recalculated ─────┐
-//   hold-up analysis input edited ─────────┼─► analyse: ReadMainWindowValues (Form1's fields)
-//   profile edited (LifeProfileEditor) ────┤    + profile rows + the hold-up analysis's
-//   shared value edited (LifeInputPane) ───┘    options ─► AnalyseLife ─► LifeResultPane,
+//   design document changed (any window's ─┼─► analyse: ReadMainWindowValues (Form1's fields)
+//   field, the profile, the requirement) ──┘    + the document's profile rows and hold-up
+//                                               options ─► AnalyseLife ─► LifeResultPane,
 //                                               verdict words, LifeChart
 //
-// The load, the voltages and the required time are the hold-up analysis's; the thermal
-// resistance, the voltage life factor and the end-of-life criteria are shared with it, one
-// value shown in both windows. Like that window it follows only while it is shown.
+// The load, the voltages and the required time are the design's, as the hold-up analysis
+// shows them, whether its window is open or not; the thermal resistance, the voltage life
+// factor and the end-of-life criteria show here too, bound to the same keys. It follows only
+// while it is shown.
 //   life_profile.cpp  the profile table
 //   life_inputs.cpp   the shared values
 //   life_requirement.cpp  the window's own inputs: the required service life, the fade
@@ -21,14 +22,11 @@
 #include "report/report_life.h"
 #include "window/analysis/analysis_window.h"
 
-#include <QPointer>
-
 class QLabel;
 
 namespace cap {
 
 class Form1;
-class FormHoldup;
 class LifeChart;
 class LifeInputPane;
 class LifeProfileEditor;
@@ -39,17 +37,15 @@ class FormLife : public AnalysisWindow {
     Q_OBJECT
 
 public:
-    // A window of its own, owned by the main window, sharing values with the hold-up analysis.
+    // A window of its own, owned by the main window.
     explicit FormLife(Form1& mainWindow);
 
     void analyse();
     // The last analysis with its curve and verdict, as the report's page shows it.
     ReportLife reportPart() const;
     void addReportPart(ReportContent& content) const override;
-    // The mission profile's table, which a design fills and is read into.
+    // The mission profile's table, a view of the design document's rows.
     LifeProfileEditor& profileEditor() const { return *m_profile; }
-    void addToDesign(Design& design) const override;
-    void showDesign(const Design& design) override;
 
 protected:
     void retranslate() override;
@@ -60,7 +56,6 @@ private:
     void takeProfileCurrent();
     void showVerdicts();
 
-    QPointer<FormHoldup> m_holdup;
     LifeProfileEditor* m_profile;
     LifeInputPane* m_inputs;
     LifeRequirementPane* m_requirement;
@@ -72,6 +67,7 @@ private:
     LifeInputs m_lastInputs;
     LifeResult m_lastResult;
     HoldupProblem m_loadProblem = HoldupProblem::None;
+    bool m_writingProfile = false; // the table's edit is being written into the document
 };
 
 } // namespace cap

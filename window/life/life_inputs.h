@@ -1,42 +1,28 @@
 #pragma once
-// The life analysis's inputs that it shares with the hold-up analysis: the cell's thermal
-// resistance, the voltage life factor and the end-of-life criteria. Each field here and its
-// partner in the hold-up analysis's inputs hold one value: typing into either writes the
-// other, and the analyses read it from the hold-up analysis's inputs.
+// The life analysis's inputs that the hold-up analysis shows too: the cell's thermal
+// resistance, the voltage life factor and the end-of-life criteria, a field per input record
+// (engine/life_inputs.h) bound to its key of the design document, as the hold-up analysis's
+// field is, so both show one value. The required service life has a pane of its own, in years.
+
+#include "window/analysis/input_record_field.h"
 
 #include <QGroupBox>
 
 #include <vector>
 
-class QLabel;
-class QLineEdit;
-
 namespace cap {
 
-class HoldupInputPane;
+class DesignDocument;
 
 class LifeInputPane : public QGroupBox {
     Q_OBJECT
 
 public:
-    LifeInputPane(HoldupInputPane& partner, QWidget* parent = nullptr);
+    explicit LifeInputPane(DesignDocument& document, QWidget* parent = nullptr);
     void retranslate();
 
-signals:
-    // The user changed a value here; the partner's field already holds it.
-    void edited();
-
 private:
-    struct ShownText {
-        QLabel* label;
-        const char* source;
-    };
-
-    void addSharedField(HoldupInputPane& partner, const char* name, const char* caption,
-                        const char* unit);
-
-    std::vector<ShownText> m_texts;
-    QLineEdit* m_thermalResistance = nullptr;
+    std::vector<RecordField> m_fields;
 };
 
 } // namespace cap

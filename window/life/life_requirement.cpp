@@ -1,7 +1,9 @@
 #include "window/life/life_requirement.h"
 
 #include "engine/holdup_life.h"
+#include "engine/holdup_life_wear.h"
 #include "engine/number_text.h"
+#include "window/analysis/document_binding.h"
 #include "window/shared/captioned_field.h"
 
 #include <QComboBox>
@@ -19,7 +21,7 @@ QString Tr(const char* source) {
 
 } // namespace
 
-LifeRequirementPane::LifeRequirementPane(QWidget* parent)
+LifeRequirementPane::LifeRequirementPane(DesignDocument& document, QWidget* parent)
     : QGroupBox(parent), m_fadeCaption(new QLabel(this)), m_fade(new QComboBox(this)) {
     setObjectName(QStringLiteral("lifeRequirement"));
     auto* grid = new QGridLayout(this);
@@ -34,8 +36,11 @@ LifeRequirementPane::LifeRequirementPane(QWidget* parent)
     const int row = grid->rowCount();
     grid->addWidget(m_fadeCaption, row, 0);
     grid->addWidget(m_fade, row, 1, 1, 2);
-    connect(m_serviceLife, &QLineEdit::textEdited, this, &LifeRequirementPane::edited);
-    connect(m_fade, &QComboBox::activated, this, &LifeRequirementPane::edited);
+    BindField(document, QStringLiteral("service-life"), *m_serviceLife);
+    // In the items' order.
+    BindChoice(document, QStringLiteral("fade"), *m_fade,
+               {QString::fromStdString(std::string(FadeName(Fade::Linear))),
+                QString::fromStdString(std::string(FadeName(Fade::SquareRoot)))});
     retranslate();
 }
 
@@ -55,10 +60,6 @@ std::optional<double> LifeRequirementPane::serviceLife() const {
         return std::nullopt;
     }
     return ParseNumber(m_serviceLife->text().toStdString()) * kHoursPerYear;
-}
-
-Fade LifeRequirementPane::fade() const {
-    return m_fade->currentIndex() == 1 ? Fade::SquareRoot : Fade::Linear;
 }
 
 } // namespace cap

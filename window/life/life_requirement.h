@@ -1,8 +1,7 @@
 #pragma once
 // The life window's own inputs: the required service life in years and how the bank fades
-// towards its end of life (in proportion to the life used, or as its square root).
-
-#include "engine/holdup_life_wear.h"
+// towards its end of life (in proportion to the life used, or as its square root), bound to
+// their keys of the design document ("service-life", "fade").
 
 #include <QGroupBox>
 
@@ -14,20 +13,17 @@ class QLineEdit;
 
 namespace cap {
 
+class DesignDocument;
+
 class LifeRequirementPane : public QGroupBox {
     Q_OBJECT
 
 public:
-    explicit LifeRequirementPane(QWidget* parent = nullptr);
+    explicit LifeRequirementPane(DesignDocument& document, QWidget* parent = nullptr);
     void retranslate();
 
     // In hours; none while the field is empty.
     std::optional<double> serviceLife() const;
-    Fade fade() const;
-
-signals:
-    // The user changed a value here.
-    void edited();
 
 private:
     QLabel* m_serviceLifeCaption;

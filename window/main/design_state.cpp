@@ -1,38 +1,61 @@
 #include "window/main/design_state.h"
 
 #include "engine/cap_units.h"
+#include "engine/design_file.h"
+#include "engine/holdup_inputs.h"
 #include "engine/number_text.h"
+#include "engine/selection_options.h"
 #include "presentation/number_string.h"
+#include "window/analysis/design_document.h"
 
-#include <array>
+#include <cmath>
+#include <string_view>
 
 namespace cap {
 namespace {
 
-// The hold-up analysis's own inputs that a design gives: its window's field, the text that
-// field starts with, and where the options keep the value.
-struct HoldupKey {
-    const char* name;
-    const char* defaultText;
-    double HoldupOptions::*value;
-    std::optional<double> HoldupOptions::*optional;
-};
-
-constexpr std::array kHoldupKeys{
-    HoldupKey{"in_power", "10", &HoldupOptions::loadPower, nullptr},
-    HoldupKey{"in_efficiency", "100", &HoldupOptions::efficiencyPercent, nullptr},
-    HoldupKey{"in_current_limit", "", nullptr, &HoldupOptions::currentLimit},
-    HoldupKey{"in_time", "", nullptr, &HoldupOptions::requiredTime},
-    HoldupKey{"in_cap_loss", "20", &HoldupOptions::capacitanceLossPercent, nullptr},
-    HoldupKey{"in_esr_factor", "2", &HoldupOptions::esrFactor, nullptr},
-    HoldupKey{"in_rth", "", nullptr, &HoldupOptions::thermalResistance},
-    HoldupKey{"in_volt_factor", "1.3", &HoldupOptions::voltageLifeFactor, nullptr},
-    HoldupKey{"in_from", "", nullptr, &HoldupOptions::startVoltage},
-    HoldupKey{"in_to", "", nullptr, &HoldupOptions::cutoffVoltage},
-};
-
 QString Text(double value) {
     return NumberString(value, kExactFormat);
+}
+
+QString OptionalText(const std::optional<double>& value) {
+    return value ? Text(*value) : QString();
+}
+
+// A selection lists at most this many rows.
+constexpr double kMaxLimit = 100'000;
+
+QString KeyOf(std::string_view key) {
+    return QString::fromLatin1(key.data(), qsizetype(key.size()));
+}
+
+// The document's texts of a design, read back through the analyses' input records from the
+// options the design gives them, the hold-up analysis's first (the selection's bus is its
+// start). The start and cut-off follow the main window, which shows the design's bus and
+// cut-off. Then the choices beside the records.
+KeptInputs DocumentTexts(const Design& design) {
+    KeptInputs texts;
+    const auto take = [&texts](const auto& records, const auto& options) {
+        for (const auto& record : records) {
+            if (!texts.contains(KeyOf(record.key)) && record.key != "bus") {
+                texts.insert(KeyOf(record.key), OptionalText(record.get(options)));
+            }
+        }
+    };
+    take(HoldupInputRecords(), DesignHoldupOptions(design));
+    take(SelectionOptions(), DesignSelectionRequirement(design));
+    texts.insert(QStringLiteral("from"), QString());
+    texts.insert(QStringLiteral("to"), QString());
+    texts.insert(QStringLiteral("load"), design.load.kind == SelectionLoad::Current
+                                             ? QStringLiteral("current")
+                                             : QStringLiteral("power"));
+    texts.insert(QStringLiteral("sort"), design.selection.sort == SelectionSort::Volume
+                                             ? QStringLiteral("volume")
+                                             : QStringLiteral("cells"));
+    texts.insert(QStringLiteral("limit"), Text(double(design.selection.limit)));
+    texts.insert(QStringLiteral("fade"),
+                 QString::fromStdString(std::string(FadeName(design.mission.fade))));
+    return texts;
 }
 
 } // namespace
@@ -66,36 +89,39 @@ KeptInputs KeptInputsOfDesign(const Design& design) {
     inputs.insert(QStringLiteral("Mode"), design.bank.mode == BankMode::Cell
                                               ? QStringLiteral("cell")
                                               : QStringLiteral("module"));
-    HoldupOptions options = DesignHoldupOptions(design);
-    // Followed, as the main window's texts above hold them.
-    options.startVoltage.reset();
-    options.cutoffVoltage.reset();
-    for (const HoldupKey& key : kHoldupKeys) {
-        const QString name = kHoldupKeyPrefix + QLatin1String(key.name);
-        if (key.value) {
-            inputs.insert(name, Text(options.*key.value));
-        } else if (const std::optional<double>& value = options.*key.optional) {
-            inputs.insert(name, Text(*value));
-        } else if (key.optional != &HoldupOptions::startVoltage &&
-                   key.optional != &HoldupOptions::cutoffVoltage) {
-            inputs.insert(name, QString());
-        }
+    inputs.insert(kDesignKey, QString::fromStdString(DesignToJson(design)));
+    const KeptInputs texts = DocumentTexts(design);
+    for (auto it = texts.cbegin(); it != texts.cend(); ++it) {
+        inputs.insert(kAnalysisKeyPrefix + it.key(), it.value());
     }
     return inputs;
 }
 
-HoldupOptions HoldupOptionsOfKept(const KeptInputs& holdup) {
-    HoldupOptions options;
-    for (const HoldupKey& key : kHoldupKeys) {
-        const QString text = holdup.value(QLatin1String(key.name), QLatin1String(key.defaultText));
-        const double value = ParseNumber(text.toStdString());
-        if (key.value) {
-            options.*key.value = value;
-        } else if (!text.trimmed().isEmpty()) {
-            options.*key.optional = value;
-        }
+void TakeDocumentChoices(const DesignDocument& document, Design& design) {
+    const auto number = [&document](const char* key) {
+        return document.number(QLatin1String(key));
+    };
+    if (const std::optional<double> derating = number("derating");
+        derating && *derating > 0 && *derating <= 100) {
+        design.conditions.deratingPercent = *derating;
     }
-    return options;
+    const std::optional<double> life = number("life");
+    if (!life) {
+        design.mission.requiredLife.reset();
+    } else if (std::isfinite(*life) && *life > 0) {
+        design.mission.requiredLife = *life;
+    }
+    design.selection.sort = document.text(QStringLiteral("sort")) == QLatin1String("volume")
+                                ? SelectionSort::Volume
+                                : SelectionSort::Cells;
+    if (const std::optional<double> limit = number("limit");
+        limit && *limit >= 1 && *limit <= kMaxLimit && *limit == std::floor(*limit)) {
+        design.selection.limit = static_cast<std::int64_t>(*limit);
+    }
+    design.load.kind = document.text(QStringLiteral("load")) == QLatin1String("current")
+                           ? SelectionLoad::Current
+                           : SelectionLoad::Power;
+    design.mission.profile = document.profile();
 }
 
 } // namespace cap

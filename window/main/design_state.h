@@ -1,6 +1,6 @@
 #pragma once
-// A design as the windows' inputs: the main window's field texts, unit and mode and the
-// hold-up analysis's own inputs, in the kept inputs' keys (kept_inputs.h), and back.
+// A design as the windows' inputs: the main window's field texts, unit and mode, the design
+// document's texts (kept_inputs.h's keys) and the design itself, and back.
 
 #include "catalogue/catalogue_record.h"
 #include "engine/design.h"
@@ -8,13 +8,16 @@
 
 namespace cap {
 
-// The inputs that show the design; the hold-up analysis's start and cut-off follow the main
-// window, whose module voltage and minimum voltage are the design's bus and cut-off.
+class DesignDocument;
+
+// The inputs that show the design; the document's start and cut-off are empty and follow
+// the main window, whose module voltage and minimum voltage are the design's bus and cut-off.
 KeptInputs KeptInputsOfDesign(const Design& design);
 
-// The hold-up analysis's options from its kept inputs (without the prefix), read as its
-// window reads its fields; a key not kept has its field's first text.
-HoldupOptions HoldupOptionsOfKept(const KeptInputs& holdup);
+// What the document holds beyond the hold-up options into the design: the derating, the
+// required life, the selection's sort, limit and load kind, the profile. A text that is no
+// usable value leaves the design's own.
+void TakeDocumentChoices(const DesignDocument& document, Design& design);
 
 // The part as the result lists show a part found by a lookup.
 CatalogueRecord DesignPartRecord(const DesignPart& part);

@@ -2,9 +2,10 @@
 
 #include "catalogue/catalogue_record.h"
 #include "webpanel/web_panel.h"
+#include "window/analysis/design_document.h"
 #include "window/main/catalogue_lookup.h"
-#include "window/shared/table_copy.h"
 #include "window/main/twips.h"
+#include "window/shared/table_copy.h"
 
 #include <QComboBox>
 #include <QLayout>
@@ -32,7 +33,7 @@ Form1::Form1(const QString& appTitle, const QString& contactText, const QString&
     : QMainWindow(parent), m_appTitle(appTitle), m_contactText(contactText), m_siteHost(siteHost),
       m_catalogueSettings(catalogue), m_client(new QWidget), m_c(CreateForm1Controls(m_client)),
       m_fields(m_c.textFields(), m_c.Option1[0]), m_calculator(m_fields),
-      m_resultLists(ResultListsOf(m_client)) {
+      m_resultLists(ResultListsOf(m_client)), m_document(new DesignDocument(this)) {
     setObjectName(QStringLiteral("Form1"));
     setCentralWidget(m_client);
     createMenus();
@@ -49,6 +50,8 @@ Form1::Form1(const QString& appTitle, const QString& contactText, const QString&
     connect(m_c.Command2, &QPushButton::clicked, lookup, &CatalogueLookup::LookupCatalogue);
     connect(m_c.Timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
     m_c.Timer1->start(); // runs from the window's creation on
+    // An edit in any analysis window changes the design, whichever windows are shown.
+    connect(m_document, &DesignDocument::changed, this, &Form1::showDesignModified);
 
     Form_Load();
 }

@@ -83,6 +83,7 @@ class QLabel;
 
 namespace cap {
 
+class DesignDocument;
 class PassingNote;
 
 class Form1 : public QMainWindow {
@@ -131,12 +132,13 @@ public:
     void restoreInputs(const KeptInputs& inputs);
     // 文件 → 恢复默认值: the inputs, unit, mode and results as the window first starts.
     void restoreDefaults();
-    // The analysis's kept inputs, for its window when it is made.
-    const KeptInputs& holdupInputsToRestore() const { return m_keptHoldup; }
+    // The analysis windows' inputs: every window's fields are bound to it, and the analyses
+    // read their options from it.
+    DesignDocument& designDocument() const { return *m_document; }
 
     // The design that the windows show: the main window's part, bank and conditions, the
-    // hold-up analysis's load and end of life, and what has no field (the derating, the
-    // selection's choices, the catalogue's names of the part) as the last design opened.
+    // design document's load, end of life, derating, selection choices, fade and profile,
+    // and the catalogue's names of the part as the last design opened.
     cap::Design currentDesign() const;
     // Shows the design in every window: the part in the result lists (so that its rating
     // stays its own), its texts in the fields, its windows shown.
@@ -251,7 +253,7 @@ private:
     QActionGroup* m_languages = nullptr;
     QString m_reportFolder;                   // of the last report written, for the next one
     PassingNote* m_reportNote = nullptr;      // where it was written, once one has been
-    KeptInputs m_keptHoldup;                  // for the analysis window, until it is made
+    DesignDocument* m_document;               // owned as a child
     cap::Design m_designBase;                 // the last design shown, for what has no field
     QString m_designPath;                     // the file of the design, once opened or saved
     std::optional<std::string> m_savedDesign; // its JSON as last saved; none: not tracked

@@ -1,6 +1,7 @@
 // Design files: 文件 → 新建, 打开…, 保存, 另存为…, the file's name and the unsaved mark in the
-// title, and the question before unsaved changes are lost. The windows hold the design's
-// values in their fields; what has no field stays in the last design shown. Whether
+// title, and the question before unsaved changes are lost. The main window holds the part and
+// the bank in its fields, the design document (design_document.h) the analyses' values;
+// what neither holds stays in the last design shown. Whether
 // something is unsaved is the design's file text against the one last saved, so that an edit
 // undone by hand is no change.
 
@@ -10,8 +11,7 @@
 #include "settings/design_save.h"
 #include "window/analysis/analysis_window.h"
 #include "window/analysis/analysis_window_table.h"
-#include "window/holdup/form_holdup.h"
-#include "window/holdup/holdup_inputs.h"
+#include "window/analysis/design_document.h"
 #include "window/main/design_state.h"
 
 #include <QComboBox>
@@ -40,9 +40,7 @@ QComboBox* ListOf(const ResultLists& lists, QString CatalogueRecord::*member) {
 } // namespace
 
 Design Form1::currentDesign() const {
-    const FormHoldup* holdup = FoundWindow<FormHoldup>(*this);
-    const HoldupOptions options =
-        holdup ? holdup->inputPane().options() : HoldupOptionsOfKept(m_keptHoldup);
+    const HoldupOptions options = m_document->holdupOptions();
     const MainWindowValues values = windowValues();
     const std::optional<double> rated =
         values.ratedCellVoltage > 0 ? std::optional(values.ratedCellVoltage) : std::nullopt;
@@ -63,18 +61,14 @@ Design Form1::currentDesign() const {
             window->addToDesign(design);
         }
     }
+    TakeDocumentChoices(*m_document, design);
     return design;
 }
 
 // The part goes into the result lists first, whose first row fills the cell's fields; the
-// design's texts then replace those, txtV_c the working voltage.
+// design's texts then replace those, txtV_c the working voltage, and its analysis values
+// go into the design document.
 void Form1::showDesign(const Design& design) {
-    m_designBase = design;
-    m_resultLists.clear();
-    if (design.part.ratedVoltage > 0) {
-        m_resultLists.fill({DesignPartRecord(design.part)});
-        m_resultLists.chooseFirstRow();
-    }
     restoreInputs(KeptInputsOfDesign(design));
     showDesignWindows();
 }
@@ -132,7 +126,6 @@ void Form1::newDesign() {
     }
     m_resultLists.clear();
     restoreDefaults();
-    m_designBase = Design{};
     showDesignWindows();
     m_designPath.clear();
     takeDesignAsSaved();

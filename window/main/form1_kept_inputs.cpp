@@ -1,14 +1,13 @@
-// The inputs kept from one run to the next, and 文件 → 恢复默认值. The window holds no state
-// of its own beyond its controls: putting the texts, the unit and the mode back runs the
-// same handlings as the user's own edits, and the results follow from them.
+// The inputs kept from one run to the next, and the defaults of 文件 → 新建. The window holds
+// no state of its own beyond its controls and the design document: putting the texts, the
+// unit and the mode back runs the same handlings as the user's own edits, and the document's
+// changes reach the analysis windows as an edit in one of them does.
 
 #include "window/main/form1.h"
 
 #include "engine/design_file.h"
 #include "engine/field_catalogue.h"
-#include "window/analysis/analysis_window.h"
-#include "window/analysis/analysis_window_table.h"
-#include "window/holdup/form_holdup.h"
+#include "window/analysis/design_document.h"
 #include "window/main/design_state.h"
 
 #include <QCloseEvent>
@@ -23,7 +22,6 @@ const QString kUnitKey = QStringLiteral("Unit");
 const QString kModeKey = QStringLiteral("Mode");
 const QString kCellMode = QStringLiteral("cell");
 const QString kModuleMode = QStringLiteral("module");
-const QString kDesignKey = QStringLiteral("Design");
 const QString kRecentFilesKey = QStringLiteral("RecentFiles");
 
 // The number fields and the two texts a part from the catalogue fills.
@@ -59,10 +57,8 @@ KeptInputs Form1::keptInputs() const {
     if (const int mode = CheckedIndex(m_c.Option1); mode >= 0) {
         inputs.insert(kModeKey, mode == 0 ? kCellMode : kModuleMode);
     }
-    const FormHoldup* holdup = FoundWindow<FormHoldup>(*this);
-    const KeptInputs own = holdup != nullptr ? holdup->keptInputs() : m_keptHoldup;
-    for (auto it = own.cbegin(); it != own.cend(); ++it) {
-        inputs.insert(kHoldupKeyPrefix + it.key(), it.value());
+    for (const QString& key : DesignDocument::keys()) {
+        inputs.insert(kAnalysisKeyPrefix + key, m_document->text(key));
     }
     // The texts above stay as typed; the design adds what has no field.
     inputs.insert(kDesignKey, QString::fromStdString(DesignToJson(currentDesign())));
@@ -77,6 +73,7 @@ void Form1::restoreInputs(const KeptInputs& inputs) {
     }
     // The kept design's part goes into the result lists first, which fill the fields; the
     // kept texts then replace theirs.
+    m_designBase = Design{};
     if (inputs.contains(kDesignKey)) {
         const DesignRead read = DesignFromJson(inputs.value(kDesignKey).toStdString());
         m_designBase = read.design.value_or(Design{});
@@ -99,21 +96,13 @@ void Form1::restoreInputs(const KeptInputs& inputs) {
     }
     m_c.Option1[inputs.value(kModeKey) == kModuleMode ? 1 : 0]->setChecked(true);
 
-    m_keptHoldup.clear();
-    for (auto it = inputs.cbegin(); it != inputs.cend(); ++it) {
-        if (it.key().startsWith(kHoldupKeyPrefix)) {
-            m_keptHoldup.insert(it.key().mid(kHoldupKeyPrefix.size()), it.value());
-        }
+    // Each change reaches the shown analysis windows, which analyse with the main window's
+    // values already in place.
+    for (const QString& key : DesignDocument::keys()) {
+        m_document->setText(
+            key, inputs.value(kAnalysisKeyPrefix + key, DesignDocument::defaultText(key)));
     }
-    if (FormHoldup* holdup = FoundWindow<FormHoldup>(*this)) {
-        holdup->restoreInputs(m_keptHoldup);
-    }
-    // The analyses share those inputs, which come back without an edit to follow.
-    for (const AnalysisWindowRow& row : AnalysisWindows()) {
-        if (AnalysisWindow* window = row.find(*this)) {
-            window->refresh();
-        }
-    }
+    m_document->setProfile(m_designBase.mission.profile);
 }
 
 // As at the start: a pass in module mode, in which the start-up's first pass runs because no

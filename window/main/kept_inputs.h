@@ -1,8 +1,9 @@
 #pragma once
 // The inputs a user gave, by key, as they are kept from one run to the next: the main
 // window's input fields by control name, its unit ("Unit", the index of opC) and mode
-// ("Mode", cell or module), and the hold-up analysis's own inputs as "Holdup/<field>". A
-// key that is missing, or a value that names no unit or mode, leaves the default.
+// ("Mode", cell or module), the design document's texts as "Analysis/<key>" and the design
+// as a whole ("Design", its file's JSON) for what neither holds. A key that is missing, or a
+// value that names no unit or mode, leaves the default.
 
 #include <QMap>
 #include <QString>
@@ -11,6 +12,7 @@ namespace cap {
 
 using KeptInputs = QMap<QString, QString>;
 
-inline const QString kHoldupKeyPrefix = QStringLiteral("Holdup/");
+inline const QString kAnalysisKeyPrefix = QStringLiteral("Analysis/");
+inline const QString kDesignKey = QStringLiteral("Design");
 
 } // namespace cap

@@ -1,8 +1,7 @@
 #include "window/profile/form_load_profile.h"
 
 #include "presentation/profile_words.h"
-#include "window/holdup/form_holdup.h"
-#include "window/holdup/holdup_inputs.h"
+#include "window/analysis/design_document.h"
 #include "window/main/form1.h"
 #include "window/profile/load_profile_chart.h"
 #include "window/profile/load_profile_panes.h"
@@ -28,10 +27,9 @@ QString WindowTitle() {
 } // namespace
 
 FormLoadProfile::FormLoadProfile(Form1& mainWindow)
-    : AnalysisWindow(mainWindow, "FormLoadProfile"), m_holdup(&MadeWindow<FormHoldup>(mainWindow)),
-      m_steps(new LoadStepEditor(this)), m_options(new ProfileOptionsPane(this)),
-      m_results(new ProfileResultPane(this)), m_verdict(MakeVerdictLabel(this, "profile_verdict")),
-      m_chart(new LoadProfileChart(this)) {
+    : AnalysisWindow(mainWindow, "FormLoadProfile"), m_steps(new LoadStepEditor(this)),
+      m_options(new ProfileOptionsPane(this)), m_results(new ProfileResultPane(this)),
+      m_verdict(MakeVerdictLabel(this, "profile_verdict")), m_chart(new LoadProfileChart(this)) {
     auto* column = new QWidget;
     auto* left = new QVBoxLayout(column);
     left->setContentsMargins(0, 0, 0, 0);
@@ -56,12 +54,9 @@ FormLoadProfile::FormLoadProfile(Form1& mainWindow)
 }
 
 void FormLoadProfile::analyse() {
-    if (!m_holdup) {
-        return;
-    }
     ReportProfile& last = m_last;
     last.inputs.window = ReadMainWindowValues(m_main.fieldStore(), m_main.calcInputs().UnitFactor);
-    last.inputs.options = m_holdup->inputPane().options();
+    last.inputs.options = m_main.designDocument().holdupOptions();
     last.profile.steps = m_steps->steps();
     m_options->applyTo(last.profile);
     last.result = AnalyseProfile(last.inputs, last.profile);

@@ -4,14 +4,14 @@
 // hold-up analysis forms, new and at end of life.
 //
 //   Form1 pass ─► Form1::recalculated ─┐
-//   hold-up analysis's input edited ───┼─► analyse: ReadMainWindowValues + the hold-up
-//   step edited (LoadStepEditor) ──────┤    analysis's options + the steps and options
+//   design document changed ───────────┼─► analyse: ReadMainWindowValues + the document's
+//   step edited (LoadStepEditor) ──────┤    hold-up options + the steps and options
 //   repeat or charger edited ──────────┘    ─► AnalyseProfile ─► ProfileResultPane, verdict,
 //                                           SampleProfileCurves ─► LoadProfileChart
 //
 // The bank, the start and cut-off voltages, the converter's efficiency and current limit and
-// the end-of-life criteria are the hold-up analysis's; its load power is not used (each power
-// step has its own). It follows only while shown.
+// the end-of-life criteria are the design's, as the hold-up analysis shows them; its load power is
+// not used (each power step has its own). It follows only while shown.
 //   load_steps.cpp          the step table
 //   load_profile_panes.cpp  the repeat and charger options, the results
 //   load_profile_chart.cpp  the chart against time
@@ -20,14 +20,11 @@
 #include "report/report_profile.h"
 #include "window/analysis/analysis_window.h"
 
-#include <QPointer>
-
 class QLabel;
 
 namespace cap {
 
 class Form1;
-class FormHoldup;
 class LoadProfileChart;
 class LoadStepEditor;
 class ProfileOptionsPane;
@@ -58,7 +55,6 @@ protected:
     void retranslate() override;
 
 private:
-    QPointer<FormHoldup> m_holdup;
     LoadStepEditor* m_steps;
     ProfileOptionsPane* m_options;
     ProfileResultPane* m_results;

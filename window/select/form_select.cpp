@@ -6,6 +6,7 @@
 #include "engine/formulas.h"
 #include "engine/holdup_bank.h"
 #include "presentation/number_string.h"
+#include "window/analysis/design_document.h"
 #include "window/bank/bank_panes.h"
 #include "window/holdup/form_holdup.h"
 #include "window/main/form1.h"
@@ -67,6 +68,49 @@ CatalogueRecord RecordOf(const CataloguePart& part, const std::string& ripple) {
             shown(part.lo)};
 }
 
+// The main window's voltages as the hold-up analysis follows them; where they make no pair
+// to ride between, a typical one.
+struct FollowedPair {
+    double start = 16;
+    double cutoff = 8;
+};
+
+FollowedPair FollowedVoltagesOf(const MainWindowValues& values) {
+    const double start = values.singleCell ? values.cellVoltage : values.moduleVoltage;
+    if (start > 0 && values.cutoffVoltage > 0 && values.cutoffVoltage < start) {
+        return {start, values.cutoffVoltage};
+    }
+    return {};
+}
+
+// A chosen row's requirement into the design, as if typed into the hold-up analysis: the
+// load power where one is given, the efficiency, the current limit (emptied where none is
+// given), the cut-off, the time and the end-of-life criteria. The start voltage goes on
+// following the main window, which now holds the row's bus voltage.
+void TakeRequirement(DesignDocument& document, const HoldupOptions& options) {
+    const auto write = [&document](const char* key, double value) {
+        document.setText(QLatin1String(key), Number(value));
+    };
+    if (options.loadPower > 0) {
+        write("power", options.loadPower);
+        write("efficiency", options.efficiencyPercent);
+    }
+    if (options.currentLimit) {
+        write("current-limit", *options.currentLimit);
+    } else {
+        document.setText(QStringLiteral("current-limit"), QString());
+    }
+    if (options.cutoffVoltage) {
+        write("to", *options.cutoffVoltage);
+    }
+    if (options.requiredTime) {
+        write("time", *options.requiredTime);
+    }
+    write("cap-loss", options.capacitanceLossPercent);
+    write("esr-factor", options.esrFactor);
+    write("volt-factor", options.voltageLifeFactor);
+}
+
 // The load, the voltages and the requirement as the analysis takes them.
 HoldupOptions AnalysisOptions(const SelectionRequirement& r) {
     HoldupOptions options;
@@ -86,7 +130,12 @@ HoldupOptions AnalysisOptions(const SelectionRequirement& r) {
 } // namespace
 
 FormSelect::FormSelect(Form1& mainWindow)
-    : AnalysisWindow(mainWindow, "FormSelect"), m_inputs(new SelectInputPane(this)),
+    : AnalysisWindow(mainWindow, "FormSelect"),
+      m_inputs(new SelectInputPane(
+          mainWindow.designDocument(),
+          {[&mainWindow] { return Number(FollowedVoltagesOf(mainWindow.windowValues()).start); },
+           [&mainWindow] { return Number(FollowedVoltagesOf(mainWindow.windowValues()).cutoff); }},
+          this)),
       m_limits(new BankInputPane(this, BankInputScope::StringLimits)),
       m_table(new FrozenColumnTable(this)), m_model(new SelectionTableModel(this)),
       m_chart(new SelectionChart(this)), m_note(new QLabel(this)), m_status(new QLabel(this)),
@@ -158,6 +207,26 @@ FormSelect::FormSelect(Form1& mainWindow)
     connect(m_table, &QTableView::activated, this,
             [this](const QModelIndex& index) { chooseRow(index.row()); });
     connect(m_inputs, &SelectInputPane::edited, this, &FormSelect::recalculate);
+    // Whichever window the change was made in; a hidden window catches up when shown. The
+    // main window's voltages show where the design follows them.
+    const auto changed = [this] {
+        if (isVisible()) {
+            recalculate();
+        } else {
+            m_documentChangedHidden = true;
+        }
+    };
+    connect(&mainWindow.designDocument(), &DesignDocument::changed, this,
+            [changed](const QString& key) {
+                if (key != kProfileKey) {
+                    changed();
+                }
+            });
+    connect(&mainWindow, &Form1::recalculated, this, [this, changed] {
+        if (m_inputs->showFollowedVoltages()) {
+            changed();
+        }
+    });
     connect(m_limits, &BankInputPane::edited, this, &FormSelect::recalculate);
     // Ticking the profile's box opens the window that makes the profile, and follows it.
     connect(m_inputs->findChild<QCheckBox*>(QStringLiteral("in_use_profile")), &QCheckBox::toggled,
@@ -169,7 +238,6 @@ FormSelect::FormSelect(Form1& mainWindow)
                 }
             });
     connect(m_reread, &QPushButton::clicked, this, &FormSelect::readCatalogue);
-    prefill();
     retranslate();
     resize(1200, 640);
     m_inputs->field("power")->setFocus();
@@ -187,33 +255,11 @@ void FormSelect::paintEvent(QPaintEvent* event) {
     }
 }
 
-// The hold-up analysis's inputs where its window exists, else the main window's voltages as
-// the analysis would follow them.
-void FormSelect::prefill() {
-    const auto* holdup = FoundWindow<FormHoldup>(m_main);
-    const auto take = [this, holdup](const char* from, std::string_view option) {
-        const auto* source = holdup->findChild<QLineEdit*>(QLatin1String(from));
-        if (source && !source->text().trimmed().isEmpty()) {
-            m_inputs->field(option)->setText(source->text());
-        }
-    };
-    if (holdup) {
-        take("in_power", "power");
-        take("in_efficiency", "efficiency");
-        take("in_current_limit", "current-limit");
-        take("in_from", "bus");
-        take("in_to", "to");
-        take("in_time", "time");
-        take("in_cap_loss", "cap-loss");
-        take("in_esr_factor", "esr-factor");
-        take("in_volt_factor", "volt-factor");
-        return;
-    }
-    const MainWindowValues values = m_main.windowValues();
-    const double start = values.singleCell ? values.cellVoltage : values.moduleVoltage;
-    if (start > 0 && values.cutoffVoltage > 0 && values.cutoffVoltage < start) {
-        m_inputs->field("bus")->setText(Number(start));
-        m_inputs->field("to")->setText(Number(values.cutoffVoltage));
+void FormSelect::showEvent(QShowEvent* event) {
+    AnalysisWindow::showEvent(event);
+    if (m_documentChangedHidden) {
+        m_documentChangedHidden = false;
+        recalculate();
     }
 }
 
@@ -392,7 +438,8 @@ void FormSelect::chooseRow(int shownRow) {
         return texts.join(u'\n');
     };
     m_main.takeSelectedBank(bank);
-    OpenWindow<FormHoldup>(m_main).takeRequirement(AnalysisOptions(r));
+    TakeRequirement(m_main.designDocument(), AnalysisOptions(r));
+    OpenWindow<FormHoldup>(m_main);
     showStatus();
 }
 
@@ -430,15 +477,6 @@ void FormSelect::retranslate() {
 
 void FormSelect::addReportPart(ReportContent& content) const {
     content.selection = reportPart();
-}
-
-void FormSelect::addToDesign(Design& design) const {
-    if (m_requirement) {
-        const SelectionRequirement& r = *m_requirement;
-        design.conditions.deratingPercent = r.deratingPercent;
-        design.mission.requiredLife = r.requiredLife;
-        design.selection = {r.sort, static_cast<std::int64_t>(r.limit)};
-    }
 }
 
 } // namespace cap

@@ -3,9 +3,10 @@
 // it, ranked, as the user types.
 //
 //   open / 重新读取 ─► SelectionPartsReader (worker) ─► parts ─┐
-//   edit of an input ─► SelectInputPane::reading ──────────────┼─► SelectionRunner (worker)
+//   design document changed ─► SelectInputPane::reading ───────┼─► SelectionRunner (worker)
 //                                                              ┘   ─► SelectionTableModel, status
-//   double-click or Enter on a row ─► Form1::takeSelectedBank ─► FormHoldup::takeRequirement
+//   double-click or Enter on a row ─► Form1::takeSelectedBank, the requirement into the
+//                                     design document ─► the hold-up analysis shown
 //
 // Nothing of the read or the ranking runs on the GUI thread; the latest input wins.
 // Its texts are in the context "FormSelect" and set again on every QEvent::LanguageChange.
@@ -59,16 +60,13 @@ public:
     // What the window shows, for the report's page.
     ReportSelection reportPart() const;
     void addReportPart(ReportContent& content) const override;
-    // The derating, the required life, the sort and the limit, where the inputs give a
-    // requirement.
-    void addToDesign(Design& design) const override;
 
 protected:
     void retranslate() override;
+    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void prefill();
     void recalculate();
     void takeProfile();
     void partsArrived(SourcedOutcome& outcome);
@@ -108,6 +106,7 @@ private:
     std::optional<std::vector<QString>> m_chosenRow;   // as the table showed it
     bool m_pending = false; // a requirement given whose result has not come yet
     bool m_firstReadQueued = false;
+    bool m_documentChangedHidden = false; // the design changed while the window was hidden
 };
 
 } // namespace cap

@@ -2,6 +2,7 @@
 
 #include "engine/prefixed_number.h"
 #include "engine/selection_options.h"
+#include "window/analysis/design_document.h"
 #include "window/shared/number_read_marker.h"
 
 #include <QButtonGroup>
@@ -21,26 +22,23 @@ namespace {
 
 enum Column { kCaption, kEdit, kUnit };
 
-QString Tr(const char* source) {
-    return QCoreApplication::translate("FormSelect", source);
+QString InputCaption(const char* source) {
+    return QCoreApplication::translate(kAnalysisInputContext, source);
 }
 
-QString ObjectName(std::string_view option) {
-    return QStringLiteral("in_") + QString::fromLatin1(option.data(), qsizetype(option.size()))
-                                       .replace(QLatin1Char('-'), QLatin1Char('_'));
+// The bus voltage is the hold-up analysis's start; every other option is its own key.
+QString DocumentKey(std::string_view option) {
+    return option == "bus" ? QStringLiteral("from")
+                           : QString::fromLatin1(option.data(), qsizetype(option.size()));
 }
 
-// The optional inputs, left empty when not given.
-bool IsOptional(std::string_view option) {
-    return option == "current-limit" || option == "ambient" || option == "life";
-}
-
-constexpr int kDefaultRows = 20;
 constexpr int kMaxRows = 100'000;
 
 } // namespace
 
-SelectInputPane::SelectInputPane(QWidget* parent) : QGroupBox(parent) {
+SelectInputPane::SelectInputPane(DesignDocument& document, FollowedVoltages followed,
+                                 QWidget* parent)
+    : QGroupBox(parent), m_document(document) {
     setObjectName(QStringLiteral("selectInputs"));
     auto* grid = new QGridLayout(this);
     grid->setColumnStretch(kEdit, 1);
@@ -56,23 +54,19 @@ SelectInputPane::SelectInputPane(QWidget* parent) : QGroupBox(parent) {
     grid->addWidget(m_powerLoad, 0, kCaption);
     grid->addWidget(m_currentLoad, 0, kEdit);
 
-    // The texts of a typical case, the engine's defaults for the rest; the window replaces
-    // the load and the voltages with the hold-up analysis's where it has them.
-    addInput("power", QT_TRANSLATE_NOOP("FormSelect", "负载功率"), "W", "10");
-    addInput("efficiency", QT_TRANSLATE_NOOP("FormSelect", "变换器效率"), "%", "100");
-    addInput("current", QT_TRANSLATE_NOOP("FormSelect", "负载电流"), "A", "1");
-    addInput("time", QT_TRANSLATE_NOOP("FormSelect", "所需备电时间"), "s", "10");
-    addInput("bus", QT_TRANSLATE_NOOP("FormSelect", "母线电压（内部）"), "V", "16");
-    addInput("to", QT_TRANSLATE_NOOP("FormSelect", "截止电压（端电压）"), "V", "8");
-    addInput("derating", QT_TRANSLATE_NOOP("FormSelect", "单体电压降额"), "%", "100");
-    addInput("current-limit", QT_TRANSLATE_NOOP("FormSelect", "变换器输入限流"), "A", "");
-    addInput("cap-loss", QT_TRANSLATE_NOOP("FormSelect", "寿命末期容量损失"), "%", "20");
-    addInput("esr-factor", QT_TRANSLATE_NOOP("FormSelect", "寿命末期 ESR 倍数"),
-             QT_TRANSLATE_NOOP("FormSelect", "倍"), "2");
-    addInput("ambient", QT_TRANSLATE_NOOP("FormSelect", "环境温度"), "°C", "");
-    addInput("life", QT_TRANSLATE_NOOP("FormSelect", "所需寿命"), "h", "");
-    addInput("volt-factor", QT_TRANSLATE_NOOP("FormSelect", "降压寿命系数"),
-             QT_TRANSLATE_NOOP("FormSelect", "每 0.1 V"), "1.3");
+    // The design's values. A required value the design leaves empty shows the selection's own
+    // default (its record's), the bus and cut-off the voltages the hold-up analysis follows.
+    for (const SelectionOption& record : SelectionOptions()) {
+        ShownWhenEmpty shown;
+        if (record.key == "bus") {
+            shown = std::move(followed.bus);
+        } else if (record.key == "to") {
+            shown = std::move(followed.cutoff);
+        } else if (!record.optional) {
+            shown = [text = QString::fromUtf8(record.defaultText)] { return text; };
+        }
+        addInput(record, std::move(shown));
+    }
 
     const int row = grid->rowCount();
     m_sortCaption = new QLabel(this);
@@ -83,8 +77,11 @@ SelectInputPane::SelectInputPane(QWidget* parent) : QGroupBox(parent) {
     grid->addWidget(m_sortCaption, row, kCaption);
     grid->addWidget(m_sort, row, kEdit);
     m_limitCaption = new QLabel(this);
-    m_limit = new QLineEdit(QString::number(kDefaultRows), this);
+    m_limit = new QLineEdit(this);
     m_limit->setObjectName(QStringLiteral("in_limit"));
+    bindField(QStringLiteral("limit"), *m_limit, {});
+    BindChoice(document, QStringLiteral("sort"), *m_sort,
+               {QStringLiteral("cells"), QStringLiteral("volume")});
     NumberReadMarker::attach(m_limit, NumberForm::Prefixed);
     m_limitCaption->setBuddy(m_limit);
     grid->addWidget(m_limitCaption, row + 1, kCaption);
@@ -94,52 +91,64 @@ SelectInputPane::SelectInputPane(QWidget* parent) : QGroupBox(parent) {
     grid->addWidget(m_useProfile, row + 2, kCaption, 1, 3);
     grid->setRowStretch(row + 3, 1);
 
-    for (const Input& input : m_inputs) {
-        connect(input.edit, &QLineEdit::textEdited, this, &SelectInputPane::edited);
-    }
-    connect(m_limit, &QLineEdit::textEdited, this, &SelectInputPane::edited);
-    connect(m_sort, &QComboBox::currentIndexChanged, this, &SelectInputPane::edited);
     connect(m_useProfile, &QCheckBox::toggled, this, &SelectInputPane::edited);
-    connect(loads, &QButtonGroup::buttonToggled, this, [this](QAbstractButton*, bool checked) {
-        if (checked) {
-            showLoadKind();
-            emit edited();
-        }
-    });
-    showLoadKind();
+    bindLoadKind();
     retranslate();
 }
 
-void SelectInputPane::addInput(std::string_view option, const char* caption, const char* unit,
-                               const char* text) {
-    auto* grid = static_cast<QGridLayout*>(layout());
-    const int row = grid->rowCount();
-    auto* edit = new QLineEdit(QString::fromUtf8(text), this);
-    edit->setObjectName(ObjectName(option));
-    auto* label = new QLabel(this);
-    label->setBuddy(edit);
-    NumberReadMarker::attach(edit, NumberForm::Prefixed);
-    auto* unitLabel = new QLabel(QString::fromUtf8(unit), this);
-    grid->addWidget(label, row, kCaption);
-    grid->addWidget(edit, row, kEdit);
-    grid->addWidget(unitLabel, row, kUnit);
-    m_inputs.push_back({option, edit, label, caption});
-    // A unit in words is marked for translation; a symbol such as "W" is its own text.
-    m_units.emplace_back(unitLabel, unit);
+// The user's choice writes the key; the key's change checks the button and greys the other
+// kind's inputs.
+void SelectInputPane::bindLoadKind() {
+    const QString key = QStringLiteral("load");
+    const auto show = [this, key] {
+        const bool power = m_document.text(key) != QLatin1String("current");
+        (power ? m_powerLoad : m_currentLoad)->setChecked(true);
+        showLoadKind();
+    };
+    show();
+    for (QRadioButton* button : {m_powerLoad, m_currentLoad}) {
+        connect(button, &QRadioButton::clicked, this, [this, key] {
+            m_document.setText(key, m_powerLoad->isChecked() ? QStringLiteral("power")
+                                                             : QStringLiteral("current"));
+        });
+    }
+    connect(&m_document, &DesignDocument::changed, this, [key, show](const QString& changed) {
+        if (changed == key) {
+            show();
+        }
+    });
+}
+
+void SelectInputPane::bindField(const QString& key, QLineEdit& edit,
+                                ShownWhenEmpty shownWhenEmpty) {
+    // Before the binding's own write: an edit the document already holds changes nothing
+    // there, and is told here.
+    connect(&edit, &QLineEdit::textEdited, this, [this, key](const QString& text) {
+        if (m_document.text(key) == text) {
+            emit edited();
+        }
+    });
+    BindField(m_document, key, edit, std::move(shownWhenEmpty));
+}
+
+void SelectInputPane::addInput(const SelectionOption& record, ShownWhenEmpty shownWhenEmpty) {
+    RecordField field = AddRecordRow(*static_cast<QGridLayout*>(layout()), this, TextsOf(record));
+    bindField(DocumentKey(record.key), *field.row.edit, shownWhenEmpty);
+    m_inputs.push_back({&record, field, std::move(shownWhenEmpty)});
 }
 
 std::vector<ReportSelectionInput> SelectInputPane::shownInputs() const {
     std::vector<ReportSelectionInput> shown{
         {(m_powerLoad->isChecked() ? m_powerLoad : m_currentLoad)->text(), {}, {}}};
-    for (std::size_t i = 0; i < m_inputs.size(); ++i) {
-        const Input& input = m_inputs[i];
-        if (!input.edit->isEnabled()) {
+    for (const Input& input : m_inputs) {
+        const CaptionedField& row = input.field.row;
+        if (!row.edit->isEnabled()) {
             continue;
         }
-        const bool given = !input.edit->text().isEmpty();
-        shown.push_back({input.caption->text(),
-                         given ? input.edit->text() : input.edit->placeholderText(),
-                         given ? m_units[i].first->text() : QString()});
+        const bool given = !row.edit->text().isEmpty();
+        shown.push_back({row.caption->text(),
+                         given ? row.edit->text() : row.edit->placeholderText(),
+                         given ? row.unit->text() : QString()});
     }
     shown.push_back({m_sortCaption->text(), m_sort->currentText(), {}});
     return shown;
@@ -151,15 +160,30 @@ bool SelectInputPane::usesProfile() const {
 
 QLineEdit* SelectInputPane::field(std::string_view option) const {
     for (const Input& input : m_inputs) {
-        if (input.option == option) {
-            return input.edit;
+        if (input.record->key == option) {
+            return input.field.row.edit;
         }
     }
     return nullptr;
 }
 
+bool SelectInputPane::showFollowedVoltages() {
+    bool changed = false;
+    for (const Input& input : m_inputs) {
+        if (input.record->key == "bus" || input.record->key == "to") {
+            QLineEdit& edit = *input.field.row.edit;
+            const QString before = edit.text();
+            ShowBoundText(m_document, DocumentKey(input.record->key), edit, input.shownWhenEmpty);
+            changed = changed || edit.text() != before;
+        }
+    }
+    return changed;
+}
+
 void SelectInputPane::chooseLoad(SelectionLoad load) {
-    (load == SelectionLoad::Power ? m_powerLoad : m_currentLoad)->setChecked(true);
+    m_document.setText(QStringLiteral("load"), load == SelectionLoad::Power
+                                                   ? QStringLiteral("power")
+                                                   : QStringLiteral("current"));
 }
 
 // The load's inputs of the other kind take no part and are greyed.
@@ -177,13 +201,7 @@ void SelectInputPane::retranslate() {
     m_useProfile->setText(
         QCoreApplication::translate("FormSelect", "按负载曲线窗口的负载曲线选型"));
     for (const Input& input : m_inputs) {
-        input.caption->setText(Tr(input.source));
-        if (IsOptional(input.option)) {
-            input.edit->setPlaceholderText(QCoreApplication::translate("FormSelect", "不要求"));
-        }
-    }
-    for (const auto& [label, source] : m_units) {
-        label->setText(Tr(source));
+        input.field.retranslate();
     }
     m_sortCaption->setText(QCoreApplication::translate("FormSelect", "排序"));
     m_sort->setItemText(0, QCoreApplication::translate("FormSelect", "单体数最少"));
@@ -195,25 +213,25 @@ SelectInputPane::Reading SelectInputPane::reading() const {
     SelectionRequirement requirement;
     requirement.load = m_powerLoad->isChecked() ? SelectionLoad::Power : SelectionLoad::Current;
     for (const Input& input : m_inputs) {
-        if (!input.edit->isEnabled()) {
+        const QLineEdit* edit = input.field.row.edit;
+        if (!edit->isEnabled()) {
             continue;
         }
-        const QString text = input.edit->text().trimmed();
-        if (text.isEmpty() && IsOptional(input.option)) {
+        const QString text = edit->text().trimmed();
+        const QString caption = InputCaption(input.record->caption);
+        if (text.isEmpty() && input.record->optional) {
             continue;
         }
         // As every number field of the analyses: read by its leading number with its prefix,
         // which the field's marker shows; only a text with no number at all is refused.
         const PrefixedReading read = ReadPrefixedNumber(text.toStdString());
         if (read.reading == NumberReading::None) {
-            return {
-                std::nullopt,
-                text.isEmpty()
-                    ? QCoreApplication::translate("FormSelect", "请填写%1").arg(Tr(input.source))
-                    : QCoreApplication::translate("FormSelect", "%1不是数字")
-                          .arg(Tr(input.source))};
+            return {std::nullopt,
+                    text.isEmpty()
+                        ? QCoreApplication::translate("FormSelect", "请填写%1").arg(caption)
+                        : QCoreApplication::translate("FormSelect", "%1不是数字").arg(caption)};
         }
-        FindSelectionOption(input.option)->set(requirement, read.value);
+        input.record->set(requirement, read.value);
     }
     requirement.sort = m_sort->currentIndex() == 1 ? SelectionSort::Volume : SelectionSort::Cells;
     const PrefixedReading rowsRead = ReadPrefixedNumber(m_limit->text().toStdString());

@@ -1,10 +1,16 @@
 #pragma once
-// The selection window's inputs: the load kind as two radio buttons, one field per option of
-// the requirement (objectName "in_" and the command line's name, "-" written "_"), the sort
-// and the number of rows. Every edit asks for a new selection; no button.
+// The selection window's inputs: the load kind as two radio buttons, one field per input
+// record of the requirement (engine/selection_options.h; objectName "in_" and the command
+// line's name, "-" written "_"), the sort
+// and the number of rows, each bound to its key of the design document; the bus voltage is
+// the key "from" that the hold-up analysis shows as its start. Every edit asks for a new
+// selection (the window follows the document's changes); no button.
 
 #include "engine/selection.h"
+#include "engine/selection_options.h"
 #include "report/report_selection.h"
+#include "window/analysis/document_binding.h"
+#include "window/analysis/input_record_field.h"
 
 #include <QGroupBox>
 
@@ -24,7 +30,13 @@ class SelectInputPane : public QGroupBox {
     Q_OBJECT
 
 public:
-    explicit SelectInputPane(QWidget* parent = nullptr);
+    // What the bus and cut-off fields show while their keys are empty: the voltages the
+    // hold-up analysis follows.
+    struct FollowedVoltages {
+        ShownWhenEmpty bus;
+        ShownWhenEmpty cutoff;
+    };
+    SelectInputPane(DesignDocument& document, FollowedVoltages followed, QWidget* parent = nullptr);
 
     struct Reading {
         std::optional<SelectionRequirement> requirement;
@@ -43,24 +55,30 @@ public:
     // The field of the option, such as "power" or "cap-loss"; null for another name.
     QLineEdit* field(std::string_view option) const;
     void chooseLoad(SelectionLoad load);
+    // Shows the main window's voltages again in the bus and cut-off fields whose keys follow
+    // it; true where a field's text changed.
+    bool showFollowedVoltages();
     void retranslate();
 
 signals:
+    // An edit that leaves the document as it was (an emptied field that shows a followed
+    // value), or the profile's box: the document's own changes the window follows itself.
     void edited();
 
 private:
     struct Input {
-        std::string_view option;
-        QLineEdit* edit;
-        QLabel* caption;
-        const char* source;
+        const SelectionOption* record;
+        RecordField field;
+        ShownWhenEmpty shownWhenEmpty;
     };
 
-    void addInput(std::string_view option, const char* caption, const char* unit, const char* text);
+    void addInput(const SelectionOption& record, ShownWhenEmpty shownWhenEmpty);
+    void bindField(const QString& key, QLineEdit& edit, ShownWhenEmpty shownWhenEmpty);
+    void bindLoadKind();
     void showLoadKind();
 
+    DesignDocument& m_document;
     std::vector<Input> m_inputs;
-    std::vector<std::pair<QLabel*, const char*>> m_units;
     QRadioButton* m_powerLoad;
     QRadioButton* m_currentLoad;
     QCheckBox* m_useProfile;

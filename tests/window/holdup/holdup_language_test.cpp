@@ -108,7 +108,8 @@ void HoldupLanguageTest::everyTextTranslatedAndBack() {
     const Texts chinese = ShownTexts(m_w->form());
     QCOMPARE(chinese.value(QStringLiteral("window title")), QStringLiteral("备电分析"));
 
-    MarkingTranslator marking({QStringLiteral("FormHoldup")});
+    // The input fields' texts are their records', in the inputs' own context.
+    MarkingTranslator marking({QStringLiteral("FormHoldup"), QStringLiteral("AnalysisInputs")});
     QVERIFY(m_language.use(&marking));
     const Texts marked = ShownTexts(m_w->form());
     const QStringList differences = MarkingDifferences(chinese, marked);

@@ -130,7 +130,8 @@ void LifeLanguageTest::everyTextTranslatedAndBack() {
     const Texts chinese = ShownTexts(m_life);
     QCOMPARE(chinese.value(QStringLiteral("window title")), QStringLiteral("寿命分析"));
 
-    MarkingTranslator marking({QStringLiteral("FormLife"), QStringLiteral("FormHoldup")});
+    MarkingTranslator marking({QStringLiteral("FormLife"), QStringLiteral("FormHoldup"),
+                               QStringLiteral("AnalysisInputs")});
     QVERIFY(m_language.use(&marking));
     const Texts marked = ShownTexts(m_life);
     const QStringList differences = MarkingDifferences(chinese, marked);

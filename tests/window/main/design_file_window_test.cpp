@@ -12,6 +12,7 @@
 #include "window/life/life_profile.h"
 #include "window/main/form1.h"
 #include "window/profile/form_load_profile.h"
+#include "window/select/form_select.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
@@ -73,6 +74,7 @@ private slots:
     void init();
     void cleanup();
     void opensADesignInEveryWindowAndKeepsTheRating();
+    void showsTheSelectionsChoicesAndTheFadeAndSavesThemBack();
     void savedAndOpenedAgainIsTheSameDesign();
     void aRefusedFileChangesNothing();
     void aRefusedFilesMessageHoldsTheWindowUntilRead();
@@ -140,6 +142,49 @@ void DesignFileWindowTest::opensADesignInEveryWindowAndKeepsTheRating() {
     // The design as the windows show it is the file's, derating and all.
     const Design shown = m_w->window().currentDesign();
     QCOMPARE(DesignToJson(shown), DesignToJson(SixteenCellDesign()));
+}
+
+// What the design holds beyond the main window's fields shows in the fields of the windows
+// that edit it, a selection window opened later included, and is saved back unchanged.
+void DesignFileWindowTest::showsTheSelectionsChoicesAndTheFadeAndSavesThemBack() {
+    const QString path = write(QStringLiteral("choices.capcalc"),
+                               QByteArray::fromStdString(DesignToJson(SixteenCellDesign())));
+    QVERIFY(m_w->window().openDesign(path));
+    const auto* life = m_w->window().findChild<FormLife*>(QStringLiteral("FormLife"));
+    QVERIFY(life != nullptr);
+    QCOMPARE(life->findChild<QComboBox*>(QStringLiteral("in_fade"))->currentIndex(), 1);
+    const FormSelect* select = &OpenWindow<FormSelect>(m_w->window());
+    QVERIFY(select != nullptr);
+    QCOMPARE(select->findChild<QLineEdit*>(QStringLiteral("in_derating"))->text(),
+             QStringLiteral("50"));
+    QCOMPARE(select->findChild<QLineEdit*>(QStringLiteral("in_limit"))->text(),
+             QStringLiteral("7"));
+    QCOMPARE(select->findChild<QComboBox*>(QStringLiteral("in_sort"))->currentIndex(), 1);
+    QCOMPARE(select->findChild<QLineEdit*>(QStringLiteral("in_power"))->text(),
+             QStringLiteral("150"));
+    const QString again = m_folder.filePath(QStringLiteral("again.capcalc"));
+    QVERIFY(m_w->window().saveDesignTo(again));
+    const DesignRead read = ReadDesignFile(again.toStdString());
+    QVERIFY2(read.design, read.error.c_str());
+    Design expected = SixteenCellDesign();
+    expected.windows.select = true;
+    QCOMPARE(DesignToJson(*read.design), DesignToJson(expected));
+
+    // Changed in their windows, they are the design's.
+    TypeInto(select->findChild<QLineEdit*>(QStringLiteral("in_derating")), QStringLiteral("80"));
+    QCOMPARE(m_w->window().currentDesign().conditions.deratingPercent, 80.0);
+    QVERIFY(m_w->window().isWindowModified());
+
+    // 新建 puts every window's fields back, the selection's and the life window's too.
+    AnswerQuestionWith(QMessageBox::Discard);
+    m_w->window().newDesign();
+    QCOMPARE(select->findChild<QLineEdit*>(QStringLiteral("in_derating"))->text(),
+             QStringLiteral("100"));
+    QCOMPARE(select->findChild<QLineEdit*>(QStringLiteral("in_limit"))->text(),
+             QStringLiteral("20"));
+    QCOMPARE(select->findChild<QComboBox*>(QStringLiteral("in_sort"))->currentIndex(), 0);
+    QCOMPARE(life->findChild<QComboBox*>(QStringLiteral("in_fade"))->currentIndex(), 0);
+    QCOMPARE(life->profileEditor().rows().size(), 0U);
 }
 
 void DesignFileWindowTest::savedAndOpenedAgainIsTheSameDesign() {

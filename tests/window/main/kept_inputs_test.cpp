@@ -11,12 +11,14 @@
 #include "window/life/form_life.h"
 #include "window/profile/form_load_profile.h"
 #include "window/profile/load_steps.h"
+#include "window/select/form_select.h"
 
 #include "app/kept_inputs.h"
 #include "settings/language.h"
 
 #include <QAction>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -120,6 +122,17 @@ void KeptInputsTest::theDesignComesBackWhole() {
     QVERIFY(FoundWindow<FormLoadProfile>(m_w->main().window())->isVisible());
     QCOMPARE(FoundWindow<FormLoadProfile>(m_w->main().window())->stepEditor().steps().size(), 2U);
     QCOMPARE(DesignToJson(m_w->main().window().currentDesign()), shown);
+    // The selection's choices and the fade in the fields of the windows that edit them.
+    const auto* life = m_w->main().window().findChild<FormLife*>();
+    QVERIFY(life != nullptr);
+    QCOMPARE(life->findChild<QComboBox*>(QStringLiteral("in_fade"))->currentIndex(), 1);
+    const FormSelect* select = &OpenWindow<FormSelect>(m_w->main().window());
+    QVERIFY(select != nullptr);
+    QCOMPARE(select->findChild<QLineEdit*>(QStringLiteral("in_derating"))->text(),
+             QStringLiteral("50"));
+    QCOMPARE(select->findChild<QLineEdit*>(QStringLiteral("in_limit"))->text(),
+             QStringLiteral("7"));
+    QCOMPARE(select->findChild<QComboBox*>(QStringLiteral("in_sort"))->currentIndex(), 1);
 }
 
 void KeptInputsTest::inputsComeBackAtTheNextStart() {
@@ -197,8 +210,8 @@ void KeptInputsTest::unusableKeptValuesGiveTheDefaults() {
     QCOMPARE(Shown(m_w->main()), first);
 }
 
-// The values the life analysis shares with the hold-up analysis are the hold-up analysis's
-// inputs: typed in the life window they are kept, and put back they show in both windows.
+// The values the life analysis shares with the hold-up analysis are one value of the design:
+// typed in the life window they are kept, and put back they show in both windows.
 void KeptInputsTest::lifeWindowsSharedInputsAreKeptAndRestored() {
     const auto shared = [this](const char* name) {
         const QString key = QLatin1String(name);
@@ -211,6 +224,8 @@ void KeptInputsTest::lifeWindowsSharedInputsAreKeptAndRestored() {
     };
     FormLife* life = m_w->openLife();
     QVERIFY(life != nullptr);
+    // The life window no longer makes a hold-up window of its own; both show the value.
+    QVERIFY(m_w->open() != nullptr);
     const QString firstRth = shared("in_rth");
     const QString firstLoss = shared("in_cap_loss");
     const QString firstVerdict = life->findChild<QLabel*>(QStringLiteral("life_verdict"))->text();
@@ -222,6 +237,7 @@ void KeptInputsTest::lifeWindowsSharedInputsAreKeptAndRestored() {
     start();
     life = m_w->openLife();
     QVERIFY(life != nullptr);
+    QVERIFY(m_w->open() != nullptr);
     QCOMPARE(shared("in_rth"), QStringLiteral("4.5"));
     QCOMPARE(shared("in_cap_loss"), QStringLiteral("25"));
     QCOMPARE(life->findChild<QLabel*>(QStringLiteral("life_verdict"))->text(), typedVerdict);

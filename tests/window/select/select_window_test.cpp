@@ -11,11 +11,11 @@
 #include "window/holdup/form_holdup.h"
 #include "window/life/form_life.h"
 #include "window/profile/form_load_profile.h"
-#include "window/select/form_select.h"
 #include "window/profile/load_steps.h"
-#include "window/shared/number_read_marker.h"
+#include "window/select/form_select.h"
 #include "window/select/selection_chart.h"
 #include "window/select/selection_table_model.h"
+#include "window/shared/number_read_marker.h"
 
 #include <QAbstractItemModel>
 #include <QAction>

@@ -1,0 +1,145 @@
+#include "window/analysis/design_document.h"
+
+#include "engine/holdup_inputs.h"
+#include "engine/holdup_life_wear.h"
+#include "engine/life_inputs.h"
+#include "engine/prefixed_number.h"
+#include "engine/selection_options.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+namespace cap {
+namespace {
+
+struct KeyDefault {
+    QString key;
+    QString text;
+};
+
+// Every analysis input record's key with its field's text at start, the hold-up analysis's
+// first: a value two analyses take (the efficiency, the end of life) is one key, and the
+// selection's bus voltage is the hold-up's start ("from"). Then the choices beside them.
+std::vector<KeyDefault> MakeKeys() {
+    std::vector<KeyDefault> keys;
+    const auto add = [&keys](std::string_view key, std::string_view text) {
+        const QString name = QString::fromLatin1(key.data(), qsizetype(key.size()));
+        const bool known = std::any_of(keys.begin(), keys.end(),
+                                       [&name](const KeyDefault& k) { return k.key == name; });
+        if (!known && key != "bus") {
+            keys.push_back({name, QString::fromUtf8(text.data(), qsizetype(text.size()))});
+        }
+    };
+    const auto addRecords = [&add](const auto& records) {
+        for (const auto& record : records) {
+            add(record.key, record.defaultText);
+        }
+    };
+    addRecords(HoldupInputRecords());
+    addRecords(LifeInputRecords());
+    addRecords(SelectionOptions());
+    add("load", "power");
+    add("sort", "cells");
+    add("limit", "20");
+    add("fade", FadeName(Fade::Linear));
+    return keys;
+}
+
+const std::vector<KeyDefault>& Keys() {
+    static const std::vector<KeyDefault> keys = MakeKeys();
+    return keys;
+}
+
+const KeyDefault* Find(const QString& key) {
+    for (const KeyDefault& entry : Keys()) {
+        if (entry.key == key) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
+bool SameRows(const std::vector<ProfileRow>& a, const std::vector<ProfileRow>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](const ProfileRow& x, const ProfileRow& y) {
+                          return x.sharePercent == y.sharePercent &&
+                                 x.ambientTemperature == y.ambientTemperature &&
+                                 x.cellVoltage == y.cellVoltage && x.rmsCurrent == y.rmsCurrent;
+                      });
+}
+
+} // namespace
+
+DesignDocument::DesignDocument(QObject* parent) : QObject(parent) {
+    setObjectName(QStringLiteral("designDocument"));
+}
+
+QStringList DesignDocument::keys() {
+    QStringList all;
+    for (const KeyDefault& entry : Keys()) {
+        all << entry.key;
+    }
+    return all;
+}
+
+QString DesignDocument::defaultText(const QString& key) {
+    const KeyDefault* entry = Find(key);
+    Q_ASSERT_X(entry != nullptr, "DesignDocument", qPrintable(key));
+    return entry ? entry->text : QString();
+}
+
+QString DesignDocument::text(const QString& key) const {
+    const auto found = m_texts.constFind(key);
+    return found != m_texts.cend() ? *found : defaultText(key);
+}
+
+void DesignDocument::setText(const QString& key, const QString& text) {
+    if (Find(key) == nullptr || this->text(key) == text) {
+        return;
+    }
+    m_texts.insert(key, text);
+    emit changed(key);
+}
+
+void DesignDocument::setProfile(const std::vector<ProfileRow>& rows) {
+    if (SameRows(rows, m_profile)) {
+        return;
+    }
+    m_profile = rows;
+    emit changed(kProfileKey);
+}
+
+void DesignDocument::reset() {
+    for (const KeyDefault& entry : Keys()) {
+        setText(entry.key, entry.text);
+    }
+    setProfile({});
+}
+
+std::optional<double> DesignDocument::number(const QString& key) const {
+    const QString shown = text(key).trimmed();
+    if (shown.isEmpty()) {
+        return std::nullopt;
+    }
+    return ReadPrefixedNumber(shown.toStdString()).value;
+}
+
+// As the hold-up window's fields read: an empty optional value is not given, any other text is
+// read by its leading number (an empty required one as 0, which the analysis refuses).
+HoldupOptions DesignDocument::holdupOptions() const {
+    HoldupOptions options;
+    for (const InputRecord<HoldupOptions>& record : HoldupInputRecords()) {
+        const std::optional<double> value =
+            number(QString::fromLatin1(record.key.data(), qsizetype(record.key.size())));
+        if (value || !record.optional) {
+            record.set(options, value.value_or(0));
+        }
+    }
+    options.fade = FadeNamed(text(QStringLiteral("fade")).toStdString()).value_or(Fade::Linear);
+    return options;
+}
+
+} // namespace cap

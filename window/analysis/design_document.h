@@ -1,0 +1,67 @@
+#pragma once
+// The design's analysis inputs, the one place their values live while the program runs.
+// Every analysis window shows and edits them through fields bound to a key
+// (document_binding.h) and reads its options from here, never from another window's
+// widgets; the main window's part and bank stay in its own fields (Form1::windowValues).
+//
+//   field edited ─► setText(key) ─► changed(key) ─┬─► every other field bound to key
+//                                                 └─► the shown analysis windows analyse
+//
+// Each input is a text under the command line's option name (power, from, cap-loss, …), as
+// typed, so that a field shows what the user wrote; "from" and "to" empty follow the main
+// window. The keys and their starting texts are the analyses' input records' (one key where
+// two analyses take one value), then the choices (load, sort, limit, fade). What has no text
+// is beside them: the life profile's rows.
+
+#include "engine/holdup_analysis.h"
+#include "engine/holdup_life.h"
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace cap {
+
+class DesignDocument : public QObject {
+    Q_OBJECT
+
+public:
+    explicit DesignDocument(QObject* parent = nullptr);
+
+    // The key's text; its default where none has been set.
+    QString text(const QString& key) const;
+    // Emits changed(key) where the text differs from the key's.
+    void setText(const QString& key, const QString& text);
+    // Every key, in the order the table lists them.
+    static QStringList keys();
+    // The text a key starts with.
+    static QString defaultText(const QString& key);
+
+    const std::vector<ProfileRow>& profile() const { return m_profile; }
+    // Emits changed("profile") where the rows differ.
+    void setProfile(const std::vector<ProfileRow>& rows);
+
+    // Every key at its default and no profile rows, each change emitted.
+    void reset();
+
+    // The hold-up analysis's options as its fields read: an empty optional value, or a
+    // followed voltage, is not given.
+    HoldupOptions holdupOptions() const;
+    // The number a key's text reads as, SI prefix included; none for an empty text.
+    std::optional<double> number(const QString& key) const;
+
+signals:
+    void changed(const QString& key);
+
+private:
+    QHash<QString, QString> m_texts;
+    std::vector<ProfileRow> m_profile;
+};
+
+// The key under which the profile's change is emitted.
+inline const QString kProfileKey = QStringLiteral("profile");
+
+} // namespace cap
