@@ -1,8 +1,9 @@
 #pragma once
 // The design: the one place where the values of a job live. Every window views and edits
 // it, the command line reads it, and a design file holds it whole. The analyses are fed
-// from it (holdup, life, selection, bank design, load profile); nothing here is stored twice: the bank's capacitance
-// and ESR, and the working voltage per cell, are worked out from the part and the counts.
+// from it (holdup, life, selection, bank design, load profile); nothing here is stored twice: the
+// bank's capacitance and ESR, and the working voltage per cell, are worked out from the part and
+// the counts.
 //
 //   design file <-> DesignFromJson / DesignToJson (design_file.h) <-> Design
 //   Design -> DesignFieldTexts (the main window), DesignHoldupOptions, DesignProfile,

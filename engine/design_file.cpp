@@ -449,8 +449,8 @@ private:
         }
         std::vector<T> read;
         for (std::size_t i = 0; i < array->size(); ++i) {
-            read.push_back((this->*item)(KeyOf(section, key) + "." + std::to_string(i + 1),
-                                         (*array)[i]));
+            read.push_back(
+                (this->*item)(KeyOf(section, key) + "." + std::to_string(i + 1), (*array)[i]));
         }
         out = std::move(read);
     }

@@ -1,6 +1,7 @@
-// The bank design, the load profile and the life over a design file: each takes the design's
-// own inputs as the same options beside a design without them would give them, and options
-// beside the design override its values.
+// The bank design, the load profile and the life over a design file: the part's rated voltage
+// is the string's limit, each takes the design's own inputs as the same options beside a
+// design without them would give them, and options beside the design override its values.
+// The design command comes with the window's build, as the catalogue does.
 #include "cli_runner.h"
 
 #include "engine/design_file.h"
@@ -11,10 +12,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <span>
+#include <string>
 #include <string_view>
 #include <utility>
-#include <string>
 #include <vector>
 
 namespace {
@@ -24,10 +26,27 @@ using Args = std::vector<std::string>;
 class DesignAnalyses : public testing::Test {
 protected:
     void SetUp() override {
-        const cap::test::RunResult saved = run(
-            {"design", "save", "--out", base(), "--unit", "F", "--mode", "module", "txt_C=100",
-             "txtV_c=1.5", "txtEsr=0.01", "txtMv=24", "txtMc=6.25", "--rated-voltage", "3",
-             "--power", "150", "--time", "2", "--to", "9"});
+        const cap::test::RunResult saved = run({"design",
+                                                "save",
+                                                "--out",
+                                                base(),
+                                                "--unit",
+                                                "F",
+                                                "--mode",
+                                                "module",
+                                                "txt_C=100",
+                                                "txtV_c=1.5",
+                                                "txtEsr=0.01",
+                                                "txtMv=24",
+                                                "txtMc=6.25",
+                                                "--rated-voltage",
+                                                "3",
+                                                "--power",
+                                                "150",
+                                                "--time",
+                                                "2",
+                                                "--to",
+                                                "9"});
         ASSERT_EQ(saved.status, 0) << saved.err;
         const cap::DesignRead read = cap::ReadDesignFile(base());
         ASSERT_TRUE(read.design) << read.error;
@@ -89,23 +108,71 @@ protected:
     }
 
     static inline const std::vector<std::pair<std::string_view, double>> kBankValues{
-        {"balancing_value", 5},       {"balancer_current", 0.1}, {"cap_tolerance_minus", 5},
-        {"cap_tolerance_plus", 10},   {"leakage_max", 0.03},     {"leakage_min", 0.01},
-        {"surge", 2.85},              {"standby_to", 12},        {"charge_current", 2},
-        {"charge_power", 60},         {"charge_efficiency", 90}, {"charge_within", 2},
-        {"cold_esr_factor", 2},       {"cold_cap_factor", 0.8}};
+        {"balancing_value", 5},
+        {"balancer_current", 0.1},
+        {"cap_tolerance_minus", 5},
+        {"cap_tolerance_plus", 10},
+        {"leakage_max", 0.03},
+        {"leakage_min", 0.01},
+        {"surge", 2.85},
+        {"standby_to", 12},
+        {"charge_current", 2},
+        {"charge_power", 60},
+        {"charge_efficiency", 90},
+        {"charge_within", 2},
+        {"cold_esr_factor", 2},
+        {"cold_cap_factor", 0.8}};
     // The same values as the command line's options.
-    static inline const Args kBankOptions{
-        "--balancing",     "active:5", "--balancer-current", "0.1",  "--cap-tolerance",
-        "5,10",            "--leakage", "0.03,0.01",         "--surge", "2.85",
-        "--standby-to",    "12",       "--charge-current",   "2",    "--charge-power",
-        "60",              "--charge-efficiency", "90",      "--charge-within", "2",
-        "--cold-esr-factor", "2",      "--cold-cap-factor",  "0.8"};
-    static inline const Args kProfileOptions{"--step",   "2,power,150", "--step",
-                                             "30,charge,2,40", "--step", "5,rest",
-                                             "--step",   "1,current,20", "--repeat",
-                                             "3",        "--charge-efficiency", "90"};
+    static inline const Args kBankOptions{"--balancing",
+                                          "active:5",
+                                          "--balancer-current",
+                                          "0.1",
+                                          "--cap-tolerance",
+                                          "5,10",
+                                          "--leakage",
+                                          "0.03,0.01",
+                                          "--surge",
+                                          "2.85",
+                                          "--standby-to",
+                                          "12",
+                                          "--charge-current",
+                                          "2",
+                                          "--charge-power",
+                                          "60",
+                                          "--charge-efficiency",
+                                          "90",
+                                          "--charge-within",
+                                          "2",
+                                          "--cold-esr-factor",
+                                          "2",
+                                          "--cold-cap-factor",
+                                          "0.8"};
+    static inline const Args kProfileOptions{"--step",
+                                             "2,power,150",
+                                             "--step",
+                                             "30,charge,2,40",
+                                             "--step",
+                                             "5,rest",
+                                             "--step",
+                                             "1,current,20",
+                                             "--repeat",
+                                             "3",
+                                             "--charge-efficiency",
+                                             "90"};
 };
+
+// 16 cells of a 3.0 V part on a 24 V bus, its cell voltage derated to 1.5 V: the margin is the
+// part's rating less the worst cell, not the working voltage's.
+TEST_F(DesignAnalyses, BankGivesThePartsRatedVoltage) {
+    const std::map<std::string, std::string> keys =
+        cap::test::KeyValues(out({"bank", "--design", base(), "--cap-tolerance", "0,20"}));
+    EXPECT_EQ(keys.at("series"), "16");
+    const double charge = 24 / (1 + 15 / 1.2); // the smallest of 16 cells of −0/+20 %
+    EXPECT_NEAR(std::stod(keys.at("cell_charge_V")), charge, 1e-12);
+    EXPECT_NEAR(std::stod(keys.at("cell_margin_V")), 3 - charge, 1e-12);
+    EXPECT_EQ(keys.at("over_rated"), "no");
+    EXPECT_TRUE(keys.contains("ready_V")); // the design's load and required time
+}
 
 TEST_F(DesignAnalyses, BankTakesTheDesignsInputs) {
     const std::string own = out({"bank", "--design", full()});
@@ -116,8 +183,8 @@ TEST_F(DesignAnalyses, BankTakesTheDesignsInputs) {
     // where the design has one.
     EXPECT_EQ(out({"bank", "--design", full(), "--cap-tolerance", "0,1", "--charge-power", "30"}),
               out(with({"bank", "--design", base()},
-                       replaced(replaced(kBankOptions, "--cap-tolerance", "0,1"),
-                                "--charge-power", "30"))));
+                       replaced(replaced(kBankOptions, "--cap-tolerance", "0,1"), "--charge-power",
+                                "30"))));
 }
 
 TEST_F(DesignAnalyses, ProfileTakesTheDesignsSteps) {
@@ -127,11 +194,11 @@ TEST_F(DesignAnalyses, ProfileTakesTheDesignsSteps) {
     EXPECT_EQ(out({"profile", "--design", full(), "--step", "4,power,100"}),
               out({"profile", "--design", base(), "--step", "4,power,100", "--repeat", "3",
                    "--charge-efficiency", "90"}));
-    EXPECT_EQ(out({"profile", "--design", full(), "--repeat", "max"}),
-              out(with({"profile", "--design", base()},
-                       {"--step", "2,power,150", "--step", "30,charge,2,40", "--step", "5,rest",
-                        "--step", "1,current,20", "--repeat", "max", "--charge-efficiency",
-                        "90"})));
+    EXPECT_EQ(
+        out({"profile", "--design", full(), "--repeat", "max"}),
+        out(with({"profile", "--design", base()},
+                 {"--step", "2,power,150", "--step", "30,charge,2,40", "--step", "5,rest", "--step",
+                  "1,current,20", "--repeat", "max", "--charge-efficiency", "90"})));
     // design show lists the steps under the file's keys.
     const std::string shown = out({"design", "show", full()});
     EXPECT_NE(shown.find("load_profile.steps.2.power_limit_W=40\n"), std::string::npos) << shown;

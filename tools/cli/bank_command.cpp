@@ -33,10 +33,9 @@ std::string ValueText(const cap::BankResultRow& row, const cap::BankValue& value
 
 int RunBank(CommandArgs args, std::ostream& out) {
     const DesignTaken taken = TakeDesign(args);
-    const BankArguments bank =
-        TakeBankArguments(taken.rest, {},
-                          taken.design ? cap::BankOptionsOf(taken.design->bankDesign)
-                                       : cap::BankOptions{});
+    const BankArguments bank = TakeBankArguments(
+        taken.rest, {},
+        taken.design ? cap::BankOptionsOf(taken.design->bankDesign) : cap::BankOptions{});
     const HoldupRequest request =
         ReadHoldupArguments(bank.rest, PointsOption::Refused, nullptr, nullptr,
                             PowerOption::Optional, taken.design ? &*taken.design : nullptr);

@@ -1,7 +1,8 @@
 #include "window/bank/bank_panes.h"
 
 #include "presentation/bank_words.h"
-#include "presentation/number_string.h"
+#include "window/analysis/design_document.h"
+#include "window/analysis/document_binding.h"
 #include "window/shared/captioned_field.h"
 
 #include "engine/prefixed_number.h"
@@ -11,7 +12,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSignalBlocker>
 
 #include <algorithm>
 
@@ -24,7 +24,7 @@ QString Tr(const char* source) {
 
 } // namespace
 
-BankInputPane::BankInputPane(QWidget* parent, BankInputScope scope)
+BankInputPane::BankInputPane(QWidget* parent, BankInputScope scope, DesignDocument* document)
     : QGroupBox(parent), m_scope(scope), m_balancing(new QComboBox(this)),
       m_balancingCaption(new QLabel(this)) {
     const bool limitsOnly = scope == BankInputScope::StringLimits;
@@ -39,7 +39,6 @@ BankInputPane::BankInputPane(QWidget* parent, BankInputScope scope)
     m_balancingCaption->setBuddy(m_balancing);
     grid->addWidget(m_balancingCaption, 0, 0);
     grid->addWidget(m_balancing, 0, 1, 1, 2);
-    connect(m_balancing, &QComboBox::currentIndexChanged, this, &BankInputPane::edited);
     for (const BankInput& input : BankInputs()) {
         if (limitsOnly && !input.stringLimit) {
             continue;
@@ -52,7 +51,24 @@ BankInputPane::BankInputPane(QWidget* parent, BankInputScope scope)
         field.unit->setText(QString::fromUtf8(input.unit));
         m_fields.emplace_back(&input, field.edit);
         m_captions.emplace_back(field.caption, input.caption);
-        connect(field.edit, &QLineEdit::textEdited, this, &BankInputPane::edited);
+        // Bound, an edit reaches the window through the document's change.
+        if (document != nullptr) {
+            BindField(*document, QString::fromLatin1(name.mid(3)), *field.edit);
+        } else {
+            connect(field.edit, &QLineEdit::textEdited, this, &BankInputPane::edited);
+        }
+    }
+    if (document != nullptr) {
+        BindChoice(*document, QStringLiteral("balancing"), *m_balancing, BalancingKeys());
+        // A choice made in any way is the document's, not only one the user activates.
+        connect(m_balancing, &QComboBox::currentIndexChanged, this, [document](int index) {
+            const QStringList keys = BalancingKeys();
+            if (index >= 0 && index < keys.size()) {
+                document->setText(QStringLiteral("balancing"), keys.at(index));
+            }
+        });
+    } else {
+        connect(m_balancing, &QComboBox::currentIndexChanged, this, &BankInputPane::edited);
     }
     retranslate();
 }
@@ -73,21 +89,6 @@ BankDesignInputs BankInputPane::inputs() const {
         }
     }
     return inputs;
-}
-
-void BankInputPane::showInputs(const BankDesignInputs& inputs) {
-    const std::span<const BalancingChoice, kBalancingKinds> choices = BalancingChoices();
-    const auto kind = std::ranges::find(choices, inputs.balancing, &BalancingChoice::kind);
-    {
-        const QSignalBlocker quiet(m_balancing);
-        m_balancing->setCurrentIndex(static_cast<int>(kind - choices.begin()));
-    }
-    for (const auto& [input, edit] : m_fields) {
-        const auto at = static_cast<std::size_t>(input - BankInputs().data());
-        const std::optional<double> value = at < inputs.values.size() ? inputs.values[at] : std::nullopt;
-        edit->setText(value ? NumberString(*value, kFieldFormat) : QString());
-    }
-    emit edited();
 }
 
 std::vector<ReportBankInput> BankInputPane::reportInputs() const {

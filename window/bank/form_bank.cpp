@@ -13,8 +13,6 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include <cmath>
-
 namespace cap {
 namespace {
 
@@ -25,7 +23,8 @@ QString WindowTitle() {
 } // namespace
 
 FormBankDesign::FormBankDesign(Form1& mainWindow)
-    : AnalysisWindow(mainWindow, "FormBankDesign"), m_inputs(new BankInputPane(this)),
+    : AnalysisWindow(mainWindow, "FormBankDesign"),
+      m_inputs(new BankInputPane(this, BankInputScope::Design, &mainWindow.designDocument())),
       m_results(new BankResultPane(this)), m_verdict(MakeVerdictLabel(this, "bank_verdict")),
       m_chart(new BankChart(this)) {
     auto* column = new QWidget;
@@ -41,7 +40,6 @@ FormBankDesign::FormBankDesign(Form1& mainWindow)
     // The inputs scroll on a screen too low for them (a laptop's 768 pixels).
     columns->addWidget(new FittingScrollArea(column, this));
     columns->addLayout(right, 1);
-    connect(m_inputs, &BankInputPane::edited, this, &FormBankDesign::analyse);
     followWhileShown([this] { analyse(); });
     setWindowTitle(WindowTitle());
 }
@@ -77,22 +75,6 @@ ReportBank FormBankDesign::reportPart() const {
 
 void FormBankDesign::addReportPart(ReportContent& content) const {
     content.bank = reportPart();
-}
-
-// A value its record refuses is still being typed: the design keeps what a file holds.
-void FormBankDesign::addToDesign(Design& design) const {
-    BankDesignInputs inputs = m_inputs->inputs();
-    for (std::size_t i = 0; i < inputs.values.size(); ++i) {
-        std::optional<double>& value = inputs.values[i];
-        if (value && !(std::isfinite(*value) && BankInputs()[i].range.holds(*value))) {
-            value.reset();
-        }
-    }
-    design.bankDesign = std::move(inputs);
-}
-
-void FormBankDesign::showDesign(const Design& design) {
-    m_inputs->showInputs(design.bankDesign);
 }
 
 } // namespace cap

@@ -57,8 +57,10 @@ QStringList InputTexts(const QWidget& window) {
         for (int row = 0; row < table->rowCount(); ++row) {
             for (int column = 0; column < table->columnCount(); ++column) {
                 const QTableWidgetItem* item = table->item(row, column);
-                texts << QStringLiteral("%1,%2=%3").arg(row).arg(column).arg(item ? item->text()
-                                                                                  : QString());
+                texts << QStringLiteral("%1,%2=%3")
+                             .arg(row)
+                             .arg(column)
+                             .arg(item ? item->text() : QString());
             }
         }
     }
