@@ -33,27 +33,12 @@ void AnalysisWindow::showBesideMainWindow() {
     activateWindow();
 }
 
-void AnalysisWindow::refresh() {
-    if (m_following) {
-        m_analyse();
-    }
-}
-
 void AnalysisWindow::addReportPart(ReportContent& /*content*/) const {}
-
-void AnalysisWindow::addToDesign(Design& /*design*/) const {}
-
-void AnalysisWindow::showDesign(const Design& /*design*/) {}
 
 void AnalysisWindow::opening() {}
 
 void AnalysisWindow::followWhileShown(std::function<void()> analyse) {
     m_analyse = std::move(analyse);
-}
-
-void AnalysisWindow::followChanges(QObject& receiver, const std::function<void()>& analyse) {
-    connect(&m_main, &Form1::recalculated, &receiver, analyse);
-    connect(&m_main.designDocument(), &DesignDocument::changed, &receiver, analyse);
 }
 
 void AnalysisWindow::changeEvent(QEvent* event) {
@@ -85,7 +70,8 @@ void AnalysisWindow::follow(bool on) {
     delete m_following;
     if (on) {
         m_following = new QObject(this);
-        followChanges(*m_following, m_analyse);
+        connect(&m_main, &Form1::recalculated, m_following, m_analyse);
+        connect(&m_main.designDocument(), &DesignDocument::changed, m_following, m_analyse);
     }
 }
 

@@ -4,14 +4,13 @@
 //   - one window of each kind, owned by the main window, made on first use at its own size
 //     (MadeWindow) and opened beside it within the screen (showBesideMainWindow,
 //     window_placement.h);
-//   - while shown it follows the design: showing it analyses at once and every change it
-//     follows (followChanges) analyses again; hiding it, not minimising, stops that;
+//   - while shown it follows the design: showing it analyses at once, and every pass of the
+//     main window and every change of the design document analyses again; hiding it, not
+//     minimising, stops that;
 //   - its texts set again on every QEvent::LanguageChange (retranslate);
-//   - its page of the report, which the copied results are the text of (addReportPart);
-//   - its share of the design that has no field in the main window (addToDesign,
-//     showDesign).
+//   - its page of the report, which the copied results are the text of (addReportPart).
+// What of the design it shows lives in the design document, not in the window.
 
-#include "engine/design.h"
 #include "report/report_content.h"
 
 #include <QPointer>
@@ -30,17 +29,10 @@ public:
     // Opens it beside the main window as that stands now where it is not open yet (not when
     // it is raised from behind others), then raises and activates it.
     void showBesideMainWindow();
-    // Analyses again where it is shown and follows the design: after a change that it is not
-    // told of, such as inputs put back.
-    void refresh();
 
     // Its page of the report and of the copied results; the main window asks only while the
     // window is shown. None by default.
     virtual void addReportPart(ReportContent& content) const;
-    // What of the design it alone holds, into design; nothing by default.
-    virtual void addToDesign(Design& design) const;
-    // Takes what of the design it alone holds; nothing by default.
-    virtual void showDesign(const Design& design);
 
 protected:
     // A window of its own, owned by the main window.
@@ -50,10 +42,6 @@ protected:
     virtual void retranslate() = 0;
     // From now on analyse runs whenever the shown window follows a change.
     void followWhileShown(std::function<void()> analyse);
-    // Connects the changes a shown window follows to analyse, receiver as the context: the
-    // connections end with it. By default the main window's passes and the design
-    // document's changes, from whichever window.
-    virtual void followChanges(QObject& receiver, const std::function<void()>& analyse);
     // Before it opens anew, ahead of its placement; nothing by default.
     virtual void opening();
 

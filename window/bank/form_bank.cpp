@@ -6,6 +6,7 @@
 #include "window/life/life_words.h"
 #include "window/main/form1.h"
 #include "window/shared/fitting_scroll_area.h"
+#include "window/shared/settled_painting.h"
 #include "window/shared/verdict_label.h"
 
 #include <QCoreApplication>
@@ -59,6 +60,7 @@ void FormBankDesign::analyse() {
     m_results->showDesign(m_last, m_lastOptions);
     m_chart->plot(m_last, m_lastOptions);
     m_verdict->setText(BankVerdictWords(m_last, m_lastOptions, m_withLoad));
+    LayOutNow();
 }
 
 void FormBankDesign::retranslate() {

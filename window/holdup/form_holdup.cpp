@@ -8,6 +8,7 @@
 #include "window/holdup/holdup_verdict.h"
 #include "window/holdup/holdup_window_fit.h"
 #include "window/main/form1.h"
+#include "window/shared/settled_painting.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -71,6 +72,7 @@ void FormHoldup::analyse() {
     sayInputProblem();
     m_chart->plot(m_lastResult, values.dischargeCurrent, m_lastInputs.options.requiredTime);
     m_verdict->showVerdict(m_lastResult, m_lastInputs.options.requiredTime);
+    LayOutNow();
 }
 
 ReportHoldup FormHoldup::reportPart() const {

@@ -1,6 +1,7 @@
 #include "window/holdup/holdup_verdict.h"
 
 #include "presentation/holdup_verdict_words.h"
+#include "window/shared/settled_painting.h"
 
 #include <QFormLayout>
 #include <QLabel>
@@ -39,12 +40,12 @@ void HoldupVerdict::showVerdict(const HoldupResult& result, std::optional<double
 
 void HoldupVerdict::showLine(QLabel* label, const VerdictLine& line) {
     label->setText(line.words);
-    if (!line.meets) {
-        label->setStyleSheet({});
-    } else {
+    QString sheet;
+    if (line.meets) {
         const QString colour = QStringLiteral("color: ") + VerdictColour(*line.meets).name();
-        label->setStyleSheet(*line.meets ? colour : colour + QStringLiteral("; font-weight: bold"));
+        sheet = *line.meets ? colour : colour + QStringLiteral("; font-weight: bold");
     }
+    SetStyleSheetIfNew(*label, sheet);
 }
 
 } // namespace cap

@@ -10,6 +10,7 @@
 #include "window/main/form1.h"
 #include "window/profile/form_load_profile.h"
 #include "window/shared/fitting_scroll_area.h"
+#include "window/shared/settled_painting.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -104,7 +105,7 @@ void FormLife::showVerdicts() {
     m_verdict->setText(VerdictWords(m_lastResult, m_loadProblem));
     m_serviceVerdict->setText(ServiceLifeWords(m_lastResult, m_lastInputs.requiredServiceLife));
     const bool failed = m_lastResult.serviceLifeMet && !*m_lastResult.serviceLifeMet;
-    m_serviceVerdict->setStyleSheet(failed ? QStringLiteral("color: #b00000") : QString());
+    SetStyleSheetIfNew(*m_serviceVerdict, failed ? QStringLiteral("color: #b00000") : QString());
     m_serviceVerdict->setVisible(!m_serviceVerdict->text().isEmpty());
     m_flags->setText(FlagWords(m_lastResult));
     m_flags->setVisible(!m_flags->text().isEmpty());
@@ -133,6 +134,7 @@ void FormLife::analyse() {
     m_results->showResult(m_lastInputs, m_lastResult);
     m_chart->plot(m_lastResult, m_lastInputs.options);
     showVerdicts();
+    LayOutNow();
 }
 
 // The report takes the words as the window shows them, one verdict a line.

@@ -51,14 +51,10 @@ Design Form1::currentDesign() const {
     const bool fromLists = model->currentIndex() >= 0;
     design.part.model = fromLists ? model->currentText().toStdString() : std::string();
     design.part.capid = fromLists ? capid->currentText().toStdString() : std::string();
-    // What only a window holds, from each window once it is made, shown or not.
     for (const AnalysisWindowRow& row : AnalysisWindows()) {
-        const AnalysisWindow* window = row.find(*this);
         if (row.shown != nullptr) {
+            const AnalysisWindow* window = row.find(*this);
             design.windows.*row.shown = window != nullptr && window->isVisible();
-        }
-        if (window != nullptr) {
-            window->addToDesign(design);
         }
     }
     TakeDocumentChoices(*m_document, design);
@@ -82,11 +78,6 @@ void Form1::showDesignWindows() {
             row.make(*this).showBesideMainWindow();
         } else if (AnalysisWindow* window = row.find(*this)) {
             window->hide();
-        }
-    }
-    for (const AnalysisWindowRow& row : AnalysisWindows()) {
-        if (AnalysisWindow* window = row.find(*this)) {
-            window->showDesign(m_designBase);
         }
     }
     activateWindow();

@@ -7,6 +7,7 @@
 #include "window/profile/load_profile_panes.h"
 #include "window/profile/load_steps.h"
 #include "window/shared/fitting_scroll_area.h"
+#include "window/shared/settled_painting.h"
 #include "window/shared/verdict_label.h"
 
 #include <QCoreApplication>
@@ -68,6 +69,7 @@ void FormLoadProfile::analyse() {
     m_verdict->setText(last.verdict);
     m_chart->plot(last.curves, last.result,
                   last.inputs.options.cutoffVoltage.value_or(last.inputs.window.cutoffVoltage));
+    LayOutNow();
     emit analysed();
 }
 
