@@ -25,6 +25,10 @@ QString OptionalText(const std::optional<double>& value) {
 // A selection lists at most this many rows.
 constexpr double kMaxLimit = 100'000;
 
+QString KeyOf(std::string_view key) {
+    return QString::fromLatin1(key.data(), qsizetype(key.size()));
+}
+
 // The document's texts of a design, read back through the analyses' input records from the
 // options the design gives them, the hold-up analysis's first (the selection's bus is its
 // start). The start, the cut-off and the selection's ambient follow the main window, which
@@ -40,8 +44,8 @@ KeptInputs DocumentTexts(const Design& design) {
     };
     take(HoldupInputRecords(), DesignHoldupOptions(design));
     take(SelectionOptions(), DesignSelectionRequirement(design));
-    for (const char* followed : {"from", "to", "ambient"}) {
-        texts.insert(QLatin1String(followed), QString());
+    for (const std::string_view followed : {"from", "to", "ambient"}) {
+        texts.insert(KeyOf(followed), QString());
     }
     texts.insert(QStringLiteral("load"), design.load.kind == SelectionLoad::Current
                                              ? QStringLiteral("current")
