@@ -73,16 +73,6 @@ bool SameRows(const std::vector<ProfileRow>& a, const std::vector<ProfileRow>& b
 
 } // namespace
 
-QString DocumentKeyOf(std::string_view recordKey) {
-    if (recordKey == "bus") {
-        return QStringLiteral("from");
-    }
-    if (recordKey == "service-life") {
-        return QStringLiteral("life");
-    }
-    return QString::fromLatin1(recordKey.data(), qsizetype(recordKey.size()));
-}
-
 DesignDocument::DesignDocument(QObject* parent) : QObject(parent) {
     setObjectName(QStringLiteral("designDocument"));
 }
@@ -150,6 +140,16 @@ HoldupOptions DesignDocument::holdupOptions() const {
     }
     options.fade = FadeNamed(text(QStringLiteral("fade")).toStdString()).value_or(Fade::Linear);
     return options;
+}
+
+QString DocumentKeyOf(std::string_view recordKey) {
+    if (recordKey == "bus") {
+        return QStringLiteral("from");
+    }
+    if (recordKey == "service-life") {
+        return QStringLiteral("life");
+    }
+    return QString::fromLatin1(recordKey.data(), qsizetype(recordKey.size()));
 }
 
 } // namespace cap
