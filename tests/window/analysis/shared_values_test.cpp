@@ -152,6 +152,7 @@ void SharedValuesTest::theServiceLifeIsOneValueInYearsAndInHours_data() {
     row("hours in the selection, years in the life window", "select", "", "4380", "0.5", "4380");
     row("emptied in the life window, none in the selection", "life", "10", "", "", "");
     row("emptied in the selection, none in the life window", "select", "1000", "", "", "");
+    row("no number in years, shown as typed in hours", "life", "", "x", "x", "");
 }
 
 void SharedValuesTest::theServiceLifeIsOneValueInYearsAndInHours() {
