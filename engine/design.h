@@ -1,20 +1,23 @@
 #pragma once
 // The design: the one place where the values of a job live. Every window views and edits
 // it, the command line reads it, and a design file holds it whole. The analyses are fed
-// from it (holdup, life, selection); nothing here is stored twice: the bank's capacitance
-// and ESR, and the working voltage per cell, are worked out from the part and the counts.
+// from it (holdup, life, selection, bank design, load profile); nothing here is stored twice: the
+// bank's capacitance and ESR, and the working voltage per cell, are worked out from the part and
+// the counts.
 //
 //   design file <-> DesignFromJson / DesignToJson (design_file.h) <-> Design
 //   Design -> DesignFieldTexts (the main window), DesignHoldupOptions, DesignProfile,
 //             DesignSelectionRequirement (the analyses)
 //   a selection row -> DesignOfSelectionRow -> Design
 
+#include "engine/bank_inputs.h"
 #include "engine/cap_units.h"
 #include "engine/end_of_life.h"
 #include "engine/field_catalogue.h"
 #include "engine/field_store.h"
 #include "engine/holdup_analysis.h"
 #include "engine/holdup_life.h"
+#include "engine/load_profile.h"
 #include "engine/selection.h"
 
 #include <cstdint>
@@ -81,6 +84,8 @@ struct ShownWindows {
     bool holdup = false;
     bool life = false;
     bool select = false;
+    bool bank = false;
+    bool profile = false;
 };
 
 struct Design {
@@ -91,6 +96,8 @@ struct Design {
     EndOfLife endOfLife;
     Mission mission;
     SelectionChoices selection;
+    BankDesignInputs bankDesign = DefaultBankDesignInputs();
+    LoadProfile loadProfile; // its steps, how often they run, the charge steps' efficiency
     ShownWindows windows;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/design_file.h"
 
+#include "engine/bank_inputs.h"
 #include "engine/holdup_inputs.h"
 #include "engine/json_value.h"
 #include "engine/life_inputs.h"
@@ -49,10 +50,15 @@ std::optional<Range> RecordRange(std::string_view fileKey) {
     if (auto range = find(LifeInputRecords())) {
         return range;
     }
+    if (auto range = find(BankInputs())) {
+        return range;
+    }
     return find(SelectionOptions());
 }
 
 constexpr double kMaxCount = 1e9;
+// As many passes as the load profile's window and command line take.
+constexpr double kMaxPasses = 1e15;
 
 template <class E> struct Choice {
     E value;
@@ -67,6 +73,43 @@ constexpr std::array kFades{Choice<Fade>{Fade::Linear, "linear"},
                             Choice<Fade>{Fade::SquareRoot, "sqrt"}};
 constexpr std::array kSorts{Choice<SelectionSort>{SelectionSort::Cells, "cells"},
                             Choice<SelectionSort>{SelectionSort::Volume, "volume"}};
+// The balancing's names are the bank inputs' own.
+const std::array<Choice<BalancingKind>, kBalancingKinds> kBalancings = [] {
+    std::array<Choice<BalancingKind>, kBalancingKinds> names{};
+    std::ranges::transform(BalancingChoices(), names.begin(), [](const BalancingChoice& c) {
+        return Choice<BalancingKind>{c.kind, c.key};
+    });
+    return names;
+}();
+
+// A load step's kind and the keys of its numbers beside its seconds; empty where it has none.
+struct StepKeys {
+    StepKind kind;
+    std::string_view name;
+    std::string_view value;
+    std::string_view value2; // optional
+};
+constexpr std::array kStepKeys{StepKeys{StepKind::Power, "power", "power_W", ""},
+                               StepKeys{StepKind::Current, "current", "current_A", ""},
+                               StepKeys{StepKind::Charge, "charge", "current_A", "power_limit_W"},
+                               StepKeys{StepKind::Rest, "rest", "", ""}};
+constexpr std::string_view kStepSeconds = "duration_s";
+
+const StepKeys& KeysOf(StepKind kind) {
+    return *std::ranges::find(kStepKeys, kind, &StepKeys::kind);
+}
+
+constexpr std::string_view kBankSection = "bank_design";
+
+// The bank design's inputs under their records' file keys. B is BankDesignInputs or const.
+template <class B, class V> void VisitBankInputs(B& bank, V& v) {
+    v.choice(kBankSection, "balancing", bank.balancing, kBalancings);
+    const std::span<const BankInput> inputs = BankInputs();
+    for (std::size_t i = 0; i < inputs.size() && i < bank.values.size(); ++i) {
+        const std::string_view key = inputs[i].fileKey;
+        v.optionalInput(kBankSection, key.substr(kBankSection.size() + 1), bank.values[i]);
+    }
+}
 
 // Every value of the file, once, in the file's order: the writer, the reader and the
 // key=value listing all walk this one list. D is Design or const Design. An input of an
@@ -108,9 +151,17 @@ template <class D, class V> void VisitDesign(D& d, V& v) {
     v.choice("mission", "fade", d.mission.fade, kFades);
     v.choice("selection", "sort", d.selection.sort, kSorts);
     v.count("selection", "limit", d.selection.limit);
+    v.bankInputs(d.bankDesign);
+    v.steps("load_profile", "steps", d.loadProfile.steps);
+    v.optionalCount("load_profile", "repeat", d.loadProfile.repeat, kMaxPasses);
+    v.flag("load_profile", "repeat_until_cutoff", d.loadProfile.repeatUntilFailure);
+    v.number("load_profile", "charge_efficiency_pct", d.loadProfile.chargeEfficiencyPercent,
+             Range{kPercentValue});
     v.flag("windows", "holdup", d.windows.holdup);
     v.flag("windows", "life", d.windows.life);
     v.flag("windows", "select", d.windows.select);
+    v.flag("windows", "bank", d.windows.bank);
+    v.flag("windows", "profile", d.windows.profile);
 }
 
 template <class R> void VisitRow(R& row, const auto& v) {
@@ -160,8 +211,32 @@ public:
     void count(std::string_view section, std::string_view key, std::int64_t value) {
         add(section, key, JsonValue{double(value)});
     }
+    void optionalCount(std::string_view section, std::string_view key,
+                       const std::optional<std::int64_t>& value, double) {
+        if (value) {
+            count(section, key, *value);
+        }
+    }
     void flag(std::string_view section, std::string_view key, bool value) {
         add(section, key, JsonValue{value});
+    }
+    void bankInputs(const BankDesignInputs& bank) { VisitBankInputs(bank, *this); }
+    void steps(std::string_view section, std::string_view key,
+               const std::vector<ProfileStep>& steps) {
+        JsonArray array;
+        for (const ProfileStep& step : steps) {
+            const StepKeys& keys = KeysOf(step.kind);
+            JsonObject object{{"kind", JsonValue{std::string(keys.name)}},
+                              {std::string(kStepSeconds), JsonValue{step.duration}}};
+            if (!keys.value.empty()) {
+                object.emplace_back(std::string(keys.value), JsonValue{step.value});
+            }
+            if (!keys.value2.empty() && step.value2) {
+                object.emplace_back(std::string(keys.value2), JsonValue{*step.value2});
+            }
+            array.push_back(JsonValue{std::move(object)});
+        }
+        add(section, key, JsonValue{std::move(array)});
     }
     void profile(std::string_view section, std::string_view key,
                  const std::vector<ProfileRow>& rows) {
@@ -269,10 +344,16 @@ public:
         fail(KeyOf(section, key) + " is not " + words);
     }
     void count(std::string_view section, std::string_view key, std::int64_t& out) {
+        std::optional<std::int64_t> number;
+        optionalCount(section, key, number, kMaxCount);
+        out = number.value_or(out);
+    }
+    void optionalCount(std::string_view section, std::string_view key,
+                       std::optional<std::int64_t>& out, double most) {
         double number = 0;
         const JsonValue* value = find(section, key);
         if (value == nullptr || !readNumber(KeyOf(section, key), *value, number,
-                                            Range{InputRange{1, false, kMaxCount, false}})) {
+                                            Range{InputRange{1, false, most, false}})) {
             return;
         }
         if (number != std::floor(number)) {
@@ -280,6 +361,16 @@ public:
             return;
         }
         out = static_cast<std::int64_t>(number);
+    }
+    // A file that holds the section holds every input given: one it leaves out is empty.
+    void bankInputs(BankDesignInputs& bank) {
+        if (m_root.find(kBankSection) != nullptr) {
+            bank.values.assign(BankInputs().size(), std::nullopt);
+        }
+        VisitBankInputs(bank, *this);
+    }
+    void steps(std::string_view section, std::string_view key, std::vector<ProfileStep>& out) {
+        readList(section, key, out, kMaxLoadSteps, " steps", &Reader::readStep);
     }
     void flag(std::string_view section, std::string_view key, bool& out) {
         if (const JsonValue* value = find(section, key)) {
@@ -291,21 +382,7 @@ public:
         }
     }
     void profile(std::string_view section, std::string_view key, std::vector<ProfileRow>& out) {
-        const JsonValue* value = find(section, key);
-        if (value == nullptr) {
-            return;
-        }
-        const auto* array = std::get_if<JsonArray>(&value->value);
-        if (array == nullptr || array->size() > kMaxProfileRows) {
-            fail(KeyOf(section, key) + " is not a list of at most " +
-                 std::to_string(kMaxProfileRows) + " rows");
-            return;
-        }
-        std::vector<ProfileRow> rows;
-        for (std::size_t i = 0; i < array->size(); ++i) {
-            rows.push_back(readRow(KeyOf(section, key) + "." + std::to_string(i + 1), (*array)[i]));
-        }
-        out = std::move(rows);
+        readList(section, key, out, kMaxProfileRows, " rows", &Reader::readRow);
     }
 
     // Keys that the list does not name: a typing error, or a file of another program.
@@ -355,6 +432,29 @@ private:
         return members->find(key);
     }
 
+    // A list of at most `most` items, each read by `item` under its number from 1.
+    template <class T>
+    void readList(std::string_view section, std::string_view key, std::vector<T>& out,
+                  std::size_t most, std::string_view items,
+                  T (Reader::*item)(const std::string&, const JsonValue&)) {
+        const JsonValue* value = find(section, key);
+        if (value == nullptr) {
+            return;
+        }
+        const auto* array = std::get_if<JsonArray>(&value->value);
+        if (array == nullptr || array->size() > most) {
+            fail(KeyOf(section, key) + " is not a list of at most " + std::to_string(most) +
+                 std::string(items));
+            return;
+        }
+        std::vector<T> read;
+        for (std::size_t i = 0; i < array->size(); ++i) {
+            read.push_back(
+                (this->*item)(KeyOf(section, key) + "." + std::to_string(i + 1), (*array)[i]));
+        }
+        out = std::move(read);
+    }
+
     bool readNumber(const std::string& key, const JsonValue& value, double& out,
                     const Range& range) {
         const auto* number = std::get_if<double>(&value.value);
@@ -368,6 +468,56 @@ private:
         }
         out = *number;
         return true;
+    }
+
+    // The kind, then its numbers, each finite, then the step as the load profile checks it.
+    ProfileStep readStep(const std::string& name, const JsonValue& value) {
+        ProfileStep step;
+        const auto* object = std::get_if<JsonObject>(&value.value);
+        if (object == nullptr) {
+            fail(name + " is not an object");
+            return step;
+        }
+        const JsonValue* kind = value.find("kind");
+        const auto* text = kind ? std::get_if<std::string>(&kind->value) : nullptr;
+        const auto* keys =
+            text ? std::ranges::find(kStepKeys, *text, &StepKeys::name) : kStepKeys.end();
+        if (keys == kStepKeys.end()) {
+            fail(name + ".kind is not power, current, charge or rest");
+            return step;
+        }
+        step.kind = keys->kind;
+        std::string allowed = "kind";
+        std::size_t known = 1;
+        const auto take = [&](std::string_view key, double& out, bool required) {
+            allowed += key.empty() ? "" : ", " + std::string(key);
+            const JsonValue* member = key.empty() ? nullptr : value.find(key);
+            if (member != nullptr) {
+                ++known;
+                readNumber(name + "." + std::string(key), *member, out, kAny);
+            } else if (required) {
+                fail(name + "." + std::string(key) + " is missing");
+            }
+            return member != nullptr;
+        };
+        take(kStepSeconds, step.duration, true);
+        take(keys->value, step.value, !keys->value.empty());
+        double second = 0;
+        if (take(keys->value2, second, false)) {
+            step.value2 = second;
+        }
+        if (known != object->size()) {
+            fail(name + " holds a key other than " + allowed);
+        }
+        const LoadProfileProblem problem = CheckProfileStep(step);
+        const std::string_view bad = problem == LoadProfileProblem::StepNotPositive ? kStepSeconds
+                                     : problem == LoadProfileProblem::ValueNotPositive
+                                         ? keys->value
+                                         : keys->value2;
+        if (problem != LoadProfileProblem::None) {
+            fail(name + "." + std::string(bad) + " must be above 0");
+        }
+        return step;
     }
 
     ProfileRow readRow(const std::string& name, const JsonValue& value) {
@@ -445,8 +595,11 @@ public:
     void unit(std::string_view, std::string_view, const auto&) {}
     void choice(std::string_view, std::string_view, const auto&, const auto&) {}
     void count(std::string_view, std::string_view, const auto&) {}
+    void optionalCount(std::string_view, std::string_view, const auto&, double) {}
     void flag(std::string_view, std::string_view, const auto&) {}
     void profile(std::string_view, std::string_view, const auto&) {}
+    void steps(std::string_view, std::string_view, const auto&) {}
+    void bankInputs(auto& bank) { VisitBankInputs(bank, *this); }
 
     bool found() const { return m_found; }
 

@@ -21,6 +21,7 @@ inline constexpr int kDesignVersion = 1;
 // Far above any design, even with a long profile; a larger file is not one.
 inline constexpr std::uintmax_t kMaxDesignFileBytes = 1 << 20;
 inline constexpr std::size_t kMaxProfileRows = 1000;
+inline constexpr std::size_t kMaxLoadSteps = 10000;
 
 std::string DesignToJson(const Design& design);
 
@@ -40,8 +41,8 @@ DesignRead ReadDesignFile(const std::filesystem::path& path);
 
 // The file's values as key=value pairs, the format and version first, the sections' keys
 // joined with dots ("part.rated_V"), a profile's rows numbered from 1
-// ("mission.profile.1.share_pct"), numbers in their shortest form, flags as true or false;
-// optional values not given are left out, as the file leaves them out.
+// ("mission.profile.1.share_pct", "load_profile.steps.1.kind"), numbers in their shortest form,
+// flags as true or false; optional values not given are left out, as the file leaves them out.
 std::vector<std::pair<std::string, std::string>> DesignKeyValues(const Design& design);
 
 // The number of the design under a file key ("end_of_life.cap_loss_pct"), by the same list of

@@ -10,8 +10,10 @@ bool NeedsValue(StepKind kind) {
     return kind != StepKind::Rest;
 }
 
+} // namespace
+
 // NaN fails every range test here, as a non-number must.
-LoadProfileProblem CheckStep(const ProfileStep& step) {
+LoadProfileProblem CheckProfileStep(const ProfileStep& step) {
     if (!(step.duration > 0)) {
         return LoadProfileProblem::StepNotPositive;
     }
@@ -23,6 +25,8 @@ LoadProfileProblem CheckStep(const ProfileStep& step) {
     }
     return LoadProfileProblem::None;
 }
+
+namespace {
 
 HoldupProblem CheckProfileOptions(const HoldupInputs& inputs) {
     const HoldupOptions& options = inputs.options;
@@ -53,7 +57,7 @@ LoadProfileProblem CheckProfile(const LoadProfile& profile) {
         return LoadProfileProblem::NoSteps;
     }
     for (const ProfileStep& step : profile.steps) {
-        const LoadProfileProblem problem = CheckStep(step);
+        const LoadProfileProblem problem = CheckProfileStep(step);
         if (problem != LoadProfileProblem::None) {
             return problem;
         }

@@ -123,6 +123,8 @@ struct ProfileResult {
 
 // The profile's problem, or None.
 LoadProfileProblem CheckProfile(const LoadProfile& profile);
+// The step's problem (its seconds, value or power limit), or None.
+LoadProfileProblem CheckProfileStep(const ProfileStep& step);
 
 // Sees every step of a run as it is worked out, with where and from what it started.
 class StepObserver {

@@ -8,12 +8,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 namespace cap {
 namespace {
+
+std::optional<double>& BankValue(Design& design, std::string_view key) {
+    const std::span<const BankInput> inputs = BankInputs();
+    const auto found = std::ranges::find(inputs, key, &BankInput::key);
+    return design.bankDesign.values.at(static_cast<std::size_t>(found - inputs.begin()));
+}
 
 Design FullDesign() {
     Design design;
@@ -25,7 +32,19 @@ Design FullDesign() {
     design.endOfLife = {30, 2.5, 1.5, 1.25};
     design.mission = {{{60, 40, 1.5, 0}, {40, 60, 1.4, 0.5}}, 87600, Fade::SquareRoot};
     design.selection = {SelectionSort::Volume, 5};
-    design.windows = {true, true, false};
+    design.windows = {true, true, false, true, true};
+    design.bankDesign.balancing = BalancingKind::Active;
+    BankValue(design, "leakage_max") = 0.03;
+    BankValue(design, "charge_current") = 2;
+    BankValue(design, "cap_tolerance_plus").reset(); // a field with a default, emptied
+    design.loadProfile = {{{2, StepKind::Power, 150},
+                           {10, StepKind::Charge, 5, 60},
+                           {3, StepKind::Rest},
+                           {1.5, StepKind::Current, 4},
+                           {4, StepKind::Charge, 1}},
+                          3,
+                          false,
+                          92};
     return design;
 }
 
@@ -53,11 +72,22 @@ TEST(DesignFile, KeysAreReadableAndDotted) {
     EXPECT_TRUE(has("mission.profile.2.cell_V", "1.4"));
     EXPECT_TRUE(has("windows.life", "true"));
     EXPECT_TRUE(has("mission.fade", "sqrt"));
+    EXPECT_TRUE(has("windows.bank", "true"));
+    EXPECT_TRUE(has("windows.profile", "true"));
+    EXPECT_TRUE(has("bank_design.balancing", "active"));
+    EXPECT_TRUE(has("bank_design.leakage_max_mA", "0.03"));
+    EXPECT_TRUE(has("load_profile.steps.2.kind", "charge"));
+    EXPECT_TRUE(has("load_profile.steps.2.power_limit_W", "60"));
+    EXPECT_TRUE(has("load_profile.steps.4.current_A", "4"));
+    EXPECT_TRUE(has("load_profile.repeat", "3"));
     // An optional value not given has no key.
     Design bare = FullDesign();
     bare.conditions.currentLimit.reset();
     for (const auto& pair : DesignKeyValues(bare)) {
         EXPECT_NE(pair.first, "conditions.current_limit_A");
+        EXPECT_NE(pair.first, "bank_design.cap_tolerance_plus_pct");
+        EXPECT_NE(pair.first, "load_profile.steps.3.power_W"); // a rest has no value
+        EXPECT_NE(pair.first, "load_profile.steps.5.power_limit_W");
     }
 }
 
@@ -67,6 +97,8 @@ TEST(DesignFile, MissingKeysTakeTheDefaults) {
     EXPECT_EQ(read.design->part.ratedVoltage, 2.7);
     EXPECT_EQ(read.design->endOfLife.voltageLifeFactor, kDefaultVoltageLifeFactor);
     EXPECT_FALSE(read.design->load.requiredTime);
+    // A file without the bank design's section: its fields as they start.
+    EXPECT_EQ(read.design->bankDesign.values, DefaultBankDesignInputs().values);
 }
 
 struct HostileText {
@@ -131,6 +163,57 @@ INSTANTIATE_TEST_SUITE_P(
                     kH + R"(, "mission": {"profile": [{"share_pct": 100, "ambient_C": 40,)"
                          R"( "cell_V": 1, "rms_A": 0, "hours": 5}]}})",
                     "mission.profile.1 holds a key other than"},
+        HostileText{"StepsNotList", kH + R"(, "load_profile": {"steps": 2}})",
+                    "load_profile.steps is not a list"},
+        HostileText{"StepUnknownKind",
+                    kH + R"(, "load_profile": {"steps": [{"kind": "jump", "duration_s": 1}]}})",
+                    "load_profile.steps.1.kind is not power, current, charge or rest"},
+        HostileText{"StepNoSeconds", kH + R"(, "load_profile": {"steps": [{"kind": "rest"}]}})",
+                    "load_profile.steps.1.duration_s is missing"},
+        HostileText{"StepZeroSeconds",
+                    kH + R"(, "load_profile": {"steps": [{"kind": "rest", "duration_s": 0}]}})",
+                    "load_profile.steps.1.duration_s must be above 0"},
+        HostileText{"StepSecondsAsText",
+                    kH + R"(, "load_profile": {"steps": [{"kind": "rest", "duration_s": "1"}]}})",
+                    "load_profile.steps.1.duration_s is not a number"},
+        HostileText{"StepWithoutItsValue",
+                    kH + R"(, "load_profile": {"steps": [{"kind": "current", "duration_s": 1}]}})",
+                    "load_profile.steps.1.current_A is missing"},
+        HostileText{"SecondStepNegativePower",
+                    kH + R"(, "load_profile": {"steps": [{"kind": "rest", "duration_s": 1},)"
+                         R"( {"kind": "power", "duration_s": 1, "power_W": -5}]}})",
+                    "load_profile.steps.2.power_W must be above 0"},
+        HostileText{"ChargeLimitZero",
+                    kH + R"(, "load_profile": {"steps": [{"kind": "charge", "duration_s": 1,)"
+                         R"( "current_A": 2, "power_limit_W": 0}]}})",
+                    "load_profile.steps.1.power_limit_W must be above 0"},
+        HostileText{"StepValueInfinite",
+                    kH + R"(, "load_profile": {"steps": [{"kind": "power", "duration_s": 1,)"
+                         R"( "power_W": 1e999}]}})",
+                    "beyond the range of numbers"},
+        HostileText{"RestWithAValue",
+                    kH + R"(, "load_profile": {"steps": [{"kind": "rest", "duration_s": 1,)"
+                         R"( "power_W": 3}]}})",
+                    "load_profile.steps.1 holds a key other than kind, duration_s"},
+        HostileText{"PowerStepWithALimit",
+                    kH + R"(, "load_profile": {"steps": [{"kind": "power", "duration_s": 1,)"
+                         R"( "power_W": 3, "power_limit_W": 3}]}})",
+                    "load_profile.steps.1 holds a key other than kind, duration_s, power_W"},
+        HostileText{"RepeatZero", kH + R"(, "load_profile": {"repeat": 0}})",
+                    "load_profile.repeat must be at least 1"},
+        HostileText{"RepeatNotWhole", kH + R"(, "load_profile": {"repeat": 2.5}})",
+                    "load_profile.repeat is not a whole number"},
+        HostileText{"ChargeEfficiencyOver100",
+                    kH + R"(, "load_profile": {"charge_efficiency_pct": 101}})",
+                    "load_profile.charge_efficiency_pct must be above 0 and at most 100"},
+        HostileText{"UnknownBalancing", kH + R"(, "bank_design": {"balancing": "passive"}})",
+                    "bank_design.balancing is not none, resistor or active"},
+        HostileText{"NegativeLeakage", kH + R"(, "bank_design": {"leakage_max_mA": -1}})",
+                    "bank_design.leakage_max_mA must not be negative"},
+        HostileText{"ToleranceOfAll", kH + R"(, "bank_design": {"cap_tolerance_plus_pct": 100}})",
+                    "bank_design.cap_tolerance_plus_pct must be at least 0 and below 100"},
+        HostileText{"UnknownBankKey", kH + R"(, "bank_design": {"leakage_mA": 1}})",
+                    "unknown key bank_design.leakage_mA"},
         HostileText{"NotUtf8", kH + ", \"part\": {\"model\": \"\xC0\xAF\"}}", "not UTF-8"},
         HostileText{"LoneSurrogate", kH + R"(, "part": {"model": "\udc00"}})", "lone surrogate"},
         HostileText{"ControlCharacter", kH + ", \"part\": {\"model\": \"a\x01\"}}",

@@ -177,9 +177,10 @@ BankArguments TakeBankArguments(CommandArgs args) {
     return TakeBankArguments(args, {});
 }
 
-BankArguments TakeBankArguments(CommandArgs args, std::span<const std::string_view> names) {
+BankArguments TakeBankArguments(CommandArgs args, std::span<const std::string_view> names,
+                                const cap::BankOptions& start) {
     const SplitArguments split = SplitAtDoubleDash(args);
-    BankArguments taken;
+    BankArguments taken{start, {}};
     std::set<std::string> given;
     for (std::size_t i = 0; i < split.beforeDash.size(); ++i) {
         const std::string& arg = split.beforeDash[i];
@@ -197,7 +198,7 @@ BankArguments TakeBankArguments(CommandArgs args, std::span<const std::string_vi
     const bool chargerOption = given.contains("--charge-power") ||
                                given.contains("--charge-efficiency") ||
                                given.contains("--charge-within");
-    if (chargerOption && !given.contains("--charge-current")) {
+    if (chargerOption && !given.contains("--charge-current") && !start.charger) {
         throw BadInput("the charger's options need \"--charge-current\" (the charge current in A)");
     }
     taken.rest.push_back("--");

@@ -27,8 +27,10 @@ OptionLines BankOptionLines(std::span<const std::string_view> names);
 // Throws BadInput for a bad value, an option twice, or a charger's option without
 // --charge-current.
 BankArguments TakeBankArguments(CommandArgs args);
-// Only the options named; the others stay in `rest`.
-BankArguments TakeBankArguments(CommandArgs args, std::span<const std::string_view> names);
+// Only the options named; the others stay in `rest`. The options given go over `start` (a
+// design's), a charger's option then needing --charge-current only where `start` has none.
+BankArguments TakeBankArguments(CommandArgs args, std::span<const std::string_view> names,
+                                const cap::BankOptions& start = {});
 
 // The one line that says why the design has this problem.
 std::string BankProblemMessage(cap::BankProblem problem);

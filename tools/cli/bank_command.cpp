@@ -5,6 +5,7 @@
 #include "tools/cli/holdup_arguments.h"
 #include "tools/cli/holdup_commands.h"
 
+#include "engine/bank_inputs.h"
 #include "engine/bank_results.h"
 
 #include <iostream>
@@ -32,7 +33,9 @@ std::string ValueText(const cap::BankResultRow& row, const cap::BankValue& value
 
 int RunBank(CommandArgs args, std::ostream& out) {
     const DesignTaken taken = TakeDesign(args);
-    const BankArguments bank = TakeBankArguments(taken.rest);
+    const BankArguments bank = TakeBankArguments(
+        taken.rest, {},
+        taken.design ? cap::BankOptionsOf(taken.design->bankDesign) : cap::BankOptions{});
     const HoldupRequest request =
         ReadHoldupArguments(bank.rest, PointsOption::Refused, nullptr, nullptr,
                             PowerOption::Optional, taken.design ? &*taken.design : nullptr);

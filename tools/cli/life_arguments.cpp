@@ -6,6 +6,7 @@
 #include "tools/cli/holdup_arguments.h"
 #include "tools/cli/input_options.h"
 
+#include "engine/design_file.h"
 #include "engine/holdup_inputs.h"
 #include "engine/life_inputs.h"
 
@@ -124,6 +125,15 @@ LifeRequest ReadLifeArguments(CommandArgs args) {
 LifeRequest ReadLifeArgumentsOver(CommandArgs args, const cap::Design* design,
                                   cap::TableFieldStore* fields, FieldSetup* setup) {
     LifeRequest request;
+    // The life's own inputs that the design holds (the required service life); options
+    // beside it then override them.
+    for (const cap::InputRecord<cap::LifeInputs>& record : cap::LifeInputRecords()) {
+        if (design && OwnRecord(record) && !record.fileKey.empty()) {
+            if (const std::optional<double> value = cap::DesignNumber(*design, record.fileKey)) {
+                record.set(request.inputs, *value);
+            }
+        }
+    }
     const std::vector<std::string> rest = TakeLifeOptions(args, request);
     // Rows given replace the design's profile whole: a share of 100 % is the rows' together.
     if (design && request.inputs.profile.empty()) {

@@ -96,6 +96,8 @@ void ReadStepsFile(const std::string& path, cap::LoadProfile& profile) {
 }
 
 void ReadRepeat(const std::string& text, cap::LoadProfile& profile) {
+    profile.repeat.reset();
+    profile.repeatUntilFailure = false;
     if (text == "max") {
         profile.repeatUntilFailure = true;
         return;
@@ -147,9 +149,11 @@ cap::ProfileStep StepOf(const std::vector<std::string>& fields, const std::strin
                    " is not one of power, current, charge, rest");
 }
 
-ProfileArguments TakeProfileArguments(CommandArgs args) {
+ProfileArguments TakeProfileArguments(CommandArgs args, const cap::LoadProfile& start) {
     const SplitArguments split = SplitAtDoubleDash(args);
     ProfileArguments taken;
+    taken.profile = start;
+    bool stepsGiven = false;
     std::set<std::string> given;
     std::size_t stepNumber = 0;
     for (std::size_t i = 0; i < split.beforeDash.size(); ++i) {
@@ -169,6 +173,11 @@ ProfileArguments TakeProfileArguments(CommandArgs args) {
             throw BadInput("option " + Quoted(name) + " is given twice");
         }
         const std::string value = TakeOptionValue(split.beforeDash, i);
+        const bool steps = name == kStepHelp.name || name == kStepsFileHelp.name;
+        if (steps && !stepsGiven) {
+            taken.profile.steps.clear();
+            stepsGiven = true;
+        }
         if (name == kStepHelp.name) {
             taken.profile.steps.push_back(
                 StepOf(Fields(value), "--step " + std::to_string(++stepNumber)));

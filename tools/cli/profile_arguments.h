@@ -23,8 +23,9 @@ struct ProfileArguments {
 OptionLines ProfileOptionLines();
 
 // Throws BadInput for a bad step (naming it, or its file's line), a bad repeat, an option
-// given twice.
-ProfileArguments TakeProfileArguments(CommandArgs args);
+// given twice. The options given go over `start` (a design's profile): steps given replace
+// its steps whole.
+ProfileArguments TakeProfileArguments(CommandArgs args, const cap::LoadProfile& start = {});
 
 // A step from its fields: seconds, kind, and the kind's values.
 cap::ProfileStep StepOf(const std::vector<std::string>& fields, const std::string& where);

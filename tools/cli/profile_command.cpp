@@ -55,7 +55,8 @@ void PrintCurve(std::ostream& out, std::string_view name,
 
 int RunProfile(CommandArgs args, std::ostream& out) {
     const DesignTaken design = TakeDesign(args);
-    const ProfileArguments taken = TakeProfileArguments(design.rest);
+    const ProfileArguments taken = TakeProfileArguments(
+        design.rest, design.design ? design.design->loadProfile : cap::LoadProfile{});
     const HoldupRequest request =
         ReadHoldupArguments(taken.rest, PointsOption::Taken, nullptr, nullptr, PowerOption::Unused,
                             design.design ? &*design.design : nullptr);

@@ -39,9 +39,9 @@ std::span<const AnalysisWindowRow> AnalysisWindows() {
         Row<FormLife>(QT_TRANSLATE_NOOP("cap::Form1", "寿命分析…"), "actionLife",
                       Qt::CTRL | Qt::Key_L, &ShownWindows::life),
         Row<FormBankDesign>(QT_TRANSLATE_NOOP("cap::Form1", "组件设计…"), "actionBank",
-                            Qt::CTRL | Qt::Key_B, nullptr),
+                            Qt::CTRL | Qt::Key_B, &ShownWindows::bank),
         Row<FormLoadProfile>(QT_TRANSLATE_NOOP("cap::Form1", "负载曲线…"), "actionLoadProfile",
-                             Qt::CTRL | Qt::Key_G, nullptr),
+                             Qt::CTRL | Qt::Key_G, &ShownWindows::profile),
     };
     return rows;
 }

@@ -1,5 +1,6 @@
 #include "window/analysis/design_document.h"
 
+#include "engine/bank_inputs.h"
 #include "engine/holdup_inputs.h"
 #include "engine/holdup_life_wear.h"
 #include "engine/life_inputs.h"
@@ -41,10 +42,16 @@ std::vector<KeyDefault> MakeKeys() {
     addRecords(HoldupInputRecords());
     addRecords(LifeInputRecords());
     addRecords(SelectionOptions());
+    addRecords(BankInputs());
     add("load", "power");
     add("sort", "cells");
     add("limit", "20");
     add("fade", FadeName(Fade::Linear));
+    add("balancing", BalancingChoices()[0].key);
+    // The load profile's window's own; its charger's efficiency is not the bank design's.
+    add("repeat", "once");
+    add("repeat_count", "10");
+    add("profile_charge_efficiency", "100");
     return keys;
 }
 
@@ -71,7 +78,23 @@ bool SameRows(const std::vector<ProfileRow>& a, const std::vector<ProfileRow>& b
                       });
 }
 
+bool SameSteps(const std::vector<ProfileStep>& a, const std::vector<ProfileStep>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](const ProfileStep& x, const ProfileStep& y) {
+                          return x.duration == y.duration && x.kind == y.kind &&
+                                 x.value == y.value && x.value2 == y.value2;
+                      });
+}
+
 } // namespace
+
+QStringList BalancingKeys() {
+    QStringList keys;
+    for (const BalancingChoice& choice : BalancingChoices()) {
+        keys << QString::fromLatin1(choice.key.data(), qsizetype(choice.key.size()));
+    }
+    return keys;
+}
 
 DesignDocument::DesignDocument(QObject* parent) : QObject(parent) {
     setObjectName(QStringLiteral("designDocument"));
@@ -112,11 +135,20 @@ void DesignDocument::setProfile(const std::vector<ProfileRow>& rows) {
     emit changed(kProfileKey);
 }
 
+void DesignDocument::setSteps(const std::vector<ProfileStep>& steps) {
+    if (SameSteps(steps, m_steps)) {
+        return;
+    }
+    m_steps = steps;
+    emit changed(kStepsKey);
+}
+
 void DesignDocument::reset() {
     for (const KeyDefault& entry : Keys()) {
         setText(entry.key, entry.text);
     }
     setProfile({});
+    setSteps({});
 }
 
 std::optional<double> DesignDocument::number(const QString& key) const {

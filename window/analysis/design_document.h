@@ -10,11 +10,13 @@
 // Each input is a text under the command line's option name (power, from, cap-loss, …), as
 // typed, so that a field shows what the user wrote; "from" and "to" empty follow the main
 // window. The keys and their starting texts are the analyses' input records' (one key where
-// two analyses take one value), then the choices (load, sort, limit, fade). What has no text
-// is beside them: the life profile's rows.
+// two analyses take one value), the bank design's own (its records' keys), then the choices
+// (load, sort, limit, fade, balancing, repeat). What has no text is beside them: the life
+// profile's rows and the load profile's steps.
 
 #include "engine/holdup_analysis.h"
 #include "engine/holdup_life.h"
+#include "engine/load_profile.h"
 
 #include <QHash>
 #include <QObject>
@@ -45,7 +47,11 @@ public:
     // Emits changed("profile") where the rows differ.
     void setProfile(const std::vector<ProfileRow>& rows);
 
-    // Every key at its default and no profile rows, each change emitted.
+    const std::vector<ProfileStep>& steps() const { return m_steps; }
+    // Emits changed("steps") where the steps differ.
+    void setSteps(const std::vector<ProfileStep>& steps);
+
+    // Every key at its default, no profile rows and no steps, each change emitted.
     void reset();
 
     // The hold-up analysis's options as its fields read: an empty optional value, or a
@@ -60,6 +66,7 @@ signals:
 private:
     QHash<QString, QString> m_texts;
     std::vector<ProfileRow> m_profile;
+    std::vector<ProfileStep> m_steps;
 };
 
 // The document's key of an analysis input record's key: one key where two analyses' records
@@ -69,5 +76,11 @@ QString DocumentKeyOf(std::string_view recordKey);
 
 // The key under which the profile's change is emitted.
 inline const QString kProfileKey = QStringLiteral("profile");
+// And the steps'.
+inline const QString kStepsKey = QStringLiteral("steps");
+// The load profile's repeat choice and the bank design's balancing, in their choices' order.
+inline const QStringList kRepeatChoices{QStringLiteral("once"), QStringLiteral("passes"),
+                                        QStringLiteral("until_cutoff")};
+QStringList BalancingKeys();
 
 } // namespace cap

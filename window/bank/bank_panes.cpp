@@ -1,6 +1,8 @@
 #include "window/bank/bank_panes.h"
 
 #include "presentation/bank_words.h"
+#include "window/analysis/design_document.h"
+#include "window/analysis/document_binding.h"
 #include "window/shared/captioned_field.h"
 
 #include "engine/prefixed_number.h"
@@ -11,6 +13,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <algorithm>
+
 namespace cap {
 namespace {
 
@@ -20,7 +24,7 @@ QString Tr(const char* source) {
 
 } // namespace
 
-BankInputPane::BankInputPane(QWidget* parent, BankInputScope scope)
+BankInputPane::BankInputPane(QWidget* parent, BankInputScope scope, DesignDocument* document)
     : QGroupBox(parent), m_scope(scope), m_balancing(new QComboBox(this)),
       m_balancingCaption(new QLabel(this)) {
     const bool limitsOnly = scope == BankInputScope::StringLimits;
@@ -35,7 +39,6 @@ BankInputPane::BankInputPane(QWidget* parent, BankInputScope scope)
     m_balancingCaption->setBuddy(m_balancing);
     grid->addWidget(m_balancingCaption, 0, 0);
     grid->addWidget(m_balancing, 0, 1, 1, 2);
-    connect(m_balancing, &QComboBox::currentIndexChanged, this, &BankInputPane::edited);
     for (const BankInput& input : BankInputs()) {
         if (limitsOnly && !input.stringLimit) {
             continue;
@@ -48,29 +51,44 @@ BankInputPane::BankInputPane(QWidget* parent, BankInputScope scope)
         field.unit->setText(QString::fromUtf8(input.unit));
         m_fields.emplace_back(&input, field.edit);
         m_captions.emplace_back(field.caption, input.caption);
-        connect(field.edit, &QLineEdit::textEdited, this, &BankInputPane::edited);
+        // Bound, an edit reaches the window through the document's change.
+        if (document != nullptr) {
+            BindField(*document, QString::fromLatin1(name.mid(3)), *field.edit);
+        } else {
+            connect(field.edit, &QLineEdit::textEdited, this, &BankInputPane::edited);
+        }
+    }
+    if (document != nullptr) {
+        BindChoice(*document, QStringLiteral("balancing"), *m_balancing, BalancingKeys());
+        // A choice made in any way is the document's, not only one the user activates.
+        connect(m_balancing, &QComboBox::currentIndexChanged, this, [document](int index) {
+            const QStringList keys = BalancingKeys();
+            if (index >= 0 && index < keys.size()) {
+                document->setText(QStringLiteral("balancing"), keys.at(index));
+            }
+        });
+    } else {
+        connect(m_balancing, &QComboBox::currentIndexChanged, this, &BankInputPane::edited);
     }
     retranslate();
 }
 
 BankOptions BankInputPane::options() const {
-    BankOptions options;
+    return BankOptionsOf(inputs());
+}
+
+BankDesignInputs BankInputPane::inputs() const {
+    BankDesignInputs inputs;
     const int kind = std::max(0, m_balancing->currentIndex());
-    options.balancing.kind = BalancingChoices()[static_cast<std::size_t>(kind)].kind;
-    bool chargeCurrentGiven = false;
+    inputs.balancing = BalancingChoices()[static_cast<std::size_t>(kind)].kind;
+    inputs.values.resize(BankInputs().size());
     for (const auto& [input, edit] : m_fields) {
-        if (edit->text().trimmed().isEmpty()) {
-            continue;
+        if (!edit->text().trimmed().isEmpty()) {
+            inputs.values[static_cast<std::size_t>(input - BankInputs().data())] =
+                ReadPrefixedNumber(edit->text().toStdString()).value;
         }
-        input->set(options, ReadPrefixedNumber(edit->text().toStdString()).value);
-        chargeCurrentGiven = chargeCurrentGiven || input->key == "charge_current";
     }
-    // The charger's efficiency and its full criterion show their defaults; alone they ask
-    // for no charge.
-    if (!chargeCurrentGiven) {
-        options.charger.reset();
-    }
-    return options;
+    return inputs;
 }
 
 std::vector<ReportBankInput> BankInputPane::reportInputs() const {

@@ -19,6 +19,8 @@ class QLineEdit;
 
 namespace cap {
 
+class DesignDocument;
+
 // The bank design window's inputs, or the string's limits and the cold corner that the
 // selection takes, those starting empty (not given).
 enum class BankInputScope { Design, StringLimits };
@@ -27,11 +29,14 @@ class BankInputPane : public QGroupBox {
     Q_OBJECT
 
 public:
-    explicit BankInputPane(QWidget* parent = nullptr,
-                           BankInputScope scope = BankInputScope::Design);
+    // The fields bound to the design document where one is given.
+    explicit BankInputPane(QWidget* parent = nullptr, BankInputScope scope = BankInputScope::Design,
+                           DesignDocument* document = nullptr);
 
     // The options as the fields read now; an empty field is not given.
     BankOptions options() const;
+    // The choice and the fields as the design keeps them.
+    BankDesignInputs inputs() const;
     // The choice and the fields given, as the report lists them.
     std::vector<ReportBankInput> reportInputs() const;
     void retranslate();

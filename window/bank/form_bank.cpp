@@ -24,7 +24,8 @@ QString WindowTitle() {
 } // namespace
 
 FormBankDesign::FormBankDesign(Form1& mainWindow)
-    : AnalysisWindow(mainWindow, "FormBankDesign"), m_inputs(new BankInputPane(this)),
+    : AnalysisWindow(mainWindow, "FormBankDesign"),
+      m_inputs(new BankInputPane(this, BankInputScope::Design, &mainWindow.designDocument())),
       m_results(new BankResultPane(this)), m_verdict(MakeVerdictLabel(this, "bank_verdict")),
       m_chart(new BankChart(this)) {
     auto* column = new QWidget;
@@ -40,7 +41,6 @@ FormBankDesign::FormBankDesign(Form1& mainWindow)
     // The inputs scroll on a screen too low for them (a laptop's 768 pixels).
     columns->addWidget(new FittingScrollArea(column, this));
     columns->addLayout(right, 1);
-    connect(m_inputs, &BankInputPane::edited, this, &FormBankDesign::analyse);
     followWhileShown([this] { analyse(); });
     setWindowTitle(WindowTitle());
 }

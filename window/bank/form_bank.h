@@ -4,8 +4,8 @@
 // how long its charger takes and when it is ready, and its hold-up at the coldest ambient.
 //
 //   Form1 pass ─► Form1::recalculated ─┐
-//   design document changed ───────────┼─► analyse: ReadMainWindowValues + the document's
-//   edit of an own input ──────────────┘    hold-up options + BankInputPane::options
+//   design document changed (an own ───┴─► analyse: ReadMainWindowValues + the document's
+//   input's edit included)                   hold-up options + BankInputPane::options
 //                                           ─► AnalyseBankDesign ─► BankResultPane, verdict
 //
 // The bank, the load, the start and cut-off voltages and the end-of-life criteria are the

@@ -1,5 +1,6 @@
 #include "window/main/design_state.h"
 
+#include "engine/bank_inputs.h"
 #include "engine/cap_units.h"
 #include "engine/design_file.h"
 #include "engine/holdup_inputs.h"
@@ -8,7 +9,9 @@
 #include "presentation/number_string.h"
 #include "window/analysis/design_document.h"
 
+#include <algorithm>
 #include <cmath>
+#include <span>
 #include <string_view>
 
 namespace cap {
@@ -24,6 +27,8 @@ QString OptionalText(const std::optional<double>& value) {
 
 // A selection lists at most this many rows.
 constexpr double kMaxLimit = 100'000;
+// As many passes as the load profile's window takes.
+constexpr double kMaxPasses = 1e15;
 
 QString KeyOf(std::string_view key) {
     return QString::fromLatin1(key.data(), qsizetype(key.size()));
@@ -56,7 +61,67 @@ KeptInputs DocumentTexts(const Design& design) {
     texts.insert(QStringLiteral("limit"), Text(double(design.selection.limit)));
     texts.insert(QStringLiteral("fade"),
                  QString::fromStdString(std::string(FadeName(design.mission.fade))));
+    const std::span<const BankInput> bank = BankInputs();
+    for (std::size_t i = 0; i < bank.size() && i < design.bankDesign.values.size(); ++i) {
+        texts.insert(KeyOf(bank[i].key), OptionalText(design.bankDesign.values[i]));
+    }
+    texts.insert(QStringLiteral("balancing"),
+                 KeyOf(std::ranges::find(BalancingChoices(), design.bankDesign.balancing,
+                                         &BalancingChoice::kind)
+                           ->key));
+    const LoadProfile& profile = design.loadProfile;
+    texts.insert(QStringLiteral("repeat"), kRepeatChoices[profile.repeatUntilFailure ? 2
+                                                          : profile.repeat           ? 1
+                                                                                     : 0]);
+    if (profile.repeat) {
+        texts.insert(QStringLiteral("repeat_count"), Text(double(*profile.repeat)));
+    }
+    texts.insert(QStringLiteral("profile_charge_efficiency"),
+                 Text(profile.chargeEfficiencyPercent));
     return texts;
+}
+
+// The bank design's fields into the design: an empty one is not given, a value its record
+// refuses (still being typed) leaves the design's own.
+void TakeBankInputs(const DesignDocument& document, BankDesignInputs& inputs) {
+    const std::span<const BankInput> records = BankInputs();
+    inputs.values.resize(records.size());
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const std::optional<double> value = document.number(KeyOf(records[i].key));
+        if (!value || (std::isfinite(*value) && records[i].range.holds(*value))) {
+            inputs.values[i] = value;
+        }
+    }
+    const QString balancing = document.text(QStringLiteral("balancing"));
+    for (const BalancingChoice& choice : BalancingChoices()) {
+        if (balancing == KeyOf(choice.key)) {
+            inputs.balancing = choice.kind;
+        }
+    }
+}
+
+// The load profile's steps and options into the design: a step its check refuses, or a repeat
+// or efficiency out of range, is still being typed and stays out.
+void TakeLoadProfile(const DesignDocument& document, LoadProfile& profile) {
+    profile.steps.clear();
+    for (const ProfileStep& step : document.steps()) {
+        if (CheckProfileStep(step) == LoadProfileProblem::None) {
+            profile.steps.push_back(step);
+        }
+    }
+    const qsizetype repeat = kRepeatChoices.indexOf(document.text(QStringLiteral("repeat")));
+    profile.repeatUntilFailure = repeat == 2;
+    const std::optional<double> count = document.number(QStringLiteral("repeat_count"));
+    if (repeat != 1) {
+        profile.repeat.reset();
+    } else if (count && *count >= 1 && *count <= kMaxPasses && *count == std::floor(*count)) {
+        profile.repeat = static_cast<std::int64_t>(*count);
+    }
+    if (const std::optional<double> efficiency =
+            document.number(QStringLiteral("profile_charge_efficiency"));
+        efficiency && *efficiency > 0 && *efficiency <= 100) {
+        profile.chargeEfficiencyPercent = *efficiency;
+    }
 }
 
 } // namespace
@@ -123,6 +188,8 @@ void TakeDocumentChoices(const DesignDocument& document, Design& design) {
                            ? SelectionLoad::Current
                            : SelectionLoad::Power;
     design.mission.profile = document.profile();
+    TakeBankInputs(document, design.bankDesign);
+    TakeLoadProfile(document, design.loadProfile);
 }
 
 } // namespace cap

@@ -15,7 +15,8 @@ class DesignDocument;
 KeptInputs KeptInputsOfDesign(const Design& design);
 
 // What the document holds beyond the hold-up options into the design: the derating, the
-// required life, the selection's sort, limit and load kind, the profile. A text that is no
+// required life, the selection's sort, limit and load kind, the profile, the bank design's
+// inputs and the load profile's steps and options. A text that is no
 // usable value leaves the design's own.
 void TakeDocumentChoices(const DesignDocument& document, Design& design);
 

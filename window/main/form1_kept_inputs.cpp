@@ -103,6 +103,7 @@ void Form1::restoreInputs(const KeptInputs& inputs) {
             key, inputs.value(kAnalysisKeyPrefix + key, DesignDocument::defaultText(key)));
     }
     m_document->setProfile(m_designBase.mission.profile);
+    m_document->setSteps(m_designBase.loadProfile.steps);
 }
 
 // As at the start: a pass in module mode, in which the start-up's first pass runs because no

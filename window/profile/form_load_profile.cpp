@@ -29,8 +29,9 @@ QString WindowTitle() {
 
 FormLoadProfile::FormLoadProfile(Form1& mainWindow)
     : AnalysisWindow(mainWindow, "FormLoadProfile"), m_steps(new LoadStepEditor(this)),
-      m_options(new ProfileOptionsPane(this)), m_results(new ProfileResultPane(this)),
-      m_verdict(MakeVerdictLabel(this, "profile_verdict")), m_chart(new LoadProfileChart(this)) {
+      m_options(new ProfileOptionsPane(mainWindow.designDocument(), this)),
+      m_results(new ProfileResultPane(this)), m_verdict(MakeVerdictLabel(this, "profile_verdict")),
+      m_chart(new LoadProfileChart(this)) {
     auto* column = new QWidget;
     auto* left = new QVBoxLayout(column);
     left->setContentsMargins(0, 0, 0, 0);
@@ -48,8 +49,21 @@ FormLoadProfile::FormLoadProfile(Form1& mainWindow)
     // The table takes the keys first, as a profile starts with its steps; set once it sits
     // where it stays, as a new parent takes the focus away.
     m_steps->setFocus();
-    connect(m_steps, &LoadStepEditor::edited, this, &FormLoadProfile::analyse);
-    connect(m_options, &ProfileOptionsPane::edited, this, &FormLoadProfile::analyse);
+    // The steps are the document's: an edit writes them (and reaches the analysis through the
+    // document's change), and steps put there from elsewhere (a design opened) show in the
+    // table, while the table being typed in keeps its texts.
+    DesignDocument& document = mainWindow.designDocument();
+    m_steps->setSteps(document.steps());
+    connect(m_steps, &LoadStepEditor::edited, this, [this, &document] {
+        m_writingSteps = true;
+        document.setSteps(m_steps->steps());
+        m_writingSteps = false;
+    });
+    connect(&document, &DesignDocument::changed, this, [this, &document](const QString& key) {
+        if (key == kStepsKey && !m_writingSteps) {
+            m_steps->setSteps(document.steps());
+        }
+    });
     followWhileShown([this] { analyse(); });
     setWindowTitle(WindowTitle());
 }

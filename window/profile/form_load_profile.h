@@ -4,9 +4,9 @@
 // hold-up analysis forms, new and at end of life.
 //
 //   Form1 pass ─► Form1::recalculated ─┐
-//   design document changed ───────────┼─► analyse: ReadMainWindowValues + the document's
-//   step edited (LoadStepEditor) ──────┤    hold-up options + the steps and options
-//   repeat or charger edited ──────────┘    ─► AnalyseProfile ─► ProfileResultPane, verdict,
+//   design document changed (a step, ──┴─► analyse: ReadMainWindowValues + the document's
+//   the repeat or the charger edited        hold-up options + the steps and options
+//   written into it)                        ─► AnalyseProfile ─► ProfileResultPane, verdict,
 //                                           SampleProfileCurves ─► LoadProfileChart
 //
 // The bank, the start and cut-off voltages, the converter's efficiency and current limit and
@@ -59,6 +59,7 @@ private:
     QLabel* m_verdict;
     LoadProfileChart* m_chart;
     ReportProfile m_last;
+    bool m_writingSteps = false; // the table's edit is being written into the document
 };
 
 } // namespace cap

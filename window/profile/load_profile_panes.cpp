@@ -1,6 +1,8 @@
 #include "window/profile/load_profile_panes.h"
 
 #include "presentation/profile_words.h"
+#include "window/analysis/design_document.h"
+#include "window/analysis/document_binding.h"
 #include "window/shared/captioned_field.h"
 #include "window/shared/number_read_marker.h"
 
@@ -32,7 +34,7 @@ QLabel* ValueLabel(QWidget* parent, const QString& name) {
 
 } // namespace
 
-ProfileOptionsPane::ProfileOptionsPane(QWidget* parent)
+ProfileOptionsPane::ProfileOptionsPane(DesignDocument& document, QWidget* parent)
     : QGroupBox(parent), m_repeat(new QComboBox(this)), m_repeatCaption(new QLabel(this)) {
     setObjectName(QStringLiteral("profileOptions"));
     auto* grid = new QGridLayout(this);
@@ -52,13 +54,18 @@ ProfileOptionsPane::ProfileOptionsPane(QWidget* parent)
     m_chargeCaption = charge.caption;
     NumberReadMarker::attach(m_count);
     NumberReadMarker::attach(m_chargeEfficiency);
-    m_count->setEnabled(false);
-    connect(m_repeat, &QComboBox::currentIndexChanged, this, [this](int index) {
+    // A choice made in any way is the document's, not only one the user activates.
+    connect(m_repeat, &QComboBox::currentIndexChanged, this, [this, &document](int index) {
         m_count->setEnabled(index == kPasses);
-        emit edited();
+        if (index >= 0 && index < kRepeatChoices.size()) {
+            document.setText(QStringLiteral("repeat"), kRepeatChoices.at(index));
+        }
     });
-    connect(m_count, &QLineEdit::textEdited, this, &ProfileOptionsPane::edited);
-    connect(m_chargeEfficiency, &QLineEdit::textEdited, this, &ProfileOptionsPane::edited);
+    // An edit reaches the window through the document's change.
+    BindChoice(document, QStringLiteral("repeat"), *m_repeat, kRepeatChoices);
+    BindField(document, QStringLiteral("repeat_count"), *m_count);
+    BindField(document, QStringLiteral("profile_charge_efficiency"), *m_chargeEfficiency);
+    m_count->setEnabled(m_repeat->currentIndex() == kPasses);
     retranslate();
 }
 

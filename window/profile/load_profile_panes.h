@@ -19,19 +19,19 @@ class QLineEdit;
 
 namespace cap {
 
+class DesignDocument;
+
 class ProfileOptionsPane : public QGroupBox {
     Q_OBJECT
 
 public:
-    explicit ProfileOptionsPane(QWidget* parent = nullptr);
+    // Its fields bound to the design document.
+    explicit ProfileOptionsPane(DesignDocument& document, QWidget* parent = nullptr);
 
     // The repeat and the charger's efficiency into the profile; a count that is no whole
     // number of passes reads as 0, which the analysis names.
     void applyTo(LoadProfile& profile) const;
     void retranslate();
-
-signals:
-    void edited();
 
 private:
     QComboBox* m_repeat;

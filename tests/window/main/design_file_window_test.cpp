@@ -6,13 +6,16 @@
 #include "window_test_support.h"
 
 #include "engine/design_file.h"
+#include "window/bank/form_bank.h"
 #include "window/holdup/form_holdup.h"
 #include "window/life/form_life.h"
 #include "window/life/life_profile.h"
 #include "window/main/form1.h"
+#include "window/profile/form_load_profile.h"
 #include "window/select/form_select.h"
 
 #include <QAbstractButton>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -20,6 +23,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -38,6 +42,32 @@ void AnswerQuestionWith(QMessageBox::StandardButton button) {
     });
 }
 
+// What a user reads in a window's inputs: every field and choice by its name, and the cells
+// of its tables.
+QStringList InputTexts(const QWidget& window) {
+    QStringList texts;
+    for (const QLineEdit* edit : window.findChildren<QLineEdit*>()) {
+        if (edit->objectName().startsWith(QStringLiteral("in_"))) {
+            texts << edit->objectName() + QLatin1Char('=') + edit->text();
+        }
+    }
+    for (const QComboBox* choice : window.findChildren<QComboBox*>()) {
+        texts << choice->objectName() + QLatin1Char('=') + choice->currentText();
+    }
+    for (const QTableWidget* table : window.findChildren<QTableWidget*>()) {
+        for (int row = 0; row < table->rowCount(); ++row) {
+            for (int column = 0; column < table->columnCount(); ++column) {
+                const QTableWidgetItem* item = table->item(row, column);
+                texts << QStringLiteral("%1,%2=%3")
+                             .arg(row)
+                             .arg(column)
+                             .arg(item ? item->text() : QString());
+            }
+        }
+    }
+    return texts;
+}
+
 } // namespace
 
 class DesignFileWindowTest : public QObject {
@@ -53,6 +83,7 @@ private slots:
     void aRefusedFileChangesNothing();
     void aRefusedFilesMessageHoldsTheWindowUntilRead();
     void closingAsksBeforeUnsavedChangesGo();
+    void theBankAndProfileWindowsComeBackWithTheirValues();
 
 private:
     QString write(const QString& name, const QByteArray& content);
@@ -282,6 +313,54 @@ void DesignFileWindowTest::closingAsksBeforeUnsavedChangesGo() {
     QVERIFY(m_w->window().isVisible());
     AnswerQuestionWith(QMessageBox::Discard);
     QVERIFY(m_w->window().close());
+}
+
+// The bank design and load profile windows, shown with values of their own, come back shown
+// with the same values from the file; 新建 hides them and puts their fields back.
+void DesignFileWindowTest::theBankAndProfileWindowsComeBackWithTheirValues() {
+    QTest::keyClick(&m_w->window(), Qt::Key_B, Qt::ControlModifier);
+    auto* bank = FoundWindow<FormBankDesign>(m_w->window());
+    QVERIFY(bank != nullptr && bank->isVisible());
+    const auto bankField = [bank](const char* name) {
+        return bank->findChild<QLineEdit*>(QLatin1String(name));
+    };
+    bank->findChild<QComboBox*>(QStringLiteral("in_balancing"))->setCurrentIndex(1);
+    TypeInto(bankField("in_balancing_value"), QStringLiteral("50"));
+    TypeInto(bankField("in_leakage_max"), QStringLiteral("13"));
+    TypeInto(bankField("in_cap_tolerance_plus"), QString()); // a field with a default, emptied
+    QTest::keyClick(&m_w->window(), Qt::Key_G, Qt::ControlModifier);
+    auto* profile = FoundWindow<FormLoadProfile>(m_w->window());
+    QVERIFY(profile != nullptr && profile->isVisible());
+    QApplication::clipboard()->setText(QStringLiteral("2,power,150\n30,charge,2,40\n5,rest\n"));
+    // The table pastes while it has the focus, as a click in it gives.
+    profile->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), profile);
+    auto* table = profile->findChild<QTableWidget*>();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, QPoint(4, 4));
+    QTRY_VERIFY(table->hasFocus());
+    QTest::keyClick(table, Qt::Key_V, Qt::ControlModifier);
+    profile->findChild<QComboBox*>(QStringLiteral("in_repeat"))->setCurrentIndex(1); // passes
+    TypeInto(profile->findChild<QLineEdit*>(QStringLiteral("in_repeat_count")),
+             QStringLiteral("3"));
+    const QStringList bankTexts = InputTexts(*bank);
+    const QStringList profileTexts = InputTexts(*profile);
+    QVERIFY2(profileTexts.contains(QStringLiteral("1,3=40")), qPrintable(profileTexts.join(' ')));
+    const QString path = m_folder.filePath(QStringLiteral("bank.capcalc"));
+    QVERIFY(m_w->window().saveDesignTo(path));
+
+    m_w->window().newDesign();
+    QVERIFY(!bank->isVisible());
+    QVERIFY(!profile->isVisible());
+    QCOMPARE(bankField("in_leakage_max")->text(), QString());
+    QCOMPARE(bankField("in_cap_tolerance_plus")->text(), QStringLiteral("20"));
+    QCOMPARE(table->rowCount(), 0);
+
+    QVERIFY(m_w->window().openDesign(path));
+    QVERIFY(bank->isVisible());
+    QVERIFY(profile->isVisible());
+    QCOMPARE(InputTexts(*bank), bankTexts);
+    QCOMPARE(InputTexts(*profile), profileTexts);
+    QVERIFY(!m_w->window().designModified());
 }
 
 CAPCALC_WINDOW_TEST_MAIN(DesignFileWindowTest)

@@ -6,8 +6,11 @@
 #include "holdup_test_support.h"
 
 #include "engine/design_file.h"
+#include "window/bank/form_bank.h"
 #include "window/holdup/form_holdup.h"
 #include "window/life/form_life.h"
+#include "window/profile/form_load_profile.h"
+#include "window/profile/load_steps.h"
 #include "window/select/form_select.h"
 
 #include "app/kept_inputs.h"
@@ -101,9 +104,14 @@ void KeptInputsTest::exit() {
 }
 
 // What has no field comes back too: the part's rating, which txtV_c as the working voltage
-// is not, its catalogue names, the derating and the windows that were open.
+// is not, its catalogue names, the derating, the load profile's steps and the windows that
+// were open.
 void KeptInputsTest::theDesignComesBackWhole() {
-    m_w->main().window().showDesign(SixteenCellDesign());
+    Design design = SixteenCellDesign();
+    design.windows.bank = true;
+    design.windows.profile = true;
+    design.loadProfile.steps = {{2, StepKind::Power, 150}, {5, StepKind::Rest}};
+    m_w->main().window().showDesign(design);
     const std::string shown = DesignToJson(m_w->main().window().currentDesign());
     exit();
     start();
@@ -111,6 +119,9 @@ void KeptInputsTest::theDesignComesBackWhole() {
     QCOMPARE(m_w->main().window().windowValues().ratedCellVoltage, 3.0);
     QCOMPARE(m_w->main().text("txtV_c"), QStringLiteral("1.5"));
     QVERIFY(FoundWindow<FormHoldup>(m_w->main().window())->isVisible());
+    QVERIFY(FoundWindow<FormBankDesign>(m_w->main().window())->isVisible());
+    QVERIFY(FoundWindow<FormLoadProfile>(m_w->main().window())->isVisible());
+    QCOMPARE(FoundWindow<FormLoadProfile>(m_w->main().window())->stepEditor().steps().size(), 2U);
     QCOMPARE(DesignToJson(m_w->main().window().currentDesign()), shown);
     // The selection's choices and the fade in the fields of the windows that edit them.
     const auto* life = m_w->main().window().findChild<FormLife*>();
@@ -260,7 +271,7 @@ void KeptInputsTest::theServiceLifeComesBackAsTheDesignsRequiredLife() {
 void KeptInputsTest::openedDesignShowsInEveryShownAnalysis_data() {
     QTest::addColumn<QString>("actionName");
     QTest::addColumn<QString>("windowName");
-    QTest::addColumn<QString>("steps"); // pasted into its step table, which a design keeps not
+    QTest::addColumn<QString>("steps"); // pasted into its step table, which the design keeps
     QTest::newRow("life") << "actionLife"
                           << "FormLife"
                           << "";
