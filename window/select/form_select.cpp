@@ -84,6 +84,15 @@ FollowedPair FollowedVoltagesOf(const MainWindowValues& values) {
     return {};
 }
 
+// The design's ambient as the main window reads txtTx; none where txtTx is left empty.
+QString DesignAmbientText(const Form1& mainWindow) {
+    const std::string typed = mainWindow.fieldStore().text(FieldId::AmbientTemperature);
+    if (QString::fromStdString(typed).trimmed().isEmpty()) {
+        return {};
+    }
+    return Number(mainWindow.windowValues().ambientTemperature);
+}
+
 // A chosen row's requirement into the design, as if typed into the hold-up analysis: the
 // load power where one is given, the efficiency, the current limit (emptied where none is
 // given), the cut-off, the time and the end-of-life criteria. The start voltage goes on
@@ -135,7 +144,8 @@ FormSelect::FormSelect(Form1& mainWindow)
       m_inputs(new SelectInputPane(
           mainWindow.designDocument(),
           {[&mainWindow] { return Number(FollowedVoltagesOf(mainWindow.windowValues()).start); },
-           [&mainWindow] { return Number(FollowedVoltagesOf(mainWindow.windowValues()).cutoff); }},
+           [&mainWindow] { return Number(FollowedVoltagesOf(mainWindow.windowValues()).cutoff); },
+           [&mainWindow] { return DesignAmbientText(mainWindow); }},
           this)),
       m_limits(new BankInputPane(this, BankInputScope::StringLimits)),
       m_table(new FrozenColumnTable(this)), m_model(new SelectionTableModel(this)),
@@ -224,7 +234,7 @@ FormSelect::FormSelect(Form1& mainWindow)
                 }
             });
     connect(&mainWindow, &Form1::recalculated, this, [this, changed] {
-        if (m_inputs->showFollowedVoltages()) {
+        if (m_inputs->showFollowedValues()) {
             changed();
         }
     });
