@@ -4,9 +4,11 @@
 // analysis open, in one run. The keys go into the main window's txtEsr and into the hold-up
 // analysis's load power, each of which changes the hold-up and what follows it. The unsaved
 // mark is followed as the program does (the design compared with the one saved on every
-// keystroke). A selection that ranks anew answers from its thread, after the paint: its
-// answers are counted, and their time is window_select_keystroke_bench's. Prints the median,
-// 90th and 99th percentiles (goal: the 99th percentile under one 60 Hz frame, 16.7 ms).
+// keystroke). The selection ranks anew on a key in the load power, which it shares, and
+// answers from its thread, mostly after the paint: its answers are counted, those that come
+// before the paint are in the key's time, and their own time is window_select_keystroke_bench's.
+// Prints the median, 90th and 99th percentiles (goal: the 99th percentile under one 60 Hz
+// frame, 16.7 ms).
 //
 // usage: window_all_windows_keystroke_bench [keystrokes]   (default 1000 a field)
 
