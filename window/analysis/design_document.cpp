@@ -22,15 +22,15 @@ struct KeyDefault {
 };
 
 // Every analysis input record's key with its field's text at start, the hold-up analysis's
-// first: a value two analyses take (the efficiency, the end of life) is one key, and the
-// selection's bus voltage is the hold-up's start ("from"). Then the choices beside them.
+// first: a value two analyses take (the efficiency, the end of life, the required life) is
+// one key. Then the choices beside them.
 std::vector<KeyDefault> MakeKeys() {
     std::vector<KeyDefault> keys;
     const auto add = [&keys](std::string_view key, std::string_view text) {
-        const QString name = QString::fromLatin1(key.data(), qsizetype(key.size()));
+        const QString name = DocumentKeyOf(key);
         const bool known = std::any_of(keys.begin(), keys.end(),
                                        [&name](const KeyDefault& k) { return k.key == name; });
-        if (!known && key != "bus") {
+        if (!known) {
             keys.push_back({name, QString::fromUtf8(text.data(), qsizetype(text.size()))});
         }
     };
@@ -172,6 +172,16 @@ HoldupOptions DesignDocument::holdupOptions() const {
     }
     options.fade = FadeNamed(text(QStringLiteral("fade")).toStdString()).value_or(Fade::Linear);
     return options;
+}
+
+QString DocumentKeyOf(std::string_view recordKey) {
+    if (recordKey == "bus") {
+        return QStringLiteral("from");
+    }
+    if (recordKey == "service-life") {
+        return QStringLiteral("life");
+    }
+    return QString::fromLatin1(recordKey.data(), qsizetype(recordKey.size()));
 }
 
 } // namespace cap

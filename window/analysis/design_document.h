@@ -23,6 +23,7 @@
 #include <QString>
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace cap {
@@ -67,6 +68,11 @@ private:
     std::vector<ProfileRow> m_profile;
     std::vector<ProfileStep> m_steps;
 };
+
+// The document's key of an analysis input record's key: one key where two analyses' records
+// are one value (the selection's bus is the hold-up's start "from", the life's service life
+// the selection's required life "life", in hours as both records hold it).
+QString DocumentKeyOf(std::string_view recordKey);
 
 // The key under which the profile's change is emitted.
 inline const QString kProfileKey = QStringLiteral("profile");

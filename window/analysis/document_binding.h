@@ -22,6 +22,12 @@ using ShownWhenEmpty = std::function<QString()>;
 void BindField(DesignDocument& document, const QString& key, QLineEdit& edit,
                ShownWhenEmpty shownWhenEmpty = {});
 
+// A field in a unit of its own over a key in another: the key's number is the field's times
+// keyUnitsPerFieldUnit (8760 for a field in years over a key in hours). A text that reads as
+// no number goes across as it is, so that every field bound to the key shows the mistake.
+void BindScaledField(DesignDocument& document, const QString& key, QLineEdit& edit,
+                     double keyUnitsPerFieldUnit);
+
 // A choice: the item at index i stands for the key's text choices[i]; a text that is none of
 // them shows the first.
 void BindChoice(DesignDocument& document, const QString& key, QComboBox& combo,

@@ -91,13 +91,13 @@ void BankChart::plot(const BankDesign& design, const BankOptions& options) {
         terminal.append(QPointF(point.time, point.terminal));
         highest = std::max(highest, point.terminal);
     }
-    m_internal->replace(internal);
-    m_terminal->replace(terminal);
+    ReplaceIfChanged(m_internal, internal);
+    ReplaceIfChanged(m_terminal, terminal);
     QList<QPointF> ready;
     if (!m_curve.empty() && design.readyTime && design.readyVoltage) {
         ready.append(QPointF(*design.readyTime, *design.readyVoltage));
     }
-    m_ready->replace(ready);
+    ReplaceIfChanged(m_ready, ready);
     SetAxisScale(m_chargeTime, NiceScale(m_curve.empty() ? 0 : m_curve.back().time));
     SetAxisScale(m_chargeVolts, NiceScale(highest * kHeadroom));
 
@@ -108,7 +108,7 @@ void BankChart::plot(const BankDesign& design, const BankOptions& options) {
         standby.append(QPointF(point.time / kSecondsPerHour, point.internal));
         highest = std::max(highest, point.internal);
     }
-    m_standby->replace(standby);
+    ReplaceIfChanged(m_standby, standby);
     SetAxisScale(m_standbyHours,
                  NiceScale(m_curve.empty() ? 0 : m_curve.back().time / kSecondsPerHour));
     SetAxisScale(m_standbyVolts, NiceScale(highest * kHeadroom));

@@ -115,7 +115,7 @@ void HoldupChart::replacePoints(QLineSeries* series, const std::vector<CurvePoin
     for (const CurvePoint& point : curve) {
         m_points.append(QPointF(point.time, point.voltage));
     }
-    series->replace(m_points);
+    ReplaceIfChanged(series, m_points);
 }
 
 void HoldupChart::plot(const HoldupResult& result, double dischargeCurrent,
@@ -140,7 +140,7 @@ void HoldupChart::plot(const HoldupResult& result, double dischargeCurrent,
     if (result.problem == HoldupProblem::None) {
         m_points = {{0, result.cutoffVoltage}, {m_time->max(), result.cutoffVoltage}};
     }
-    m_cutoff->replace(m_points);
+    ReplaceIfChanged(m_cutoff, m_points);
     markEnds();
 }
 
@@ -156,7 +156,7 @@ void HoldupChart::markEnds() {
             m_points.append(QPointF(curve->back().time, curve->back().voltage));
         }
     }
-    m_ends->replace(m_points);
+    ReplaceIfChanged(m_ends, m_points);
 }
 
 void HoldupChart::setRanges(const HoldupResult& result, std::optional<double> requiredTime) {
@@ -171,7 +171,7 @@ void HoldupChart::markRequiredTime(std::optional<double> requiredTime) {
     if (requiredTime && *requiredTime > 0) {
         m_points = {{*requiredTime, 0}, {*requiredTime, m_voltage->max()}};
     }
-    m_required->replace(m_points);
+    ReplaceIfChanged(m_required, m_points);
 }
 
 QString HoldupChart::readingAt(const QPoint& viewportPoint) const {

@@ -20,14 +20,6 @@ QString Tr(const char* source) {
     return QCoreApplication::translate("FormLife", source);
 }
 
-// A replaced series repaints its part of the chart even with the same points, as the
-// required time's line and the mark have on most keystrokes.
-void ReplaceIfChanged(QXYSeries* series, const QList<QPointF>& points) {
-    if (series->points() != points) {
-        series->replace(points);
-    }
-}
-
 } // namespace
 
 LifeChart::LifeChart(QWidget* parent)

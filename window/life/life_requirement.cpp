@@ -2,7 +2,7 @@
 
 #include "engine/holdup_life.h"
 #include "engine/holdup_life_wear.h"
-#include "engine/number_text.h"
+#include "window/analysis/design_document.h"
 #include "window/analysis/document_binding.h"
 #include "window/shared/captioned_field.h"
 
@@ -22,7 +22,8 @@ QString Tr(const char* source) {
 } // namespace
 
 LifeRequirementPane::LifeRequirementPane(DesignDocument& document, QWidget* parent)
-    : QGroupBox(parent), m_fadeCaption(new QLabel(this)), m_fade(new QComboBox(this)) {
+    : QGroupBox(parent), m_document(document), m_fadeCaption(new QLabel(this)),
+      m_fade(new QComboBox(this)) {
     setObjectName(QStringLiteral("lifeRequirement"));
     auto* grid = new QGridLayout(this);
     grid->setColumnStretch(1, 1); // the fields
@@ -36,7 +37,8 @@ LifeRequirementPane::LifeRequirementPane(DesignDocument& document, QWidget* pare
     const int row = grid->rowCount();
     grid->addWidget(m_fadeCaption, row, 0);
     grid->addWidget(m_fade, row, 1, 1, 2);
-    BindField(document, QStringLiteral("service-life"), *m_serviceLife);
+    // In years here, the design's required life in hours, which the selection shows.
+    BindScaledField(document, DocumentKeyOf("service-life"), *m_serviceLife, kHoursPerYear);
     // In the items' order.
     BindChoice(document, QStringLiteral("fade"), *m_fade,
                {QString::fromStdString(std::string(FadeName(Fade::Linear))),
@@ -56,10 +58,7 @@ void LifeRequirementPane::retranslate() {
 }
 
 std::optional<double> LifeRequirementPane::serviceLife() const {
-    if (m_serviceLife->text().trimmed().isEmpty()) {
-        return std::nullopt;
-    }
-    return ParseNumber(m_serviceLife->text().toStdString()) * kHoursPerYear;
+    return m_document.number(DocumentKeyOf("service-life"));
 }
 
 } // namespace cap

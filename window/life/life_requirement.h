@@ -1,7 +1,8 @@
 #pragma once
 // The life window's own inputs: the required service life in years and how the bank fades
 // towards its end of life (in proportion to the life used, or as its square root), bound to
-// their keys of the design document ("service-life", "fade").
+// their keys of the design document: the required life in hours, which the selection shares
+// ("life"), and "fade".
 
 #include <QGroupBox>
 
@@ -26,6 +27,7 @@ public:
     std::optional<double> serviceLife() const;
 
 private:
+    const DesignDocument& m_document;
     QLabel* m_serviceLifeCaption;
     QLineEdit* m_serviceLife;
     QLabel* m_serviceLifeUnit;

@@ -36,21 +36,22 @@ QString KeyOf(std::string_view key) {
 
 // The document's texts of a design, read back through the analyses' input records from the
 // options the design gives them, the hold-up analysis's first (the selection's bus is its
-// start). The start and cut-off follow the main window, which shows the design's bus and
-// cut-off. Then the choices beside the records.
+// start). The start, the cut-off and the selection's ambient follow the main window, which
+// shows the design's bus, cut-off and ambient. Then the choices beside the records.
 KeptInputs DocumentTexts(const Design& design) {
     KeptInputs texts;
     const auto take = [&texts](const auto& records, const auto& options) {
         for (const auto& record : records) {
-            if (!texts.contains(KeyOf(record.key)) && record.key != "bus") {
-                texts.insert(KeyOf(record.key), OptionalText(record.get(options)));
+            if (const QString key = DocumentKeyOf(record.key); !texts.contains(key)) {
+                texts.insert(key, OptionalText(record.get(options)));
             }
         }
     };
     take(HoldupInputRecords(), DesignHoldupOptions(design));
     take(SelectionOptions(), DesignSelectionRequirement(design));
-    texts.insert(QStringLiteral("from"), QString());
-    texts.insert(QStringLiteral("to"), QString());
+    for (const std::string_view followed : {"from", "to", "ambient"}) {
+        texts.insert(KeyOf(followed), QString());
+    }
     texts.insert(QStringLiteral("load"), design.load.kind == SelectionLoad::Current
                                              ? QStringLiteral("current")
                                              : QStringLiteral("power"));

@@ -143,7 +143,7 @@ void LoadProfileChart::replace(const BankSeries& series, const std::vector<Profi
             for (const ProfilePoint& p : curve) {
                 m_points.append(QPointF(p.time, value(p)));
             }
-            line->replace(m_points);
+            ReplaceIfChanged(line, m_points);
             return;
         }
         const double span = end / (kMostPoints / 2);
@@ -163,7 +163,7 @@ void LoadProfileChart::replace(const BankSeries& series, const std::vector<Profi
                 m_points.append(QPointF(curve[at].time, value(curve[at])));
             }
         }
-        line->replace(m_points);
+        ReplaceIfChanged(line, m_points);
     };
     fill(series.terminal, [](const ProfilePoint& p) { return p.terminal; });
     fill(series.internal, [](const ProfilePoint& p) { return p.internal; });
@@ -194,13 +194,13 @@ void LoadProfileChart::plot(const ProfileCurves& curves, const ProfileResult& re
     if (shown) {
         m_points = {{0, cutoff}, {m_time->max(), cutoff}};
     }
-    m_cutoff->replace(m_points);
+    ReplaceIfChanged(m_cutoff, m_points);
     m_points.clear();
     if (shown) {
         AddFailure(m_points, result.beginOfLife, curves.beginOfLife);
         AddFailure(m_points, result.endOfLife, curves.endOfLife);
     }
-    m_failures->replace(m_points);
+    ReplaceIfChanged(m_failures, m_points);
 }
 
 } // namespace cap

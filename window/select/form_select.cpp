@@ -18,6 +18,7 @@
 #include "window/select/selection_table_model.h"
 #include "window/shared/fitting_scroll_area.h"
 #include "window/shared/frozen_column_table.h"
+#include "window/shared/settled_painting.h"
 #include "window/shared/table_copy.h"
 
 #include <QCheckBox>
@@ -83,6 +84,15 @@ FollowedPair FollowedVoltagesOf(const MainWindowValues& values) {
     return {};
 }
 
+// The design's ambient as the main window reads txtTx; none where txtTx is left empty.
+QString DesignAmbientText(const Form1& mainWindow) {
+    const std::string typed = mainWindow.fieldStore().text(FieldId::AmbientTemperature);
+    if (QString::fromStdString(typed).trimmed().isEmpty()) {
+        return {};
+    }
+    return Number(mainWindow.windowValues().ambientTemperature);
+}
+
 // A chosen row's requirement into the design, as if typed into the hold-up analysis: the
 // load power where one is given, the efficiency, the current limit (emptied where none is
 // given), the cut-off, the time and the end-of-life criteria. The start voltage goes on
@@ -134,7 +144,8 @@ FormSelect::FormSelect(Form1& mainWindow)
       m_inputs(new SelectInputPane(
           mainWindow.designDocument(),
           {[&mainWindow] { return Number(FollowedVoltagesOf(mainWindow.windowValues()).start); },
-           [&mainWindow] { return Number(FollowedVoltagesOf(mainWindow.windowValues()).cutoff); }},
+           [&mainWindow] { return Number(FollowedVoltagesOf(mainWindow.windowValues()).cutoff); },
+           [&mainWindow] { return DesignAmbientText(mainWindow); }},
           this)),
       m_limits(new BankInputPane(this, BankInputScope::StringLimits)),
       m_table(new FrozenColumnTable(this)), m_model(new SelectionTableModel(this)),
@@ -223,7 +234,7 @@ FormSelect::FormSelect(Form1& mainWindow)
                 }
             });
     connect(&mainWindow, &Form1::recalculated, this, [this, changed] {
-        if (m_inputs->showFollowedVoltages()) {
+        if (m_inputs->showFollowedValues()) {
             changed();
         }
     });
@@ -364,6 +375,7 @@ void FormSelect::showOutcome(const SelectionOutcome& outcome) {
     m_suggestion = outcome.suggestion;
     m_model->setOutcome(outcome);
     showStatus();
+    LayOutNow();
 }
 
 void FormSelect::showStatus() {

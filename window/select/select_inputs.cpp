@@ -26,18 +26,11 @@ QString InputCaption(const char* source) {
     return QCoreApplication::translate(kAnalysisInputContext, source);
 }
 
-// The bus voltage is the hold-up analysis's start; every other option is its own key.
-QString DocumentKey(std::string_view option) {
-    return option == "bus" ? QStringLiteral("from")
-                           : QString::fromLatin1(option.data(), qsizetype(option.size()));
-}
-
 constexpr int kMaxRows = 100'000;
 
 } // namespace
 
-SelectInputPane::SelectInputPane(DesignDocument& document, FollowedVoltages followed,
-                                 QWidget* parent)
+SelectInputPane::SelectInputPane(DesignDocument& document, FollowedValues followed, QWidget* parent)
     : QGroupBox(parent), m_document(document) {
     setObjectName(QStringLiteral("selectInputs"));
     auto* grid = new QGridLayout(this);
@@ -55,13 +48,20 @@ SelectInputPane::SelectInputPane(DesignDocument& document, FollowedVoltages foll
     grid->addWidget(m_currentLoad, 0, kEdit);
 
     // The design's values. A required value the design leaves empty shows the selection's own
-    // default (its record's), the bus and cut-off the voltages the hold-up analysis follows.
+    // default (its record's), the bus and cut-off the voltages the hold-up analysis follows,
+    // the ambient the design's while a life is required (a life typed in the life window
+    // needs no ambient typed here).
+    const QString lifeKey = DocumentKeyOf("life");
     for (const SelectionOption& record : SelectionOptions()) {
         ShownWhenEmpty shown;
         if (record.key == "bus") {
             shown = std::move(followed.bus);
         } else if (record.key == "to") {
             shown = std::move(followed.cutoff);
+        } else if (record.key == "ambient") {
+            shown = [&document, lifeKey, ambient = std::move(followed.ambient)] {
+                return document.text(lifeKey).trimmed().isEmpty() ? QString() : ambient();
+            };
         } else if (!record.optional) {
             shown = [text = QString::fromUtf8(record.defaultText)] { return text; };
         }
@@ -92,6 +92,13 @@ SelectInputPane::SelectInputPane(DesignDocument& document, FollowedVoltages foll
     grid->setRowStretch(row + 3, 1);
 
     connect(m_useProfile, &QCheckBox::toggled, this, &SelectInputPane::edited);
+    // Before the window reads the fields on the same change: the ambient shows the design's
+    // once a life is required, and none once none is.
+    connect(&document, &DesignDocument::changed, this, [this, lifeKey](const QString& changed) {
+        if (changed == lifeKey) {
+            showFollowedValues();
+        }
+    });
     bindLoadKind();
     retranslate();
 }
@@ -133,7 +140,7 @@ void SelectInputPane::bindField(const QString& key, QLineEdit& edit,
 
 void SelectInputPane::addInput(const SelectionOption& record, ShownWhenEmpty shownWhenEmpty) {
     RecordField field = AddRecordRow(*static_cast<QGridLayout*>(layout()), this, TextsOf(record));
-    bindField(DocumentKey(record.key), *field.row.edit, shownWhenEmpty);
+    bindField(DocumentKeyOf(record.key), *field.row.edit, shownWhenEmpty);
     m_inputs.push_back({&record, field, std::move(shownWhenEmpty)});
 }
 
@@ -167,13 +174,14 @@ QLineEdit* SelectInputPane::field(std::string_view option) const {
     return nullptr;
 }
 
-bool SelectInputPane::showFollowedVoltages() {
+bool SelectInputPane::showFollowedValues() {
     bool changed = false;
     for (const Input& input : m_inputs) {
-        if (input.record->key == "bus" || input.record->key == "to") {
+        const std::string_view key = input.record->key;
+        if (key == "bus" || key == "to" || key == "ambient") {
             QLineEdit& edit = *input.field.row.edit;
             const QString before = edit.text();
-            ShowBoundText(m_document, DocumentKey(input.record->key), edit, input.shownWhenEmpty);
+            ShowBoundText(m_document, DocumentKeyOf(input.record->key), edit, input.shownWhenEmpty);
             changed = changed || edit.text() != before;
         }
     }

@@ -30,13 +30,15 @@ class SelectInputPane : public QGroupBox {
     Q_OBJECT
 
 public:
-    // What the bus and cut-off fields show while their keys are empty: the voltages the
-    // hold-up analysis follows.
-    struct FollowedVoltages {
+    // What the bus, cut-off and ambient fields show while their keys are empty: the voltages
+    // the hold-up analysis follows, and the design's ambient (the main window's), which the
+    // ambient field shows only while a life is required, the one thing it is for.
+    struct FollowedValues {
         ShownWhenEmpty bus;
         ShownWhenEmpty cutoff;
+        ShownWhenEmpty ambient;
     };
-    SelectInputPane(DesignDocument& document, FollowedVoltages followed, QWidget* parent = nullptr);
+    SelectInputPane(DesignDocument& document, FollowedValues followed, QWidget* parent = nullptr);
 
     struct Reading {
         std::optional<SelectionRequirement> requirement;
@@ -55,9 +57,9 @@ public:
     // The field of the option, such as "power" or "cap-loss"; null for another name.
     QLineEdit* field(std::string_view option) const;
     void chooseLoad(SelectionLoad load);
-    // Shows the main window's voltages again in the bus and cut-off fields whose keys follow
-    // it; true where a field's text changed.
-    bool showFollowedVoltages();
+    // Shows the main window's values again in the bus, cut-off and ambient fields whose keys
+    // follow it; true where a field's text changed.
+    bool showFollowedValues();
     void retranslate();
 
 signals:

@@ -178,7 +178,7 @@ void SelectionChart::plot() {
             m_rowOfPoint.push_back(shown);
         }
     }
-    m_rows->replace(m_points);
+    ReplaceIfChanged(m_rows, m_points);
     setRanges();
     highlightRow(m_chosenRow);
 }
@@ -199,7 +199,7 @@ void SelectionChart::setRanges() {
 void SelectionChart::highlightRow(int shownRow) {
     m_chosenRow = shownRow;
     const std::optional<QPointF> point = pointOf(shownRow);
-    m_chosen->replace(point ? QList<QPointF>{*point} : QList<QPointF>{});
+    ReplaceIfChanged(m_chosen, point ? QList<QPointF>{*point} : QList<QPointF>{});
 }
 
 } // namespace cap

@@ -1,6 +1,7 @@
 #include "window/shared/chart_scale.h"
 
 #include <QValueAxis>
+#include <QXYSeries>
 
 namespace cap {
 
@@ -10,6 +11,12 @@ void SetAxisScale(QValueAxis* axis, const AxisScale& scale) {
     }
     if (axis->tickCount() != scale.ticks) {
         axis->setTickCount(scale.ticks);
+    }
+}
+
+void ReplaceIfChanged(QXYSeries* series, const QList<QPointF>& points) {
+    if (series->points() != points) {
+        series->replace(points);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "holdup_test_support.h"
 
+#include "presentation/number_string.h"
 #include "window/bank/form_bank.h"
 #include "window/main/form1.h"
 #include "window/select/form_select.h"
@@ -44,6 +45,8 @@ private slots:
 
     void aValueTypedInOneWindowShowsInTheOthersAtOnce_data();
     void aValueTypedInOneWindowShowsInTheOthersAtOnce();
+    void theServiceLifeIsOneValueInYearsAndInHours_data();
+    void theServiceLifeIsOneValueInYearsAndInHours();
     void aStartTypedInTheSelectionStopsTheHoldupFollowing();
     void theSelectionsBusFollowsTheMainWindowWithTheHoldupStart();
     void lifeWithoutAHoldupWindowIsTheLifeWithIt();
@@ -51,6 +54,7 @@ private slots:
 
 private:
     QWidget* window(const QString& name) const;
+    bool openHoldupLifeAndSelection();
 
     std::unique_ptr<HoldupWindows> m_w;
 };
@@ -69,6 +73,11 @@ QWidget* SharedValuesTest::window(const QString& name) const {
         return main.findChild<FormLife*>();
     }
     return main.findChild<FormSelect*>();
+}
+
+bool SharedValuesTest::openHoldupLifeAndSelection() {
+    return m_w->open() != nullptr && m_w->openLife() != nullptr &&
+           OpenWindow<FormSelect>(m_w->main().window()).isVisible();
 }
 
 void SharedValuesTest::aValueTypedInOneWindowShowsInTheOthersAtOnce_data() {
@@ -113,9 +122,7 @@ void SharedValuesTest::aValueTypedInOneWindowShowsInTheOthersAtOnce() {
     QFETCH(QString, shownIn);
     QFETCH(QString, shownField);
     QFETCH(QString, text);
-    QVERIFY(m_w->open() != nullptr);
-    QVERIFY(m_w->openLife() != nullptr);
-    QVERIFY(&OpenWindow<FormSelect>(m_w->main().window()) != nullptr);
+    QVERIFY(openHoldupLifeAndSelection());
     QLineEdit* typed = FieldOf(window(typedIn), field);
     const QLineEdit* shown = FieldOf(window(shownIn), shownField);
     QVERIFY(typed != nullptr && shown != nullptr);
@@ -123,6 +130,53 @@ void SharedValuesTest::aValueTypedInOneWindowShowsInTheOthersAtOnce() {
     TypeInto(typed, text);
     QCOMPARE(shown->text(), text);
     QCOMPARE(typed->text(), text);
+}
+
+// The life window's required service life, in years, is the selection's required life, in
+// hours (8760 a year), and the design's: typed in either window, the other shows it at once
+// and the design holds it, while the field typed in keeps what was typed ("2.50").
+void SharedValuesTest::theServiceLifeIsOneValueInYearsAndInHours_data() {
+    QTest::addColumn<QString>("typedIn");
+    QTest::addColumn<QString>("before"); // typed first into the same field
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("designHours"); // empty for none
+    const auto row = [](const char* name, const char* typedIn, const char* before, const char* text,
+                        const char* shown, const char* designHours) {
+        QTest::newRow(name) << QString::fromLatin1(typedIn) << QString::fromLatin1(before)
+                            << QString::fromLatin1(text) << QString::fromLatin1(shown)
+                            << QString::fromLatin1(designHours);
+    };
+    row("years in the life window, hours in the selection", "life", "", "10", "87600", "87600");
+    row("years kept as typed", "life", "", "2.50", "21900", "21900");
+    row("hours in the selection, years in the life window", "select", "", "4380", "0.5", "4380");
+    row("emptied in the life window, none in the selection", "life", "10", "", "", "");
+    row("emptied in the selection, none in the life window", "select", "1000", "", "", "");
+    row("no number in years, shown as typed in hours", "life", "", "x", "x", "");
+}
+
+void SharedValuesTest::theServiceLifeIsOneValueInYearsAndInHours() {
+    QFETCH(QString, typedIn);
+    QFETCH(QString, before);
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QFETCH(QString, designHours);
+    QVERIFY(openHoldupLifeAndSelection());
+    const QString years = QStringLiteral("in_service_life");
+    const QString hours = QStringLiteral("in_life");
+    const bool inLife = typedIn == QLatin1String("life");
+    QLineEdit* typed = FieldOf(window(typedIn), inLife ? years : hours);
+    const QLineEdit* other = FieldOf(window(inLife ? "select" : "life"), inLife ? hours : years);
+    QVERIFY(typed != nullptr && other != nullptr);
+    if (!before.isEmpty()) {
+        TypeInto(typed, before);
+        QVERIFY(!other->text().isEmpty());
+    }
+    TypeInto(typed, text);
+    QCOMPARE(other->text(), shown);
+    QCOMPARE(typed->text(), text);
+    const std::optional<double> life = m_w->main().window().currentDesign().mission.requiredLife;
+    QCOMPARE(life ? NumberString(*life, kExactFormat) : QString(), designHours);
 }
 
 // The bus voltage is the hold-up analysis's start: typed in the selection, the hold-up window

@@ -18,6 +18,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -78,6 +79,7 @@ private slots:
     void opensADesignInEveryWindowAndKeepsTheRating();
     void showsTheSelectionsChoicesAndTheFadeAndSavesThemBack();
     void savedAndOpenedAgainIsTheSameDesign();
+    void theRequiredLifeTypedInYearsIsSavedOpenedAndCleared();
     void aRefusedFileChangesNothing();
     void aRefusedFilesMessageHoldsTheWindowUntilRead();
     void closingAsksBeforeUnsavedChangesGo();
@@ -220,6 +222,45 @@ void DesignFileWindowTest::savedAndOpenedAgainIsTheSameDesign() {
     second->trigger();
     QCOMPARE(m_w->text("txtTx"), QStringLiteral("40"));
     QCOMPARE(m_w->window().designPath(), path);
+}
+
+// The service life typed in the life window, in years, is the design's required life in
+// hours: saved, it comes back in the life window and in the selection, which ranks with it at
+// the design's ambient; 新建 clears it in both.
+void DesignFileWindowTest::theRequiredLifeTypedInYearsIsSavedOpenedAndCleared() {
+    QVERIFY(m_w->window().openDesign(
+        write(QStringLiteral("job.capcalc"),
+              QByteArray::fromStdString(DesignToJson(SixteenCellDesign())))));
+    const auto* life = m_w->window().findChild<FormLife*>(QStringLiteral("FormLife"));
+    QVERIFY(life != nullptr);
+    const FormSelect* select = &OpenWindow<FormSelect>(m_w->window());
+    QLineEdit* years = life->findChild<QLineEdit*>(QStringLiteral("in_service_life"));
+    TypeInto(years, QStringLiteral("10"));
+    const QString path = m_folder.filePath(QStringLiteral("ten-years.capcalc"));
+    QVERIFY(m_w->window().saveDesignTo(path));
+    const DesignRead read = ReadDesignFile(path.toStdString());
+    QVERIFY2(read.design, read.error.c_str());
+    QCOMPARE(read.design->mission.requiredLife, std::optional<double>(87600));
+
+    const auto selectField = [select](const char* name) {
+        return select->findChild<QLineEdit*>(QLatin1String(name))->text();
+    };
+    const auto cleared = [&] {
+        return years->text().isEmpty() && selectField("in_life").isEmpty() &&
+               !m_w->window().currentDesign().mission.requiredLife;
+    };
+    m_w->window().newDesign();
+    QVERIFY(cleared());
+    QVERIFY(m_w->window().openDesign(path));
+    QCOMPARE(years->text(), QStringLiteral("10"));
+    QCOMPARE(selectField("in_life"), QStringLiteral("87600"));
+    QCOMPARE(selectField("in_ambient"), QStringLiteral("55"));
+    const QString status = select->findChild<QLabel*>(QStringLiteral("selectStatus"))->text();
+    QVERIFY2(status != QStringLiteral("填写了所需寿命，还须填写环境温度"), qPrintable(status));
+    AnswerQuestionWith(QMessageBox::Discard);
+    TypeInto(m_w->field("txtTx"), QStringLiteral("56")); // an unsaved change that 新建 asks about
+    m_w->window().newDesign();
+    QVERIFY(cleared());
 }
 
 void DesignFileWindowTest::aRefusedFileChangesNothing() {

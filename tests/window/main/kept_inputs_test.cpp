@@ -72,6 +72,7 @@ private slots:
     void firstStartAndRestoreDefaultsShowTheStartingWindow();
     void unusableKeptValuesGiveTheDefaults();
     void lifeWindowsSharedInputsAreKeptAndRestored();
+    void theServiceLifeComesBackAsTheDesignsRequiredLife();
     void openedDesignShowsInEveryShownAnalysis_data();
     void openedDesignShowsInEveryShownAnalysis();
     void theDesignComesBackWhole();
@@ -246,6 +247,22 @@ void KeptInputsTest::lifeWindowsSharedInputsAreKeptAndRestored() {
     QCOMPARE(shared("in_rth"), firstRth);
     QCOMPARE(shared("in_cap_loss"), firstLoss);
     QCOMPARE(life->findChild<QLabel*>(QStringLiteral("life_verdict"))->text(), firstVerdict);
+}
+
+// The service life typed in the life window, in years, is kept as the design's required life
+// in hours, and shows in years again at the next start.
+void KeptInputsTest::theServiceLifeComesBackAsTheDesignsRequiredLife() {
+    FormLife* life = m_w->openLife();
+    QVERIFY(life != nullptr);
+    TypeInto(life->findChild<QLineEdit*>(QStringLiteral("in_service_life")), QStringLiteral("2.5"));
+    exit();
+    start();
+    QCOMPARE(m_w->main().window().currentDesign().mission.requiredLife,
+             std::optional<double>(21900));
+    life = m_w->openLife();
+    QVERIFY(life != nullptr);
+    QCOMPARE(life->findChild<QLineEdit*>(QStringLiteral("in_service_life"))->text(),
+             QStringLiteral("2.5"));
 }
 
 // The hold-up analysis's inputs put back by a design opened reach every shown window that

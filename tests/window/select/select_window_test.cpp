@@ -87,6 +87,7 @@ private slots:
     void choosingARowFillsTheMainWindowAndTheAnalysis();
     void deratingSetsTheMainWindowsCellVoltage();
     void aChosenRowsFiguresAreTheAnalysesFigures();
+    void aRequiredLifeTakesTheMainWindowsAmbient();
     void reportPageWhileTheWindowIsShown();
     void readsAgainOnRequest();
     void takesTheAnalysisInputs();
@@ -550,6 +551,52 @@ void SelectWindowTest::aChosenRowsFiguresAreTheAnalysesFigures() {
     QCOMPARE(design.conditions.ambientTemperature, 55.0);
     QCOMPARE(design.mission.requiredLife, std::optional<double>(1000));
     QVERIFY(design.windows.select && design.windows.holdup && design.windows.life);
+}
+
+// A required life needs an ambient: with the selection's left empty it is the design's, the
+// main window's txtTx, so that a service life typed in the life window ranks the parts at
+// once, each with the life that the same ambient typed here gives. 1000 h at 65 °C on cells
+// at their rating live 8000 h at 35 °C and 16000 h at 25 °C. With no ambient anywhere, the
+// window says that the life needs one.
+void SelectWindowTest::aRequiredLifeTakesTheMainWindowsAmbient() {
+    QVERIFY(open() != nullptr);
+    typeCurrentLoad();
+    QTRY_COMPARE(shownIds().size(), 4);
+    const auto lives = [this] {
+        QStringList texts;
+        for (int row = 0; row < shownIds().size(); ++row) {
+            texts << cell(row, "life_h");
+        }
+        return texts;
+    };
+    auto* txtTx = m_main->findChild<QLineEdit*>(QStringLiteral("txtTx"));
+    TypeInto(txtTx, QStringLiteral("35"));
+    QTest::keyClick(m_main.get(), Qt::Key_L, Qt::ControlModifier);
+    auto* life = m_main->findChild<FormLife*>(QStringLiteral("FormLife"));
+    QVERIFY(life != nullptr);
+    QTRY_VERIFY(life->isVisible());
+    QLineEdit* years = life->findChild<QLineEdit*>(QStringLiteral("in_service_life"));
+    TypeInto(years, QStringLiteral("0.5"));
+    QCOMPARE(input("in_life")->text(), QStringLiteral("4380"));
+    QCOMPARE(input("in_ambient")->text(), QStringLiteral("35"));
+    const QStringList followed = lives();
+    QCOMPARE(followed, QStringList(4, QStringLiteral("8000")));
+    TypeInto(input("in_ambient"), QStringLiteral("35"));
+    QCOMPARE(lives(), followed);
+
+    // Emptied, it follows the main window again as that changes.
+    TypeInto(input("in_ambient"), QString());
+    TypeInto(txtTx, QStringLiteral("25"));
+    QCOMPARE(input("in_ambient")->text(), QStringLiteral("25"));
+    QCOMPARE(lives(), QStringList(4, QStringLiteral("16000")));
+    TypeInto(txtTx, QString());
+    QTRY_COMPARE(status(), QStringLiteral("填写了所需寿命，还须填写环境温度"));
+
+    // Without a required life the ambient shows none, which the window would refuse alone.
+    TypeInto(txtTx, QStringLiteral("35"));
+    TypeInto(years, QString());
+    QCOMPARE(input("in_ambient")->text(), QString());
+    QTRY_VERIFY(status().startsWith(QStringLiteral("共 4 个型号")));
 }
 
 // While the window is shown the report has its page: the requirement with its derating, the
