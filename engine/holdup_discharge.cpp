@@ -146,8 +146,8 @@ Discharge ConstantCurrentDischarge(double capacitance, double esr, double curren
         return {0, HoldupEnd::None, HoldupFailure::StartNotAboveCutoff, 0};
     }
     // An overflow stays infinite, as the constant-power discharge's does.
-    return {capacitance * (first - cutoff) / current, HoldupEnd::Voltage,
-            HoldupFailure::None, cutoff + current * esr};
+    return {capacitance * (first - cutoff) / current, HoldupEnd::Voltage, HoldupFailure::None,
+            cutoff + current * esr};
 }
 
 } // namespace cap

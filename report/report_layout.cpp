@@ -1,7 +1,7 @@
 #include "report/report_layout.h"
 
-#include "report/report_faces.h"
 #include "report/report_bank_page.h"
+#include "report/report_faces.h"
 #include "report/report_flow.h"
 #include "report/report_holdup_page.h"
 #include "report/report_life_page.h"

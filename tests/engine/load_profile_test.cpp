@@ -198,7 +198,8 @@ INSTANTIATE_TEST_SUITE_P(
                                 cap::LoadProfileProblem::ValueNotPositive},
                     ProblemCase{"charge_power_0", Profile({{1, StepKind::Charge, 1, 0.0}}),
                                 cap::LoadProfileProblem::ChargePowerNotPositive},
-                    ProblemCase{"repeat_0", Repeated(0), cap::LoadProfileProblem::RepeatNotPositive}),
+                    ProblemCase{"repeat_0", Repeated(0),
+                                cap::LoadProfileProblem::RepeatNotPositive}),
     cap::test::CaseName<ProblemCase>);
 
 TEST(LoadProfile, PowerAboveTheMaximumFailsAtTheStepStart) {

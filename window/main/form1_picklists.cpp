@@ -6,9 +6,9 @@
 
 #include "catalogue/catalogue_record.h"
 #include "webpanel/web_panel.h"
-#include "window/shared/number_read_marker.h"
 #include "window/main/overlay_list.h"
 #include "window/main/text_from_start.h"
+#include "window/shared/number_read_marker.h"
 
 #include <QComboBox>
 #include <QLineEdit>

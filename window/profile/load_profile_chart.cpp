@@ -2,6 +2,7 @@
 
 #include "presentation/number_string.h"
 #include "window/shared/chart_scale.h"
+#include "window/shared/chart_texts_room.h"
 
 #include <QChart>
 #include <QCoreApplication>
@@ -16,6 +17,10 @@ namespace cap {
 namespace {
 
 constexpr double kHeadroom = 1.05;
+// Beside the legend: both axes (voltage and current) with their labels and titles, the
+// margins and a plot still worth reading.
+constexpr int kBesideLegendWidth = 310;
+constexpr QSize kLeastSize(320, 300);
 // Points of a series beyond which it is thinned to the extremes of its spans of time: about
 // two a pixel of the plot.
 constexpr std::size_t kMostPoints = 600;
@@ -62,8 +67,6 @@ LoadProfileChart::LoadProfileChart(QWidget* parent)
       m_current(new QValueAxis) {
     setObjectName(QStringLiteral("profileChart"));
     setRenderHint(QPainter::Antialiasing);
-    // Room for the legend's eight entries beside the plot.
-    setMinimumSize(320, 300);
     QChart* c = chart();
     c->setDropShadowEnabled(false);
     c->legend()->setAlignment(Qt::AlignRight);
@@ -125,6 +128,8 @@ void LoadProfileChart::retranslate() {
     m_aged.current->setName(Tr(QT_TRANSLATE_NOOP("FormProfile", "电流（寿命末期）")));
     m_cutoff->setName(Tr(QT_TRANSLATE_NOOP("FormProfile", "截止电压")));
     m_failures->setName(Tr(QT_TRANSLATE_NOOP("FormProfile", "失效点")));
+    // The names in another language take another width.
+    KeepChartTextsWhole(*this, kLeastSize, kBesideLegendWidth);
 }
 
 // A long profile has more step ends than the plot has pixels: past kMostPoints, each of

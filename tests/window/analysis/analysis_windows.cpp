@@ -4,6 +4,7 @@
 #include "window/bank/form_bank.h"
 #include "window/holdup/form_holdup.h"
 #include "window/life/form_life.h"
+#include "window/profile/form_load_profile.h"
 #include "window/select/form_select.h"
 
 #include <QFile>
@@ -42,10 +43,11 @@ bool AnalysisWindows::start() {
 }
 
 QWidget* AnalysisWindows::open(const QString& kind) {
-    const Qt::Key key = kind == QLatin1String("hold-up")       ? Qt::Key_H
-                        : kind == QLatin1String("life")        ? Qt::Key_L
-                        : kind == QLatin1String("bank design") ? Qt::Key_B
-                                                               : Qt::Key_F;
+    const Qt::Key key = kind == QLatin1String("hold-up")        ? Qt::Key_H
+                        : kind == QLatin1String("life")         ? Qt::Key_L
+                        : kind == QLatin1String("bank design")  ? Qt::Key_B
+                        : kind == QLatin1String("load profile") ? Qt::Key_G
+                                                                : Qt::Key_F;
     QTest::keyClick(m_main.get(), key, Qt::ControlModifier);
     QWidget* window = nullptr;
     if (kind == QLatin1String("hold-up")) {
@@ -54,6 +56,8 @@ QWidget* AnalysisWindows::open(const QString& kind) {
         window = m_main->findChild<FormLife*>();
     } else if (kind == QLatin1String("bank design")) {
         window = m_main->findChild<FormBankDesign*>();
+    } else if (kind == QLatin1String("load profile")) {
+        window = m_main->findChild<FormLoadProfile*>();
     } else if (auto* form = m_main->findChild<FormSelect*>()) {
         const auto* status = form->findChild<QLabel*>(QStringLiteral("selectStatus"));
         const auto* reread = form->findChild<QPushButton*>(QStringLiteral("reread"));

@@ -15,7 +15,9 @@ namespace cap::test {
 class AnalysisWindows {
 public:
     // The window names open() takes.
-    static QStringList kinds() { return {"hold-up", "life", "selection", "bank design"}; }
+    static QStringList kinds() {
+        return {"hold-up", "life", "selection", "bank design", "load profile"};
+    }
 
     AnalysisWindows();
     Form1& main() { return *m_main; }
