@@ -3,10 +3,11 @@
 # default to docs/window.png; then opens the hold-up analysis (Ctrl+H), types a required
 # time and an efficiency into it, and saves that window, by default to docs/holdup.png;
 # then opens the life analysis (Ctrl+L), which takes that hold-up requirement, and saves
-# it, by default to docs/life.png; then opens the selection (Ctrl+F) over a small local
-# catalogue and saves that window, by default to docs/select.png; then opens the load profile
-# (Ctrl+G), types three steps into its table and saves it, by default to docs/profile.png;
-# then starts it again in English and saves that, by default to docs/window-en.png.
+# it, by default to docs/life.png; then opens the load profile (Ctrl+G), types four steps
+# into its table and saves it, by default to docs/profile.png; then opens the selection
+# (Ctrl+F) over a small local catalogue and saves that window, by default to
+# docs/select.png; then starts it again in English and saves that, by default to
+# docs/window-en.png.
 # It builds the program first if there is none; the program runs with a private home and
 # settings of its own, so nothing of the user's is read.
 set -euo pipefail
@@ -80,18 +81,7 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     life=$(timeout 30 xdotool search --sync --onlyvisible --name "^寿命分析\$" | head -n 1)
     sleep 1
     import -frame -window "$life" "$CAPCALC_LIFE_SHOT"
-    # 500 W through a 90 % converter for 10 s from a 16 V bus down to 8 V. The load power
-    # has the focus; Tab passes the current, which is off for a power load.
-    xdotool windowactivate --sync "$id" key ctrl+f
-    select=$(timeout 30 xdotool search --sync --onlyvisible --name "^选型\$" | head -n 1)
-    xdotool windowactivate --sync "$select"
-    for value in 500 90 10 16 8; do
-        xdotool key ctrl+a
-        xdotool type "$value"
-        xdotool key Tab
-    done
-    sleep 2 # the parts are read and ranked
-    import -frame -window "$select" "$CAPCALC_SELECT_SHOT"
+    # Before the selection: the bus and cut-off typed there become the whole design'"'"'s.
     # The window opens with the keys in its step table. Insert adds a step after the current
     # one (a copy of it); a typed key opens a cell, Tab ends it and opens the next; in the
     # kind'"'"'s choice Home picks 功率, End 静置, Down the next. Steps: 10 W for 20 s, a rest
@@ -110,6 +100,18 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     xdotool key Return
     sleep 1
     import -frame -window "$profile" "$CAPCALC_PROFILE_SHOT"
+    # 500 W through a 90 % converter for 10 s from a 16 V bus down to 8 V. The load power
+    # has the focus; Tab passes the current, which is off for a power load.
+    xdotool windowactivate --sync "$id" key ctrl+f
+    select=$(timeout 30 xdotool search --sync --onlyvisible --name "^选型\$" | head -n 1)
+    xdotool windowactivate --sync "$select"
+    for value in 500 90 10 16 8; do
+        xdotool key ctrl+a
+        xdotool type "$value"
+        xdotool key Tab
+    done
+    sleep 2 # the parts are read and ranked
+    import -frame -window "$select" "$CAPCALC_SELECT_SHOT"
     kill $app
     wait $app 2>/dev/null || true
     # The user'"'"'s remembered choice, as 视图 → 语言 → English leaves it.
