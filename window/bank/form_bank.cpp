@@ -5,14 +5,12 @@
 #include "window/bank/bank_panes.h"
 #include "window/life/life_words.h"
 #include "window/main/form1.h"
-#include "window/shared/fitting_scroll_area.h"
+#include "window/shared/scrolled_beside_layout.h"
 #include "window/shared/settled_painting.h"
 #include "window/shared/verdict_label.h"
 
 #include <QCoreApplication>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QVBoxLayout>
 
 namespace cap {
 namespace {
@@ -28,19 +26,8 @@ FormBankDesign::FormBankDesign(Form1& mainWindow)
       m_inputs(new BankInputPane(this, BankInputScope::Design, &mainWindow.designDocument())),
       m_results(new BankResultPane(this)), m_verdict(MakeVerdictLabel(this, "bank_verdict")),
       m_chart(new BankChart(this)) {
-    auto* column = new QWidget;
-    auto* left = new QVBoxLayout(column);
-    left->setContentsMargins(0, 0, 0, 0);
-    left->addWidget(m_inputs);
-    left->addStretch(1);
-    auto* right = new QVBoxLayout;
-    right->addWidget(m_verdict);
-    right->addWidget(m_results);
-    right->addWidget(m_chart, 1);
-    auto* columns = new QHBoxLayout(this);
-    // The inputs scroll on a screen too low for them (a laptop's 768 pixels).
-    columns->addWidget(new FittingScrollArea(column, this));
-    columns->addLayout(right, 1);
+    LayOutScrolledBeside(*this, {{m_inputs}, {nullptr, 1}},
+                         {{m_verdict}, {m_results}, {m_chart, 1}});
     followWhileShown([this] { analyse(); });
     setWindowTitle(WindowTitle());
 }

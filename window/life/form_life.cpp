@@ -9,13 +9,11 @@
 #include "window/life/life_words.h"
 #include "window/main/form1.h"
 #include "window/profile/form_load_profile.h"
-#include "window/shared/fitting_scroll_area.h"
+#include "window/shared/scrolled_beside_layout.h"
 #include "window/shared/settled_painting.h"
 
 #include <QCoreApplication>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QVBoxLayout>
 
 namespace cap {
 namespace {
@@ -42,23 +40,9 @@ FormLife::FormLife(Form1& mainWindow)
         bold.setBold(true);
         label->setFont(bold);
     }
-    // The column scrolls on a screen too low for it (a laptop's 768 pixels).
-    auto* column = new QWidget;
-    auto* left = new QVBoxLayout(column);
-    left->setContentsMargins(0, 0, 0, 0);
-    left->addWidget(m_profile);
-    left->addWidget(m_inputs);
-    left->addWidget(m_requirement);
-    left->addWidget(m_results, 1);
     // The words stand right above the chart they sum up.
-    auto* right = new QVBoxLayout;
-    right->addWidget(m_verdict);
-    right->addWidget(m_serviceVerdict);
-    right->addWidget(m_flags);
-    right->addWidget(m_chart, 1);
-    auto* columns = new QHBoxLayout(this);
-    columns->addWidget(new FittingScrollArea(column, this));
-    columns->addLayout(right, 1);
+    LayOutScrolledBeside(*this, {{m_profile}, {m_inputs}, {m_requirement}, {m_results, 1}},
+                         {{m_verdict}, {m_serviceVerdict}, {m_flags}, {m_chart, 1}});
     // The rows are the document's: an edit writes them, and rows put there from elsewhere (a
     // design opened) show in the table, while the table being typed in keeps its texts
     // ("2.7k" stays as typed).

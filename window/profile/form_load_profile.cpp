@@ -6,14 +6,12 @@
 #include "window/profile/load_profile_chart.h"
 #include "window/profile/load_profile_panes.h"
 #include "window/profile/load_steps.h"
-#include "window/shared/fitting_scroll_area.h"
+#include "window/shared/scrolled_beside_layout.h"
 #include "window/shared/settled_painting.h"
 #include "window/shared/verdict_label.h"
 
 #include <QCoreApplication>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QVBoxLayout>
 
 namespace cap {
 namespace {
@@ -32,20 +30,9 @@ FormLoadProfile::FormLoadProfile(Form1& mainWindow)
       m_options(new ProfileOptionsPane(mainWindow.designDocument(), this)),
       m_results(new ProfileResultPane(this)), m_verdict(MakeVerdictLabel(this, "profile_verdict")),
       m_chart(new LoadProfileChart(this)) {
-    auto* column = new QWidget;
-    auto* left = new QVBoxLayout(column);
-    left->setContentsMargins(0, 0, 0, 0);
-    left->addWidget(m_steps, 1);
-    left->addWidget(m_options);
     // The results of both banks stand side by side, as wide as the chart below them.
-    auto* right = new QVBoxLayout;
-    right->addWidget(m_verdict);
-    right->addWidget(m_results);
-    right->addWidget(m_chart, 1);
-    auto* columns = new QHBoxLayout(this);
-    // The column scrolls on a screen too low for it (a laptop's 768 pixels).
-    columns->addWidget(new FittingScrollArea(column, this));
-    columns->addLayout(right, 1);
+    LayOutScrolledBeside(*this, {{m_steps, 1}, {m_options}},
+                         {{m_verdict}, {m_results}, {m_chart, 1}});
     // The table takes the keys first, as a profile starts with its steps; set once it sits
     // where it stays, as a new parent takes the focus away.
     m_steps->setFocus();
